@@ -1,0 +1,58 @@
+#include "app/cli.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace wendra {
+
+std::vector<CliCommand> CliCommands() {
+    std::vector<CliCommand> commands;
+    return commands;
+}
+
+namespace {
+
+void PrintUsage(const std::vector<CliCommand>& commands) {
+    std::printf("usage: wendra                      start the dictionary\n"
+                "       wendra --send COMMAND       send an execute command (\"OpenDict;NL;EN\", \"Run\")\n");
+    for (const auto& c : commands) std::printf("       wendra %-22s %s\n", c.Name.c_str(), c.Summary.c_str());
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
+    auto commands = CliCommands();
+    if (argc >= 2) {
+        std::string first = argv[1];
+        if (first == "--help" || first == "-h") {
+            PrintUsage(commands);
+            return 0;
+        }
+        if (first == "--send") {
+            if (argc < 3) {
+                std::fprintf(stderr, "wendra: --send needs a command text\n");
+                return 2;
+            }
+            if (!hooks.SendCommand) {
+                std::fprintf(stderr, "wendra: this build has no desktop program to send commands to\n");
+                return 2;
+            }
+            return hooks.SendCommand(argv[2], argc, argv);
+        }
+        for (const auto& c : commands) {
+            if (c.Name == first) return c.Run(std::vector<std::string>(argv + 2, argv + argc));
+        }
+        if (!first.empty() && first[0] != '-') {
+            std::fprintf(stderr, "wendra: unknown command \"%s\"\n", first.c_str());
+            PrintUsage(commands);
+            return 2;
+        }
+    }
+    if (!hooks.RunDesktop) {
+        std::fprintf(stderr, "wendra: this build has no desktop program (built without the Qt front end)\n");
+        return 2;
+    }
+    return hooks.RunDesktop(argc, argv);
+}
+
+} // namespace wendra

@@ -1,0 +1,43 @@
+#pragma once
+// Plain file helpers: case-insensitive lookup, whole-file reads, atomic rewrites, and the check
+// that a name built from data is a plain file name.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendra {
+
+inline constexpr char kPathSeparator = '/';
+
+// The path of an existing file or directory whose name matches `path` ignoring letter case in
+// its last component (installations often come in capitals). nullopt when none exists.
+std::optional<std::string> FindCaseInsensitive(const std::string& path);
+
+// `path` itself when it exists, else its case-insensitive match, else `path` unchanged.
+std::string ResolvePath(const std::string& path);
+
+bool IsRegularFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// True for a name that can safely be appended to a directory: not empty, no separator, no
+// "." or "..", no control characters.
+bool IsPlainFileName(std::string_view name);
+
+// Reads a whole file. Throws WendraError 53 when it does not exist.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+std::string ReadTextFile(const std::string& path);
+
+// Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`, so
+// that a failed write leaves the old file intact. Throws WendraError on failure.
+void WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
+inline void WriteFileAtomically(const std::string& path, const std::string& text) {
+    WriteFileAtomically(path, text.data(), text.size());
+}
+
+// Directory part of a path, ending with the separator ("" for a bare name).
+std::string DirectoryOf(const std::string& path);
+
+} // namespace wendra

@@ -1,0 +1,55 @@
+#pragma once
+// Readers and writers for text files of comma- or line-separated items, strings optionally in
+// double quotes (the language list, notes files, keyboard maps, practice files ...).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace wendra {
+
+class ItemReader {
+public:
+    // Reads items from `text`; `fileName` names the file in errors.
+    explicit ItemReader(std::string text, std::string fileName = "");
+    // Opens a file (case-insensitively). Throws WendraError 53 when it is missing.
+    static ItemReader FromFile(const std::string& path);
+
+    // The next item as text: a quoted string without its quotes, or the characters up to the
+    // next comma or line end with surrounding blanks removed. Throws WendraError 62 (input
+    // past end of file) when no item is left.
+    std::string ReadString();
+    // The next item as a whole number; an item that is not a number reads as 0, as the old
+    // readers did. Throws WendraError 62 at the end.
+    std::int64_t ReadInt();
+    // Reads the rest of the current line as it stands (for free text after the items).
+    std::string ReadLine();
+    // True when only blanks and line breaks are left.
+    bool AtEnd() const;
+    // Byte offset of the read position, and the text itself.
+    std::size_t Position() const { return pos_; }
+    const std::string& Text() const { return text_; }
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    void SkipSeparatorAfterItem();
+    std::string text_;
+    std::string fileName_;
+    std::size_t pos_ = 0;
+};
+
+// Writes items in the same form: strings quoted, numbers bare, comma between items of a line.
+class ItemWriter {
+public:
+    ItemWriter& String(std::string_view s);
+    ItemWriter& Number(std::int64_t n);
+    ItemWriter& EndLine();
+    const std::string& Text() const { return text_; }
+
+private:
+    void Separator();
+    std::string text_;
+    bool lineStart_ = true;
+};
+
+} // namespace wendra

@@ -1,0 +1,57 @@
+#pragma once
+// A drawing surface: the picture boxes of the windows. Pixels are RGB; the 16-colour palette
+// gives the colours the text drawing uses. Coordinates are pixels here; models that work in
+// twips convert with the program's PixelSize.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wendra {
+
+using Rgb = std::uint32_t; // 0x00RRGGBB
+
+inline constexpr Rgb MakeRgb(int r, int g, int b) {
+    return (static_cast<Rgb>(r & 0xff) << 16) | (static_cast<Rgb>(g & 0xff) << 8) | static_cast<Rgb>(b & 0xff);
+}
+
+// The classic 16-colour palette (QBColor order: 0 black, 1 blue, ..., 7 light grey, 8 dark
+// grey, ..., 15 white).
+Rgb PaletteColour(int index);
+
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height, Rgb background = MakeRgb(255, 255, 255));
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Resizes and clears to the background colour.
+    void Resize(int width, int height);
+    void Clear();
+    Rgb Background() const { return background_; }
+    void SetBackground(Rgb colour) { background_ = colour; }
+
+    // Out-of-range coordinates are ignored (set) or read as the background (get).
+    void PSet(int x, int y, Rgb colour);
+    Rgb Point(int x, int y) const;
+    void FillRect(int x, int y, int w, int h, Rgb colour);
+    void Line(int x1, int y1, int x2, int y2, Rgb colour);
+
+    // A free-form tag (the "A" of the field whose caret blinks, "d" for dark drawing ...).
+    std::string Tag;
+
+    const std::vector<Rgb>& Pixels() const { return pixels_; }
+    // True when every pixel has the background colour.
+    bool IsBlank() const;
+    // Writes a 24-bit Windows bitmap. Throws WendraError on failure.
+    void SaveBitmap(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    Rgb background_ = MakeRgb(255, 255, 255);
+    std::vector<Rgb> pixels_;
+};
+
+} // namespace wendra

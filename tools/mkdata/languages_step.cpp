@@ -1,0 +1,74 @@
+// Builds VORTARO.GEG from installation/languages.txt and copies every language's notes file.
+//
+// languages.txt holds one language a line: display name, code and file base separated by
+// "|"; lines starting with "#" are comments.
+
+#include "mkdata/steps.h"
+
+#include "platform/files.h"
+#include "platform/items.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace mkdata {
+
+namespace {
+
+struct Language {
+    std::string Name, Code, Base;
+};
+
+std::vector<Language> ReadLanguageSource(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw MkdataError("cannot read " + path);
+    std::vector<Language> out;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> parts;
+        std::stringstream ss(line);
+        std::string part;
+        while (std::getline(ss, part, '|')) parts.push_back(part);
+        if (parts.size() != 3 || parts[1].size() != 2 || !wendra::IsPlainFileName(parts[2]) || parts[2].size() > 8)
+            throw MkdataError(path + ":" + std::to_string(lineNo) + ": expected NAME|CODE|BASE");
+        out.push_back({parts[0], parts[1], parts[2]});
+    }
+    return out;
+}
+
+} // namespace
+
+void BuildLanguages(const Context& ctx) {
+    auto languages = ReadLanguageSource(ctx.SourceDir + "languages.txt");
+    wendra::ItemWriter w;
+    w.Number(static_cast<long>(languages.size())).EndLine();
+    for (const auto& l : languages) w.String(l.Name).String(l.Code).String(l.Base).EndLine();
+    wendra::WriteFileAtomically(ctx.OutDir + "VORTARO.GEG", w.Text());
+
+    for (const auto& l : languages) {
+        std::string src = ctx.SourceDir + "notes/" + l.Base + ".INF";
+        if (!wendra::IsRegularFile(src)) throw MkdataError("missing notes file " + src);
+        wendra::WriteFileAtomically(ctx.OutDir + l.Base + ".INF", wendra::ReadTextFile(src));
+    }
+}
+
+void BuildHelp(const Context& ctx) {
+    std::string src = ctx.SourceDir + "help/wendra-help.html";
+    if (!wendra::IsRegularFile(src)) return;
+    wendra::WriteFileAtomically(ctx.OutDir + "WENDRA.HLP", wendra::ReadTextFile(src));
+}
+
+void BuildPlaceholderFont(const Context& ctx) {
+    // Only when no real font has been built: 1,000 empty 49-byte records.
+    std::string path = ctx.OutDir + "UTEXT.TEK";
+    if (wendra::IsRegularFile(path)) return;
+    std::string records(49 * 1000, '\0');
+    wendra::WriteFileAtomically(path, records);
+}
+
+} // namespace mkdata

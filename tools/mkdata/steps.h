@@ -1,0 +1,28 @@
+#pragma once
+// The steps of mkdata. Each reads its readable sources under the installation folder and
+// writes its files into the output folder; a step that cannot build throws MkdataError.
+
+#include <stdexcept>
+#include <string>
+
+namespace mkdata {
+
+struct Context {
+    std::string SourceDir; // ends with '/'
+    std::string OutDir;    // ends with '/'
+    bool Verbose = false;
+};
+
+class MkdataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The language list VORTARO.GEG and the notes files (.INF) of every language.
+void BuildLanguages(const Context& ctx);
+// The help document.
+void BuildHelp(const Context& ctx);
+// A placeholder glyph font, used until the character tables provide the real one.
+void BuildPlaceholderFont(const Context& ctx);
+
+} // namespace mkdata
