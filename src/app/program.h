@@ -5,6 +5,7 @@
 
 #include "data/languages.h"
 #include "platform/environment.h"
+#include "platform/errors.h"
 #include "platform/record_file.h"
 #include "platform/shell.h"
 #include "platform/window.h"

@@ -1,0 +1,249 @@
+#include "app/main_win.h"
+
+#include "app/program.h"
+#include "data/file_checks.h"
+#include "data/languages.h"
+#include "data/window_positions.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+namespace wendra {
+
+namespace {
+
+// A directory with the separator appended: always after an environment value, only when
+// missing after the program's own directory.
+std::string WithSeparator(const std::string& dir, bool always) {
+    if (always || dir.empty() || dir.back() != kPathSeparator) return dir + kPathSeparator;
+    return dir;
+}
+
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t pos = text.find(';', start);
+        if (pos == std::string::npos) {
+            // A final field without a trailing ";" counts.
+            if (start < text.size()) fields.push_back(text.substr(start));
+            break;
+        }
+        fields.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+    return fields;
+}
+
+} // namespace
+
+std::string DataDirFrom(const std::string& envValue, const std::string& programDir) {
+    if (!envValue.empty()) return WithSeparator(envValue, true);
+    return WithSeparator(programDir, false);
+}
+
+MainWin::MainWin(Program& program) : Window(WindowKind::MainWin), program_(program) {
+    VanTaal.FontName = "Arial";
+    NaarTaal.FontName = "Arial";
+    VanTaalLabel.Caption = "From";
+    NaarTaalLabel.Caption = "To";
+    OpenWoordenboek.Caption = "&Dictionary";
+    Practise.Caption = "&Practise";
+    Export.Caption = "&Export";
+    ConfigKeyBoard.Caption = "&Keyboard config.";
+    Einde.Caption = "E&xit";
+    OpsPar.Caption = "&Substitutions";
+    AA_Conversie.Caption = "&AA substitution";
+    AE_Conversie.Caption = "A&E substitution";
+    IJ_Conversie.Caption = "&IJ substitution";
+    OE_Conversie.Caption = "&OE substitution";
+    UE_Conversie.Caption = "&UE substitution";
+    RR_Conversie.Caption = "&RR substitution";
+    Help.Caption = "&Help";
+    Contents.Caption = "&Contents";
+    SearchForHelp.Caption = "&Search for help on ...";
+    for (int s = kAA; s <= kRR; ++s) SubstitutionItem(static_cast<Substitution>(s)).Checked = true;
+}
+
+MenuItem& MainWin::SubstitutionItem(Substitution s) {
+    switch (s) {
+    case kAA: return AA_Conversie;
+    case kAE: return AE_Conversie;
+    case kIJ: return IJ_Conversie;
+    case kOE: return OE_Conversie;
+    case kUE: return UE_Conversie;
+    case kRR: break;
+    }
+    return RR_Conversie;
+}
+
+bool& MainWin::SubstitutionSwitch(Substitution s) {
+    switch (s) {
+    case kAA: return program_.SubstAA;
+    case kAE: return program_.SubstAE;
+    case kIJ: return program_.SubstIJ;
+    case kOE: return program_.SubstOE;
+    case kUE: return program_.SubstUE;
+    case kRR: break;
+    }
+    return program_.SubstRR;
+}
+
+void MainWin::StartSession() {
+    HourglassPointer hourglass(program_.UI);
+    std::string handling;
+    try {
+        program_.ProgramTitle = "Wendra 4.2";
+        program_.Windows.MessageTitle = program_.ProgramTitle;
+        ScreenInfo screen = program_.UI.Screen();
+        program_.PixelSize = screen.TwipsPerPixel > 0 ? screen.TwipsPerPixel : 15;
+        program_.LineHeight = program_.PixelSize * 21;
+        Caption = program_.ProgramTitle;
+
+        // The default code is read again by the language list; asking here keeps the order of
+        // the start-up steps (it also stores the decimal separator).
+        DefaultLanguageCode(program_);
+        program_.CommandOptions = program_.Env.Get("WDRCOM");
+        if (program_.DataDir.empty()) program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
+        program_.HelpFile = program_.DataDir + "WENDRA.HLP";
+        program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"), program_.Env.ProgramDir());
+
+        handling = program_.DataDir + "VORTARO.GEG";
+        LoadLanguageTable(program_, VanTaal, NaarTaal);
+
+        handling = program_.DataDir + "UTEXT.TEK";
+        if (!FileExists(handling)) {
+            ReportMissingFile(program_, handling);
+            program_.Windows.Unload(WindowKind::MainWin);
+            program_.End();
+        }
+        program_.GlyphFile = RecordFile::Open(handling, 49, RecordFile::Mode::Read);
+
+        program_.SubstIJ = program_.SubstAE = program_.SubstOE = true;
+        program_.SubstAA = program_.SubstUE = program_.SubstRR = true;
+        for (int s = kAA; s <= kRR; ++s) SubstitutionItem(static_cast<Substitution>(s)).Checked = true;
+
+        handling = program_.DataDir + "WENDRA.WCR";
+        WindowPosition pos = ReadWindowPosition(program_, kRecMainWin);
+        Left = pos.Left;
+        Top = pos.Top;
+    } catch (const WendraError& e) {
+        ReportErrorAndEnd(program_, e.File().empty() ? handling : e.File(), e.Number());
+    }
+}
+
+void MainWin::OpenOther(WindowKind kind) {
+    if (!program_.Windows.IsAvailable(kind)) {
+        program_.Windows.Load(kind); // says that the window is not available yet
+        return;
+    }
+    program_.Windows.Hide(WindowKind::MainWin);
+    try {
+        if (!program_.Windows.Show(kind)) program_.Windows.Show(WindowKind::MainWin);
+    } catch (const WendraError&) {
+        program_.Windows.Show(WindowKind::MainWin);
+        throw;
+    }
+}
+
+void MainWin::OpenDictionary() {
+    if (VanTaal.ListIndex < 0) {
+        program_.Message("Please choose the language from which you want to translate words.");
+        return;
+    }
+    if (NaarTaal.ListIndex < 0) {
+        program_.Message("Please choose the language to which you want to translate words.");
+        return;
+    }
+    if (VanTaal.Text() == "Esperanto" && NaarTaal.Text() == "Esperanto") {
+        program_.Message("You cannot select Esperanto here.");
+        return;
+    }
+    const auto& table = program_.Lang.LanguageTable;
+    if (VanTaal.ListIndex < static_cast<int>(table.size())) program_.Lang.SourceCode = table[VanTaal.ListIndex].Code;
+    if (NaarTaal.ListIndex < static_cast<int>(table.size())) program_.Lang.TargetCode = table[NaarTaal.ListIndex].Code;
+    OpenOther(WindowKind::DictWin);
+}
+
+void MainWin::OpenPractice() {
+    if (VanTaal.ListIndex < 0) {
+        program_.Message("Please select the language in which words will be shown.");
+        return;
+    }
+    if (NaarTaal.ListIndex < 0) {
+        program_.Message("Please select the language for which you want to practise your vocabulary.");
+        return;
+    }
+    if (VanTaal.Text() == NaarTaal.Text()) {
+        program_.Message("You must select two different languages.");
+        return;
+    }
+    if (NaarTaal.Text() == "Esperanto") {
+        program_.Message("You cannot select Esperanto here.");
+        return;
+    }
+    OpenOther(WindowKind::WordTest);
+}
+
+void MainWin::OpenExport() {
+    program_.ExportSource = VanTaal.ListIndex;
+    program_.ExportTarget = NaarTaal.ListIndex;
+    OpenOther(WindowKind::ExportList);
+}
+
+void MainWin::OpenKeyboardConfig() { OpenOther(WindowKind::KeyConfig); }
+
+void MainWin::ShowLanguageInfo(int listIndex) {
+    if (listIndex < 0) return;
+    program_.InfoLanguage = listIndex + 1;
+    OpenOther(WindowKind::LangInfo);
+}
+
+void MainWin::ToggleSubstitution(Substitution s) {
+    bool& value = SubstitutionSwitch(s);
+    value = !value;
+    SubstitutionItem(s).Checked = value;
+}
+
+void MainWin::ShowHelpContents() { program_.UI.ShowHelp(program_.HelpFile, HelpCommand::Contents); }
+
+void MainWin::SearchHelp() { program_.UI.ShowHelp(program_.HelpFile, HelpCommand::Search); }
+
+void MainWin::ExitProgram() {
+    program_.Windows.Unload(WindowKind::MainWin);
+    program_.End();
+}
+
+bool MainWin::ExecuteCommand(const std::string& command) {
+    std::vector<std::string> fields = SplitFields(command);
+    if (fields.empty()) return false;
+    if (fields[0] == "Run") return true;
+    if (fields[0] != "OpenDict") return false;
+    // Without both codes the command cannot name a pair: refused.
+    if (fields.size() < 3) return false;
+    const auto& table = program_.Lang.LanguageTable;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].Code == fields[1]) {
+            VanTaal.ListIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].Code == fields[2]) {
+            NaarTaal.ListIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    program_.PendingDdeLookup = true;
+    // The dictionary window may already be open for another pair: it is closed first, so that
+    // the command's pair takes effect.
+    if (program_.Windows.Find(WindowKind::DictWin)) program_.Windows.Unload(WindowKind::DictWin);
+    OpenDictionary();
+    // A pending lookup is only for the dictionary window this command opened.
+    if (!program_.Windows.Find(WindowKind::DictWin)) program_.PendingDdeLookup = false;
+    program_.Windows.Changed(*this);
+    return true;
+}
+
+void MainWin::EndSession() { WriteWindowPosition(program_, kRecMainWin, Left, Top); }
+
+} // namespace wendra

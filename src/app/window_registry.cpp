@@ -1,0 +1,12 @@
+#include "app/window_registry.h"
+
+#include "app/main_win.h"
+#include "app/program.h"
+
+namespace wendra {
+
+void RegisterWindows(Program& program) {
+    program.Windows.Register(WindowKind::MainWin, [&program] { return std::make_unique<MainWin>(program); });
+}
+
+} // namespace wendra

@@ -1,0 +1,79 @@
+#include "data/window_positions.h"
+
+#include "app/program.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace wendra {
+
+namespace {
+
+constexpr std::size_t kRecordLength = 8;
+
+std::string PositionFile(const Program& program) { return ResolvePath(program.DataDir + "WENDRA.WCR"); }
+
+float ReadSingle(const std::uint8_t* p) {
+    std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+void WriteSingle(std::uint8_t* p, float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xff);
+}
+
+// The stored edge when it lies strictly inside (0, limit), rounded; otherwise 0.
+std::int32_t EdgeInside(float stored, int limit) {
+    if (!std::isfinite(stored) || stored <= 0 || stored >= static_cast<float>(limit)) return 0;
+    return static_cast<std::int32_t>(std::lround(stored));
+}
+
+} // namespace
+
+WindowPosition ReadWindowPosition(Program& program, int n) {
+    WindowPosition pos;
+    if (n < 1) return pos;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadWholeFile(PositionFile(program));
+    } catch (const WendraError&) {
+        return pos;
+    }
+    std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
+    if (bytes.size() < offset + kRecordLength) return pos;
+    ScreenInfo screen = program.UI.Screen();
+    pos.Left = EdgeInside(ReadSingle(&bytes[offset]), screen.WidthTwips);
+    pos.Top = EdgeInside(ReadSingle(&bytes[offset + 4]), screen.HeightTwips);
+    return pos;
+}
+
+bool WriteWindowPosition(Program& program, int n, std::int32_t left, std::int32_t top) {
+    if (n < 1) return false;
+    std::string path = PositionFile(program);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const WendraError&) {
+        bytes.clear();
+    }
+    std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
+    if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);
+    WriteSingle(&bytes[offset], static_cast<float>(left));
+    WriteSingle(&bytes[offset + 4], static_cast<float>(top));
+    try {
+        WriteFileAtomically(path, bytes.data(), bytes.size());
+    } catch (const WendraError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace wendra

@@ -1,0 +1,81 @@
+#include "data/window_positions.h"
+
+#include "support/program_fixture.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using test::ProgramFixture;
+
+std::string Record(float left, float top) {
+    std::string r(8, '\0');
+    std::memcpy(&r[0], &left, 4);
+    std::memcpy(&r[4], &top, 4);
+    return r;
+}
+
+class WindowPositions : public ::testing::Test {
+protected:
+    WindowPositions() {
+        f.Prog.DataDir = f.Dir.Path();
+        f.Shell.ScreenSize = {1000 * 15, 800 * 15, 15};
+    }
+    ProgramFixture f;
+};
+
+TEST_F(WindowPositions, EdgesOutsideTheScreenReadAsZero) {
+    struct Case {
+        float Left, Top;
+        int WantLeft, WantTop;
+    } cases[] = {
+        {1200.4f, 900.6f, 1200, 901}, // inside: rounded
+        {-300, 900, 0, 900},          // dragged past the left border
+        {15000, 900, 0, 900},         // left equal to the screen width
+        {0, 12000, 0, 0},             // top equal to the screen height
+        {16000, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        f.Dir.Write("WENDRA.WCR", Record(1, 1) + Record(c.Left, c.Top));
+        WindowPosition p = ReadWindowPosition(f.Prog, 2);
+        EXPECT_EQ(p.Left, c.WantLeft) << c.Left;
+        EXPECT_EQ(p.Top, c.WantTop) << c.Top;
+    }
+}
+
+TEST_F(WindowPositions, MissingOrShortFileReadsAsZero) {
+    WindowPosition p = ReadWindowPosition(f.Prog, 5);
+    EXPECT_EQ(p.Left, 0);
+    EXPECT_EQ(p.Top, 0);
+    f.Dir.Write("WENDRA.WCR", Record(100, 100) + "\x01\x02");
+    p = ReadWindowPosition(f.Prog, 2);
+    EXPECT_EQ(p.Left, 0);
+    EXPECT_EQ(p.Top, 0);
+}
+
+TEST_F(WindowPositions, WritingOneRecordKeepsEveryOtherRecordsBytes) {
+    std::string before;
+    for (int n = 1; n <= kWindowPositionRecords; ++n) before += Record(static_cast<float>(n * 10), 0.5f);
+    f.Dir.Write("WENDRA.WCR", before);
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, 7, 1234, 567));
+    std::string after = test::ReadFile(f.Dir.File("WENDRA.WCR"));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, 48), before.substr(0, 48));
+    EXPECT_EQ(after.substr(56), before.substr(56));
+    EXPECT_EQ(after.substr(48, 8), Record(1234, 567));
+    WindowPosition p = ReadWindowPosition(f.Prog, 7);
+    EXPECT_EQ(p.Left, 1234);
+    EXPECT_EQ(p.Top, 567);
+}
+
+TEST_F(WindowPositions, WritingBeyondTheEndCreatesTheFile) {
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, 3, 300, 400));
+    EXPECT_EQ(test::ReadFile(f.Dir.File("WENDRA.WCR")).size(), 24u);
+    EXPECT_EQ(ReadWindowPosition(f.Prog, 3).Left, 300);
+    EXPECT_EQ(ReadWindowPosition(f.Prog, 1).Left, 0);
+}
+
+} // namespace
+} // namespace wendra
