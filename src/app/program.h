@@ -9,6 +9,7 @@
 #include "platform/record_file.h"
 #include "platform/shell.h"
 #include "platform/window.h"
+#include "script/key_map.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ struct Program {
     bool PendingDdeLookup = false;
 
     LanguageState Lang;
+
+    // The keyboard map being typed with and the Ctrl+K switch.
+    KeyboardState Keyboard;
 
     // The glyph font, open for the whole run (records of 49 bytes).
     std::unique_ptr<RecordFile> GlyphFile;

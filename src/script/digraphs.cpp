@@ -1,0 +1,73 @@
+#include "script/digraphs.h"
+
+#include "app/program.h"
+
+#include <initializer_list>
+
+namespace wendra {
+
+namespace {
+
+enum class Switch { AA, AE, IJ, OE, UE, RR };
+
+struct DigraphRule {
+    Switch Which;
+    std::initializer_list<const char*> Languages;
+    CharNum First;         // small first letter; the capital is First - 58
+    CharNum Second;        // small second letter; its capital is accepted too
+    CharNum SmallResult;   // after the small first letter
+    CharNum CapitalResult; // after the capital
+};
+
+constexpr CharNum kSmallToCapital = 58; // a 59 .. z 84, A 1 .. Z 26
+constexpr CharNum kA = 59, kE = 63, kI = 67, kJ = 68, kO = 73, kR = 76, kU = 79;
+
+// Tried in this order; the first that applies wins.
+const DigraphRule kRules[] = {
+    {Switch::IJ, {"NL"}, kI, kJ, 97, 94},
+    {Switch::AE, {"DE", "DN", "IJ", "OE"}, kA, kE, 96, 93},
+    {Switch::AE, {"DU", "ZW"}, kA, kE, 116, 110},
+    {Switch::OE, {"FR"}, kO, kE, 98, 95},
+    {Switch::OE, {"DE", "DN"}, kO, kE, 127, 126},
+    {Switch::AA, {"DE", "DN"}, kA, kA, 124, 122},
+    {Switch::OE, {"DU", "IJ", "ZW"}, kO, kE, 119, 113},
+    {Switch::UE, {"DU"}, kU, kE, 120, 114},
+    {Switch::RR, {"BA"}, kR, kR, 246, 245},
+};
+
+bool SwitchOn(const Program& program, Switch s) {
+    switch (s) {
+    case Switch::AA: return program.SubstAA;
+    case Switch::AE: return program.SubstAE;
+    case Switch::IJ: return program.SubstIJ;
+    case Switch::OE: return program.SubstOE;
+    case Switch::UE: return program.SubstUE;
+    case Switch::RR: return program.SubstRR;
+    }
+    return false;
+}
+
+bool IsOneOf(CharNum c, CharNum small) { return c == small || c == small - kSmallToCapital; }
+
+} // namespace
+
+std::optional<CharNum> ApplyDigraph(const Program& program, const std::string& language, CharNum typed,
+                                    std::span<const CharNum> typedSoFar) {
+    if (program.Keyboard.RawInput || typedSoFar.empty()) return std::nullopt;
+    CharNum last = typedSoFar.back();
+    for (const DigraphRule& rule : kRules) {
+        if (!SwitchOn(program, rule.Which) || !IsOneOf(typed, rule.Second) || !IsOneOf(last, rule.First)) continue;
+        bool languageListed = false;
+        for (const char* code : rule.Languages) languageListed = languageListed || language == code;
+        if (!languageListed) continue;
+        // German ue after a or e (eue, aue) stays as typed.
+        if (rule.Which == Switch::UE && typedSoFar.size() >= 2) {
+            CharNum before = typedSoFar[typedSoFar.size() - 2];
+            if (IsOneOf(before, kA) || IsOneOf(before, kE)) continue;
+        }
+        return last == rule.First ? rule.SmallResult : rule.CapitalResult;
+    }
+    return std::nullopt;
+}
+
+} // namespace wendra

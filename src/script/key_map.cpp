@@ -1,0 +1,359 @@
+#include "script/key_map.h"
+
+#include "app/program.h"
+#include "data/file_checks.h"
+#include "data/languages.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "script/accent_keys.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace wendra {
+
+namespace {
+
+// Splits a text into its lines without their line ends (CR LF or LF). A final line end does
+// not start another line.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    // A trailing end-of-file mark of old editors is not a line.
+    if (!lines.empty() && lines.back() == "\x1a") lines.pop_back();
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+// The number in the last four characters of an entry, or -1 when they are not four digits.
+int EntryNumber(const std::string& entry) {
+    if (entry.size() < 5) return -1;
+    int value = 0;
+    for (std::size_t i = entry.size() - 4; i < entry.size(); ++i) {
+        char c = entry[i];
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Reads the count line: digits with optional surrounding blanks.
+int ParseCount(const std::string& line) {
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i == line.size()) return -1;
+    long value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = value * 10 + (line[i] - '0');
+        if (value > 100000) return -1;
+    }
+    while (i < line.size() && line[i] == ' ') ++i;
+    return i == line.size() ? static_cast<int>(value) : -1;
+}
+
+// The split of a map text into its count, entries and the rest, checked for soundness.
+struct MapLines {
+    std::vector<std::string> Lines;
+    int KeyCount = 0;
+    int BadLine = 0;
+};
+
+MapLines SplitMap(const std::string& text) {
+    MapLines m;
+    m.Lines = SplitLines(text);
+    if (m.Lines.empty()) {
+        m.BadLine = 1;
+        return m;
+    }
+    m.KeyCount = ParseCount(m.Lines[0]);
+    if (m.KeyCount < 0) {
+        m.BadLine = 1;
+        return m;
+    }
+    int entries = m.KeyCount + kFunctionKeyEntries;
+    for (int i = 1; i <= entries; ++i) {
+        if (i >= static_cast<int>(m.Lines.size()) || EntryNumber(m.Lines[i]) < 0) {
+            m.BadLine = i + 1;
+            return m;
+        }
+        if (i > m.KeyCount && m.Lines[i][0] != 'F') {
+            m.BadLine = i + 1;
+            return m;
+        }
+    }
+    return m;
+}
+
+void ReportCorrupt(Program& program, const std::string& path, int line) {
+    program.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".",
+                    MsgIcon::Exclamation);
+}
+
+const char* const kFunctionKeyPrefixes[4] = {"F", "Shift-F", "Ctrl-F", "Alt-F"};
+
+// The key entry or function key bound to a number, without accent keys.
+std::string DirectKeyOf(const KeyMap& map, CharNum number) {
+    for (int i = 0; i < map.KeyCount && i < static_cast<int>(map.Entries.size()); ++i)
+        if (EntryNumber(map.Entries[i]) == number) return map.Entries[i].substr(0, 1);
+    for (int f = 1; f <= kFunctionKeyEntries; ++f)
+        if (map.NumberOfFunctionKey(f) == number)
+            return kFunctionKeyPrefixes[(f - 1) / 12] + std::to_string((f - 1) % 12 + 1);
+    return "";
+}
+
+} // namespace
+
+CharNum KeyMap::NumberAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(Entries.size())) return 0;
+    int n = EntryNumber(Entries[index]);
+    return n < 0 ? CharNum{0} : static_cast<CharNum>(n);
+}
+
+CharNum KeyMap::NumberOfKey(unsigned char key) const {
+    for (int i = 0; i < KeyCount && i < static_cast<int>(Entries.size()); ++i)
+        if (!Entries[i].empty() && static_cast<unsigned char>(Entries[i][0]) == key) return NumberAt(i);
+    return 0;
+}
+
+CharNum KeyMap::NumberOfFunctionKey(int index) const {
+    if (index < 1 || index > kFunctionKeyEntries) return 0;
+    return NumberAt(KeyCount + index - 1);
+}
+
+ParsedKeyMap ParseKeyMap(const std::string& text) {
+    ParsedKeyMap out;
+    MapLines m = SplitMap(text);
+    if (m.BadLine) {
+        out.BadLine = m.BadLine;
+        return out;
+    }
+    int entries = m.KeyCount + kFunctionKeyEntries;
+    out.Map.KeyCount = m.KeyCount;
+    out.Map.Entries.assign(m.Lines.begin() + 1, m.Lines.begin() + 1 + entries);
+    for (std::size_t i = 1 + entries; i < m.Lines.size(); ++i) {
+        const std::string& line = m.Lines[i];
+        std::size_t comma = line.find(',');
+        if (line.empty()) continue;
+        RepertoireEntry e;
+        std::string num = line.substr(0, comma);
+        int value = 0;
+        bool digits = !num.empty();
+        for (char c : num) {
+            if (c == ' ') continue;
+            if (c < '0' || c > '9' || value > 100000) {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (!digits || value <= 0 || value > 32767) {
+            out.BadLine = static_cast<int>(i) + 1;
+            return out;
+        }
+        e.Number = static_cast<CharNum>(value);
+        if (comma != std::string::npos) {
+            std::string t = line.substr(comma + 1);
+            std::size_t q1 = t.find('"');
+            std::size_t q2 = t.rfind('"');
+            e.Text = q1 != std::string::npos && q2 > q1 ? t.substr(q1 + 1, q2 - q1 - 1) : t;
+        }
+        out.Repertoire.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::string KeyMapPath(const Program& program, int script) {
+    const char* name = KeyMapFileName(script);
+    if (!name || !*name) return "";
+    return ResolvePath(program.DataDir + name);
+}
+
+bool ReadKeyMap(Program& program, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
+    std::string path = KeyMapPath(program, script);
+    if (path.empty()) return false;
+    std::string text;
+    try {
+        if (!IsRegularFile(path)) {
+            ReportMissingFile(program, path);
+            return false;
+        }
+        text = ReadTextFile(path);
+    } catch (const WendraError&) {
+        ReportMissingFile(program, path);
+        return false;
+    }
+    ParsedKeyMap parsed = ParseKeyMap(text);
+    if (parsed.BadLine) {
+        ReportCorrupt(program, path, parsed.BadLine);
+        return false;
+    }
+    parsed.Map.Script = script;
+    out = std::move(parsed.Map);
+    if (repertoire) *repertoire = std::move(parsed.Repertoire);
+    return true;
+}
+
+bool LoadKeyMap(Program& program, int script) { return ReadKeyMap(program, script, program.Keyboard.Map); }
+
+std::string KeyOf(Program& program, CharNum number) { return KeyOf(program, program.Keyboard.Map, number); }
+
+std::string KeyOf(Program& program, const KeyMap& map, CharNum number) {
+    // A letter composed with an accent key shows the key of its base and the accent key.
+    // Bases of bases are followed a few steps at most, so a table that loops cannot hang us.
+    std::string key;
+    for (int depth = 0; depth < 5 && number > 0; ++depth) {
+        std::string direct = DirectKeyOf(map, number);
+        if (!direct.empty()) return direct + key;
+        std::optional<AccentSource> src = FindAccentSource(program, map.Script, number);
+        if (!src) return "";
+        key = "+CTRL-" + std::string(1, AccentKeyLetter(src->Kind)) + key;
+        number = src->Base;
+    }
+    return "";
+}
+
+std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsigned char key, CharNum number) {
+    MapLines m = SplitMap(text);
+    if (m.BadLine) return std::nullopt;
+    std::string num = FourDigits(number);
+    bool found = false;
+    std::vector<std::string> entries;
+    for (int i = 1; i <= m.KeyCount; ++i) {
+        const std::string& e = m.Lines[i];
+        if (static_cast<unsigned char>(e[0]) == key) {
+            entries.push_back(std::string(1, static_cast<char>(key)) + num);
+            found = true;
+        } else if (EntryNumber(e) == number) {
+            entries.push_back(e.substr(0, 1) + "0000");
+        } else {
+            entries.push_back(e);
+        }
+    }
+    if (!found) entries.push_back(std::string(1, static_cast<char>(key)) + num);
+    std::vector<std::string> out;
+    out.push_back(std::to_string(entries.size()));
+    out.insert(out.end(), entries.begin(), entries.end());
+    out.insert(out.end(), m.Lines.begin() + 1 + m.KeyCount, m.Lines.end());
+    return JoinLines(out);
+}
+
+std::optional<std::string> BindFunctionKeyInText(const std::string& text, int functionIndex, CharNum number) {
+    MapLines m = SplitMap(text);
+    if (m.BadLine || functionIndex < 1 || functionIndex > kBindableFunctionKeys) return std::nullopt;
+    std::string num = FourDigits(number);
+    std::vector<std::string> out(m.Lines.begin(), m.Lines.begin() + 1 + m.KeyCount);
+    // The lines after the key entries are numbered from 1; the repertoire lines never end in
+    // four digits after a quote, so only function-key lines can match the number.
+    for (std::size_t i = 1 + m.KeyCount, k = 1; i < m.Lines.size(); ++i, ++k) {
+        const std::string& line = m.Lines[i];
+        if (static_cast<int>(k) == functionIndex)
+            out.push_back("F" + num);
+        else if (k <= static_cast<std::size_t>(kFunctionKeyEntries) && EntryNumber(line) == number)
+            out.push_back("F0000");
+        else
+            out.push_back(line);
+    }
+    return JoinLines(out);
+}
+
+bool BindKeyInFile(Program& program, int script, const std::string& keyPart, CharNum number) {
+    std::string path = KeyMapPath(program, script);
+    if (path.empty() || keyPart.empty()) return false;
+    std::string text;
+    try {
+        if (!IsRegularFile(path)) {
+            ReportMissingFile(program, path);
+            return false;
+        }
+        text = ReadTextFile(path);
+    } catch (const WendraError&) {
+        ReportMissingFile(program, path);
+        return false;
+    }
+    std::optional<std::string> rewritten;
+    if (keyPart.size() == 1) {
+        rewritten = BindPrintableKeyInText(text, static_cast<unsigned char>(keyPart[0]), number);
+    } else {
+        int index = 0;
+        if (keyPart.rfind("Shift-F", 0) == 0)
+            index = 12 + std::atoi(keyPart.c_str() + 7);
+        else if (keyPart[0] == 'F')
+            index = std::atoi(keyPart.c_str() + 1);
+        if ((keyPart[0] == 'F' && (index < 1 || index > 12)) || index < 1 || index > kBindableFunctionKeys)
+            return false;
+        rewritten = BindFunctionKeyInText(text, index, number);
+    }
+    if (!rewritten) {
+        ReportCorrupt(program, path, SplitMap(text).BadLine);
+        return false;
+    }
+
+    // The new map goes to the ".NEW" file first; the old map is replaced only once the new one
+    // is written completely.
+    std::filesystem::path p(path);
+    std::string newPath = (p.parent_path() / p.stem()).string() + ".NEW";
+    std::FILE* f = std::fopen(newPath.c_str(), "wb");
+    bool written = f && std::fwrite(rewritten->data(), 1, rewritten->size(), f) == rewritten->size();
+    if (f) written = std::fflush(f) == 0 && written;
+    if (f) written = std::fclose(f) == 0 && written;
+    std::error_code ec;
+    if (written) std::filesystem::rename(newPath, path, ec);
+    if (!written || ec) {
+        std::filesystem::remove(newPath, ec);
+        program.Message("The file " + newPath + " could not be written; the keyboard map " + path +
+                            " is unchanged.",
+                        MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+CharNum EsperantoKeyToNumber(unsigned char c) {
+    if ((c >= 'A' && c <= 'P') || (c >= 'R' && c <= 'V') || c == 'Z') return static_cast<CharNum>(c - 64);
+    if ((c >= 'a' && c <= 'p') || (c >= 'r' && c <= 'v') || c == 'z') return static_cast<CharNum>(c - 38);
+    if (c >= '1' && c <= '9') return static_cast<CharNum>(101 + (c - '1'));
+    switch (c) {
+    case 'q': return 176;
+    case 'w': return 224;
+    case 'x': return 183;
+    case '@': return 178;
+    case '[': return 181;
+    case '{': return 179;
+    case 'Q': return 164;
+    case 'W': return 220;
+    case 'X': return 171;
+    case '#': return 166;
+    case ']': return 169;
+    case '}': return 167;
+    case '&': return 95;
+    case ' ': return kCharBlank;
+    case '.': return 37;
+    case '-': return 788;
+    case '?': return 41;
+    default: return 0;
+    }
+}
+
+std::string FourDigits(int number) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", number < 0 ? 0 : number % 10000);
+    return buf;
+}
+
+} // namespace wendra
