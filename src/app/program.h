@@ -3,6 +3,7 @@
 // registry, the glyph font and the switches every window shares. One instance, passed by
 // reference; tests build a fresh one per case.
 
+#include "data/dictionary_set.h"
 #include "data/languages.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
@@ -48,6 +49,7 @@ struct Program {
     bool PendingDdeLookup = false;
 
     LanguageState Lang;
+    LookupFlags Lookup;
 
     // The keyboard map being typed with and the Ctrl+K switch.
     KeyboardState Keyboard;

@@ -1,0 +1,168 @@
+#include "data/dictionary_files.h"
+
+#include "platform/errors.h"
+#include "platform/record_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace wendra {
+
+namespace {
+
+[[noreturn]] void ThrowOutside(const ByteFile& file, const std::string& what) {
+    throw WendraError(kErrInputPastEnd, file.Path(), what + " lies outside " + file.Path());
+}
+
+std::span<const std::uint8_t> RecordBytes(const ByteFile& file, std::size_t recordLength, std::int64_t n) {
+    auto length = static_cast<std::int64_t>(recordLength);
+    std::span<const std::uint8_t> bytes =
+        n >= 1 ? file.View((n - 1) * length + 1, length) : std::span<const std::uint8_t>();
+    if (bytes.empty()) ThrowOutside(file, "Record " + std::to_string(n));
+    return bytes;
+}
+
+} // namespace
+
+
+EntryRecord DecodeEntryRecord(const std::uint8_t* bytes) {
+    return {ReadInt32(bytes), ReadInt32(bytes + 4), bytes[8], bytes[9]};
+}
+
+IndexRecord DecodeIndexRecord(const std::uint8_t* bytes) {
+    return {ReadInt32(bytes), bytes[4], ReadInt32(bytes + 5), bytes[9]};
+}
+
+TranscriptionRecord DecodeTranscriptionRecord(const std::uint8_t* bytes) {
+    return {ReadInt32(bytes), bytes[4]};
+}
+
+void EncodeEntryRecord(const EntryRecord& record, std::uint8_t* bytes) {
+    WriteInt32(bytes, record.HeadwordPos);
+    WriteInt32(bytes + 4, record.TranslationPos);
+    bytes[8] = record.HeadwordLen;
+    bytes[9] = record.TranslationLen;
+}
+
+void EncodeIndexRecord(const IndexRecord& record, std::uint8_t* bytes) {
+    WriteInt32(bytes, record.WordPos);
+    bytes[4] = record.WordLen;
+    WriteInt32(bytes + 5, record.FirstPointer);
+    bytes[9] = record.PointerCount;
+}
+
+void EncodeTranscriptionRecord(const TranscriptionRecord& record, std::uint8_t* bytes) {
+    WriteInt32(bytes, record.TextPos);
+    bytes[4] = record.TextLen;
+}
+
+SearchKey MakeSearchKey(std::span<const CharNum> text) {
+    SearchKey key;
+    key.fill(kKeyPad);
+    std::size_t n = std::min(text.size(), kKeyChars);
+    AppendStoredText(text.first(n), key.data());
+    return key;
+}
+
+SearchKey MakeSearchKey(std::span<const std::uint8_t> storedText) {
+    SearchKey key;
+    key.fill(kKeyPad);
+    std::size_t n = std::min(storedText.size(), kKeyLength);
+    if (n > 0) std::memcpy(key.data(), storedText.data(), n);
+    return key;
+}
+
+int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& key) {
+    std::size_t n = std::min(recordText.size(), kKeyLength);
+    if (n > 0) {
+        int c = std::memcmp(recordText.data(), key.data(), n);
+        if (c != 0) return c < 0 ? 1 : -1;
+    }
+    // The record text is padded with blanks from here on.
+    for (std::size_t i = n; i < kKeyLength; ++i) {
+        if (key[i] != kKeyPad) return kKeyPad < key[i] ? 1 : -1;
+    }
+    return 0;
+}
+
+void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out) {
+    for (CharNum c : text) {
+        auto u = static_cast<std::uint16_t>(c);
+        *out++ = static_cast<std::uint8_t>(u & 0xff);
+        *out++ = static_cast<std::uint8_t>(u >> 8);
+    }
+}
+
+CharText StoredToNumbers(std::span<const std::uint8_t> stored) {
+    CharText out(stored.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<CharNum>(stored[2 * i] | (stored[2 * i + 1] << 8));
+    return out;
+}
+
+std::int64_t RecordCountOf(const ByteFile& file, std::size_t recordLength) {
+    return file.Size() / static_cast<std::int64_t>(recordLength);
+}
+
+EntryRecord ReadEntryRecord(const ByteFile& vo0, std::int64_t n) {
+    return DecodeEntryRecord(RecordBytes(vo0, kEntryRecordLength, n).data());
+}
+
+IndexRecord ReadIndexRecord(const ByteFile& es0, std::int64_t n) {
+    return DecodeIndexRecord(RecordBytes(es0, kIndexRecordLength, n).data());
+}
+
+std::int32_t ReadPointerRecord(const ByteFile& es2, std::int64_t n) {
+    return ReadInt32(RecordBytes(es2, kPointerRecordLength, n).data());
+}
+
+TranscriptionRecord ReadTranscriptionRecord(const ByteFile& tr0, std::int64_t n) {
+    return DecodeTranscriptionRecord(RecordBytes(tr0, kTranscriptionRecordLength, n).data());
+}
+
+std::span<const std::uint8_t> ReadStoredText(const ByteFile& texts, std::int32_t pos, int length) {
+    if (length <= 0) return {};
+    std::span<const std::uint8_t> bytes = texts.View(pos, 2 * static_cast<std::int64_t>(length));
+    if (bytes.empty()) ThrowOutside(texts, "A text at position " + std::to_string(pos));
+    return bytes;
+}
+
+std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key) {
+    const bool entries = kind == SearchedFile::Entries;
+    const std::size_t recordLength = entries ? kEntryRecordLength : kIndexRecordLength;
+    const std::int64_t n = RecordCountOf(records, recordLength);
+    if (entries && n < 2) return 0;
+    std::int64_t lo = entries ? 2 : 1;
+    std::int64_t hi = n;
+    std::int64_t p = n / 2;
+    if (p == 0) p = 1;
+    bool lastProbed = false;
+    for (std::int64_t round = 0; round < n; ++round) {
+        std::span<const std::uint8_t> text;
+        if (entries) {
+            EntryRecord e = ReadEntryRecord(records, p);
+            text = ReadStoredText(texts, e.HeadwordPos, e.HeadwordLen);
+        } else {
+            IndexRecord w = ReadIndexRecord(records, p);
+            text = ReadStoredText(texts, w.WordPos, w.WordLen);
+        }
+        int c = CompareWithKey(text, key);
+        if (c == 0) return p;
+        if (c > 0)
+            lo = p;
+        else
+            hi = p;
+        std::int64_t next = (lo + hi) / 2;
+        if (next == p) {
+            // Halving cannot progress: the last record is probed once, from N - 1.
+            if (p != n - 1 || lastProbed) return 0;
+            lastProbed = true;
+            next = n;
+        }
+        p = next;
+    }
+    return 0;
+}
+
+} // namespace wendra

@@ -1,0 +1,109 @@
+#pragma once
+// The binary dictionary file formats shared by the reader (lookups) and the writer (mkdata).
+//
+// Per language, named by its file base:
+//   .VO0  entry records (10 bytes), one per Esperanto headword; record 1 reserved, 2..N sorted
+//   .VO1  Esperanto headword texts         .VO2  translation texts in the language
+//   .ES0  index records (10 bytes), one per word of the language, 1..N sorted by word
+//   .ES1  index word texts                 .ES2  pointer records (4 bytes): entry numbers
+//   .TR0  transcription records (5 bytes), record n belongs to .VO0 record n
+//   .TR1  transcription texts
+// Texts are character numbers, two bytes each, low byte first, addressed by a 1-based byte
+// position and a length in characters (at most 255). Integers are little-endian. An entry
+// number is its .VO0 record number minus 1.
+//
+// Key order: a text's bytes padded with blanks (0x20) and cut to 120 bytes, compared as
+// unsigned bytes. Only the first 60 characters of a text take part.
+
+#include "platform/record_file.h"
+#include "script/char_num.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace wendra {
+
+inline constexpr std::size_t kEntryRecordLength = 10;
+inline constexpr std::size_t kIndexRecordLength = 10;
+inline constexpr std::size_t kPointerRecordLength = 4;
+inline constexpr std::size_t kTranscriptionRecordLength = 5;
+inline constexpr std::size_t kKeyLength = 120;
+inline constexpr std::size_t kKeyChars = kKeyLength / 2;
+inline constexpr std::size_t kMaxTextChars = 255;
+inline constexpr std::size_t kMaxPointers = 255;
+inline constexpr std::uint8_t kKeyPad = 0x20;
+
+// File name extensions (appended to the file base).
+inline constexpr const char* kExtEntries = ".VO0";
+inline constexpr const char* kExtHeadwords = ".VO1";
+inline constexpr const char* kExtTranslations = ".VO2";
+inline constexpr const char* kExtIndex = ".ES0";
+inline constexpr const char* kExtIndexWords = ".ES1";
+inline constexpr const char* kExtPointers = ".ES2";
+inline constexpr const char* kExtTranscriptions = ".TR0";
+inline constexpr const char* kExtTranscriptionTexts = ".TR1";
+// File base of the place-name set in the data directory.
+inline constexpr const char* kPlaceNameBase = "TOPONYMS";
+
+struct EntryRecord {
+    std::int32_t HeadwordPos = 0;
+    std::int32_t TranslationPos = 0;
+    std::uint8_t HeadwordLen = 0;
+    std::uint8_t TranslationLen = 0;
+};
+
+struct IndexRecord {
+    std::int32_t WordPos = 0;
+    std::uint8_t WordLen = 0;
+    std::int32_t FirstPointer = 0;
+    std::uint8_t PointerCount = 0;
+};
+
+struct TranscriptionRecord {
+    std::int32_t TextPos = 0;
+    std::uint8_t TextLen = 0;
+};
+
+// Record decoding and encoding; `bytes` holds exactly one record.
+EntryRecord DecodeEntryRecord(const std::uint8_t* bytes);
+IndexRecord DecodeIndexRecord(const std::uint8_t* bytes);
+TranscriptionRecord DecodeTranscriptionRecord(const std::uint8_t* bytes);
+void EncodeEntryRecord(const EntryRecord& record, std::uint8_t* bytes);
+void EncodeIndexRecord(const IndexRecord& record, std::uint8_t* bytes);
+void EncodeTranscriptionRecord(const TranscriptionRecord& record, std::uint8_t* bytes);
+
+// A search key: the pairs of the first 60 characters, padded with blanks.
+using SearchKey = std::array<std::uint8_t, kKeyLength>;
+SearchKey MakeSearchKey(std::span<const CharNum> text);
+// The key of a stored text (its bytes, two per character).
+SearchKey MakeSearchKey(std::span<const std::uint8_t> storedText);
+
+// 1 when the record text (stored bytes) sorts before the key, -1 when after it, 0 when equal.
+int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& key);
+
+// Stored text of character numbers (two bytes each, low byte first) and back.
+void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out);
+CharText StoredToNumbers(std::span<const std::uint8_t> stored);
+
+// Record access. Reads are bounds-checked: a record or text that lies outside its file raises
+// WendraError 62 (input past end of file) naming the file, for the caller's error handling.
+// Record numbers are 1-based.
+std::int64_t RecordCountOf(const ByteFile& file, std::size_t recordLength);
+EntryRecord ReadEntryRecord(const ByteFile& vo0, std::int64_t n);
+IndexRecord ReadIndexRecord(const ByteFile& es0, std::int64_t n);
+std::int32_t ReadPointerRecord(const ByteFile& es2, std::int64_t n);
+TranscriptionRecord ReadTranscriptionRecord(const ByteFile& tr0, std::int64_t n);
+// The stored text at a 1-based byte position, `length` characters long.
+std::span<const std::uint8_t> ReadStoredText(const ByteFile& texts, std::int32_t pos, int length);
+
+// Which sorted file a binary search runs on: an index (.ES0, records 1..N) or an entry file
+// (.VO0, records 2..N).
+enum class SearchedFile { Index, Entries };
+
+// Binary search of `key` in a sorted record file and its text file. Returns the record number
+// found, or 0 when the key is not there.
+std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key);
+
+} // namespace wendra

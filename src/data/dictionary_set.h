@@ -1,0 +1,125 @@
+#pragma once
+// The dictionary file set of a language pair and the lookups on it: the binary search on the
+// sorted record files, the national-word lookup with the ambiguity filter, the translation
+// through Esperanto headwords, the Esperanto headword lookup, transcriptions, the place-name
+// set and the user dictionary additions.
+//
+
+#include "data/dictionary_files.h"
+#include "platform/record_file.h"
+#include "script/char_num.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace wendra {
+
+struct Program;
+class Table;
+
+inline constexpr int kMaxResults = 60;
+inline constexpr CharNum kFirstHomonymDigit = 101; // shown as 1
+inline constexpr CharNum kLastHomonymDigit = 109;  // shown as 9
+
+enum LookupModeValue : int {
+    kLookupFromEsperanto = 1,
+    kLookupIntoEsperanto = 2, // target Esperanto, or source and target the same language
+    kLookupBetweenLanguages = 3,
+};
+
+// The run-wide lookup flags (Program::Lookup).
+struct LookupFlags {
+    int LookupMode = 0;
+    bool IntoEsperanto = false;
+    bool TranscriptionOpen = false;
+    // Set while a word list is exported or a practice session runs: no ambiguity filter and
+    // no transcription.
+    bool BatchReading = false;
+    bool TargetIsEsperanto = false; // the target chosen by the user is Esperanto
+    bool SourceUserDictOpen = false;
+    bool TargetUserDictOpen = false;
+    bool UitvLatijns = false;  // Latin output script chosen in the dictionary window
+    bool UitvPhonetic = false; // phonetic output script chosen
+    // The place-name set was found empty; later place-name lookups return -1 at once.
+    bool PlaceNamesEmpty = false;
+    bool EsperantoPlaceNamesEmpty = false;
+};
+
+// The files of one language that belong to the open set (null when not open).
+struct LanguageFiles {
+    std::string Code;
+    std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2, TR0, TR1;
+};
+
+// The result arrays of one lookup. Results are numbered from 1; lengths are in bytes (two per
+// character). ResultRecords[1] is the count (-1 when nothing was found), ResultRecords[k + 1]
+// the .VO0 record number of result k where the read routine sets it.
+struct ResultList {
+    int ResultCount = -1;
+    std::array<CharText, kMaxResults + 1> ResultHeadwords{};
+    std::array<int, kMaxResults + 1> HeadwordLengths{};
+    std::array<CharText, kMaxResults + 1> ResultTranslations{};
+    std::array<int, kMaxResults + 1> TranslationLengths{};
+    std::array<std::int32_t, kMaxResults + 2> ResultRecords{};
+
+    void Clear();
+    // Count as a number of stored results (-1 counts as 0).
+    int Stored() const { return ResultCount < 0 ? 0 : ResultCount; }
+};
+
+// The database tables the lookups read; opened and owned by the window (null when not open).
+struct LookupTables {
+    Table* Ambig = nullptr;          // index PrimaryKey = (Word, case flag)
+    Table* SourceUserDict = nullptr; // UserDict of the source language, index Vertaling
+    Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
+};
+
+// The open dictionary file set of a window (the dictionary window, the practice window) with
+// its last results.
+struct DictionarySet {
+    LanguageFiles Source;
+    LanguageFiles Target;
+    int TargetTranscriptionKind = 0;
+    // The practice error file (practice sessions only) and whether its first record holds 0.
+    std::unique_ptr<RecordFile> ErrorFile;
+    bool ErrorFileEmpty = true;
+    LookupTables Tables;
+    ResultList Results;
+
+    void Close();
+};
+
+// Opens the set for Program::Lang's SourceCode and TargetCode (TargetCode "ES" becomes the
+// source code) and sets LookupMode, IntoEsperanto and TranscriptionOpen. A file that cannot be
+// opened goes to the fatal open-error report naming it (which ends the program for missing
+// files); other errors are raised again.
+void OpenDictionarySet(Program& program, DictionarySet& set, bool practice);
+
+// Modes 2 and 3, first step: the Esperanto headwords of a word of the source language.
+void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word);
+// Mode 3: the source word's headwords with their translations in the target language.
+void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const CharNum> word);
+// Mode 1: the translation of an Esperanto word into result `resultNumber` (and its .VO0
+// record into ResultRecords); true when found. The count is the caller's.
+bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
+// The place-name set: a word's Esperanto place names with their texts (results and count).
+void LookupPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word);
+// The place-name text of an Esperanto word into result `resultNumber`; true when found.
+bool LookupEsperantoPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word,
+                              int resultNumber = 1);
+// The translation of result k becomes "?" followed by blanks up to 120 characters.
+void MarkNotFound(DictionarySet& set, int resultNumber);
+
+// User dictionary steps. U1: the source user dictionary's reverse matches of the typed word,
+// appended after the existing results. U2: for result `resultNumber` the target user
+// dictionary's translation of its headword, appended as a new result.
+void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const CharNum> word);
+void AddUserDictTranslation(Program& program, DictionarySet& set, int resultNumber);
+
+// True when the transcription replaces the translation text in the target's results.
+bool TranscriptionUsed(const Program& program, const DictionarySet& set);
+
+} // namespace wendra
