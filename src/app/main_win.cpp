@@ -213,13 +213,18 @@ void MainWin::ExitProgram() {
     program_.End();
 }
 
-bool MainWin::ExecuteCommand(const std::string& command) {
+bool MainWin::IsAcceptedCommand(const std::string& command) {
     std::vector<std::string> fields = SplitFields(command);
     if (fields.empty()) return false;
     if (fields[0] == "Run") return true;
-    if (fields[0] != "OpenDict") return false;
-    // Without both codes the command cannot name a pair: refused.
-    if (fields.size() < 3) return false;
+    // Without both codes an "OpenDict" cannot name a pair: refused.
+    return fields[0] == "OpenDict" && fields.size() >= 3;
+}
+
+bool MainWin::ExecuteCommand(const std::string& command) {
+    if (!IsAcceptedCommand(command)) return false;
+    std::vector<std::string> fields = SplitFields(command);
+    if (fields[0] == "Run") return true;
     const auto& table = program_.Lang.LanguageTable;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].Code == fields[1]) {

@@ -58,6 +58,9 @@ public:
     void ExitProgram();
     // An execute command from another program; true when accepted.
     bool ExecuteCommand(const std::string& command);
+    // The answer ExecuteCommand gives, without running the command (so that a channel can
+    // answer before the command shows any message).
+    static bool IsAcceptedCommand(const std::string& command);
     void EndSession();
 
 private:

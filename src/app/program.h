@@ -47,6 +47,7 @@ struct Program {
     int ExportSource = -1; // list indexes when the export window opens
     int ExportTarget = -1;
     bool PendingDdeLookup = false;
+    bool Ending = false; // set once the program has been told to end
 
     LanguageState Lang;
     LookupFlags Lookup;
@@ -64,6 +65,7 @@ struct Program {
     }
     // Ends the program: tells the shell and unwinds the current event.
     [[noreturn]] void End() {
+        Ending = true;
         UI.EndProgram();
         throw ProgramEnd{};
     }

@@ -1,17 +1,87 @@
 #include "qt/desktop_app.h"
 
+#include "app/main_win.h"
+#include "app/program.h"
+#include "app/user_data.h"
+#include "app/window_registry.h"
+#include "qt/command_channel.h"
+#include "qt/qt_shell.h"
+#include "qt/window_host.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 namespace wendra::qt {
 
 int RunDesktop(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("Wendra 4.2");
-    label.show();
-    return app.exec();
+    app.setApplicationName("Wendra");
+    app.setQuitOnLastWindowClosed(false);
+
+    SystemEnvironment env(argc > 0 ? argv[0] : "");
+    QtShell shell;
+    Program program(shell, env);
+    RegisterWindows(program);
+    QtWindowHost host(program);
+    RegisterViews(host);
+    program.Windows.SetHost(&host);
+
+    // The data directory: WDR or the program's own directory, or the user's copy of it when
+    // that cannot be written.
+    program.DataDir = UsableDataDir(env, DataDirFrom(env.Get("WDR"), env.ProgramDir()));
+
+    // The answer goes back at once; the command then runs as the next event, so that a message
+    // it shows does not keep the other program waiting.
+    CommandServer server([&](const std::string& command) {
+        bool accepted = MainWin::IsAcceptedCommand(command);
+        if (accepted) {
+            QTimer::singleShot(0, &app, [&program, &host, command] {
+                host.Dispatch([&] {
+                    if (auto* main = program.Windows.FindAs<MainWin>(WindowKind::MainWin)) main->ExecuteCommand(command);
+                });
+            });
+        }
+        return accepted;
+    });
+
+    if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended()) return 0;
+    server.Listen();
+    int status = app.exec();
+    program.Windows.SetHost(nullptr);
+    return status;
 }
 
-int SendCommand(const std::string&, int, char**) { return 2; }
+int SendCommand(const std::string& command, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::string answer = SendToRunningProgram(command, CommandSocketPath(), 2000);
+    if (answer.empty()) {
+        // No program runs: start one and wait until it listens.
+        char exe[4096];
+        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        QString program = n > 0 ? QString::fromLocal8Bit(exe, static_cast<int>(n)) : QString::fromLocal8Bit(argv[0]);
+        if (!QProcess::startDetached(program, {})) {
+            std::fprintf(stderr, "wendra: could not start the program\n");
+            return 2;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (answer.empty() && timer.elapsed() < 20000) {
+            QThread::msleep(100);
+            answer = SendToRunningProgram(command, CommandSocketPath(), 1000);
+        }
+    }
+    if (answer.empty()) {
+        std::fprintf(stderr, "wendra: the program did not answer\n");
+        return 2;
+    }
+    std::printf("%s\n", answer.c_str());
+    return answer == "accepted" ? 0 : 1;
+}
 
 } // namespace wendra::qt

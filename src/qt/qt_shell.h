@@ -1,0 +1,39 @@
+#pragma once
+// The Shell of the desktop program: Qt message boxes, file dialogs, clipboard, pointer shapes
+// and the help viewer.
+
+#include "platform/shell.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace wendra::qt {
+
+class HelpViewer;
+
+class QtShell : public Shell {
+public:
+    QtShell();
+    ~QtShell() override;
+
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    void Beep() override;
+    void SetPointer(Pointer pointer) override;
+    void DoEvents() override;
+    void ShowHelp(const std::string& helpFile, HelpCommand command) override;
+    ScreenInfo Screen() override;
+    void EndProgram() override;
+
+    bool Ended() const { return ended_; }
+
+private:
+    bool ended_ = false;
+    bool overridden_ = false;
+    QPointer<HelpViewer> help_;
+};
+
+} // namespace wendra::qt

@@ -1,0 +1,13 @@
+#include "app/main_win.h"
+#include "qt/main_win_view.h"
+#include "qt/window_host.h"
+
+namespace wendra::qt {
+
+void RegisterViews(QtWindowHost& host) {
+    host.RegisterView(WindowKind::MainWin, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new MainWinView(static_cast<MainWin&>(model), h);
+    });
+}
+
+} // namespace wendra::qt

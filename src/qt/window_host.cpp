@@ -1,0 +1,128 @@
+#include "qt/window_host.h"
+
+#include "app/program.h"
+#include "platform/errors.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMoveEvent>
+
+namespace wendra::qt {
+
+ModelView::ModelView(Window& model, QtWindowHost& host) : QWidget(nullptr), model_(model), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void ModelView::Dispatch(const std::function<void()>& handler) { host_.Dispatch(handler); }
+
+void ModelView::closeEvent(QCloseEvent* event) {
+    // The model decides; the view is destroyed when the model unloads.
+    event->ignore();
+    host_.CloseRequested(model_);
+}
+
+void ModelView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    int twips = host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15;
+    model_.Left = pos().x() * twips;
+    model_.Top = pos().y() * twips;
+}
+
+void ModelView::PlaceFromModel() {
+    int twips = host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15;
+    int left = model_.Left, top = model_.Top;
+    move(left / twips, top / twips);
+    // move() reports the new position back through moveEvent; keep the model's own values.
+    model_.Left = left;
+    model_.Top = top;
+}
+
+QtWindowHost::QtWindowHost(Program& program) : program_(program) {}
+
+QtWindowHost::~QtWindowHost() {
+    for (auto& [model, view] : views_) delete view;
+}
+
+ModelView* QtWindowHost::ViewOf(const Window& model) const {
+    auto it = views_.find(&model);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+bool QtWindowHost::Dispatch(const std::function<void()>& handler) {
+    ++depth_;
+    bool alive = true;
+    try {
+        handler();
+    } catch (const ProgramEnd&) {
+        alive = false;
+    } catch (const WendraError& e) {
+        program_.Message("Error " + std::to_string(e.Number()) + ": " + e.what(), MsgIcon::Stop);
+    } catch (const std::exception& e) {
+        program_.Message(std::string("Unexpected error: ") + e.what(), MsgIcon::Stop);
+    }
+    --depth_;
+    if (program_.Ending) alive = false;
+    if (!alive) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    if (depth_ == 0) {
+        program_.Windows.Collect();
+        SyncAll();
+    }
+    return true;
+}
+
+void QtWindowHost::CloseRequested(Window& model) {
+    Window* target = &model;
+    Dispatch([this, target] {
+        if (!target->QueryUnload()) return;
+        program_.Windows.Unload(target->Kind());
+        // The program ends when no window is left open.
+        bool anyVisible = false;
+        for (Window* w : program_.Windows.Loaded()) anyVisible = anyVisible || w->Visible;
+        if (!anyVisible) program_.End();
+    });
+}
+
+void QtWindowHost::SyncAll() {
+    for (auto& [model, view] : views_) view->Sync();
+}
+
+void QtWindowHost::Created(Window& window) {
+    auto it = factories_.find(window.Kind());
+    if (it == factories_.end()) return;
+    ModelView* view = it->second(window, *this);
+    if (!view) return;
+    views_[&window] = view;
+    view->Sync();
+}
+
+void QtWindowHost::Shown(Window& window, bool modal) {
+    ModelView* view = ViewOf(window);
+    if (!view) return;
+    view->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    view->Sync();
+    view->show();
+    view->raise();
+    view->activateWindow();
+}
+
+void QtWindowHost::Hidden(Window& window) {
+    if (ModelView* view = ViewOf(window)) view->hide();
+}
+
+void QtWindowHost::Destroyed(Window& window) {
+    auto it = views_.find(&window);
+    if (it == views_.end()) return;
+    ModelView* view = it->second;
+    views_.erase(it);
+    view->hide();
+    view->deleteLater();
+}
+
+void QtWindowHost::Changed(Window& window) {
+    if (ModelView* view = ViewOf(window)) view->Sync();
+}
+
+} // namespace wendra::qt

@@ -1,0 +1,78 @@
+#pragma once
+// The Qt side of the Desktop: one view widget per window model. Views mirror their model
+// (Sync) and forward events through Dispatch, which runs the handler, catches the end of the
+// program and unexpected errors at the event boundary, destroys unloaded windows and lets
+// every open view mirror its model again.
+
+#include "platform/window.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace wendra {
+struct Program;
+}
+
+namespace wendra::qt {
+
+class QtWindowHost;
+
+// Base of the views: a top-level widget bound to one window model.
+class ModelView : public QWidget {
+public:
+    ModelView(Window& model, QtWindowHost& host);
+    Window& Model() const { return model_; }
+    QtWindowHost& Host() const { return host_; }
+    // Mirrors the model's state into the widgets.
+    virtual void Sync() = 0;
+    // Runs an event handler of the model (see QtWindowHost::Dispatch).
+    void Dispatch(const std::function<void()>& handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // Places the widget at the model's Left/Top (twips) when it is first shown.
+    void PlaceFromModel();
+
+private:
+    Window& model_;
+    QtWindowHost& host_;
+};
+
+class QtWindowHost : public WindowHost {
+public:
+    using ViewFactory = std::function<ModelView*(Window& model, QtWindowHost& host)>;
+
+    explicit QtWindowHost(Program& program);
+    ~QtWindowHost() override;
+
+    Program& Prog() const { return program_; }
+    void RegisterView(WindowKind kind, ViewFactory factory) { factories_[kind] = std::move(factory); }
+    ModelView* ViewOf(const Window& model) const;
+
+    // Runs `handler` as one event: ProgramEnd ends the event loop, other errors are reported,
+    // then unloaded windows are destroyed and every view syncs. Returns false when the
+    // program ended.
+    bool Dispatch(const std::function<void()>& handler);
+    // The user closed a window by its frame.
+    void CloseRequested(Window& model);
+    void SyncAll();
+
+    void Created(Window& window) override;
+    void Shown(Window& window, bool modal) override;
+    void Hidden(Window& window) override;
+    void Destroyed(Window& window) override;
+    void Changed(Window& window) override;
+
+private:
+    Program& program_;
+    std::map<WindowKind, ViewFactory> factories_;
+    std::map<const Window*, ModelView*> views_;
+    int depth_ = 0;
+};
+
+// Registers the views of every window this front end has.
+void RegisterViews(QtWindowHost& host);
+
+} // namespace wendra::qt

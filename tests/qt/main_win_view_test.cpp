@@ -1,0 +1,115 @@
+#include "qt/main_win_view.h"
+
+#include "app/main_win.h"
+#include "app/program.h"
+#include "app/window_registry.h"
+#include "qt/command_channel.h"
+#include "qt/help_viewer.h"
+#include "support/fake_shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <atomic>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace wendra::qt {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "wendra_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Desktop {
+    Desktop() : prog(shell, env), host(prog) {
+        App();
+        env.Vars["LANG"] = "nl_NL.UTF-8";
+        prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
+        RegisterWindows(prog);
+        RegisterViews(host);
+        prog.Windows.SetHost(&host);
+    }
+    ~Desktop() { prog.Windows.SetHost(nullptr); }
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program prog;
+    QtWindowHost host;
+};
+
+TEST(MainWinView, ShowsBothListsFilledAndTheTitleOnTheBundledInstallation) {
+    Desktop d;
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    auto* model = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+    ASSERT_NE(model, nullptr);
+    auto* view = dynamic_cast<MainWinView*>(d.host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), "Wendra 4.2");
+    EXPECT_GE(view->VanTaal->count(), 16);
+    EXPECT_EQ(view->VanTaal->count(), view->NaarTaal->count());
+    EXPECT_EQ(view->VanTaal->item(0)->text(), "Esperanto");
+    // The Dutch locale preselects Dutch in both lists.
+    EXPECT_EQ(view->VanTaal->currentItem()->text(), "Dutch");
+    EXPECT_EQ(view->NaarTaal->currentItem()->text(), "Dutch");
+    EXPECT_EQ(view->OpenWoordenboek->text(), "&Dictionary");
+
+    // A selection in the view reaches the model, and a button press runs its handler.
+    view->NaarTaal->setCurrentRow(0);
+    EXPECT_EQ(model->NaarTaal.ListIndex, 0);
+    view->Substitution[MainWin::kIJ]->trigger();
+    EXPECT_FALSE(d.prog.SubstIJ);
+    EXPECT_FALSE(view->Substitution[MainWin::kIJ]->isChecked());
+
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/main-window.png");
+}
+
+TEST(CommandChannel, AnswersAcceptedOrRefusedOverTheUsersSocket) {
+    App();
+    QString path = QDir::tempPath() + "/wendra-test-" + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    std::vector<std::string> received;
+    CommandServer server([&](const std::string& c) {
+        received.push_back(c);
+        return c.rfind("Run", 0) == 0;
+    });
+    ASSERT_TRUE(server.Listen(path));
+    // A second program on the same socket does not take it over.
+    CommandServer second([](const std::string&) { return true; });
+    EXPECT_FALSE(second.Listen(path));
+
+    std::atomic<bool> done{false};
+    std::string a1, a2;
+    std::thread client([&] {
+        a1 = SendToRunningProgram("Run;x", path, 3000);
+        a2 = SendToRunningProgram("opendict;NL;EN", path, 3000);
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    client.join();
+    EXPECT_EQ(a1, "accepted");
+    EXPECT_EQ(a2, "refused");
+    EXPECT_EQ(received, (std::vector<std::string>{"Run;x", "opendict;NL;EN"}));
+    EXPECT_EQ(SendToRunningProgram("Run", path + ".none", 200), "");
+}
+
+TEST(HelpViewer, ReadsTopicsAndTheKeywordIndex) {
+    App();
+    auto keywords = HelpKeywords(R"(<h2 id="start">Starting <b>Wendra</b></h2><p>x</p>
+        <dl class="index"><dt><a href="#lookup">looking up a word</a></dt><dt><a href="#start">WDR</a></dt></dl>)");
+    ASSERT_EQ(keywords.size(), 3);
+    EXPECT_EQ(keywords[0].first, "looking up a word");
+    EXPECT_EQ(keywords[0].second, "lookup");
+    EXPECT_EQ(keywords[1].first, "Starting Wendra");
+    EXPECT_EQ(keywords[2].first, "WDR");
+}
+
+} // namespace
+} // namespace wendra::qt
