@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "script/key_map.h"
+#include "script/text_field.h"
 
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ struct Program {
 
     // The glyph font, open for the whole run (records of 49 bytes).
     std::unique_ptr<RecordFile> GlyphFile;
+    // The script text field: pen, caret, typed characters and the glyph cache.
+    TextField Field;
 
     // Shows a message box titled with the program title.
     MsgResult Message(const std::string& text, MsgIcon icon = MsgIcon::Information,

@@ -1,0 +1,374 @@
+#include "script/text_field.h"
+
+#include "app/program.h"
+#include "platform/picture.h"
+#include "script/internal/markup_reader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wendra {
+
+namespace {
+
+constexpr std::size_t kGlyphRecordLength = 49;
+constexpr int kBlankGlyphWidth = 6;
+constexpr int kBlankAdvancePixels = 8;
+constexpr CharNum kCharFinalSigma = 410;
+constexpr CharNum kCharSigma = 409;
+constexpr CharNum kCharLowered1350 = 1350;
+
+int PixelSizeOf(const Program& program) { return std::max(1, program.PixelSize); }
+
+// Twips to the pixel of the picture.
+int ToPixel(double twips, int pixelSize) { return static_cast<int>(std::lround(twips / pixelSize)); }
+
+bool IsRightToLeft(int script) { return script == kScriptHebrew || script == kScriptArabic; }
+
+int SideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSideLeftToRight; }
+
+// A glyph record: byte 0 the width, then 48 bytes of pixel bits. Pixel p (0-based, row by row)
+// is bit (p - 1) mod 8 of byte (p - 1) div 8 of the bit field; pixel 0 reads bit 7 of byte 0.
+GlyphBitmap DecodeGlyphRecord(std::span<const std::uint8_t, kGlyphRecordLength> record) {
+    GlyphBitmap glyph;
+    glyph.Width = std::min<int>(record[0], kGlyphCellColumns - 1);
+    const std::uint8_t* bits = record.data() + 1;
+    for (int p = 0; p < kGlyphCellColumns * kGlyphCellRows; ++p) {
+        int byte = p == 0 ? 0 : (p - 1) / 8;
+        int bit = p == 0 ? 7 : (p - 1) % 8;
+        if ((bits[byte] >> bit) & 1) glyph.Set(p % kGlyphCellColumns + 1, p / kGlyphCellColumns + 1);
+    }
+    return glyph;
+}
+
+// Reads and decodes record c of the glyph font; false when there is no font or the record is
+// not wholly inside it.
+bool ReadGlyph(const Program& program, CharNum c, GlyphBitmap& glyph) {
+    glyph = GlyphBitmap{};
+    if (!program.GlyphFile) return false;
+    std::array<std::uint8_t, kGlyphRecordLength> record{};
+    if (program.GlyphFile->RecordLength() != kGlyphRecordLength || !program.GlyphFile->Read(c, record)) return false;
+    glyph = DecodeGlyphRecord(record);
+    return true;
+}
+
+// The width to move over for c when it is taken back: 6 for a blank, else its glyph's width.
+int WidthForRemoval(Program& program, CharNum c) {
+    if (c == kCharBlank) {
+        program.Field.GlyphWidth = kBlankGlyphWidth;
+        return kBlankGlyphWidth;
+    }
+    LoadGlyph(program, c);
+    return program.Field.GlyphWidth;
+}
+
+// Takes the last character off the stack the left-to-right way: the pen moves back over it and
+// its glyph is erased there. A blank has no pixels to erase.
+void EraseLastForward(Program& program, Picture& surface) {
+    TextField& f = program.Field;
+    if (f.CharCount <= 0) return;
+    CharNum c = f.LastChar();
+    int width = WidthForRemoval(program, c);
+    f.PenX -= (width + 2) * PixelSizeOf(program);
+    if (c != kCharBlank) DrawForward(program, kErase, surface);
+    --f.CharCount;
+}
+
+// Backspace in a right-to-left field: the pen moves right over the last character and its
+// glyph is erased with the placement it was drawn with. The letter-form rules of Hebrew and
+// Arabic script build on this.
+void EraseLastBackward(Program& program, Picture& surface) {
+    TextField& f = program.Field;
+    const int ps = PixelSizeOf(program);
+    CharNum c = f.LastChar();
+    int width = WidthForRemoval(program, c);
+    bool arabic = f.SourceScript == kScriptArabic;
+    int advance = arabic && JoinsNext(c) ? width : width + 2;
+    f.PenX += advance * ps;
+    if (c != kCharBlank) {
+        if (arabic)
+            DrawBackwardJoined(program, kErase, c, surface);
+        else
+            DrawBackwardPlain(program, kErase, surface);
+    }
+    --f.CharCount;
+    DrawCaret(program, kDraw, surface, kSideRightToLeft);
+}
+
+// One buffered character of a word: its number and its script, negative for a marked run.
+struct WordChar {
+    CharNum Char;
+    int SignedScript;
+};
+
+// Draws the buffered characters of a word, each in its own script and highlight.
+void DrawBufferedChars(Program& program, std::vector<WordChar>& word, Picture& surface) {
+    TextField& f = program.Field;
+    for (const WordChar& wc : word) {
+        program.Lang.CurrentScript = std::abs(wc.SignedScript);
+        f.MarkedRun = wc.SignedScript < 0;
+        AppendChar(program, wc.Char, surface);
+        PushChar(program, wc.Char);
+    }
+    word.clear();
+}
+
+void CountLine(TextField& f) {
+    ++f.LineCount;
+    if (static_cast<int>(f.LineTops.size()) <= f.LineCount) f.LineTops.resize(static_cast<std::size_t>(f.LineCount) + 1);
+    f.LineTops[static_cast<std::size_t>(f.LineCount)] = f.PenY;
+}
+
+} // namespace
+
+bool GlyphBitmap::IsEmpty() const {
+    return Width == 0 && std::all_of(Rows.begin(), Rows.end(), [](std::uint32_t r) { return r == 0; });
+}
+
+bool LoadGlyph(Program& program, CharNum c) {
+    if (c <= 0) return false;
+    TextField& f = program.Field;
+    GlyphCache& cache = f.Cache;
+    const std::uint64_t now = ++cache.UseCounter;
+    for (GlyphSlot& slot : cache.Slots) {
+        if (slot.Char != c) continue;
+        slot.LastUse = now;
+        f.Glyph = slot.Glyph;
+        f.GlyphWidth = slot.Glyph.Width;
+        return slot.Drawable;
+    }
+    GlyphBitmap glyph;
+    bool read = ReadGlyph(program, c, glyph);
+    f.Glyph = glyph;
+    f.GlyphWidth = glyph.Width;
+    // Without a font nothing is cached, so the glyphs appear once a font is opened.
+    if (!program.GlyphFile) return false;
+    ++cache.RecordsRead;
+    auto oldest = std::min_element(cache.Slots.begin(), cache.Slots.end(),
+                                   [](const GlyphSlot& a, const GlyphSlot& b) { return a.LastUse < b.LastUse; });
+    oldest->Char = c;
+    oldest->Glyph = glyph;
+    oldest->Drawable = read && !glyph.IsEmpty();
+    oldest->LastUse = now;
+    return oldest->Drawable;
+}
+
+void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface) {
+    const TextField& f = program.Field;
+    Rgb colour;
+    if (mode == kErase)
+        colour = surface.Background();
+    else if (surface.Tag == "d")
+        colour = PaletteColour(f.TextColour);
+    else if (f.MarkedRun)
+        colour = MakeRgb(255, 0, 0);
+    else if (program.Lang.CurrentScript == kScriptPhonetic)
+        colour = MakeRgb(0, 0, 255);
+    else
+        colour = PaletteColour(f.TextColour);
+    const int ps = PixelSizeOf(program);
+    const int left = ToPixel(x, ps);
+    const int top = ToPixel(y, ps);
+    const int lastColumn = std::min(kGlyphCellColumns, f.GlyphWidth + 1);
+    // Column 1 is never drawn.
+    for (int i = 2; i <= lastColumn; ++i)
+        for (int j = 1; j <= kGlyphCellRows; ++j)
+            if (f.Glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
+}
+
+void DrawForward(Program& program, int mode, Picture& surface) {
+    TextField& f = program.Field;
+    DrawGlyph(program, mode, f.PenX, f.PenY, surface);
+    if (mode != kErase) f.PenX += (f.GlyphWidth + 2) * PixelSizeOf(program);
+}
+
+void DrawBackwardPlain(Program& program, int mode, Picture& surface) {
+    TextField& f = program.Field;
+    const int ps = PixelSizeOf(program);
+    DrawGlyph(program, mode, f.PenX - f.GlyphWidth * ps, f.PenY, surface);
+    if (mode != kErase) f.PenX -= (f.GlyphWidth + 2) * ps;
+}
+
+void DrawBackwardJoined(Program& program, int mode, CharNum c, Picture& surface) {
+    TextField& f = program.Field;
+    const int ps = PixelSizeOf(program);
+    double y = c == kCharLowered1350 ? f.PenY + 4 * ps : f.PenY;
+    DrawGlyph(program, mode, f.PenX - f.GlyphWidth * ps, y, surface);
+    if (mode != kErase) f.PenX -= (JoinsNext(c) ? f.GlyphWidth : f.GlyphWidth + 2) * ps;
+}
+
+bool JoinsNext(CharNum c) {
+    switch (c) {
+    case kCharBlank:
+    case 1140:
+    case 1141:
+    case 1114:
+    case 1115:
+    case 1142:
+    case 1501:
+    case 1347: return false;
+    default: return true;
+    }
+}
+
+void DrawCaret(Program& program, int mode, Picture& surface, int side) {
+    const TextField& f = program.Field;
+    if (f.FieldBusy) return;
+    const int ps = PixelSizeOf(program);
+    Rgb colour = mode == kErase ? surface.Background() : PaletteColour(1);
+    int x = ToPixel(side == kSideLeftToRight ? f.PenX + 1 : f.PenX - 1, ps);
+    int top = ToPixel(f.PenY, ps);
+    for (int r = 18; r >= 5; --r) surface.PSet(x, top + r, colour);
+}
+
+void BlinkCaret(Program& program, std::span<Picture* const> surfaces, int script) {
+    TextField& f = program.Field;
+    for (Picture* surface : surfaces) {
+        if (!surface || surface->Tag != "A") continue;
+        f.BlinkState = 1 - f.BlinkState;
+        DrawCaret(program, f.BlinkState, *surface, SideOf(script));
+    }
+}
+
+void AppendChar(Program& program, CharNum c, Picture& surface) {
+    TextField& f = program.Field;
+    const int ps = PixelSizeOf(program);
+    const int script = program.Lang.CurrentScript;
+    f.NotDrawn = false;
+    // Thai, Lao and Devanagari are drawn left to right here; their signs are placed by the
+    // combining-mark rules.
+    if (IsRightToLeft(script)) {
+        DrawCaret(program, kErase, surface, kSideRightToLeft);
+        if (c == kCharBlank) {
+            f.PenX -= kBlankAdvancePixels * ps;
+        } else if (c == kCharLineBreak) {
+            f.PenY += program.LineHeight;
+            f.PenX = RightToLeftStart(program, surface);
+        } else if (LoadGlyph(program, c)) {
+            if (script == kScriptHebrew)
+                DrawBackwardPlain(program, kDraw, surface);
+            else
+                DrawBackwardJoined(program, kDraw, c, surface);
+        } else {
+            program.UI.Beep();
+            f.NotDrawn = true;
+        }
+        DrawCaret(program, kDraw, surface, kSideRightToLeft);
+        return;
+    }
+    DrawCaret(program, kErase, surface, kSideLeftToRight);
+    if (c == kCharBlank) {
+        f.PenX += kBlankAdvancePixels * ps;
+    } else if (c == kCharLineBreak) {
+        f.PenY += program.LineHeight;
+        f.PenX = 0;
+    } else if (LoadGlyph(program, c)) {
+        DrawForward(program, kDraw, surface);
+    } else {
+        f.NotDrawn = true;
+    }
+    DrawCaret(program, kDraw, surface, kSideLeftToRight);
+}
+
+void PushChar(Program& program, CharNum c) {
+    TextField& f = program.Field;
+    f.CharCount = std::max(0, f.CharCount) + 1;
+    if (static_cast<int>(f.CharStack.size()) <= f.CharCount)
+        f.CharStack.resize(std::max<std::size_t>(f.CharStack.size() * 2, static_cast<std::size_t>(f.CharCount) + 1));
+    f.CharStack[static_cast<std::size_t>(f.CharCount)] = c;
+}
+
+void TypeChar(Program& program, CharNum c, Picture& surface) {
+    AppendChar(program, c, surface);
+    if (!program.Field.NotDrawn) PushChar(program, c);
+}
+
+void DeleteLast(Program& program, Picture& surface) {
+    TextField& f = program.Field;
+    if (f.CharCount <= 0) {
+        program.UI.Beep();
+        if (!IsRightToLeft(f.SourceScript)) DrawCaret(program, kDraw, surface, kSideLeftToRight);
+        return;
+    }
+    DrawCaret(program, kErase, surface, kSideLeftToRight);
+    if (IsRightToLeft(f.SourceScript)) {
+        EraseLastBackward(program, surface);
+        return;
+    }
+    EraseLastForward(program, surface);
+    DrawCaret(program, kDraw, surface, kSideLeftToRight);
+    if (f.SourceScript == kScriptGreek && f.CharCount > 1 && f.LastChar() == kCharSigma) {
+        RemoveLastPlain(program, surface);
+        AppendChar(program, kCharFinalSigma, surface);
+        PushChar(program, kCharFinalSigma);
+    }
+}
+
+void RemoveLastPlain(Program& program, Picture& surface) {
+    DrawCaret(program, kErase, surface, kSideLeftToRight);
+    EraseLastForward(program, surface);
+}
+
+double RightToLeftStart(const Program& program, const Picture& surface) {
+    return static_cast<double>(surface.Width()) * PixelSizeOf(program) - 100 - 6 * PixelSizeOf(program);
+}
+
+void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
+    TextField& f = program.Field;
+    const int ps = PixelSizeOf(program);
+    const double rightLimit = static_cast<double>(surface.Width()) * ps;
+    f.LineCount = 0;
+    std::vector<WordChar> word;
+    int wordWidth = 0;
+    MarkupReader reader(program.Lang.CurrentScript);
+    // A word ends with its blank or line break. It moves to a new line first when it does not
+    // fit, unless it is the first word of its line (it then runs past the right edge rather
+    // than leave an empty line); a line is counted when the word ends with a line break or
+    // had to move.
+    bool lineHasWords = false;
+    auto endWord = [&](bool endsWithLineBreak) {
+        f.CharCount = 0;
+        bool wrapped = false;
+        if (lineHasWords && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
+            AppendChar(program, kCharLineBreak, surface);
+            wrapped = true;
+        }
+        if (endsWithLineBreak || wrapped) CountLine(f);
+        DrawBufferedChars(program, word, surface);
+        lineHasWords = !endsWithLineBreak;
+        wordWidth = 0;
+        program.UI.DoEvents();
+    };
+    for (std::size_t pos = 0; pos < markup.size();) {
+        MarkupReader::Item item = reader.Next(markup, pos);
+        program.Lang.CurrentScript = reader.Script();
+        if (item.Char == kCharNotFound) continue;
+        word.push_back({item.Char, reader.Script() * item.Sign});
+        if (item.Char == kCharBlank)
+            wordWidth += kBlankGlyphWidth;
+        else if (LoadGlyph(program, item.Char))
+            wordWidth += f.GlyphWidth + 2;
+        if (item.Char == kCharBlank || item.Char == kCharLineBreak) endWord(item.Char == kCharLineBreak);
+    }
+    // A last word without a closing blank or line break is drawn too.
+    if (!word.empty()) endWord(false);
+    // The highlight belongs to this text only.
+    f.MarkedRun = false;
+    DrawCaret(program, kErase, surface, SideOf(program.Lang.CurrentScript));
+    program.UI.SetPointer(Pointer::Normal);
+    CountLine(f);
+}
+
+std::string StackToStored(const Program& program) {
+    const TextField& f = program.Field;
+    std::string stored;
+    stored.reserve(static_cast<std::size_t>(std::max(0, f.CharCount)) * 2);
+    for (int i = 1; i <= f.CharCount; ++i) {
+        auto u = static_cast<std::uint16_t>(f.CharAt(i));
+        stored.push_back(static_cast<char>(u & 0xff));
+        stored.push_back(static_cast<char>(u >> 8));
+    }
+    return stored;
+}
+
+} // namespace wendra

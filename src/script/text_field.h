@@ -1,0 +1,157 @@
+#pragma once
+// The script text field: every text of the program is drawn glyph by glyph from the glyph
+// font onto a Picture. The field keeps the typed characters as a stack of character numbers,
+// draws and erases glyphs at a pen position, shows a caret, writes right to left for Hebrew
+// and Arabic script, and lays out marked-up texts with word wrap.
+//
+// Pen positions and widths are twips; a Picture is in pixels, and the field converts with
+// Program::PixelSize. One TextField exists per run (Program::Field); every window that draws
+// text uses it.
+
+#include "data/languages.h"
+#include "script/char_num.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendra {
+
+struct Program;
+class Picture;
+
+inline constexpr int kGlyphCellColumns = 18;
+inline constexpr int kGlyphCellRows = 21;
+inline constexpr int kGlyphCacheSlots = 100;
+// The input fields take at most this many characters (InputFull).
+inline constexpr int kInputLimit = 60;
+
+// Glyph drawing modes.
+inline constexpr int kErase = 0;
+inline constexpr int kDraw = 1;
+// Caret sides.
+inline constexpr int kSideLeftToRight = 0;
+inline constexpr int kSideRightToLeft = 1;
+
+// One glyph: its width in pixels and its 18 x 21 cell, Glyph(column, row) with both counted
+// from 1. Bit (column - 1) of Rows[row - 1] is the pixel.
+struct GlyphBitmap {
+    int Width = 0;
+    std::array<std::uint32_t, kGlyphCellRows> Rows{};
+
+    bool At(int column, int row) const {
+        if (column < 1 || column > kGlyphCellColumns || row < 1 || row > kGlyphCellRows) return false;
+        return (Rows[static_cast<std::size_t>(row - 1)] >> (column - 1)) & 1u;
+    }
+    void Set(int column, int row, bool on = true) {
+        if (column < 1 || column > kGlyphCellColumns || row < 1 || row > kGlyphCellRows) return;
+        auto& bits = Rows[static_cast<std::size_t>(row - 1)];
+        if (on)
+            bits |= 1u << (column - 1);
+        else
+            bits &= ~(1u << (column - 1));
+    }
+    bool IsEmpty() const;
+};
+
+// A slot of the glyph cache. LastUse orders the slots by their last use; 0 is never used.
+struct GlyphSlot {
+    CharNum Char = kNoChar;
+    GlyphBitmap Glyph;
+    bool Drawable = false; // false for an empty or unreadable glyph record
+    std::uint64_t LastUse = 0;
+};
+
+// The glyph cache: the 100 glyphs used last, so that frequent characters are not read from the
+// font again. The least recently used slot is replaced (the first one on a tie, so empty slots
+// fill in order). Uses are ordered by a counter rather than the wall clock, so the order stays
+// exact within one second and across midnight.
+struct GlyphCache {
+    std::array<GlyphSlot, kGlyphCacheSlots> Slots{};
+    std::uint64_t UseCounter = 0;
+    std::uint64_t RecordsRead = 0; // glyph records read from the font so far
+};
+
+// The state of the script text field, one set for the whole program.
+struct TextField {
+    // The characters of the current input text, counted from 1: CharStack[1] .. CharStack[CharCount].
+    // Element 0 is unused. PushChar grows the stack when a long word needs more room.
+    CharText CharStack = CharText(kInputLimit + 1, kNoChar);
+    int CharCount = 0;
+    bool InputFull = false;
+    int SourceScript = kScriptLatin; // the script of the text typed into the active field
+    int BlinkState = 0;
+    // Pen position in twips: the top-left corner of the next glyph cell for left-to-right text;
+    // for right-to-left text PenX is the left edge of the last character drawn.
+    double PenX = 0;
+    double PenY = 0;
+    int GlyphWidth = 0;
+    int TextColour = 0; // palette index of the glyphs
+    bool FieldBusy = false;
+    bool MarkedRun = false;
+    bool NotDrawn = false;
+    // Top y (twips) of the lines laid out by RenderMarkup, counted from 1 like CharStack.
+    std::vector<double> LineTops = std::vector<double>(1, 0.0);
+    int LineCount = 0;
+
+    GlyphBitmap Glyph; // the current glyph
+    GlyphCache Cache;
+
+    // Character i of the stack (1-based), or kNoChar outside 1 .. CharCount.
+    CharNum CharAt(int i) const {
+        return i >= 1 && i <= CharCount && i < static_cast<int>(CharStack.size()) ? CharStack[static_cast<std::size_t>(i)]
+                                                                                   : kNoChar;
+    }
+    CharNum LastChar() const { return CharAt(CharCount); }
+    // Top of line k (1-based), or 0 outside 1 .. LineCount.
+    double LineTop(int k) const {
+        return k >= 1 && k <= LineCount && k < static_cast<int>(LineTops.size()) ? LineTops[static_cast<std::size_t>(k)]
+                                                                                   : 0.0;
+    }
+};
+
+// Makes c's glyph current (TextField::Glyph, GlyphWidth). Nothing for c <= 0. Returns false when
+// c has nothing to draw: c <= 0, no glyph font, or an empty or unreadable record (GlyphWidth is
+// then 0).
+bool LoadGlyph(Program& program, CharNum c);
+
+// Draws (mode != 0) or erases (mode 0) the current glyph with its cell's top-left at (x, y) twips.
+void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface);
+
+// The three placements at the pen. Forward: at (PenX, PenY), the pen moves right when drawing.
+// Backward plain: the glyph ends at PenX, the pen moves left when drawing. Backward joined
+// (Arabic script): as plain, but joining letters touch and 1350 sits 4 pixels lower.
+void DrawForward(Program& program, int mode, Picture& surface);
+void DrawBackwardPlain(Program& program, int mode, Picture& surface);
+void DrawBackwardJoined(Program& program, int mode, CharNum c, Picture& surface);
+// True when an Arabic-script character joins the character after it.
+bool JoinsNext(CharNum c);
+
+void DrawCaret(Program& program, int mode, Picture& surface, int side);
+// One blink step for the window whose picture boxes are `surfaces` (in control order): the
+// caret of the one tagged "A" is alternately drawn and erased.
+void BlinkCaret(Program& program, std::span<Picture* const> surfaces, int script);
+
+// Draws c at the pen in the way of CurrentScript and moves the pen; sets NotDrawn when nothing
+// was drawn.
+void AppendChar(Program& program, CharNum c, Picture& surface);
+void PushChar(Program& program, CharNum c);
+// AppendChar, then PushChar unless nothing was drawn.
+void TypeChar(Program& program, CharNum c, Picture& surface);
+// The backspace key: removes and erases the last typed character.
+void DeleteLast(Program& program, Picture& surface);
+// Removes and erases the last character the left-to-right way.
+void RemoveLastPlain(Program& program, Picture& surface);
+// The PenX (twips) at which a right-to-left line starts.
+double RightToLeftStart(const Program& program, const Picture& surface);
+
+// Lays out and draws a markup text with word wrap from the pen; records LineTops/LineCount.
+void RenderMarkup(Program& program, std::string_view markup, Picture& surface);
+
+// The stacked characters as a stored string, two bytes each, low byte first.
+std::string StackToStored(const Program& program);
+
+} // namespace wendra

@@ -1,0 +1,79 @@
+#pragma once
+// A small glyph font for tests and benchmarks: glyphs given as text pictures, written as a
+// glyph font file of 49-byte records (record n is the glyph of character number n).
+//
+//   TestGlyphFont font;
+//   font.Add(59, {".###",
+//                 ".#.#",
+//                 ".###"});        // width 3: the glyph's columns are 2 .. 4
+//   font.Open(program, dir.File("UTEXT.TEK"));
+
+#include "app/program.h"
+#include "platform/record_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wendra::test {
+
+class TestGlyphFont {
+public:
+    static constexpr int kRecordLength = 49;
+
+    // Rows from the top of the cell; '#' sets a pixel, column 1 is the first character of a row.
+    // A width below 0 takes the rightmost set column - 1 (column 1 is never drawn).
+    TestGlyphFont& Add(CharNum c, const std::vector<std::string>& rows, int width = -1) {
+        std::vector<std::uint8_t> record(kRecordLength, 0);
+        int widest = 0;
+        for (std::size_t r = 0; r < rows.size() && r < 21; ++r)
+            for (std::size_t col = 0; col < rows[r].size() && col < 18; ++col) {
+                if (rows[r][col] != '#') continue;
+                widest = std::max(widest, static_cast<int>(col) + 1);
+                SetPixel(record, static_cast<int>(r * 18 + col));
+            }
+        record[0] = static_cast<std::uint8_t>(width >= 0 ? width : std::max(0, widest - 1));
+        records_[c] = record;
+        return *this;
+    }
+    // A record of raw bytes (for layouts no text picture can make).
+    TestGlyphFont& AddRaw(CharNum c, std::vector<std::uint8_t> record) {
+        record.resize(kRecordLength, 0);
+        records_[c] = std::move(record);
+        return *this;
+    }
+
+    // The file: records 1 .. the highest character added, empty where nothing was added.
+    std::vector<std::uint8_t> Bytes() const {
+        int last = records_.empty() ? 0 : records_.rbegin()->first;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(last) * kRecordLength, 0);
+        for (const auto& [c, record] : records_)
+            std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c - 1) * kRecordLength);
+        return bytes;
+    }
+    void Write(const std::string& path) const {
+        auto bytes = Bytes();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Writes the font and opens it as the program's glyph font.
+    void Open(Program& program, const std::string& path) const {
+        Write(path);
+        program.GlyphFile = RecordFile::Open(path, kRecordLength, RecordFile::Mode::Read);
+    }
+
+private:
+    // Pixel p (0-based, row by row) is bit (p - 1) mod 8 of byte (p - 1) div 8 of the bit field
+    // after the width byte. Pixel 0 lies in column 1, which is never drawn.
+    static void SetPixel(std::vector<std::uint8_t>& record, int p) {
+        if (p == 0) return;
+        record[static_cast<std::size_t>(1 + (p - 1) / 8)] |= static_cast<std::uint8_t>(1u << ((p - 1) % 8));
+    }
+
+    std::map<int, std::vector<std::uint8_t>> records_;
+};
+
+} // namespace wendra::test
