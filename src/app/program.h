@@ -5,6 +5,7 @@
 
 #include "data/dictionary_set.h"
 #include "data/languages.h"
+#include "data/sort_index.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
 #include "platform/record_file.h"
@@ -51,6 +52,7 @@ struct Program {
     bool Ending = false; // set once the program has been told to end
 
     LanguageState Lang;
+    SortIndexState SortIndex;
     LookupFlags Lookup;
 
     // The keyboard map being typed with and the Ctrl+K switch.

@@ -57,6 +57,13 @@ struct ListBox : Control {
     }
 };
 
+// A progress gauge showing Value within Min..Max.
+struct ProgressGauge : Control {
+    int Min = 0;
+    int Max = 100;
+    int Value = 0;
+};
+
 struct PictureBox : Control {
     Picture Pic;
 };

@@ -1,5 +1,7 @@
 #include "app/main_win.h"
+#include "data/msg_sorting.h"
 #include "qt/main_win_view.h"
+#include "qt/msg_sorting_view.h"
 #include "qt/window_host.h"
 
 namespace wendra::qt {
@@ -7,6 +9,9 @@ namespace wendra::qt {
 void RegisterViews(QtWindowHost& host) {
     host.RegisterView(WindowKind::MainWin, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MainWinView(static_cast<MainWin&>(model), h);
+    });
+    host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new MsgSortingView(static_cast<MsgSorting&>(model), h);
     });
 }
 

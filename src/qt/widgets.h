@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace wendra::qt {
@@ -29,6 +30,13 @@ inline void Mirror(const MenuItem& m, QAction* a) {
     a->setEnabled(m.Enabled);
     a->setVisible(m.Visible);
     if (a->isCheckable()) a->setChecked(m.Checked);
+}
+
+inline void Mirror(const ProgressGauge& g, QProgressBar* w) {
+    if (w->minimum() != g.Min || w->maximum() != g.Max) w->setRange(g.Min, g.Max);
+    if (w->value() != g.Value) w->setValue(g.Value);
+    w->setEnabled(g.Enabled);
+    w->setVisible(g.Visible);
 }
 
 // Replaces the items only when they changed, so that scrolling and focus survive a sync.

@@ -5,6 +5,7 @@
 #include "app/window_registry.h"
 #include "qt/command_channel.h"
 #include "qt/help_viewer.h"
+#include "qt/qt_app.h"
 #include "support/fake_shell.h"
 
 #include <QApplication>
@@ -18,14 +19,6 @@
 
 namespace wendra::qt {
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "wendra_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct Desktop {
     Desktop() : prog(shell, env), host(prog) {
