@@ -526,6 +526,19 @@ long ReadHead(const std::string& path, unsigned char* buf, std::size_t n) {
     return static_cast<long>(got);
 }
 
+// Reads the schema; the extended result code.
+int ProbeSchema(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(db);
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
 std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::string& shownName, int flags,
                                            const DatabaseOptions& options) {
     auto conn = std::make_shared<Connection>();
@@ -545,16 +558,20 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     if (rc != SQLITE_OK) conn->Raise(rc, "");
     if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
     // Reading the schema proves the file is a database of this engine.
-    {
-        Use q(*conn, "SELECT count(*) FROM sqlite_schema");
-        try {
-            q.Step();
-        } catch (const WendraError& e) {
-            if (e.Number() == kErrNotADatabase)
-                Fail(kErrNotADatabase, shownName, "The file " + shownName + " is not a database that this program recognizes.");
-            throw;
-        }
+    int probe = ProbeSchema(db);
+    if (probe == SQLITE_READONLY_ROLLBACK) {
+        // A change that was interrupted left its journal behind, and a read-only connection
+        // cannot undo it: let a writable one do so first.
+        sqlite3* fix = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            options.Vfs.empty() ? nullptr : options.Vfs.c_str()) == SQLITE_OK)
+            ProbeSchema(fix);
+        sqlite3_close_v2(fix);
+        probe = ProbeSchema(db);
     }
+    if ((probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT)
+        Fail(kErrNotADatabase, shownName, "The file " + shownName + " is not a database that this program recognizes.");
+    if (probe != SQLITE_OK) conn->Raise(probe, "Cannot open the database " + shownName);
     return conn;
 }
 
@@ -1007,6 +1024,18 @@ struct TableCursor {
                             bool inclusive, int limit) {
         std::vector<Row> rows;
         std::vector<FieldValue> params;
+        const bool noNull = std::none_of(vals.begin(), vals.end(), [](const FieldValue& v) { return v.IsNull(); });
+        if (greater && noNull && vals.size() > 1) {
+            // Without Nulls a row value is the same comparison, and SQLite seeks the index on
+            // all its columns at once.
+            std::string left = "(", right = "(";
+            for (std::size_t i = 0; i < vals.size(); ++i) {
+                left += (i ? ", " : "") + cols[i];
+                right += (i ? ", ?" : "?") + std::to_string(i + 1);
+            }
+            Query(left + ") " + (inclusive ? ">=" : ">") + " " + right + ")", vals, false, limit, rows);
+            return rows;
+        }
         std::string expr = Compare(cols, vals, 0, greater, inclusive, params);
         const std::string& first = cols[0];
         if (greater) {
