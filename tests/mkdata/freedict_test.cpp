@@ -1,0 +1,101 @@
+#include "mkdata/freedict.h"
+
+#include "support/temp_dir.h"
+
+#include <zlib.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace mkdata {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Words(const FreeDictArticle& a) {
+    std::vector<std::string> out;
+    for (const Translation& t : a.Translations) out.push_back(t.Word + (t.Opm.empty() ? "" : " | " + t.Opm));
+    return out;
+}
+
+TEST(FreeDictArticle, ReadsHeadwordTagAndTranslations) {
+    FreeDictArticle a = ParseFreeDictArticle("enui /enˈui/ <v>\nbe bored, be tired; bother\n");
+    EXPECT_EQ(a.Headword, "enui");
+    EXPECT_EQ(a.Tag, "v");
+    EXPECT_THAT(Words(a), ElementsAre("be bored", "be tired", "bother"));
+
+    FreeDictArticle phrase = ParseFreeDictArticle("antaŭ kelkaj tagoj /ˌantaʊ kˈelkaɪ tˈaɡoɪ/\na few days ago\n");
+    EXPECT_EQ(phrase.Headword, "antaŭ kelkaj tagoj");
+    EXPECT_EQ(phrase.Tag, "");
+}
+
+TEST(FreeDictArticle, RemarksGoIntoOpmAndSplittingHonoursBrackets) {
+    FreeDictArticle a = ParseFreeDictArticle(
+        "afiŝi /afˈiʃi/ <v>\nplacard, post (up, down), keep (on), agar(-agar), aide(-de-camp) [mil.]\n");
+    EXPECT_THAT(Words(a), ElementsAre("placard", "post | (up, down)", "keep | (on)", "agar | (-agar)",
+                                      "aide | (-de-camp) [mil.]"));
+    // A translation that is nothing but a bracket keeps its content as the word.
+    FreeDictArticle b = ParseFreeDictArticle("x /x/\n(informal), ok\n");
+    EXPECT_THAT(Words(b), ElementsAre("informal", "ok"));
+    // An unbalanced bracket does not lose the rest of the line.
+    EXPECT_THAT(SplitFreeDictTranslations("a, b (c, d"), ElementsAre("a", "b (c, d"));
+}
+
+TEST(FreeDictArticle, SensesAndContinuationLines) {
+    FreeDictArticle a = ParseFreeDictArticle("abela /abˈela/\n1. Abel's, commutative [group]\n2. related to bees\n");
+    EXPECT_THAT(Words(a), ElementsAre("Abel's", "commutative | [group]", "related to bees"));
+
+    FreeDictArticle d = ParseFreeDictArticle(
+        "-aĵ- /ˈaʒ/\n\ndenotes something made from a certain\n    substance, meat\n \n");
+    EXPECT_EQ(d.Headword, "-aĵ-");
+    EXPECT_THAT(Words(d), ElementsAre("denotes something made from a certain substance", "meat"));
+}
+
+TEST(FreeDictArticles, StoredThreeTimesReadOnceAndBadIndexLinesSkipped) {
+    std::string dict = "00-database-info\nhundo /h/\ndog, hound\nkato /k/\ncat\n";
+    // Offsets: "hundo" article at 17 (length 21), "kato" at 38 (length 13). Base 64: 17 = "R",
+    // 21 = "V", 38 = "m", 13 = "N".
+    std::string index = "00databaseinfo\tA\tR\n"
+                        "hundo\tR\tV\n"
+                        "hundo\tR\tV\n"
+                        "kato\tm\tN\n"
+                        "kato\tm\tN\n"
+                        "kato\tm\tN\n"
+                        "broken line\n"
+                        "far\t/////\tB\n"
+                        "bad\t!\tB\n";
+    std::size_t skipped = 0;
+    auto articles = ReadFreeDictArticles(index, dict, &skipped);
+    ASSERT_EQ(articles.size(), 2u);
+    EXPECT_EQ(articles[0].Headword, "hundo");
+    EXPECT_THAT(Words(articles[0]), ElementsAre("dog", "hound"));
+    EXPECT_EQ(articles[1].Headword, "kato");
+    EXPECT_EQ(skipped, 3u);
+    EXPECT_EQ(DecodeDictNumber("BKC"), 1 * 64 * 64 + 10 * 64 + 2);
+}
+
+TEST(FreeDictImport, ReadsCompressedFilesAndReportsMissingOnes) {
+    wendra::test::TempDir dir;
+    std::string dict = "hundo /h/\ndog\nabandoni /a/ <v>\nrelinquish\n";
+    dir.Write("fd.index", "hundo\tA\tO\nabandoni\tO\tc\n");
+    gzFile f = gzopen(dir.File("fd.dict.dz").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    gzwrite(f, dict.data(), static_cast<unsigned>(dict.size()));
+    gzclose(f);
+
+    Lexicon lex;
+    std::string message;
+    ASSERT_TRUE(ImportFreeDict(dir.File("fd"), lex, &message)) << message;
+    const LanguageLexicon& en = lex.Languages.at("EN");
+    ASSERT_EQ(en.Entries.size(), 2u);
+    EXPECT_EQ(en.Entries[1].Headword, "abandoni");
+    EXPECT_EQ(en.Entries[1].Translations[0].Word, "relinquish");
+    EXPECT_EQ(lex.Esperanto.at(lex.EsperantoIndex.at("abandoni")).Type, 3);
+
+    Lexicon none;
+    EXPECT_FALSE(ImportFreeDict(dir.File("absent"), none, &message));
+    EXPECT_TRUE(none.Languages.empty());
+}
+
+} // namespace
+} // namespace mkdata
