@@ -13,7 +13,7 @@
 //
 // The font's layout: every spacing glyph stands on one baseline (the bottom of its letters on
 // row 16; descenders below it), its ink starting at column 2, the width being the width of its
-// ink. Thai and Lao letters sit higher (their bottom on rows 11 and 12) so that signs drawn 20 to
+// ink. Thai and Lao letters sit higher (their bottom on rows 10 and 11) so that signs drawn 20 to
 // 30 pixels above the pen land on them. A non-spacing sign's record holds the sign where its
 // placement (pixels left of the pen, pixels lower) puts it onto the letter before it. An empty
 // record (width 0, no pixels) draws nothing.

@@ -63,12 +63,4 @@ void BuildHelp(const Context& ctx) {
     wendra::WriteFileAtomically(ctx.OutDir + "WENDRA.HLP", wendra::ReadTextFile(src));
 }
 
-void BuildPlaceholderFont(const Context& ctx) {
-    // Only when no real font has been built: 1,000 empty 49-byte records.
-    std::string path = ctx.OutDir + "UTEXT.TEK";
-    if (wendra::IsRegularFile(path)) return;
-    std::string records(49 * 1000, '\0');
-    wendra::WriteFileAtomically(path, records);
-}
-
 } // namespace mkdata

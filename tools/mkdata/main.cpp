@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     try {
         mkdata::BuildLanguages(ctx);
         mkdata::BuildHelp(ctx);
-        mkdata::BuildPlaceholderFont(ctx);
+        mkdata::BuildCharacterTables(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;

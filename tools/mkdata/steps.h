@@ -22,7 +22,8 @@ public:
 void BuildLanguages(const Context& ctx);
 // The help document.
 void BuildHelp(const Context& ctx);
-// A placeholder glyph font, used until the character tables provide the real one.
-void BuildPlaceholderFont(const Context& ctx);
+// From the character table chars/chars.txt: the master list ALLCHAR.GEG, the glyph font
+// UTEXT.TEK (drawn from GNU Unifont) and the accent tables *.DIA.
+void BuildCharacterTables(const Context& ctx);
 
 } // namespace mkdata
