@@ -1,5 +1,7 @@
 #include "app/cli.h"
 
+#include "app/render_command.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +9,7 @@ namespace wendra {
 
 std::vector<CliCommand> CliCommands() {
     std::vector<CliCommand> commands;
+    commands.push_back(RenderCommand());
     return commands;
 }
 

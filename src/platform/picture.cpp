@@ -1,10 +1,14 @@
 #include "platform/picture.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace wendra {
 
@@ -88,6 +92,75 @@ void Picture::SaveBitmap(const std::string& path) const {
         }
     }
     WriteFileAtomically(path, out.data(), out.size());
+}
+
+namespace {
+
+void AppendBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xff));
+}
+
+// One PNG chunk: length, type, data, and the CRC of type and data.
+void AppendPngChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    AppendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(4 + data.size()));
+    AppendBigEndian32(out, static_cast<std::uint32_t>(crc));
+}
+
+} // namespace
+
+void Picture::SavePng(const std::string& path) const {
+    const int width = std::max(1, width_);
+    const int height = std::max(1, height_);
+    // Each row starts with filter type 0 (none).
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(height) * (1 + static_cast<std::size_t>(width) * 3));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            Rgb p = Point(x, y);
+            raw.push_back(static_cast<std::uint8_t>((p >> 16) & 0xff));
+            raw.push_back(static_cast<std::uint8_t>((p >> 8) & 0xff));
+            raw.push_back(static_cast<std::uint8_t>(p & 0xff));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw WendraError(kErrDeviceIo, path, "Cannot compress the image for " + path);
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> header;
+    AppendBigEndian32(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits per sample, RGB, deflate, no filter choice, no interlace
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    AppendPngChunk(out, "IHDR", header);
+    AppendPngChunk(out, "IDAT", packed);
+    AppendPngChunk(out, "IEND", {});
+    WriteFileAtomically(path, out.data(), out.size());
+}
+
+Picture Picture::Scaled(int zoom) const {
+    zoom = std::max(1, zoom);
+    Picture out(width_ * zoom, height_ * zoom, background_);
+    out.Tag = Tag;
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x)
+            out.pixels_[static_cast<std::size_t>(y) * out.width_ + x] = Point(x / zoom, y / zoom);
+    return out;
+}
+
+Picture Picture::TopRows(int height) const {
+    Picture out(width_, std::clamp(height, 0, height_), background_);
+    out.Tag = Tag;
+    std::copy_n(pixels_.begin(), out.pixels_.size(), out.pixels_.begin());
+    return out;
 }
 
 } // namespace wendra

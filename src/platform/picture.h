@@ -46,6 +46,13 @@ public:
     bool IsBlank() const;
     // Writes a 24-bit Windows bitmap. Throws WendraError on failure.
     void SaveBitmap(const std::string& path) const;
+    // Writes a PNG image (8-bit RGB). An empty picture is written as one background pixel.
+    // Throws WendraError on failure.
+    void SavePng(const std::string& path) const;
+    // The picture enlarged by a whole number, each pixel becoming a zoom x zoom square.
+    Picture Scaled(int zoom) const;
+    // The top `height` rows (at most the picture's height).
+    Picture TopRows(int height) const;
 
 private:
     int width_ = 0;

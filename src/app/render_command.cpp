@@ -1,0 +1,176 @@
+#include "app/render_command.h"
+
+#include "app/console_shell.h"
+#include "app/main_win.h"
+#include "app/program.h"
+#include "data/file_checks.h"
+#include "platform/environment.h"
+#include "platform/errors.h"
+#include "script/text_field.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+
+namespace wendra {
+
+namespace {
+
+constexpr int kLinePixels = 21;
+
+const char* const kScriptNames[] = {"",     "cyrillic", "irish",    "greek",  "latin",  "runic",
+                                    "thai", "lao",      "phonetic", "hebrew", "arabic", "devanagari"};
+
+// The whole number in `text`, or nullopt.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Sets the pen where a text in `script` starts on `surface`.
+void StartText(Program& program, int script, const Picture& surface) {
+    TextField& f = program.Field;
+    program.Lang.CurrentScript = script;
+    f.CharCount = 0;
+    f.PenY = 0;
+    f.PenX = script == kScriptHebrew || script == kScriptArabic ? RightToLeftStart(program, surface) : 0;
+}
+
+int LastInkedRow(const Picture& pic) {
+    for (int y = pic.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < pic.Width(); ++x)
+            if (pic.Point(x, y) != pic.Background()) return y;
+    return -1;
+}
+
+void PrintRenderUsage() {
+    std::fprintf(stderr, "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
+                         "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
+                         "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
+                         "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n");
+}
+
+} // namespace
+
+Picture RenderToPicture(Program& program, const RenderRequest& request) {
+    TextField& f = program.Field;
+    const int ps = std::max(1, program.PixelSize);
+    const bool wasBusy = f.FieldBusy;
+    f.FieldBusy = true;
+    // First measure on a picture without rows, then draw on one as high as the text needs.
+    Picture measure(request.Width, 0);
+    StartText(program, request.Script, measure);
+    RenderMarkup(program, request.Markup, measure);
+    const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1;
+    Picture pic(request.Width, height);
+    StartText(program, request.Script, pic);
+    RenderMarkup(program, request.Markup, pic);
+    f.FieldBusy = wasBusy;
+    // Whole lines down to the last one with ink; row 0 stays as the top margin.
+    const int lastInk = LastInkedRow(pic);
+    const int lines = lastInk < 1 ? 1 : (lastInk - 1) / kLinePixels + 1;
+    return pic.TopRows(lines * kLinePixels + 1);
+}
+
+std::string MarkupFromCommandLine(const std::string& text) {
+    std::string latin1;
+    bool allLatin1 = true;
+    for (std::size_t i = 0; i < text.size() && allLatin1; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            latin1 += static_cast<char>(c);
+        } else if ((c == 0xc2 || c == 0xc3) && i + 1 < text.size() &&
+                   (static_cast<unsigned char>(text[i + 1]) & 0xc0) == 0x80) {
+            latin1 += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3f));
+            ++i;
+        } else {
+            allLatin1 = false;
+        }
+    }
+    std::string markup = allLatin1 ? latin1 : text;
+    std::string out;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] == '\r' && i + 1 < markup.size() && markup[i + 1] == '\n') continue;
+        out += markup[i] == '\n' ? '\r' : markup[i];
+    }
+    return out;
+}
+
+int ScriptFromName(const std::string& name) {
+    if (auto number = WholeNumber(name)) return *number >= 1 && *number <= kScriptCount ? *number : 0;
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int s = 1; s <= kScriptCount; ++s)
+        if (lower == kScriptNames[s]) return s;
+    return 0;
+}
+
+int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
+    RenderRequest request;
+    int zoom = 1;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--script" && hasValue) {
+            request.Script = ScriptFromName(args[++i]);
+            if (request.Script == 0) {
+                std::fprintf(stderr, "wendra render: unknown script \"%s\"\n", args[i].c_str());
+                return 2;
+            }
+        } else if ((a == "--width" || a == "--zoom") && hasValue) {
+            auto value = WholeNumber(args[++i]);
+            const int limit = a == "--width" ? 20000 : 32;
+            if (!value || *value < 1 || *value > limit) {
+                std::fprintf(stderr, "wendra render: %s needs a whole number from 1 to %d\n", a.c_str(), limit);
+                return 2;
+            }
+            (a == "--width" ? request.Width : zoom) = *value;
+        } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            PrintRenderUsage();
+            return 2;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 2) {
+        PrintRenderUsage();
+        return 2;
+    }
+    std::string text = positional[0];
+    if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    request.Markup = MarkupFromCommandLine(text);
+
+    ConsoleShell shell;
+    Program program(shell, env);
+    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    const std::string fontPath = program.DataDir + "UTEXT.TEK";
+    if (!FileExists(fontPath)) {
+        ReportMissingFile(program, fontPath);
+        return 1;
+    }
+    try {
+        program.GlyphFile = RecordFile::Open(fontPath, 49, RecordFile::Mode::Read);
+        RenderToPicture(program, request).Scaled(zoom).SavePng(positional[1]);
+    } catch (const WendraError& e) {
+        std::fprintf(stderr, "wendra render: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+CliCommand RenderCommand() {
+    return {"render", "[--script S] [--width W] [--zoom Z] MARKUP OUT.png: draw a markup text into a PNG image",
+            [](const std::vector<std::string>& args) {
+                SystemEnvironment env;
+                return RunRenderCommand(args, env);
+            }};
+}
+
+} // namespace wendra
