@@ -11,11 +11,8 @@ namespace wendra {
 
 namespace {
 
-constexpr std::size_t kGlyphRecordLength = 49;
 constexpr int kBlankGlyphWidth = 6;
 constexpr int kBlankAdvancePixels = 8;
-constexpr CharNum kCharFinalSigma = 410;
-constexpr CharNum kCharSigma = 409;
 constexpr CharNum kCharLowered1350 = 1350;
 
 int PixelSizeOf(const Program& program) { return std::max(1, program.PixelSize); }
@@ -27,27 +24,15 @@ bool IsRightToLeft(int script) { return script == kScriptHebrew || script == kSc
 
 int SideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSideLeftToRight; }
 
-// A glyph record: byte 0 the width, then 48 bytes of pixel bits. Pixel p (0-based, row by row)
-// is bit (p - 1) mod 8 of byte (p - 1) div 8 of the bit field; pixel 0 reads bit 7 of byte 0.
-GlyphBitmap DecodeGlyphRecord(std::span<const std::uint8_t, kGlyphRecordLength> record) {
-    GlyphBitmap glyph;
-    glyph.Width = std::min<int>(record[0], kGlyphCellColumns - 1);
-    const std::uint8_t* bits = record.data() + 1;
-    for (int p = 0; p < kGlyphCellColumns * kGlyphCellRows; ++p) {
-        int byte = p == 0 ? 0 : (p - 1) / 8;
-        int bit = p == 0 ? 7 : (p - 1) % 8;
-        if ((bits[byte] >> bit) & 1) glyph.Set(p % kGlyphCellColumns + 1, p / kGlyphCellColumns + 1);
-    }
-    return glyph;
-}
-
 // Reads and decodes record c of the glyph font; false when there is no font or the record is
 // not wholly inside it.
-bool ReadGlyph(const Program& program, CharNum c, GlyphBitmap& glyph) {
-    glyph = GlyphBitmap{};
+bool ReadGlyph(const Program& program, CharNum c, GlyphRecord& glyph) {
+    glyph = GlyphRecord{};
     if (!program.GlyphFile) return false;
     std::array<std::uint8_t, kGlyphRecordLength> record{};
-    if (program.GlyphFile->RecordLength() != kGlyphRecordLength || !program.GlyphFile->Read(c, record)) return false;
+    if (program.GlyphFile->RecordLength() != static_cast<std::size_t>(kGlyphRecordLength) ||
+        !program.GlyphFile->Read(c, record))
+        return false;
     glyph = DecodeGlyphRecord(record);
     return true;
 }
@@ -121,10 +106,6 @@ void CountLine(TextField& f) {
 
 } // namespace
 
-bool GlyphBitmap::IsEmpty() const {
-    return Width == 0 && std::all_of(Rows.begin(), Rows.end(), [](std::uint32_t r) { return r == 0; });
-}
-
 bool LoadGlyph(Program& program, CharNum c) {
     if (c <= 0) return false;
     TextField& f = program.Field;
@@ -137,7 +118,7 @@ bool LoadGlyph(Program& program, CharNum c) {
         f.GlyphWidth = slot.Glyph.Width;
         return slot.Drawable;
     }
-    GlyphBitmap glyph;
+    GlyphRecord glyph;
     bool read = ReadGlyph(program, c, glyph);
     f.Glyph = glyph;
     f.GlyphWidth = glyph.Width;
@@ -148,7 +129,7 @@ bool LoadGlyph(Program& program, CharNum c) {
                                    [](const GlyphSlot& a, const GlyphSlot& b) { return a.LastUse < b.LastUse; });
     oldest->Char = c;
     oldest->Glyph = glyph;
-    oldest->Drawable = read && !glyph.IsEmpty();
+    oldest->Drawable = read && !glyph.Empty();
     oldest->LastUse = now;
     return oldest->Drawable;
 }
@@ -169,10 +150,10 @@ void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface)
     const int ps = PixelSizeOf(program);
     const int left = ToPixel(x, ps);
     const int top = ToPixel(y, ps);
-    const int lastColumn = std::min(kGlyphCellColumns, f.GlyphWidth + 1);
+    const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
     // Column 1 is never drawn.
     for (int i = 2; i <= lastColumn; ++i)
-        for (int j = 1; j <= kGlyphCellRows; ++j)
+        for (int j = 1; j <= kGlyphRows; ++j)
             if (f.Glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
 }
 
@@ -297,10 +278,10 @@ void DeleteLast(Program& program, Picture& surface) {
     }
     EraseLastForward(program, surface);
     DrawCaret(program, kDraw, surface, kSideLeftToRight);
-    if (f.SourceScript == kScriptGreek && f.CharCount > 1 && f.LastChar() == kCharSigma) {
+    if (f.SourceScript == kScriptGreek && f.CharCount > 1 && f.LastChar() == kCharGreekSmallSigma) {
         RemoveLastPlain(program, surface);
-        AppendChar(program, kCharFinalSigma, surface);
-        PushChar(program, kCharFinalSigma);
+        AppendChar(program, kCharGreekFinalSigma, surface);
+        PushChar(program, kCharGreekFinalSigma);
     }
 }
 

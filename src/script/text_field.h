@@ -10,6 +10,7 @@
 
 #include "data/languages.h"
 #include "script/char_num.h"
+#include "script/glyph_record.h"
 
 #include <array>
 #include <cstdint>
@@ -23,8 +24,6 @@ namespace wendra {
 struct Program;
 class Picture;
 
-inline constexpr int kGlyphCellColumns = 18;
-inline constexpr int kGlyphCellRows = 21;
 inline constexpr int kGlyphCacheSlots = 100;
 // The input fields take at most this many characters (InputFull).
 inline constexpr int kInputLimit = 60;
@@ -36,31 +35,10 @@ inline constexpr int kDraw = 1;
 inline constexpr int kSideLeftToRight = 0;
 inline constexpr int kSideRightToLeft = 1;
 
-// One glyph: its width in pixels and its 18 x 21 cell, Glyph(column, row) with both counted
-// from 1. Bit (column - 1) of Rows[row - 1] is the pixel.
-struct GlyphBitmap {
-    int Width = 0;
-    std::array<std::uint32_t, kGlyphCellRows> Rows{};
-
-    bool At(int column, int row) const {
-        if (column < 1 || column > kGlyphCellColumns || row < 1 || row > kGlyphCellRows) return false;
-        return (Rows[static_cast<std::size_t>(row - 1)] >> (column - 1)) & 1u;
-    }
-    void Set(int column, int row, bool on = true) {
-        if (column < 1 || column > kGlyphCellColumns || row < 1 || row > kGlyphCellRows) return;
-        auto& bits = Rows[static_cast<std::size_t>(row - 1)];
-        if (on)
-            bits |= 1u << (column - 1);
-        else
-            bits &= ~(1u << (column - 1));
-    }
-    bool IsEmpty() const;
-};
-
 // A slot of the glyph cache. LastUse orders the slots by their last use; 0 is never used.
 struct GlyphSlot {
     CharNum Char = kNoChar;
-    GlyphBitmap Glyph;
+    GlyphRecord Glyph;
     bool Drawable = false; // false for an empty or unreadable glyph record
     std::uint64_t LastUse = 0;
 };
@@ -97,7 +75,7 @@ struct TextField {
     std::vector<double> LineTops = std::vector<double>(1, 0.0);
     int LineCount = 0;
 
-    GlyphBitmap Glyph; // the current glyph
+    GlyphRecord Glyph; // the current glyph, Glyph.At(column, row)
     GlyphCache Cache;
 
     // Character i of the stack (1-based), or kNoChar outside 1 .. CharCount.

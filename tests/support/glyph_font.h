@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "platform/record_file.h"
+#include "script/glyph_record.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,21 +23,22 @@ namespace wendra::test {
 
 class TestGlyphFont {
 public:
-    static constexpr int kRecordLength = 49;
+    static constexpr int kRecordLength = kGlyphRecordLength;
 
     // Rows from the top of the cell; '#' sets a pixel, column 1 is the first character of a row.
     // A width below 0 takes the rightmost set column - 1 (column 1 is never drawn).
     TestGlyphFont& Add(CharNum c, const std::vector<std::string>& rows, int width = -1) {
-        std::vector<std::uint8_t> record(kRecordLength, 0);
+        GlyphRecord glyph;
         int widest = 0;
-        for (std::size_t r = 0; r < rows.size() && r < 21; ++r)
-            for (std::size_t col = 0; col < rows[r].size() && col < 18; ++col) {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t col = 0; col < rows[r].size(); ++col) {
                 if (rows[r][col] != '#') continue;
                 widest = std::max(widest, static_cast<int>(col) + 1);
-                SetPixel(record, static_cast<int>(r * 18 + col));
+                glyph.Set(static_cast<int>(col) + 1, static_cast<int>(r) + 1);
             }
-        record[0] = static_cast<std::uint8_t>(width >= 0 ? width : std::max(0, widest - 1));
-        records_[c] = record;
+        glyph.Width = width >= 0 ? width : std::max(0, widest - 1);
+        auto bytes = EncodeGlyphRecord(glyph);
+        records_[c] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
         return *this;
     }
     // A record of raw bytes (for layouts no text picture can make).
@@ -66,13 +68,6 @@ public:
     }
 
 private:
-    // Pixel p (0-based, row by row) is bit (p - 1) mod 8 of byte (p - 1) div 8 of the bit field
-    // after the width byte. Pixel 0 lies in column 1, which is never drawn.
-    static void SetPixel(std::vector<std::uint8_t>& record, int p) {
-        if (p == 0) return;
-        record[static_cast<std::size_t>(1 + (p - 1) / 8)] |= static_cast<std::uint8_t>(1u << ((p - 1) % 8));
-    }
-
     std::map<int, std::vector<std::uint8_t>> records_;
 };
 
