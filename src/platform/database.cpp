@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <unordered_map>
 
 namespace wendra {
@@ -1497,5 +1498,103 @@ void Table::CancelUpdate() {
 
 void Table::Delete() { Cur(cur_).Delete(); }
 bool Table::Editing() const { return cur_ && cur_->Editing != internal::TableCursor::Mode::None; }
+
+// ---------------------------------------------------------------------------------------------
+// Filling a field of every record
+
+namespace {
+
+struct FillCall {
+    const Database::FillFunction* Compute = nullptr;
+    const FieldDef* Target = nullptr;
+    std::vector<FieldValue> Sources;
+    std::exception_ptr Error;
+};
+
+FieldValue ValueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return FieldValue(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return FieldValue(sqlite3_value_double(v));
+    default: {
+        const unsigned char* p = sqlite3_value_text(v);
+        int n = sqlite3_value_bytes(v);
+        return FieldValue(p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string());
+    }
+    }
+}
+
+void ResultOf(sqlite3_context* ctx, const FieldDef& target, const FieldValue& v) {
+    if (v.IsNull()) return sqlite3_result_null(ctx);
+    switch (target.Type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Date: {
+        std::string text = v.AsText();
+        return sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    case FieldType::Double: return sqlite3_result_double(ctx, v.AsDouble());
+    case FieldType::Boolean: return sqlite3_result_int64(ctx, v.AsBool() ? -1 : 0);
+    default: return sqlite3_result_int64(ctx, v.AsLong());
+    }
+}
+
+// The SQL function of one fill: argument 0 is the record number, the rest the sources. No
+// exception may cross SQLite's frames, so one is kept and the statement is stopped.
+void FillStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* call = static_cast<FillCall*>(sqlite3_user_data(ctx));
+    try {
+        call->Sources.clear();
+        for (int i = 1; i < argc; ++i) call->Sources.push_back(ValueOf(argv[i]));
+        ResultOf(ctx, *call->Target, (*call->Compute)(sqlite3_value_int64(argv[0]), call->Sources));
+    } catch (...) {
+        call->Error = std::current_exception();
+        sqlite3_result_error(ctx, "fill stopped", -1);
+    }
+}
+
+} // namespace
+
+void Database::FillField(std::string_view table, std::string_view field, const std::vector<std::string>& sources,
+                         const FillFunction& compute) {
+    Connection& c = Live(conn_);
+    RequireWritable(c);
+    const std::string stored = RequireTable(c, table);
+    const std::vector<FieldDef> fields = LoadFields(c, stored);
+    auto find = [&](std::string_view name) -> const FieldDef& {
+        for (const auto& f : fields)
+            if (SameName(f.Name, name)) return f;
+        Fail(kErrMissingField, c.Path, "Item '" + std::string(name) + "' not found in this collection.");
+    };
+    FillCall call;
+    call.Compute = &compute;
+    call.Target = &find(field);
+    std::string sql = "UPDATE " + Quote(stored) + " SET " + Quote(call.Target->Name) + " = wendra_fill(rowid";
+    for (const auto& s : sources) sql += ", " + Quote(find(s).Name);
+    sql += ")";
+
+    const int argc = static_cast<int>(sources.size()) + 1;
+    int rc = sqlite3_create_function_v2(c.Db, "wendra_fill", argc, SQLITE_UTF8, &call, FillStep, nullptr, nullptr,
+                                        nullptr);
+    if (rc != SQLITE_OK) c.Raise(rc, "");
+    c.Exec("SAVEPOINT wendra_fill");
+    char* err = nullptr;
+    rc = sqlite3_exec(c.Db, sql.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    const int extended = sqlite3_extended_errcode(c.Db);
+    if (rc == SQLITE_OK) {
+        c.Exec("RELEASE wendra_fill");
+    } else {
+        try {
+            c.Exec("ROLLBACK TO wendra_fill");
+            c.Exec("RELEASE wendra_fill");
+        } catch (...) {
+        }
+    }
+    sqlite3_create_function_v2(c.Db, "wendra_fill", argc, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ++*c.Generation(Lower(stored));
+    if (call.Error) std::rethrow_exception(call.Error);
+    if (rc != SQLITE_OK) c.Raise(extended, "");
+}
 
 } // namespace wendra

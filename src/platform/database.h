@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -191,6 +192,15 @@ public:
     void AppendField(std::string_view table, const FieldDef& field);   // 3191 when it exists
     void AppendIndex(std::string_view table, const IndexDef& index);   // 3284 when it exists
     void DeleteTable(std::string_view name);
+
+    // Sets one field of every record in a single statement: the fast way to fill a new field
+    // of a large table. `compute` gets the record's number (increasing in the order of adding,
+    // the order of a table without current index) and the values of `sources`, and returns the
+    // new value; it may be called in any record order. An exception from `compute` undoes the
+    // whole fill and reaches the caller. Open cursors read the new values.
+    using FillFunction = std::function<FieldValue(std::int64_t record, const std::vector<FieldValue>& sources)>;
+    void FillField(std::string_view table, std::string_view field, const std::vector<std::string>& sources,
+                   const FillFunction& compute);
 
     // Transactions; they nest. Closing the database rolls back what was not committed.
     void BeginTrans();

@@ -1,0 +1,90 @@
+#include "platform/database.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wendra {
+namespace {
+
+using test::TempDir;
+
+// A table Words(Word) with the words in the order of adding, and a new field Len.
+Database MakeWords(const TempDir& dir, const std::vector<std::string>& words) {
+    Database db = Database::Create(dir.File("WORDS.MDB"));
+    db.CreateTable("Words", {TextField("Word")});
+    Table t = db.OpenTable("Words");
+    for (const auto& w : words) {
+        t.AddNew();
+        t.SetField("Word", w);
+        t.Update();
+    }
+    db.AppendField("Words", LongField("Len"));
+    return db;
+}
+
+TEST(FillField, SetsTheFieldOfEveryRecordFromItsSources) {
+    TempDir dir;
+    Database db = MakeWords(dir, {"abc", "de", "", "fghij"});
+    Table open = db.OpenTable("Words", true);
+    open.MoveFirst();
+    std::vector<std::int64_t> records;
+    db.FillField("Words", "len", {"WORD"}, [&](std::int64_t record, const std::vector<FieldValue>& v) -> FieldValue {
+        records.push_back(record);
+        return static_cast<long long>(v.at(0).Text().size());
+    });
+    // The record numbers increase in the order of adding.
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
+    EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end());
+    // A cursor opened before reads the new values.
+    EXPECT_EQ(open.Field("Len").AsLong(), 3);
+    std::vector<long long> lengths;
+    for (open.MoveFirst(); !open.Eof(); open.MoveNext()) lengths.push_back(open.Field("Len").AsLong());
+    EXPECT_EQ(lengths, (std::vector<long long>{3, 2, 0, 5}));
+}
+
+TEST(FillField, AnErrorUndoesTheWholeFillAndReachesTheCaller) {
+    TempDir dir;
+    Database db = MakeWords(dir, {"a", "b", "c"});
+    int calls = 0;
+    EXPECT_THROW(db.FillField("Words", "Len", {}, [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
+        if (++calls == 3) throw std::runtime_error("stop");
+        return 7;
+    }),
+                 std::runtime_error);
+    Table t = db.OpenTable("Words", true);
+    for (t.MoveFirst(); !t.Eof(); t.MoveNext()) EXPECT_TRUE(t.Field("Len").IsNull());
+
+    auto errorOf = [&](const std::string& field, const std::vector<std::string>& sources) {
+        try {
+            db.FillField("Words", field, sources, [](std::int64_t, const std::vector<FieldValue>&) { return FieldValue(); });
+        } catch (const WendraError& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf("Nothing", {}), kErrMissingField);
+    EXPECT_EQ(errorOf("Len", {"Nothing"}), kErrMissingField);
+    EXPECT_EQ(errorOf("Len", {"Word"}), 0);
+}
+
+TEST(FillField, AReadOnlyDatabaseRefusesTheFill) {
+    TempDir dir;
+    MakeWords(dir, {"a"}).Close();
+    Database db = Database::Open(dir.File("WORDS.MDB"), false, true);
+    try {
+        db.FillField("Words", "Len", {}, [](std::int64_t, const std::vector<FieldValue>&) { return FieldValue(1); });
+        FAIL() << "expected an error";
+    } catch (const WendraError& e) {
+        EXPECT_EQ(e.Number(), kErrReadOnly);
+    }
+}
+
+} // namespace
+} // namespace wendra
