@@ -57,10 +57,4 @@ void BuildLanguages(const Context& ctx) {
     }
 }
 
-void BuildHelp(const Context& ctx) {
-    std::string src = ctx.SourceDir + "help/wendra-help.html";
-    if (!wendra::IsRegularFile(src)) return;
-    wendra::WriteFileAtomically(ctx.OutDir + "WENDRA.HLP", wendra::ReadTextFile(src));
-}
-
 } // namespace mkdata

@@ -20,8 +20,12 @@ public:
 
 // The language list VORTARO.GEG and the notes files (.INF) of every language.
 void BuildLanguages(const Context& ctx);
-// The help document.
+// The help document, with the fragments it includes.
 void BuildHelp(const Context& ctx);
+// Replaces every comment "<!-- include PATH -->" of a help text by the file PATH under
+// `baseDir` (ending with '/'). PATH must be relative and stay below `baseDir`; a comment whose
+// file is missing stays as it is.
+std::string SpliceHelpIncludes(const std::string& text, const std::string& baseDir);
 // From the character table chars/chars.txt: the master list ALLCHAR.GEG, the glyph font
 // UTEXT.TEK (drawn from GNU Unifont) and the accent tables *.DIA.
 void BuildCharacterTables(const Context& ctx);
