@@ -29,5 +29,7 @@ std::string SpliceHelpIncludes(const std::string& text, const std::string& baseD
 // From the character table chars/chars.txt: the master list ALLCHAR.GEG, the glyph font
 // UTEXT.TEK (drawn from GNU Unifont) and the accent tables *.DIA.
 void BuildCharacterTables(const Context& ctx);
+// The keyboard maps (*.KMP) from installation/keyboards/; needs ALLCHAR.GEG and the glyph font.
+void BuildKeyboards(const Context& ctx);
 
 } // namespace mkdata
