@@ -22,6 +22,7 @@
 #include "data/languages.h"
 #include "platform/files.h"
 #include "platform/items.h"
+#include "script/char_num.h"
 #include "script/key_codes.h"
 #include "script/key_map.h"
 
@@ -78,24 +79,25 @@ std::map<char32_t, char32_t> ReadIsolatedForms() {
     return out;
 }
 
-bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
+bool In(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
-// The script a numbered character belongs to, for the repertoire; 0 for none in particular.
-int ScriptOf(int number, char32_t u) {
-    if (number >= 724 && number <= 787) return wendra::kScriptIrish;
-    if (number > 1984 || In(u, 0x0900, 0x097F)) return wendra::kScriptDevanagari;
-    if (In(u, 0x0370, 0x03FF) || In(u, 0x1F00, 0x1FFF)) return wendra::kScriptGreek;
-    if (In(u, 0x0400, 0x052F)) return wendra::kScriptCyrillic;
-    if (In(u, 0x0E00, 0x0E7F)) return wendra::kScriptThai;
-    if (In(u, 0x0E80, 0x0EFF)) return wendra::kScriptLao;
-    if (In(u, 0x0590, 0x05FF) || In(u, 0xFB1D, 0xFB4F)) return wendra::kScriptHebrew;
-    if (In(u, 0x0600, 0x06FF) || In(u, 0xFB50, 0xFDFF) || In(u, 0xFE70, 0xFEFF) || (number >= 1114 && number <= 1351) ||
-        (number >= 1500 && number <= 1530))
-        return wendra::kScriptArabic;
-    if (In(u, 0x16A0, 0x16FF)) return wendra::kScriptRunic;
-    if (In(u, 0x0250, 0x02AF) || In(u, 0x1D00, 0x1DBF)) return wendra::kScriptPhonetic;
-    if (In(u, 0x0021, 0x024F) || In(u, 0x1E00, 0x1EFF)) return wendra::kScriptLatin;
-    return 0;
+// The script a numbered character belongs to, by the ranges of the numbering; 0 for the
+// blank, the line break and numbers without a character.
+int ScriptOf(int n, char32_t u) {
+    using namespace wendra;
+    if (u == 0 || n == kCharBlank || n == kCharLineBreak) return 0;
+    if (In(n, 369, 440) || In(n, 613, 619) || In(n, 807, 893) || In(n, 1023, 1033)) return kScriptGreek;
+    if (In(n, 441, 536)) return kScriptCyrillic;
+    if (In(n, 639, 721) || n == 1009) return kScriptThai;
+    if (In(n, 724, 787)) return kScriptIrish;
+    if (In(n, 900, 964)) return kScriptLao;
+    if (In(n, 1041, 1057) || n == 1257 || n == 1258 || In(n, 1321, 1325)) return kScriptPhonetic;
+    if (In(n, 1085, 1113)) return kScriptHebrew;
+    if (In(n, 1114, 1248) || In(n, 1259, 1268) || In(n, 1292, 1295) || In(n, 1347, 1351) || In(n, 1500, 1529))
+        return kScriptArabic;
+    if (In(n, 1360, 1440)) return kScriptRunic;
+    if (n >= 1985) return kScriptDevanagari;
+    return kScriptLatin;
 }
 
 // True when record n of the glyph font has a width or any pixel.
