@@ -1,9 +1,10 @@
 #include "data/dictionary_set.h"
 
+#include "support/program_fixture.h"
+
 #include "platform/database.h"
 #include "platform/files.h"
 #include "support/dictionary_fixture.h"
-#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
