@@ -99,14 +99,15 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
         {"table<n><f>", "tablo<n>"},
         {"manger<vblex>", "manĝi<vbtr>"},
         {"Paris<np><loc><m>", "Parizo<np><loc>"},
-        {"McKay<np><cog>", "McKay<np><cog>"}, // not Esperanto letters
+        {"McKay<np><cog>", "McKay<np><cog>"}, // a name as written in its language
+        {"3D<adj>", "3D<adj>"},               // digits
         {"-<guio>", "-<guio>"},                   // no letters
         {"chienne<n><f>", "hundo<n>"},
     };
     Lexicon lex;
     AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex);
     const LanguageLexicon& fr = lex.Languages.at("FR");
-    ASSERT_EQ(fr.Entries.size(), 4u);
+    ASSERT_EQ(fr.Entries.size(), 5u);
     const LanguageEntry& hundo = fr.Entries[fr.EntryIndex.at("hundo")];
     ASSERT_EQ(hundo.Translations.size(), 2u);
     EXPECT_EQ(hundo.Translations[0].Word, "chien");
@@ -122,7 +123,28 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
     EXPECT_EQ(esp("manĝi").Type, 3);
     EXPECT_EQ(esp("manĝi").SubType, 2);
     EXPECT_EQ(esp("Parizo").SubType, 0);
-    EXPECT_FALSE(lex.EsperantoIndex.count("McKay"));
+    EXPECT_TRUE(fr.EntryIndex.count("McKay"));
+    EXPECT_FALSE(fr.EntryIndex.count("3D"));
+}
+
+TEST(ApertiumClasses, EsperantoPronouns) {
+    struct Case {
+        const char* Path;
+        int SubType;
+    };
+    for (const Case& c : std::vector<Case>{{"mi<prn><ref><p1><mf><sg>", 0},
+                                           {"si<prn><ref><p3><m><sg>", 4},
+                                           {"mia<det><pos>", 3},
+                                           {"tiu<det><dem>", 5},
+                                           {"kiu<prn><itg>", 1},
+                                           {"kiu<prn><rel>", 2},
+                                           {"ĉiu<prn><tn>", 6}}) {
+        WordClass w = EsperantoClassFromTags(SplitLemma(c.Path));
+        EXPECT_EQ(w.Type, 7) << c.Path;
+        EXPECT_EQ(w.SubType, c.SubType) << c.Path;
+    }
+    EXPECT_EQ(EsperantoClassFromTags(SplitLemma("la<det><def><sp>")).Type, 11);
+    EXPECT_EQ(EsperantoClassFromTags(SplitLemma("unua<num><ord>")).SubType, 2);
 }
 
 TEST(ApertiumClasses, EnglishTypesFollowTheEntryFormTable) {

@@ -340,13 +340,15 @@ WordClass EsperantoClassFromTags(const LemmaTags& eo) {
     else if (eo.Has("cnjcoo") || eo.Has("cnjsub") || eo.Has("cnjadv")) set(8, 0);
     else if (eo.Has("det") && eo.Lemma == "la") set(11, 0);
     else if (eo.Has("prn") || eo.Has("det")) {
+        // Esperanto uses mi, vi, ni also as reflexives; only the third person has si.
+        bool firstOrSecond = eo.Has("p1") || eo.Has("p2");
         int sub = 6; // a pronoun of no listed kind
         if (eo.Has("pos")) sub = 3;
-        else if (eo.Has("ref")) sub = 4;
+        else if (eo.Has("ref") && !firstOrSecond) sub = 4;
         else if (eo.Has("dem")) sub = 5;
         else if (eo.Has("itg")) sub = 1;
         else if (eo.Has("rel")) sub = 2;
-        else if (eo.Has("prn") && (eo.Has("p1") || eo.Has("p2") || eo.Has("p3") || eo.Has("subj"))) sub = 0;
+        else if (eo.Has("prn") && (firstOrSecond || eo.Has("p3") || eo.Has("subj") || eo.Has("pers"))) sub = 0;
         set(7, sub);
     }
     return c;
@@ -398,7 +400,7 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
         LemmaTags eo = SplitLemma(pair.EsperantoFirst ? p.Input : p.Output);
         LemmaTags other = SplitLemma(pair.EsperantoFirst ? p.Output : p.Input);
         if (eo.Lemma.empty() || other.Lemma.empty() || !HasLetter(eo.Lemma) || !HasLetter(other.Lemma)) continue;
-        if (!IsEsperantoHeadword(eo.Lemma)) continue;
+        if (!IsImportedHeadword(eo.Lemma)) continue;
         WordClass ec = EsperantoClassFromTags(eo);
         if (ec.Type) {
             EsperantoEntry& e = into.EsperantoFor(eo.Lemma);

@@ -6,54 +6,20 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mkdata {
 
 using wendra::CharNum;
 using wendra::CharText;
 
-CharMap CharMap::Parse(std::string_view text, const std::string& fileName) {
+CharMap CharMap::FromEntries(const std::vector<CharEntry>& entries) {
     CharMap map;
-    int lineNo = 0;
-    while (!text.empty()) {
-        std::size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-        ++lineNo;
-        if (std::size_t semi = line.find(';'); semi != std::string_view::npos) line = line.substr(0, semi);
-        std::size_t i = 0;
-        auto word = [&]() {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-            std::size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-            return line.substr(start, i - start);
-        };
-        std::string_view number = word();
-        if (number.empty() || number[0] == '#') continue;
-        std::string_view value = word();
-        auto fail = [&](const std::string& why) {
-            throw MkdataError(fileName + ":" + std::to_string(lineNo) + ": " + why);
-        };
-        int n = 0;
-        auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
-        if (ec != std::errc() || p != number.data() + number.size() || n < 1 || n > 32767)
-            fail("bad character number \"" + std::string(number) + "\"");
+    for (const CharEntry& e : entries) {
         std::u32string seq;
-        while (!value.empty()) {
-            std::size_t plus = value.find('+');
-            std::string_view hex = value.substr(0, plus);
-            unsigned v = 0;
-            auto [q, ec2] = std::from_chars(hex.data(), hex.data() + hex.size(), v, 16);
-            if (ec2 != std::errc() || q != hex.data() + hex.size() || hex.empty() || v > 0x10FFFF)
-                fail("bad Unicode value \"" + std::string(value) + "\"");
-            if (v != 0) seq += static_cast<char32_t>(v);
-            if (plus == std::string_view::npos) break;
-            value = value.substr(plus + 1);
-            if (value.empty()) fail("bad Unicode value: nothing after \"+\"");
-        }
-        if (seq.empty()) continue;
-        auto num = static_cast<CharNum>(n);
+        for (char32_t c : e.Value)
+            if (c != 0) seq += c;
+        if (seq.empty() || e.Number < 1 || e.Number > 32767) continue;
+        auto num = static_cast<CharNum>(e.Number);
         map.values_[num] = seq;
         auto& list = map.numbers_[seq];
         list.insert(std::upper_bound(list.begin(), list.end(), num), num);
@@ -63,7 +29,7 @@ CharMap CharMap::Parse(std::string_view text, const std::string& fileName) {
 }
 
 CharMap CharMap::Load(const std::string& path) {
-    return Parse(wendra::ReadTextFile(path), path);
+    return FromEntries(ParseCharTable(wendra::ReadTextFile(path), path));
 }
 
 CharMap::Ranges CharMap::PreferredRanges(const std::string& code) {
@@ -88,6 +54,10 @@ char32_t Normalise(char32_t c) {
     case U'\u2010':
     case U'\u2011':
     case U'\u2212': return U'-';
+    case U'\u201D':
+    case U'\u201E': return U'"';
+    case U'\u00BA': return U'o';   // ordinal indicators
+    case U'\u00AA': return U'a';
     case U'\u00A0':
     case U'\t': return U' ';
     default: return c;

@@ -7,6 +7,8 @@
 // its own full stop); a language names the number ranges it prefers, and otherwise the lowest
 // number wins. Sequences (a Devanagari conjunct) are matched longest first.
 
+#include "mkdata/char_table.h"
+
 #include "script/char_num.h"
 
 #include <map>
@@ -19,8 +21,8 @@ namespace mkdata {
 
 class CharMap {
 public:
-    // Reads the table text; throws MkdataError naming `fileName` and the line of a bad line.
-    static CharMap Parse(std::string_view text, const std::string& fileName);
+    static CharMap FromEntries(const std::vector<CharEntry>& entries);
+    // Reads the table file (ParseCharTable's errors name its lines).
     static CharMap Load(const std::string& path);
 
     // Number ranges a language prefers when several numbers share a value.

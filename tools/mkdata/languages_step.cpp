@@ -15,12 +15,6 @@
 
 namespace mkdata {
 
-namespace {
-
-struct Language {
-    std::string Name, Code, Base;
-};
-
 std::vector<Language> ReadLanguageSource(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw MkdataError("cannot read " + path);
@@ -40,8 +34,6 @@ std::vector<Language> ReadLanguageSource(const std::string& path) {
     }
     return out;
 }
-
-} // namespace
 
 void BuildLanguages(const Context& ctx) {
     auto languages = ReadLanguageSource(ctx.SourceDir + "languages.txt");

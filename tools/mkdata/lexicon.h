@@ -60,6 +60,7 @@ struct TableRow {
 struct PlaceName {
     std::string Esperanto;
     std::string Name;
+    std::string Code; // the language of the name
     SourcePlace Place;
 };
 

@@ -32,7 +32,9 @@ const std::vector<TableSchema>& Schemas() {
          true},
         {"Prefixes", {"Prefix"}, false},
         {"IrregVerbs",
-         {"KeyNo", "Infinitive", "PresentParticiple", "Past", "PastParticiple", "ThirdPerson", "Plural"}, true},
+         {"KeyNo", "SingPresent", "2ndSingPresent", "3rdSingPresent", "3rdSingPresent2", "1stSingPast", "2ndSingPast",
+          "SingPast", "PresentPart", "PastPart"},
+         true},
     };
     return kSchemas;
 }
@@ -148,7 +150,7 @@ private:
             for (const std::string& piece : SplitTopLevel(names)) {
                 std::string n = CleanWord(piece);
                 if (n.empty()) Fail("empty place name");
-                lex_.PlaceNames.push_back(PlaceName{esperanto, n, Here()});
+                lex_.PlaceNames.push_back(PlaceName{esperanto, n, code_, Here()});
             }
             return;
         }
@@ -446,6 +448,19 @@ bool IsEsperantoHeadword(const std::string& word, std::string* why) {
         return fail("\"" + shown + "\" is not an Esperanto letter");
     }
     return true;
+}
+
+bool IsImportedHeadword(const std::string& word) {
+    auto chars = DecodeUtf8(word);
+    if (!chars) return false;
+    bool letter = false;
+    for (char32_t c : *chars) {
+        bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+        if (!isLetter && c != ' ' && c != '-' && c != '\'' && c != '.') return false;
+        letter = letter || isLetter;
+    }
+    return letter;
 }
 
 void ParseLexiconSource(const std::string& text, const std::string& fileName, Lexicon& into) {

@@ -18,4 +18,9 @@ void ReadLexiconFolder(const std::string& dir, Lexicon& into);
 // optionally ending in a homonym digit 1 to 9. `why` receives the reason when it is not.
 bool IsEsperantoHeadword(const std::string& word, std::string* why = nullptr);
 
+// The looser rule for headwords of the packaged dictionaries, which also list proper names
+// as they are written in their own languages ("Velázquez", "Watson"): Latin letters of any
+// kind, blanks, hyphens, apostrophes and full stops, at least one letter, no digits.
+bool IsImportedHeadword(const std::string& word);
+
 } // namespace mkdata

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace mkdata {
 
@@ -18,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One line of installation/languages.txt.
+struct Language {
+    std::string Name, Code, Base;
+};
+std::vector<Language> ReadLanguageSource(const std::string& path);
+
 // The language list VORTARO.GEG and the notes files (.INF) of every language.
 void BuildLanguages(const Context& ctx);
 // The help document, with the fragments it includes.
@@ -29,7 +36,9 @@ std::string SpliceHelpIncludes(const std::string& text, const std::string& baseD
 // From the character table chars/chars.txt: the master list ALLCHAR.GEG, the glyph font
 // UTEXT.TEK (drawn from GNU Unifont) and the accent tables *.DIA.
 void BuildCharacterTables(const Context& ctx);
-// The keyboard maps (*.KMP) from installation/keyboards/; needs ALLCHAR.GEG and the glyph font.
-void BuildKeyboards(const Context& ctx);
+// The dictionaries: the dictionary files of every language and of the place names, ESPERANT.MDB
+// and the language databases, from the curated word lists (lexicon/*.lex) and the packaged
+// dictionaries (FreeDict, Apertium) that are installed.
+void BuildDictionaries(const Context& ctx);
 
 } // namespace mkdata

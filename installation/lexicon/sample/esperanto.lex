@@ -9,4 +9,4 @@ Parizo   {Type=0 SubType=0}
 
 @ambig Esperanto = *la lingvo
 @ambig esperanto = persono, kiu esperas
-@alt Ewropo = Eŭropo
+@alt Euxropo = Eŭropo

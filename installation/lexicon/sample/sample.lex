@@ -20,6 +20,7 @@ kafejo   = café {Type=2 GType=N}
 @alt cafe = café
 @place Parizo = Parijs
 @place Nederlando = Nederland ; Holland
+@place Berlino = Berlijn
 @row IrregularNouns KeyNo=1 Meervoud="kinderen" Verkleinvorm="/"
 @row StrongVerbs KeyNo=1 SPresentForm="loop" PPresentForm="lopen" SPastForm="liep" PPastForm="liepen" PastParticiple="gelopen"
 @row Prefixes Prefix="aan"

@@ -1,0 +1,255 @@
+// Builds a small installation from the sample word lists alone (no packaged dictionaries) and
+// reads it back the way the program does: binary search on the dictionary files, seeks on the
+// database indexes.
+
+#include "mkdata/char_map.h"
+#include "mkdata/dictionaries_step.h"
+#include "mkdata/text_forms.h"
+
+#include "data/dictionary_files.h"
+#include "platform/database.h"
+#include "platform/record_file.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mkdata {
+namespace {
+
+using wendra::BinarySearch;
+using wendra::ByteFile;
+using wendra::CharText;
+using wendra::FieldValue;
+using wendra::SearchedFile;
+
+const std::string kSource = WENDRA_SOURCE_DIR "/installation/";
+
+class InstallationBuild : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new wendra::test::TempDir;
+        dir_->Write("src/languages.txt", "Esperanto|ES|Esperant\nDutch|NL|Dutch\nThai|TH|Thai\nRussian|RU|Russian\n");
+        for (const char* f : {"sample.lex", "esperanto.lex", "russian.lex", "thai.lex"})
+            dir_->Write(std::string("src/lexicon/") + f, wendra::test::ReadFile(kSource + "lexicon/sample/" + f));
+        dir_->Write("src/chars/chars.txt", wendra::test::ReadFile(kSource + "chars/chars.txt"));
+        Context ctx;
+        ctx.SourceDir = dir_->File("src/");
+        ctx.OutDir = dir_->MakeDir("out") + "/";
+        BuildDictionaries(ctx, DictionarySources{});
+        map_ = new CharMap(CharMap::Load(kSource + "chars/chars.txt"));
+    }
+    static void TearDownTestSuite() {
+        delete map_;
+        delete dir_;
+    }
+
+    static std::string Out(const std::string& name) { return dir_->File("out/" + name); }
+    static CharText Numbers(const std::string& utf8) { return map_->ToNumbers(utf8); }
+    static CharText Esperanto(const std::string& utf8) { return EsperantoNumbers(*map_, utf8); }
+
+    struct Set {
+        std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2;
+    };
+    static Set Open(const std::string& base) {
+        Set s;
+        s.VO0 = ByteFile::Open(Out(base + ".VO0"));
+        s.VO1 = ByteFile::Open(Out(base + ".VO1"));
+        s.VO2 = ByteFile::Open(Out(base + ".VO2"));
+        s.ES0 = ByteFile::Open(Out(base + ".ES0"));
+        s.ES1 = ByteFile::Open(Out(base + ".ES1"));
+        s.ES2 = ByteFile::Open(Out(base + ".ES2"));
+        return s;
+    }
+    // The translation line of an Esperanto headword, or nullopt.
+    static std::optional<CharText> Translation(const Set& s, const CharText& headword) {
+        auto p = BinarySearch(*s.VO0, *s.VO1, SearchedFile::Entries, wendra::MakeSearchKey(headword));
+        if (p == 0) return std::nullopt;
+        auto rec = wendra::ReadEntryRecord(*s.VO0, p);
+        return wendra::StoredToNumbers(wendra::ReadStoredText(*s.VO2, rec.TranslationPos, rec.TranslationLen));
+    }
+    // The Esperanto headwords a word of the language leads to.
+    static std::vector<CharText> Headwords(const Set& s, const CharText& word) {
+        std::vector<CharText> out;
+        auto p = BinarySearch(*s.ES0, *s.ES1, SearchedFile::Index, wendra::MakeSearchKey(word));
+        if (p == 0) return out;
+        auto rec = wendra::ReadIndexRecord(*s.ES0, p);
+        for (int k = 0; k < rec.PointerCount; ++k) {
+            auto entry = wendra::ReadPointerRecord(*s.ES2, rec.FirstPointer + k);
+            auto e = wendra::ReadEntryRecord(*s.VO0, entry + 1);
+            out.push_back(wendra::StoredToNumbers(wendra::ReadStoredText(*s.VO1, e.HeadwordPos, e.HeadwordLen)));
+        }
+        return out;
+    }
+    static CharText Joined(std::initializer_list<const char*> words) {
+        CharText out;
+        for (const char* w : words) {
+            if (!out.empty()) out.push_back(40);
+            CharText n = Numbers(w);
+            out.insert(out.end(), n.begin(), n.end());
+        }
+        return out;
+    }
+
+    static wendra::test::TempDir* dir_;
+    static CharMap* map_;
+};
+
+wendra::test::TempDir* InstallationBuild::dir_ = nullptr;
+CharMap* InstallationBuild::map_ = nullptr;
+
+TEST_F(InstallationBuild, DictionaryFilesLeadBothWaysThroughEsperanto) {
+    Set nl = Open("Dutch");
+    EXPECT_EQ(Translation(nl, Esperanto("hundo")), Numbers("hond"));
+    EXPECT_EQ(Translation(nl, Esperanto("banko2")), Joined({"oever", "wal"}));
+    EXPECT_EQ(Translation(nl, Esperanto("ĉambro")), Numbers("kamer"));
+    EXPECT_EQ(Translation(nl, Esperanto("kato")), std::nullopt);
+    // The homonym digit is the second series of digits.
+    CharText banko1 = Esperanto("banko1");
+    EXPECT_EQ(banko1.back(), 101);
+    EXPECT_EQ(Translation(nl, banko1), Numbers("bank"));
+    EXPECT_THAT(Headwords(nl, Numbers("bank")), ::testing::UnorderedElementsAre(Esperanto("banko"), banko1));
+    EXPECT_THAT(Headwords(nl, Numbers("zich wassen")), ::testing::ElementsAre(Esperanto("sin lavi")));
+    EXPECT_TRUE(Headwords(nl, Numbers("kat")).empty());
+
+    Set ru = Open("Russian");
+    EXPECT_EQ(Translation(ru, Esperanto("kato")), Joined({"кошка", "кот"}));
+    EXPECT_THAT(Headwords(ru, Numbers("кот")), ::testing::ElementsAre(Esperanto("kato")));
+}
+
+TEST_F(InstallationBuild, TranscriptionsAndPlaceNames) {
+    Set th = Open("Thai");
+    auto p = BinarySearch(*th.VO0, *th.VO1, SearchedFile::Entries, wendra::MakeSearchKey(Esperanto("hundo")));
+    ASSERT_NE(p, 0);
+    auto tr0 = ByteFile::Open(Out("Thai.TR0"));
+    auto tr1 = ByteFile::Open(Out("Thai.TR1"));
+    auto rec = wendra::ReadTranscriptionRecord(*tr0, p);
+    EXPECT_EQ(wendra::StoredToNumbers(wendra::ReadStoredText(*tr1, rec.TextPos, rec.TextLen)),
+              Joined({"sù-nák", "mǎa"}));
+    EXPECT_FALSE(std::filesystem::exists(Out("Dutch.TR0")));
+
+    Set places = Open("TOPONYMS");
+    EXPECT_EQ(Translation(places, Esperanto("Nederlando")), Joined({"Nederland", "Holland"}));
+    EXPECT_THAT(Headwords(places, Numbers("Parijs")), ::testing::ElementsAre(Esperanto("Parizo")));
+}
+
+TEST_F(InstallationBuild, EsperantoDatabase) {
+    auto db = wendra::Database::Open(Out("ESPERANT.MDB"), false, true);
+    auto esp = db.OpenTable("Esperanto", true);
+    esp.SetIndex("Entry");
+    esp.Seek("=", "hundo");
+    ASSERT_FALSE(esp.NoMatch());
+    EXPECT_EQ(esp.Field("Type").AsLong(), 0);
+    EXPECT_EQ(esp.Field("SubType").AsLong(), 1);
+    EXPECT_EQ(esp.Field("Descr").AsText(), "hejma besto, kiu bojas");
+    long hundo = esp.Field("Nummer").AsLong();
+    EXPECT_GT(hundo, 0);
+    esp.Seek("=", "qambro"); // ĉambro in the letter code
+    ASSERT_FALSE(esp.NoMatch());
+    EXPECT_EQ(esp.Field("Type").AsLong(), 0); // from its ending
+    esp.Seek("=", "sin lavi");
+    ASSERT_FALSE(esp.NoMatch());
+    EXPECT_EQ(esp.Field("SubType").AsLong(), 3);
+    EXPECT_FALSE(esp.Field("CWoord").IsNull());
+
+    auto ambig = db.OpenTable("Ambig", true);
+    ambig.SetIndex("PrimaryKey");
+    ambig.Seek("=", "Esperanto", "j");
+    ASSERT_FALSE(ambig.NoMatch());
+    EXPECT_EQ(ambig.Field("Def").AsText(), "*la lingvo");
+    ambig.Seek("=", "esperanto", "n");
+    ASSERT_FALSE(ambig.NoMatch());
+    EXPECT_EQ(ambig.Field("Def").AsText(), "persono, kiu esperas");
+
+    auto alt = db.OpenTable("AltSpellings", true);
+    alt.SetIndex("PrimaryKey");
+    alt.Seek("=", "Euxropo");
+    ASSERT_FALSE(alt.NoMatch());
+    EXPECT_EQ(alt.Field("StandaardSpelling").AsText(), "Ewropo"); // Eŭropo in the letter code
+    EXPECT_TRUE(db.HasTable("LangConfig"));
+}
+
+TEST_F(InstallationBuild, LanguageDatabaseWithSortIndexAndExtraTables) {
+    auto esperanto = wendra::Database::Open(Out("ESPERANT.MDB"), false, true);
+    auto esp = esperanto.OpenTable("Esperanto", true);
+    esp.SetIndex("Entry");
+    esp.Seek("=", "hundo");
+    ASSERT_FALSE(esp.NoMatch());
+    long hundo = esp.Field("Nummer").AsLong();
+
+    auto db = wendra::Database::Open(Out("Dutch.MDB"), false, true);
+    auto t = db.OpenTable("Dutch", true);
+    t.SetIndex("Index1");
+    t.Seek("=", FieldValue(hundo), FieldValue("hond"));
+    ASSERT_FALSE(t.NoMatch());
+    EXPECT_EQ(t.Field("Type").AsLong(), 0);
+    EXPECT_EQ(t.Field("GType").AsText(), "M");
+    EXPECT_EQ(t.Field("Omschr").AsText(), "huisdier dat blaft");
+    EXPECT_TRUE(t.Field("Opm").IsNull());
+    EXPECT_FALSE(t.Field("CWoord").IsNull()); // the sort index was built
+    t.SetIndex("XEntry");
+    t.Seek("=", "bank");
+    ASSERT_FALSE(t.NoMatch());
+    t.SetIndex("XEntry");
+    t.Seek("=", "caf\xE9");
+    ASSERT_FALSE(t.NoMatch());
+    EXPECT_EQ(t.Field("Type").AsLong(), 2);
+
+    auto versie = db.OpenTable("Versie", true);
+    versie.MoveFirst();
+    EXPECT_TRUE(versie.Field("Index").AsBool());
+    ASSERT_TRUE(versie.Field("Versie").AsDate().has_value());
+    EXPECT_EQ(versie.Field("Versie").AsDate()->Year, 2026);
+
+    auto nouns = db.OpenTable("IrregularNouns", true);
+    nouns.SetIndex("PrimaryKey");
+    nouns.Seek("=", 1);
+    ASSERT_FALSE(nouns.NoMatch());
+    EXPECT_EQ(nouns.Field("Meervoud").AsText(), "kinderen");
+    EXPECT_EQ(nouns.Field("Verkleinvorm").AsText(), "/");
+    auto prefixes = db.OpenTable("Prefixes", true);
+    prefixes.SetIndex("PrimaryKey");
+    prefixes.MoveFirst();
+    EXPECT_EQ(prefixes.Field("Prefix").AsText(), "aan");
+    auto alt = db.OpenTable("AltSpellings", true);
+    alt.SetIndex("PrimaryKey");
+    alt.Seek("=", "cafe");
+    ASSERT_FALSE(alt.NoMatch());
+    EXPECT_EQ(alt.Field("StandaardSpelling").AsText(), "caf\xE9");
+
+    // A language without a sorted database still has its version table.
+    auto thai = wendra::Database::Open(Out("Thai.MDB"), false, true);
+    EXPECT_TRUE(thai.HasTable("Versie"));
+    EXPECT_TRUE(thai.HasTable("Thai"));
+}
+
+} // namespace
+} // namespace mkdata
+
+namespace mkdata {
+namespace {
+
+TEST(InstallationBuildSources, MissingPackagesAreSkippedWithAWarning) {
+    wendra::test::TempDir dir;
+    dir.Write("src/languages.txt", "Esperanto|ES|Esperant\nEnglish|EN|English\n");
+    dir.Write("src/lexicon/en.lex", "@language EN\nhundo = dog {Type=10}\n");
+    dir.Write("src/chars/chars.txt", wendra::test::ReadFile(kSource + "chars/chars.txt"));
+    Context ctx;
+    ctx.SourceDir = dir.File("src/");
+    ctx.OutDir = dir.MakeDir("out") + "/";
+    DictionarySources sources;
+    sources.FreeDictBase = dir.File("no/freedict");
+    sources.Apertium = {{"EN", dir.File("no/eo-en.autobil.bin"), true}};
+    testing::internal::CaptureStderr();
+    BuildDictionaries(ctx, sources);
+    std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(warnings, ::testing::HasSubstr("warning: FreeDict files"));
+    EXPECT_THAT(warnings, ::testing::HasSubstr("warning: Apertium EN"));
+    auto vo0 = ByteFile::Open(dir.File("out/English.VO0"));
+    EXPECT_EQ(wendra::RecordCountOf(*vo0, wendra::kEntryRecordLength), 2); // the reserved record and hundo
+}
+
+} // namespace
+} // namespace mkdata

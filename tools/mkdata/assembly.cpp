@@ -1,0 +1,475 @@
+#include "mkdata/assembly.h"
+
+#include "mkdata/lexicon_source.h"
+#include "mkdata/steps.h"
+#include "mkdata/text_forms.h"
+#include "mkdata/utf8.h"
+
+#include "data/dictionary_writer.h"
+#include "data/languages.h"
+#include "data/sort_index.h"
+#include "platform/database.h"
+#include "platform/text_order.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unordered_map>
+
+namespace mkdata {
+
+using wendra::CharNum;
+using wendra::CharText;
+using wendra::Database;
+using wendra::FieldValue;
+using wendra::Table;
+
+EsperantoClass EsperantoClassFromForm(const std::string& headword) {
+    std::string w = headword;
+    if (!w.empty() && w.back() >= '1' && w.back() <= '9') w.pop_back(); // homonym digit
+    if (w.find(' ') != std::string::npos) return {9, 0};                 // an expression
+    if (w.empty() || w.front() == '-' || w.back() == '-') return {10, 0}; // an affix
+    static const std::set<std::string> kPersonal = {"mi", "vi", "li", "ŝi", "ĝi", "ni", "ili", "oni", "ci"};
+    static const std::set<std::string> kPossessive = {"mia", "via", "lia", "ŝia", "ĝia", "nia", "ilia", "onia", "sia", "cia"};
+    static const std::set<std::string> kNumbers = {"nul", "unu", "du", "tri", "kvar", "kvin", "ses", "sep",
+                                                   "ok", "naŭ", "dek", "cent", "mil"};
+    if (w == "la") return {11, 0};
+    if (w == "si") return {7, 4};
+    if (kPersonal.count(w)) return {7, 0};
+    if (kPossessive.count(w)) return {7, 3};
+    if (kNumbers.count(w)) return {4, 0};
+    auto decoded = DecodeUtf8(w);
+    bool capital = decoded && !decoded->empty() && IsUpperLatin(decoded->front());
+    auto ends = [&](std::string_view e) { return w.size() > e.size() && w.ends_with(e); };
+    if (ends("oj")) return {0, 2};
+    if (ends("o")) return {0, capital ? 0 : 1};
+    if (ends("aj") || ends("a")) return {1, 0};
+    if (ends("e")) return {2, 0};
+    if (ends("i")) return {3, 0};
+    return {10, 0};
+}
+
+void CompleteEsperanto(Lexicon& lex) {
+    for (auto& [code, lang] : lex.Languages)
+        for (const LanguageEntry& e : lang.Entries)
+            if (!e.Translations.empty()) lex.EsperantoFor(e.Headword);
+    for (const PlaceName& p : lex.PlaceNames) lex.EsperantoFor(p.Esperanto);
+    for (EsperantoEntry& e : lex.Esperanto) {
+        EsperantoClass c = EsperantoClassFromForm(e.Headword);
+        if (!e.Type) {
+            e.Type = c.Type;
+            e.SubType = c.SubType;
+        } else if (!e.SubType) {
+            e.SubType = *e.Type == c.Type ? c.SubType : 0;
+        }
+    }
+}
+
+namespace {
+
+struct EsperantoRow {
+    const EsperantoEntry* Entry;
+    CharText Numbers;
+    std::string Letters;
+    std::string Key; // CWoord
+    int Nummer = 0;
+};
+
+class Assembler {
+public:
+    Assembler(const Lexicon& lex, const CharMap& map, const AssemblyOptions& options)
+        : lex_(lex), map_(map), opt_(options) {}
+
+    void PrepareEsperanto() {
+        std::size_t skipped = 0;
+        std::vector<std::string> missing;
+        for (const EsperantoEntry& e : lex_.Esperanto) {
+            if (!IsEsperantoHeadword(e.Headword) && !IsImportedHeadword(e.Headword)) {
+                ++skipped;
+                continue;
+            }
+            EsperantoRow row;
+            row.Entry = &e;
+            row.Numbers = EsperantoNumbers(map_, e.Headword, &missing);
+            row.Letters = WesternLetters(map_, row.Numbers);
+            row.Key = EsperantoBrowseKey(row.Letters);
+            rows_.push_back(std::move(row));
+        }
+        // Entry numbers follow the letters' index order, so that they read naturally.
+        std::stable_sort(rows_.begin(), rows_.end(), [](const EsperantoRow& a, const EsperantoRow& b) {
+            int c = wendra::CompareIndexText(a.Letters, b.Letters);
+            return c != 0 ? c < 0 : a.Letters < b.Letters;
+        });
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            rows_[i].Nummer = static_cast<int>(i + 1);
+            byHeadword_[rows_[i].Entry->Headword] = i;
+        }
+        if (skipped) Say("Esperanto: " + std::to_string(skipped) + " headwords with digits or signs left out");
+        if (!missing.empty()) Say("Esperanto: characters without a number: " + Sample(missing));
+    }
+
+    void Run(const std::vector<LanguageTarget>& languages) {
+        std::vector<std::function<void()>> tasks;
+        tasks.push_back([this] { WriteEsperantoDatabase(); });
+        tasks.push_back([this] { WriteToponyms(); });
+        for (const LanguageTarget& t : languages) {
+            if (t.Code == "ES") continue;
+            tasks.push_back([this, t] { WriteLanguage(t); });
+        }
+        std::atomic<std::size_t> next{0};
+        std::exception_ptr failure;
+        std::mutex failureMutex;
+        auto worker = [&] {
+            while (true) {
+                std::size_t i = next++;
+                if (i >= tasks.size()) return;
+                try {
+                    tasks[i]();
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(failureMutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            }
+        };
+        int n = std::max(1, std::min<int>(opt_.Threads, static_cast<int>(tasks.size())));
+        std::vector<std::thread> threads;
+        for (int i = 1; i < n; ++i) threads.emplace_back(worker);
+        worker();
+        for (auto& t : threads) t.join();
+        if (failure) std::rethrow_exception(failure);
+    }
+
+private:
+    void Say(const std::string& line) const {
+        if (opt_.Report) opt_.Report(line);
+    }
+
+    static std::string Sample(const std::vector<std::string>& items) {
+        std::string out;
+        for (std::size_t i = 0; i < items.size() && i < 12; ++i) out += (i ? " " : "") + items[i];
+        if (items.size() > 12) out += " ... (" + std::to_string(items.size()) + ")";
+        return out;
+    }
+
+    const EsperantoRow* RowOf(const std::string& headword) const {
+        auto it = byHeadword_.find(headword);
+        return it == byHeadword_.end() ? nullptr : &rows_[it->second];
+    }
+
+    // A new database at `path`: built beside it and renamed over it when complete.
+    struct NewDatabase {
+        std::string Path, Temp;
+        Database Db;
+        explicit NewDatabase(const std::string& path) : Path(path), Temp(path + ".new") {
+            std::error_code ec;
+            std::filesystem::remove(Temp, ec);
+            Db = Database::Create(Temp);
+        }
+        void Finish() {
+            Db.Close();
+            std::error_code ec;
+            std::filesystem::rename(Temp, Path, ec);
+            if (ec) throw MkdataError("cannot rename " + Temp + ": " + ec.message());
+        }
+        ~NewDatabase() {
+            if (Db.IsOpen()) {
+                Db.Close();
+                std::error_code ec;
+                std::filesystem::remove(Temp, ec);
+            }
+        }
+    };
+
+    static FieldValue TextOrNull(const std::string& s) { return s.empty() ? FieldValue() : FieldValue(s); }
+    static FieldValue IntOrNull(const std::optional<int>& v) { return v ? FieldValue(*v) : FieldValue(); }
+
+    // The 8-bit form of a text of a language's database.
+    std::string DatabaseText(const CharText& text) const { return WesternLetters(map_, text); }
+
+    void WriteAltSpellings(Database& db, const std::vector<AltSpelling>& alts, const CharMap::Ranges& prefer,
+                           bool esperanto, const std::string& what) {
+        db.CreateTable("AltSpellings", {wendra::TextField("AltSpelling"), wendra::TextField("StandaardSpelling")},
+                       {{"PrimaryKey", {"AltSpelling"}, true, true}});
+        Table t = db.OpenTable("AltSpellings");
+        auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
+        std::set<std::string, decltype(less)> seen(less);
+        std::size_t dropped = 0;
+        for (const AltSpelling& a : alts) {
+            CharText variant = esperanto ? EsperantoNumbers(map_, a.Variant) : map_.ToNumbers(a.Variant, prefer);
+            CharText standard = esperanto ? EsperantoNumbers(map_, a.Standard) : map_.ToNumbers(a.Standard, prefer);
+            std::string key = DatabaseText(variant);
+            if (key.empty() || !seen.insert(key).second) {
+                ++dropped;
+                continue;
+            }
+            t.AddNew();
+            t.SetField("AltSpelling", key);
+            t.SetField("StandaardSpelling", DatabaseText(standard));
+            t.Update();
+        }
+        if (dropped) Say(what + ": " + std::to_string(dropped) + " repeated alternative spellings left out");
+    }
+
+    void WriteEsperantoDatabase() {
+        NewDatabase out(opt_.OutDir + "ESPERANT.MDB");
+        Database& db = out.Db;
+        wendra::Transaction tx(db);
+        db.CreateTable("Esperanto",
+                       {wendra::TextField("Entry"), wendra::LongField("Nummer"), wendra::IntegerField("Type"),
+                        wendra::IntegerField("SubType"), wendra::MemoField("Descr"), wendra::TextField("CWoord"),
+                        wendra::LongField("Volgorde")},
+                       {{"Entry", {"Entry"}, false, false},
+                        {"PrimaryKey", {"Nummer"}, true, true},
+                        {"CWoord", {"CWoord"}, false, false},
+                        {"Volgorde", {"Volgorde"}, false, true}});
+        // Ranks in the order of the browse keys.
+        std::vector<std::size_t> order(rows_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return wendra::CompareIndexText(rows_[a].Key, rows_[b].Key) < 0;
+        });
+        std::vector<int> rank(rows_.size());
+        for (std::size_t r = 0; r < order.size(); ++r) rank[order[r]] = static_cast<int>(r);
+        {
+            Table t = db.OpenTable("Esperanto");
+            int entry = t.FieldIndex("Entry"), nummer = t.FieldIndex("Nummer"), type = t.FieldIndex("Type"),
+                sub = t.FieldIndex("SubType"), descr = t.FieldIndex("Descr"), key = t.FieldIndex("CWoord"),
+                volgorde = t.FieldIndex("Volgorde");
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                const EsperantoRow& r = rows_[i];
+                t.AddNew();
+                t.SetField(entry, r.Letters);
+                t.SetField(nummer, r.Nummer);
+                t.SetField(type, IntOrNull(r.Entry->Type));
+                t.SetField(sub, IntOrNull(r.Entry->SubType));
+                t.SetField(descr, r.Entry->Descr.empty() ? FieldValue()
+                                                          : FieldValue(MarkupOf(map_.ToNumbers(r.Entry->Descr))));
+                t.SetField(key, r.Key);
+                t.SetField(volgorde, rank[i]);
+                t.Update();
+            }
+        }
+        db.CreateTable("Ambig", {wendra::TextField("Word"), wendra::TextField("CaseFlag", 1), wendra::MemoField("Def")},
+                       {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
+        {
+            Table t = db.OpenTable("Ambig");
+            std::set<std::string> seen;
+            for (const AmbigRow& a : lex_.Ambig) {
+                std::string word = WesternLetters(map_, EsperantoNumbers(map_, a.Word));
+                auto decoded = DecodeUtf8(a.Word);
+                std::string flag = decoded && !decoded->empty() && IsUpperLatin(decoded->front()) ? "j" : "n";
+                std::string lowered;
+                for (char c : word) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (!seen.insert(lowered + "/" + flag).second) continue;
+                t.AddNew();
+                t.SetField("Word", word);
+                t.SetField("CaseFlag", flag);
+                t.SetField("Def", TextOrNull(a.Def));
+                t.Update();
+            }
+        }
+        WriteAltSpellings(db, lex_.EsperantoAltSpellings, {}, true, "Esperanto");
+        db.CreateTable("LangConfig",
+                       {wendra::TextField("LangName"), wendra::TextField("BrowseFontName"),
+                        wendra::BooleanField("BrowseFontBold"), wendra::BooleanField("BrowseFontItalic"),
+                        wendra::IntegerField("BrowseFontSize"), wendra::TextField("KeyFontName"),
+                        wendra::BooleanField("KeyFontBold"), wendra::BooleanField("KeyFontItalic"),
+                        wendra::IntegerField("KeyFontSize")},
+                       {{"PrimaryKey", {"LangName"}, true, true}});
+        tx.Commit();
+        out.Finish();
+        Say("ESPERANT.MDB: " + std::to_string(rows_.size()) + " entries, " + std::to_string(lex_.Ambig.size()) +
+            " ambiguous words, " + std::to_string(lex_.EsperantoAltSpellings.size()) + " alternative spellings");
+    }
+
+    void WriteToponyms() {
+        wendra::DictionaryWriter writer;
+        std::vector<std::string> order;
+        std::unordered_map<std::string, std::vector<const PlaceName*>> names;
+        for (const PlaceName& p : lex_.PlaceNames) {
+            auto& list = names[p.Esperanto];
+            if (list.empty()) order.push_back(p.Esperanto);
+            bool repeated = std::any_of(list.begin(), list.end(), [&](const PlaceName* q) { return q->Name == p.Name; });
+            if (!repeated) list.push_back(&p);
+        }
+        for (const std::string& esperanto : order) {
+            if (!RowOf(esperanto)) continue;
+            CharText line;
+            std::vector<CharText> words;
+            for (const PlaceName* p : names[esperanto]) {
+                CharText w = map_.ToNumbers(p->Name, CharMap::PreferredRanges(p->Code));
+                if (w.empty()) continue;
+                if (!line.empty()) line.push_back(40);
+                line.insert(line.end(), w.begin(), w.end());
+                words.push_back(std::move(w));
+            }
+            auto id = writer.AddEntry(EsperantoNumbers(map_, esperanto), line);
+            for (const CharText& w : words) writer.AddIndexWord(w, id);
+        }
+        auto stats = writer.Write(opt_.OutDir, "TOPONYMS");
+        Say("TOPONYMS: " + std::to_string(stats.Entries) + " place names, " + std::to_string(stats.IndexWords) +
+            " names");
+    }
+
+    void WriteLanguage(const LanguageTarget& target) {
+        static const LanguageLexicon kEmpty;
+        auto found = lex_.Languages.find(target.Code);
+        const LanguageLexicon& lang = found == lex_.Languages.end() ? kEmpty : found->second;
+        const CharMap::Ranges prefer = CharMap::PreferredRanges(target.Code);
+        const bool transcribed = wendra::TranscriptionKind(target.Code) == 2;
+        const std::string what = target.FileBase + " (" + target.Code + ")";
+
+        wendra::DictionaryWriter writer;
+        std::vector<std::string> missing;
+        struct Row {
+            int Nummer;
+            const Translation* T;
+            std::string Word;
+        };
+        std::vector<Row> dbRows;
+        std::size_t unknownHeadwords = 0;
+        for (const LanguageEntry& e : lang.Entries) {
+            if (e.Translations.empty()) continue;
+            const EsperantoRow* esp = RowOf(e.Headword);
+            if (!esp) {
+                ++unknownHeadwords;
+                continue;
+            }
+            CharText line, transcription;
+            std::vector<CharText> words;
+            for (const Translation& t : e.Translations) {
+                CharText w = map_.ToNumbers(t.Word, prefer, &missing);
+                if (w.empty()) continue;
+                if (!line.empty()) line.push_back(40);
+                line.insert(line.end(), w.begin(), w.end());
+                if (transcribed) {
+                    if (!transcription.empty()) transcription.push_back(40);
+                    CharText tr = t.Transcription.empty() ? CharText{wendra::kCharQuestionMark}
+                                                          : map_.ToNumbers(t.Transcription, {}, &missing);
+                    transcription.insert(transcription.end(), tr.begin(), tr.end());
+                }
+                dbRows.push_back({esp->Nummer, &t, DatabaseText(w)});
+                words.push_back(std::move(w));
+            }
+            if (words.empty()) continue;
+            auto id = writer.AddEntry(esp->Numbers, line, transcription);
+            for (const CharText& w : words) writer.AddIndexWord(w, id);
+        }
+        wendra::DictionaryWriteOptions fileOptions;
+        fileOptions.Transcriptions = transcribed;
+        auto stats = writer.Write(opt_.OutDir, target.FileBase, fileOptions);
+
+        NewDatabase out(opt_.OutDir + target.FileBase + ".MDB");
+        Database& db = out.Db;
+        wendra::Transaction tx(db);
+        db.CreateTable(target.FileBase,
+                       {wendra::LongField("Nummer"), wendra::TextField("XEntry"), wendra::MemoField("Omschr"),
+                        wendra::MemoField("Opm"), wendra::IntegerField("Type"), wendra::TextField("GType", 1),
+                        wendra::LongField("KeyNo")},
+                       {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
+        {
+            Table t = db.OpenTable(target.FileBase);
+            int nummer = t.FieldIndex("Nummer"), xentry = t.FieldIndex("XEntry"), omschr = t.FieldIndex("Omschr"),
+                opm = t.FieldIndex("Opm"), type = t.FieldIndex("Type"), gtype = t.FieldIndex("GType"),
+                keyNo = t.FieldIndex("KeyNo");
+            for (const Row& r : dbRows) {
+                t.AddNew();
+                t.SetField(nummer, r.Nummer);
+                t.SetField(xentry, r.Word);
+                t.SetField(omschr, r.T->Omschr.empty() ? FieldValue()
+                                                       : FieldValue(MarkupOf(map_.ToNumbers(r.T->Omschr, prefer))));
+                t.SetField(opm, r.T->Opm.empty() ? FieldValue() : FieldValue(DatabaseText(map_.ToNumbers(r.T->Opm))));
+                t.SetField(type, IntOrNull(r.T->Type));
+                t.SetField(gtype, TextOrNull(r.T->GType));
+                t.SetField(keyNo, IntOrNull(r.T->KeyNo));
+                t.Update();
+            }
+        }
+        WriteAltSpellings(db, lang.AltSpellings, prefer, false, what);
+        WriteExtraTables(db, lang, prefer, what);
+        int day = 0, month = 0, year = 0;
+        const std::string& edition = lang.Edition.empty() ? opt_.DefaultEdition : lang.Edition;
+        if (std::sscanf(edition.c_str(), "%d-%d-%d", &day, &month, &year) != 3)
+            throw MkdataError(what + ": bad edition " + edition);
+        wendra::CreateVersionTable(db, year, month, day, false);
+        tx.Commit();
+        bool indexed = false;
+        if (auto info = wendra::DatabaseEdition(target.Code); info && info->TableName == target.FileBase) {
+            wendra::IndexLanguageDatabase(db, target.Code);
+            indexed = true;
+        }
+        out.Finish();
+
+        std::string line = what + ": " + std::to_string(stats.Entries) + " headwords, " +
+                           std::to_string(stats.IndexWords) + " index words, " + std::to_string(dbRows.size()) +
+                           " translations" + (indexed ? ", sorted" : "");
+        if (stats.CutTexts) line += ", " + std::to_string(stats.CutTexts) + " translation lines cut at 255";
+        if (stats.DroppedPointers) line += ", " + std::to_string(stats.DroppedPointers) + " pointers dropped";
+        if (unknownHeadwords) line += ", " + std::to_string(unknownHeadwords) + " headwords not Esperanto";
+        Say(line);
+        if (!missing.empty()) Say(what + ": characters without a number: " + Sample(missing));
+    }
+
+    void WriteExtraTables(Database& db, const LanguageLexicon& lang, const CharMap::Ranges& prefer,
+                          const std::string& what) {
+        std::vector<std::string> tables;
+        for (const TableRow& r : lang.Rows)
+            if (std::find(tables.begin(), tables.end(), r.Table) == tables.end()) tables.push_back(r.Table);
+        for (const std::string& name : tables) {
+            // The fields in the order first seen; KeyNo first.
+            std::vector<std::string> fields{"KeyNo"};
+            for (const TableRow& r : lang.Rows)
+                if (r.Table == name)
+                    for (const auto& f : r.Fields)
+                        if (std::find(fields.begin(), fields.end(), f.first) == fields.end()) fields.push_back(f.first);
+            std::vector<wendra::FieldDef> defs;
+            for (const std::string& f : fields)
+                defs.push_back(f == "KeyNo" ? wendra::LongField(f) : wendra::TextField(f));
+            try {
+                db.CreateTable(name, defs, {{"PrimaryKey", {"KeyNo"}, true, true}});
+            } catch (const wendra::WendraError& e) {
+                Say(what + ": table " + name + " left out: " + e.what());
+                continue;
+            }
+            Table t = db.OpenTable(name);
+            int sequence = 0;
+            for (const TableRow& r : lang.Rows) {
+                if (r.Table != name) continue;
+                ++sequence;
+                t.AddNew();
+                bool keyed = false;
+                for (const auto& [field, value] : r.Fields) {
+                    if (field == "KeyNo") {
+                        t.SetField(field, std::stoi(value));
+                        keyed = true;
+                    } else {
+                        t.SetField(field, MarkupOf(map_.ToNumbers(value, prefer)));
+                    }
+                }
+                if (!keyed) t.SetField("KeyNo", sequence); // Prefixes: the file order
+                t.Update();
+            }
+        }
+    }
+
+    const Lexicon& lex_;
+    const CharMap& map_;
+    const AssemblyOptions& opt_;
+    std::vector<EsperantoRow> rows_;
+    std::unordered_map<std::string, std::size_t> byHeadword_;
+};
+
+} // namespace
+
+void AssembleInstallation(const Lexicon& lex, const CharMap& map, const std::vector<LanguageTarget>& languages,
+                          const AssemblyOptions& options) {
+    Assembler a(lex, map, options);
+    a.PrepareEsperanto();
+    a.Run(languages);
+}
+
+} // namespace mkdata

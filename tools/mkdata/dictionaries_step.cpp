@@ -1,0 +1,126 @@
+// Builds the dictionaries of the installation. The sources are read at the same time: the
+// curated word lists, FreeDict, and one lt-print run per Apertium pair. They are merged in a
+// fixed order (curated lists first, so that their word classes and remarks win; then FreeDict;
+// then Apertium), and the merged lexicon is written out.
+
+#include "mkdata/dictionaries_step.h"
+
+#include "mkdata/apertium.h"
+#include "mkdata/assembly.h"
+#include "mkdata/char_map.h"
+#include "mkdata/freedict.h"
+#include "mkdata/lexicon_source.h"
+#include "mkdata/steps.h"
+
+#include "platform/files.h"
+
+#include <cstdio>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace mkdata {
+
+namespace {
+
+struct SourceResult {
+    Lexicon Lex;
+    std::vector<std::string> Notes;    // report lines
+    std::vector<std::string> Warnings; // a source that was skipped
+};
+
+SourceResult ReadApertium(const ApertiumPair& pair) {
+    SourceResult r;
+    if (!wendra::IsRegularFile(pair.BinPath)) {
+        r.Warnings.push_back("Apertium " + pair.Code + ": " + pair.BinPath + " not found, skipped");
+        return r;
+    }
+    std::string text;
+    try {
+        text = RunLtPrint(pair.BinPath);
+    } catch (const MkdataError& e) {
+        r.Warnings.push_back("Apertium " + pair.Code + ": " + e.what() + ", skipped");
+        return r;
+    }
+    TransducerWalkStats stats;
+    auto paths = WalkTransducerText(text, &stats);
+    AddApertiumPaths(pair, paths, r.Lex);
+    std::size_t headwords = r.Lex.Languages.count(pair.Code) ? r.Lex.Languages.at(pair.Code).Entries.size() : 0;
+    r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(stats.Paths) + " paths, " +
+                      std::to_string(headwords) + " Esperanto headwords (skipped: " + std::to_string(stats.CycleArcs) +
+                      " arcs into cycles, " + std::to_string(stats.RegexArcs) + " <re> arcs, " +
+                      std::to_string(stats.FanArcs) + " fan arcs; " + std::to_string(stats.DeadStates) +
+                      " dead states)");
+    if (stats.Truncated) r.Warnings.push_back("Apertium " + pair.Code + ": too many paths, the rest left out");
+    return r;
+}
+
+} // namespace
+
+DictionarySources DictionarySources::Installed() {
+    DictionarySources s;
+    s.FreeDictBase = "/usr/share/dictd/freedict-epo-eng";
+    s.Apertium = DefaultApertiumPairs();
+    return s;
+}
+
+void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
+    std::mutex sayMutex;
+    auto say = [&](const std::string& line) {
+        if (!ctx.Verbose) return;
+        std::lock_guard<std::mutex> lock(sayMutex);
+        std::fprintf(stdout, "mkdata: %s\n", line.c_str());
+    };
+    auto warn = [&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(sayMutex);
+        std::fprintf(stderr, "mkdata: warning: %s\n", line.c_str());
+    };
+
+    std::vector<Language> languages = ReadLanguageSource(ctx.SourceDir + "languages.txt");
+
+    // Every source at once; lt-print runs in its own process.
+    auto curated = std::async(std::launch::async, [&] {
+        Lexicon lex;
+        ReadLexiconFolder(ctx.SourceDir + "lexicon", lex);
+        return lex;
+    });
+    auto charMap = std::async(std::launch::async, [&] { return CharMap::Load(ctx.SourceDir + "chars/chars.txt"); });
+    std::future<SourceResult> freeDict;
+    if (!sources.FreeDictBase.empty())
+        freeDict = std::async(std::launch::async, [&] {
+            SourceResult r;
+            std::string message;
+            if (ImportFreeDict(sources.FreeDictBase, r.Lex, &message))
+                r.Notes.push_back(message);
+            else
+                r.Warnings.push_back(message + ", skipped");
+            return r;
+        });
+    std::vector<std::future<SourceResult>> apertium;
+    for (const ApertiumPair& pair : sources.Apertium)
+        apertium.push_back(std::async(std::launch::async, [pair] { return ReadApertium(pair); }));
+
+    Lexicon lex = curated.get();
+    auto take = [&](std::future<SourceResult>& f) {
+        SourceResult r = f.get();
+        for (const auto& n : r.Notes) say(n);
+        for (const auto& w : r.Warnings) warn(w);
+        lex.Merge(std::move(r.Lex));
+    };
+    if (freeDict.valid()) take(freeDict);
+    for (auto& f : apertium) take(f);
+    CharMap map = charMap.get();
+    CompleteEsperanto(lex);
+
+    std::vector<LanguageTarget> targets;
+    for (const Language& l : languages) targets.push_back({l.Code, l.Base});
+    AssemblyOptions options;
+    options.OutDir = ctx.OutDir;
+    options.Report = say;
+    options.Threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
+    AssembleInstallation(lex, map, targets, options);
+}
+
+void BuildDictionaries(const Context& ctx) { BuildDictionaries(ctx, DictionarySources::Installed()); }
+
+} // namespace mkdata

@@ -1,0 +1,23 @@
+#pragma once
+// The dictionaries step with its packaged sources named, so that a build can use other files
+// or none (a fixture installation built from curated word lists alone).
+
+#include "mkdata/apertium.h"
+#include "mkdata/steps.h"
+
+#include <string>
+#include <vector>
+
+namespace mkdata {
+
+struct DictionarySources {
+    std::string FreeDictBase;           // "" = no FreeDict
+    std::vector<ApertiumPair> Apertium; // empty = no Apertium
+
+    // The Debian packages' files.
+    static DictionarySources Installed();
+};
+
+void BuildDictionaries(const Context& ctx, const DictionarySources& sources);
+
+} // namespace mkdata

@@ -1,0 +1,33 @@
+#pragma once
+// The forms in which the data installation stores a text given as character numbers: the
+// 8-bit letters of the database fields, the program's markup for descriptions, and the
+// Esperanto headword with its homonym digit.
+
+#include "mkdata/char_map.h"
+
+#include "script/char_num.h"
+
+#include <string>
+#include <string_view>
+
+namespace mkdata {
+
+// An Esperanto headword in character numbers: the Esperanto letters, and a final digit 1 to 9
+// as the homonym digits 101 to 109.
+wendra::CharText EsperantoNumbers(const CharMap& map, std::string_view utf8,
+                                  std::vector<std::string>* missing = nullptr);
+
+// The 8-bit Western letters of a text, as database fields hold them: one byte per character,
+// the Esperanto letters as their code letters (Ĉ "Q", ŭ "w" ...), "?" for a character without
+// a Western code.
+std::string WesternLetters(const CharMap& map, const wendra::CharText& text);
+
+// A text as markup that draws exactly these characters: plain letters, digits and the safe
+// signs as themselves, every other character as "#" and its number in five digits.
+std::string MarkupOf(const wendra::CharText& text);
+
+// The Esperanto browse key of a headword in the letter code (the CWoord of the Esperanto
+// table): separators stripped, each letter replaced by its rank code, "!" after a capital.
+std::string EsperantoBrowseKey(std::string_view letters);
+
+} // namespace mkdata
