@@ -11,6 +11,7 @@
 #include "platform/record_file.h"
 #include "platform/shell.h"
 #include "platform/window.h"
+#include "script/char_info.h"
 #include "script/key_map.h"
 #include "script/text_field.h"
 
@@ -62,6 +63,8 @@ struct Program {
     std::unique_ptr<RecordFile> GlyphFile;
     // The script text field: pen, caret, typed characters and the glyph cache.
     TextField Field;
+    // Unicode values of character numbers found so far in the master list.
+    CharTableState Chars;
 
     // Shows a message box titled with the program title.
     MsgResult Message(const std::string& text, MsgIcon icon = MsgIcon::Information,

@@ -95,10 +95,15 @@ void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out) {
 }
 
 CharText StoredToNumbers(std::span<const std::uint8_t> stored) {
-    CharText out(stored.size() / 2);
+    CharText out;
+    StoredToNumbers(stored, out);
+    return out;
+}
+
+void StoredToNumbers(std::span<const std::uint8_t> stored, CharText& out) {
+    out.resize(stored.size() / 2);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<CharNum>(stored[2 * i] | (stored[2 * i + 1] << 8));
-    return out;
 }
 
 std::int64_t RecordCountOf(const ByteFile& file, std::size_t recordLength) {
@@ -128,6 +133,16 @@ std::span<const std::uint8_t> ReadStoredText(const ByteFile& texts, std::int32_t
     return bytes;
 }
 
+std::span<const std::uint8_t> RecordText(const ByteFile& records, const ByteFile& texts, SearchedFile kind,
+                                         std::int64_t n) {
+    if (kind == SearchedFile::Entries) {
+        EntryRecord e = ReadEntryRecord(records, n);
+        return ReadStoredText(texts, e.HeadwordPos, e.HeadwordLen);
+    }
+    IndexRecord w = ReadIndexRecord(records, n);
+    return ReadStoredText(texts, w.WordPos, w.WordLen);
+}
+
 std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key) {
     const bool entries = kind == SearchedFile::Entries;
     const std::size_t recordLength = entries ? kEntryRecordLength : kIndexRecordLength;
@@ -137,17 +152,15 @@ std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, Search
     std::int64_t hi = n;
     std::int64_t p = n / 2;
     if (p == 0) p = 1;
+    // 1 when record p sorts before the key, -1 after it, 0 equal. Record 1 of an entry file is
+    // reserved and counts as before every key (it is probed first in files of 2 or 3 records).
+    auto compareRecord = [&](std::int64_t p) {
+        if (entries && p == 1) return 1;
+        return CompareWithKey(RecordText(records, texts, kind, p), key);
+    };
     bool lastProbed = false;
     for (std::int64_t round = 0; round < n; ++round) {
-        std::span<const std::uint8_t> text;
-        if (entries) {
-            EntryRecord e = ReadEntryRecord(records, p);
-            text = ReadStoredText(texts, e.HeadwordPos, e.HeadwordLen);
-        } else {
-            IndexRecord w = ReadIndexRecord(records, p);
-            text = ReadStoredText(texts, w.WordPos, w.WordLen);
-        }
-        int c = CompareWithKey(text, key);
+        int c = compareRecord(p);
         if (c == 0) return p;
         if (c > 0)
             lo = p;

@@ -86,6 +86,8 @@ int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& ke
 // Stored text of character numbers (two bytes each, low byte first) and back.
 void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out);
 CharText StoredToNumbers(std::span<const std::uint8_t> stored);
+// The same into `out`, reusing its storage.
+void StoredToNumbers(std::span<const std::uint8_t> stored, CharText& out);
 
 // Record access. Reads are bounds-checked: a record or text that lies outside its file raises
 // WendraError 62 (input past end of file) naming the file, for the caller's error handling.
@@ -101,6 +103,11 @@ std::span<const std::uint8_t> ReadStoredText(const ByteFile& texts, std::int32_t
 // Which sorted file a binary search runs on: an index (.ES0, records 1..N) or an entry file
 // (.VO0, records 2..N).
 enum class SearchedFile { Index, Entries };
+
+// The text of record n of a sorted record file: the word of an index record, the headword of an
+// entry record.
+std::span<const std::uint8_t> RecordText(const ByteFile& records, const ByteFile& texts, SearchedFile kind,
+                                         std::int64_t n);
 
 // Binary search of `key` in a sorted record file and its text file. Returns the record number
 // found, or 0 when the key is not there.

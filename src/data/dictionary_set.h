@@ -12,8 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 namespace wendra {
 
@@ -77,6 +79,14 @@ struct LookupTables {
     Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
 };
 
+// The words of the Ambig table (Word -> Def, nullopt for Null), read once per open set: the
+// table is read-only while the set is open, and reading it once keeps a lookup to the file
+// reads. A row's case flag follows its word's initial, so the exact word decides.
+struct AmbiguousWords {
+    bool Loaded = false;
+    std::unordered_map<std::string, std::optional<std::string>> Defs;
+};
+
 // The open dictionary file set of a window (the dictionary window, the practice window) with
 // its last results.
 struct DictionarySet {
@@ -87,6 +97,7 @@ struct DictionarySet {
     std::unique_ptr<RecordFile> ErrorFile;
     bool ErrorFileEmpty = true;
     LookupTables Tables;
+    AmbiguousWords Ambiguities;
     ResultList Results;
 
     void Close();

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace wendra::qt {
@@ -21,13 +22,28 @@ MsgSortingView::MsgSortingView(MsgSorting& model, QtWindowHost& host) : ModelVie
     layout->addWidget(Tekst);
     layout->addWidget(lblPer);
     setMinimumWidth(360);
+    pending_ = new QTimer(this);
+    pending_->setSingleShot(true);
+    connect(pending_, &QTimer::timeout, this, [this] { MirrorNow(); });
 }
 
 void MsgSortingView::Sync() {
+    const bool newPhase = Q(sorting_.Tekst.Caption) != phase_;
+    if (newPhase || !sinceMirror_.isValid() || sinceMirror_.elapsed() >= kFrameMs) {
+        MirrorNow();
+    } else if (!pending_->isActive()) {
+        pending_->start(kFrameMs);
+    }
+}
+
+void MsgSortingView::MirrorNow() {
+    pending_->stop();
+    sinceMirror_.start();
+    phase_ = Q(sorting_.Tekst.Caption);
     setWindowTitle(Q(sorting_.Caption));
-    Mirror(sorting_.Progress, Progress);
-    Mirror(sorting_.Tekst, Tekst);
-    Mirror(sorting_.lblPer, lblPer);
+    qt::Mirror(sorting_.Progress, Progress);
+    qt::Mirror(sorting_.Tekst, Tekst);
+    qt::Mirror(sorting_.lblPer, lblPer);
 }
 
 } // namespace wendra::qt

@@ -16,7 +16,8 @@ namespace {
 // The accent kinds of the columns after the base in each script's accent table.
 std::vector<int> ColumnKinds(int script) {
     switch (script) {
-    case kScriptLatin: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    case kScriptLatin:
+    case kScriptPhonetic: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
     case kScriptIrish: return {1, 9};
     case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
@@ -31,28 +32,61 @@ char AccentKeyLetter(int kind) {
     return kind >= 1 && kind <= 11 ? kLetters[kind - 1] : '?';
 }
 
-std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed) {
+namespace {
+
+// Runs `visit` on each record of the accent table of `script` (base, then the composed letter
+// of each column with its kind) until it returns true. False when the table is missing (which
+// is reported) or unreadable.
+template <class Visit> bool ForEachAccentRecord(Program& program, int script, Visit visit) {
     std::vector<int> kinds = ColumnKinds(script);
     const char* name = AccentTableFileName(script);
-    if (kinds.empty() || !name || !*name || composed <= 0) return std::nullopt;
+    if (kinds.empty() || !name || !*name) return false;
     std::string path = ResolvePath(program.DataDir + name);
     if (!IsRegularFile(path)) {
         ReportMissingFile(program, path);
-        return std::nullopt;
+        return false;
     }
     try {
         ItemReader r = ItemReader::FromFile(path);
+        std::vector<CharNum> columns(kinds.size());
         while (!r.AtEnd()) {
             auto base = static_cast<CharNum>(r.ReadInt());
-            for (int kind : kinds) {
-                if (r.AtEnd()) return std::nullopt;
-                if (r.ReadInt() == composed) return AccentSource{base, kind};
-            }
+            for (std::size_t i = 0; i < kinds.size(); ++i) columns[i] = r.AtEnd() ? 0 : static_cast<CharNum>(r.ReadInt());
+            if (visit(base, kinds, columns)) return true;
         }
     } catch (const WendraError&) {
         ReportMissingFile(program, path);
+        return false;
     }
-    return std::nullopt;
+    return true;
+}
+
+} // namespace
+
+std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed) {
+    // The phonetic table is not searched: its letters are shown without their keys.
+    if (composed <= 0 || script == kScriptPhonetic) return std::nullopt;
+    std::optional<AccentSource> found;
+    ForEachAccentRecord(program, script, [&](CharNum base, const std::vector<int>& kinds,
+                                             const std::vector<CharNum>& columns) {
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (columns[i] == composed) found = AccentSource{base, kinds[i]};
+        return found.has_value();
+    });
+    return found;
+}
+
+CharNum AccentedForm(Program& program, int script, CharNum base, int kind) {
+    if (ColumnKinds(script).empty()) return base;
+    CharNum result = 0;
+    ForEachAccentRecord(program, script, [&](CharNum b, const std::vector<int>& kinds,
+                                             const std::vector<CharNum>& columns) {
+        if (b != base) return false;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i] == kind) result = columns[i];
+        return true;
+    });
+    return result;
 }
 
 } // namespace wendra

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace wendra {
@@ -78,18 +79,20 @@ TEST(DictionaryRecords, EncodeAndDecodeTheTenByteLayouts) {
 // Writes a sorted entry set of `count` headwords ("b0".."b<n>" style, all distinct) and an index
 // of the same words, then checks that every stored word is found at its record and that keys
 // before, between and after them are not.
-class BinarySearchSizes : public ::testing::TestWithParam<int> {};
-
-std::string Word(int i) {
-    // Two letters give a sortable name: i = 0 -> "bb", 1 -> "bd" ... (gaps left for misses).
-    return std::string(1, static_cast<char>('b' + 2 * (i / 12))) + static_cast<char>('b' + 2 * (i % 12));
-}
-std::string Between(int i) { // sorts just after Word(i), before Word(i + 1)
-    return Word(i) + "a";
-}
+// Capitalised words (A-Z are 1-26) sort before the blank padding of an empty text, lower-case
+// ones after it, so both kinds are tried.
+class BinarySearchSizes : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    std::string Word(int i) const {
+        // Two letters give a sortable name: i = 0 -> "bb", 1 -> "bd" ... (gaps left for misses).
+        char first = static_cast<char>((std::get<1>(GetParam()) ? 'B' : 'b') + 2 * (i / 12));
+        return std::string(1, first) + static_cast<char>('b' + 2 * (i % 12));
+    }
+    std::string Between(int i) const { return Word(i) + "a"; } // after Word(i), before Word(i + 1)
+};
 
 TEST_P(BinarySearchSizes, FindsEveryRecordIncludingTheLastAndMissesTheGaps) {
-    const int count = GetParam();
+    const int count = std::get<0>(GetParam());
     test::TempDir dir;
     std::vector<test::FixtureEntry> entries;
     for (int i = count - 1; i >= 0; --i) entries.push_back({Word(i), "t", {Word(i)}});
@@ -109,12 +112,14 @@ TEST_P(BinarySearchSizes, FindsEveryRecordIncludingTheLastAndMissesTheGaps) {
         EXPECT_EQ(BinarySearch(*vo0, *vo1, SearchedFile::Entries, miss), 0) << Between(i);
         EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, miss), 0) << Between(i);
     }
-    SearchKey before = MakeSearchKey(Chars("a"));
+    SearchKey before = MakeSearchKey(Chars(std::get<1>(GetParam()) ? "A" : "a"));
     EXPECT_EQ(BinarySearch(*vo0, *vo1, SearchedFile::Entries, before), 0);
     EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, before), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BinarySearchSizes, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 64, 100));
+INSTANTIATE_TEST_SUITE_P(Sizes, BinarySearchSizes,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 64, 100),
+                                            ::testing::Bool()));
 
 TEST(BinarySearch, EmptyOrReservedOnlyEntryFileFindsNothing) {
     test::TempDir dir;

@@ -5,6 +5,8 @@
 #include "qt/qt_app.h"
 #include "support/fake_shell.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <filesystem>
@@ -30,9 +32,13 @@ TEST(MsgSortingView, MirrorsTheGaugePhaseAndPercentage) {
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->windowTitle(), "Wendra 4.2");
 
+    // A new phase shows at once; the records' progress follows within a screen frame.
     model->StartPhase(1);
-    model->ShowProgress(1, 8);
     EXPECT_EQ(view->Tekst->text(), "Creating a sort index (phase 1 of 2) ...");
+    model->ShowProgress(1, 8);
+    QElapsedTimer waited;
+    waited.start();
+    while (view->lblPer->text().isEmpty() && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(view->Progress->value(), 13);
     EXPECT_EQ(view->Progress->maximum(), 100);
     EXPECT_EQ(view->lblPer->text(), "12.5 %");

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         mkdata::BuildLanguages(ctx);
         mkdata::BuildHelp(ctx);
         mkdata::BuildCharacterTables(ctx);
+        mkdata::BuildKeyboards(ctx);
         mkdata::BuildDictionaries(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());

@@ -36,6 +36,8 @@ std::string SpliceHelpIncludes(const std::string& text, const std::string& baseD
 // From the character table chars/chars.txt: the master list ALLCHAR.GEG, the glyph font
 // UTEXT.TEK (drawn from GNU Unifont) and the accent tables *.DIA.
 void BuildCharacterTables(const Context& ctx);
+// The keyboard maps (*.KMP) from installation/keyboards/; needs ALLCHAR.GEG and the glyph font.
+void BuildKeyboards(const Context& ctx);
 // The dictionaries: the dictionary files of every language and of the place names, ESPERANT.MDB
 // and the language databases, from the curated word lists (lexicon/*.lex) and the packaged
 // dictionaries (FreeDict, Apertium) that are installed.

@@ -1,0 +1,463 @@
+#include "data/dictionary_set.h"
+
+#include "app/program.h"
+#include "data/file_checks.h"
+#include "data/languages.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace wendra {
+
+namespace {
+
+// Opens one file of the set; a failure goes to the fatal open-error report naming it.
+std::unique_ptr<ByteFile> OpenSetFile(Program& program, const std::string& path) {
+    try {
+        return ByteFile::Open(path);
+    } catch (const WendraError& e) {
+        ReportOpenError(program, path, e.Number());
+    }
+}
+
+struct FileSpec {
+    std::unique_ptr<ByteFile> LanguageFiles::*Member;
+    const char* Extension;
+};
+
+void OpenFiles(Program& program, LanguageFiles& files, const std::string& stem,
+               std::initializer_list<FileSpec> specs) {
+    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(program, stem + spec.Extension);
+}
+
+// Directory and file base of a language: the stem to which the extensions are appended. A
+// file base that is not a plain file name is refused before it reaches a path.
+std::string FileStemOf(Program& program, const std::string& code) {
+    std::string base = FileBaseOf(program, code);
+    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(program, base, kErrBadFileName);
+    return LanguageDir(program, base) + base;
+}
+
+// A hint that the byte at 1-based `pos` is read soon.
+void Prefetch(const ByteFile& file, std::int64_t pos) {
+    if (file.Contains(pos, 1)) __builtin_prefetch(file.Data() + (pos - 1));
+}
+
+void SetCount(ResultList& results, int count) {
+    results.ResultCount = count;
+    results.ResultRecords[1] = count < 0 ? -1 : count;
+}
+
+// Letter conversion for the database texts: plain letters and the Esperanto letter code.
+// Stand-in until the script module's NumberToLetter and LetterToNumber take over.
+constexpr std::pair<CharNum, char> kEsperantoLetterCode[] = {{164, 'Q'}, {176, 'q'}, {166, '#'}, {178, '@'},
+                                                             {167, '}'}, {179, '{'}, {169, ']'}, {181, '['},
+                                                             {171, 'X'}, {183, 'x'}, {220, 'W'}, {224, 'w'}};
+
+std::string NumberToLetter(CharNum n) {
+    if (n >= 1 && n <= 26) return std::string(1, static_cast<char>('A' + n - 1));
+    if (n >= 59 && n <= 84) return std::string(1, static_cast<char>('a' + n - 59));
+    for (auto [number, letter] : kEsperantoLetterCode)
+        if (number == n) return std::string(1, letter);
+    return "?";
+}
+
+CharNum LetterToNumber(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<CharNum>(c - 'A' + 1);
+    if (c >= 'a' && c <= 'z') return static_cast<CharNum>(c - 'a' + 59);
+    return kCharQuestionMark;
+}
+
+// A text in the Esperanto letter code as character numbers.
+CharText EsperantoLettersToNumbers(const std::string& text) {
+    CharText out;
+    for (char c : text) {
+        CharNum n = LetterToNumber(static_cast<unsigned char>(c));
+        for (auto [number, letter] : kEsperantoLetterCode)
+            if (letter == c) n = number;
+        out.push_back(n);
+    }
+    return out;
+}
+
+// The Latin letters of a text (the form of database keys and of the ambiguity filter).
+std::string LatinOf(std::span<const CharNum> text) {
+    std::string out;
+    for (CharNum c : text) out += NumberToLetter(c);
+    return out;
+}
+
+CharText NumbersOfLetters(const std::string& letters) {
+    CharText out;
+    out.reserve(letters.size());
+    for (char c : letters) out.push_back(LetterToNumber(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void SetHeadword(ResultList& r, int k, CharText headword) {
+    r.HeadwordLengths[k] = static_cast<int>(2 * headword.size());
+    r.ResultHeadwords[k] = std::move(headword);
+}
+
+void SetTranslation(ResultList& r, int k, CharText translation) {
+    r.TranslationLengths[k] = static_cast<int>(2 * translation.size());
+    r.ResultTranslations[k] = std::move(translation);
+}
+
+void SetStoredHeadword(ResultList& r, int k, std::span<const std::uint8_t> stored) {
+    StoredToNumbers(stored, r.ResultHeadwords[k]);
+    r.HeadwordLengths[k] = static_cast<int>(stored.size());
+}
+
+void SetStoredTranslation(ResultList& r, int k, std::span<const std::uint8_t> stored) {
+    StoredToNumbers(stored, r.ResultTranslations[k]);
+    r.TranslationLengths[k] = static_cast<int>(stored.size());
+}
+
+// Reads the ambiguous words of the Ambig table once for the open set.
+const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
+    AmbiguousWords& words = set.Ambiguities;
+    if (words.Loaded || !set.Tables.Ambig) return words;
+    Table& table = *set.Tables.Ambig;
+    for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
+        if (!table.HasCurrent()) continue;
+        FieldValue def = table.Field("Def");
+        // The first row of a word in index order is the one an equality seek finds.
+        words.Defs.try_emplace(table.Field("Word").AsText(), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
+    }
+    words.Loaded = true;
+    return words;
+}
+
+// True when the ambiguity filter rejects a headword in Latin letters: the Ambig table holds
+// the word (with the case flag of its initial), unless the target is Esperanto and the row's
+// definition begins with "*".
+bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, const std::string& latin) {
+    auto it = words.Defs.find(latin);
+    if (it == words.Defs.end()) return false;
+    return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
+}
+
+// Steps 1 and 2 of the national-word lookup on one language's index files: the headwords (and
+// with `withTranslations` the translations) of the entries the word's index record points at.
+void ReadIndexedEntries(const LanguageFiles& files, ResultList& r, std::span<const CharNum> word,
+                        bool withTranslations) {
+    r.Clear();
+    std::int64_t found = BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word));
+    if (found == 0) {
+        SetCount(r, -1);
+        return;
+    }
+    IndexRecord index = ReadIndexRecord(*files.ES0, found);
+    // The result arrays hold 60; further pointers are not read.
+    const int count = std::min<int>(index.PointerCount, kMaxResults);
+    // The entries lie scattered over large files. The reads run in passes, and each pass
+    // announces the places the next one reads, so that the memory fetches overlap.
+    std::array<std::int64_t, kMaxResults + 1> records{};
+    for (int k = 1; k <= count; ++k) {
+        std::int32_t e = ReadPointerRecord(*files.ES2, static_cast<std::int64_t>(index.FirstPointer) + k - 1);
+        records[k] = static_cast<std::int64_t>(e) + 1;
+        Prefetch(*files.VO0, (records[k] - 1) * static_cast<std::int64_t>(kEntryRecordLength) + 1);
+    }
+    std::array<EntryRecord, kMaxResults + 1> entries{};
+    for (int k = 1; k <= count; ++k) {
+        entries[k] = ReadEntryRecord(*files.VO0, records[k]);
+        r.ResultRecords[k + 1] = static_cast<std::int32_t>(records[k]);
+        Prefetch(*files.VO1, entries[k].HeadwordPos);
+        if (withTranslations) Prefetch(*files.VO2, entries[k].TranslationPos);
+    }
+    for (int k = 1; k <= count; ++k) {
+        const EntryRecord& entry = entries[k];
+        SetStoredHeadword(r, k, ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
+        if (withTranslations)
+            SetStoredTranslation(r, k, ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
+    }
+    SetCount(r, count);
+}
+
+// Removes the results marked in `rejected` (1-based), keeping the order of the others.
+void RemoveResults(ResultList& r, const std::array<bool, kMaxResults + 1>& rejected) {
+    int kept = 0;
+    for (int k = 1; k <= r.Stored(); ++k) {
+        if (rejected[k]) continue;
+        ++kept;
+        if (kept == k) continue;
+        r.ResultHeadwords[kept] = std::move(r.ResultHeadwords[k]);
+        r.HeadwordLengths[kept] = r.HeadwordLengths[k];
+        r.ResultTranslations[kept] = std::move(r.ResultTranslations[k]);
+        r.TranslationLengths[kept] = r.TranslationLengths[k];
+        r.ResultRecords[kept + 1] = r.ResultRecords[k + 1];
+    }
+    for (int k = kept + 1; k <= r.Stored(); ++k) {
+        r.ResultHeadwords[k].clear();
+        r.ResultTranslations[k].clear();
+        r.HeadwordLengths[k] = r.TranslationLengths[k] = 0;
+        r.ResultRecords[k + 1] = 0;
+    }
+    SetCount(r, kept == 0 ? -1 : kept);
+}
+
+// Searches an Esperanto headword in the target .VO0; 0 when it is not there.
+std::int64_t FindTargetEntry(const DictionarySet& set, std::span<const CharNum> headword) {
+    return BinarySearch(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, MakeSearchKey(headword));
+}
+
+// The place-name files, opened for one lookup. False when the set is absent.
+bool OpenPlaceNames(const Program& program, LanguageFiles& files, bool withIndex) {
+    const std::string stem = program.DataDir + kPlaceNameBase;
+    try {
+        if (withIndex) {
+            files.ES0 = ByteFile::Open(stem + kExtIndex);
+            files.ES1 = ByteFile::Open(stem + kExtIndexWords);
+            files.ES2 = ByteFile::Open(stem + kExtPointers);
+        }
+        files.VO0 = ByteFile::Open(stem + kExtEntries);
+        files.VO1 = ByteFile::Open(stem + kExtHeadwords);
+        files.VO2 = ByteFile::Open(stem + kExtTranslations);
+    } catch (const WendraError& e) {
+        if (!IsFatalFileError(e.Number())) throw;
+        return false;
+    }
+    return true;
+}
+
+bool PlaceNameSetEmpty(const Program& program, const char* extension) {
+    auto path = FindCaseInsensitive(program.DataDir + kPlaceNameBase + extension);
+    if (!path) return false; // an absent set is reported when it is opened
+    std::error_code ec;
+    return std::filesystem::file_size(*path, ec) == 0 && !ec;
+}
+
+// Reads result k's text (translation or transcription) of target .VO0 record p.
+void ReadTargetText(const Program& program, DictionarySet& set, std::int64_t p, int k) {
+    std::span<const std::uint8_t> text;
+    if (TranscriptionUsed(program, set)) {
+        TranscriptionRecord tr = ReadTranscriptionRecord(*set.Target.TR0, p);
+        text = ReadStoredText(*set.Target.TR1, tr.TextPos, tr.TextLen);
+    } else {
+        EntryRecord e = ReadEntryRecord(*set.Target.VO0, p);
+        text = ReadStoredText(*set.Target.VO2, e.TranslationPos, e.TranslationLen);
+    }
+    SetStoredTranslation(set.Results, k, text);
+}
+
+} // namespace
+
+void ResultList::Clear() {
+    ResultCount = -1;
+    for (auto& h : ResultHeadwords) h.clear();
+    for (auto& t : ResultTranslations) t.clear();
+    HeadwordLengths.fill(0);
+    TranslationLengths.fill(0);
+    ResultRecords.fill(0);
+    ResultRecords[1] = -1;
+}
+
+void DictionarySet::Close() {
+    Source = {};
+    Target = {};
+    ErrorFile.reset();
+    TargetTranscriptionKind = 0;
+    Ambiguities = {};
+}
+
+void OpenDictionarySet(Program& program, DictionarySet& set, bool practice) {
+    set.Close();
+    LanguageState& lang = program.Lang;
+    LookupFlags& flags = program.Lookup;
+    flags.IntoEsperanto = lang.TargetCode == "ES";
+    if (flags.IntoEsperanto) lang.TargetCode = lang.SourceCode;
+    const std::string& source = lang.SourceCode;
+    const std::string& target = lang.TargetCode;
+    set.Source.Code = source;
+    set.Target.Code = target;
+
+    if (practice) {
+        std::string name = target + "-" + source + ".ERR";
+        std::string path = program.DataDir + name;
+        if (!IsPlainFileName(name)) ReportOpenError(program, path, kErrBadFileName);
+        try {
+            set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
+        } catch (const WendraError& e) {
+            ReportOpenError(program, path, e.Number());
+        }
+        std::array<std::uint8_t, 4> first{};
+        set.ErrorFile->Read(1, first);
+        set.ErrorFileEmpty = ReadInt32(first.data()) == 0;
+    }
+
+    using L = LanguageFiles;
+    if (source == "ES") {
+        flags.LookupMode = kLookupFromEsperanto;
+        OpenFiles(program, set.Target, FileStemOf(program, target),
+                  {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}, {&L::VO2, kExtTranslations}});
+    } else if (source == target) {
+        flags.LookupMode = kLookupIntoEsperanto;
+        OpenFiles(program, set.Source, FileStemOf(program, source),
+                  {{&L::ES0, kExtIndex},
+                   {&L::ES2, kExtPointers},
+                   {&L::VO0, kExtEntries},
+                   {&L::ES1, kExtIndexWords},
+                   {&L::VO1, kExtHeadwords},
+                   {&L::VO2, kExtTranslations}});
+    } else {
+        flags.LookupMode = kLookupBetweenLanguages;
+        std::string sourceStem = FileStemOf(program, source);
+        std::string targetStem = FileStemOf(program, target);
+        OpenFiles(program, set.Source, sourceStem,
+                  {{&L::ES0, kExtIndex},
+                   {&L::ES2, kExtPointers},
+                   {&L::VO0, kExtEntries},
+                   {&L::ES1, kExtIndexWords},
+                   {&L::VO1, kExtHeadwords}});
+        OpenFiles(program, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
+        if (practice) OpenFiles(program, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(program, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
+    }
+
+    set.TargetTranscriptionKind = TranscriptionKind(target);
+    flags.TranscriptionOpen = set.TargetTranscriptionKind > 0;
+    if (flags.TranscriptionOpen)
+        OpenFiles(program, set.Target, FileStemOf(program, target),
+                  {{&L::TR0, kExtTranscriptions}, {&L::TR1, kExtTranscriptionTexts}});
+    set.Results.Clear();
+}
+
+bool TranscriptionUsed(const Program& program, const DictionarySet& set) {
+    const LookupFlags& f = program.Lookup;
+    return !f.BatchReading && !f.IntoEsperanto && set.TargetTranscriptionKind == 2 && (f.UitvLatijns || f.UitvPhonetic) &&
+           set.Target.TR0 && set.Target.TR1;
+}
+
+void MarkNotFound(DictionarySet& set, int resultNumber) {
+    if (resultNumber < 1 || resultNumber > kMaxResults) return;
+    constexpr std::size_t kMarkChars = 120;
+    CharText mark(kMarkChars, kCharBlank);
+    mark[0] = kCharQuestionMark;
+    set.Results.ResultTranslations[resultNumber] = std::move(mark);
+    set.Results.TranslationLengths[resultNumber] = static_cast<int>(2 * kMarkChars);
+}
+
+bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
+    if (!set.Target.VO0 || !set.Target.VO1 || resultNumber < 1 || resultNumber > kMaxResults) return false;
+    std::int64_t p = BinarySearch(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, MakeSearchKey(word));
+    if (p == 0) return false;
+    ReadTargetText(program, set, p, resultNumber);
+    set.Results.ResultRecords[resultNumber + 1] = static_cast<std::int32_t>(p);
+    return true;
+}
+
+void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+    ResultList& r = set.Results;
+    const bool intoEsperanto = program.Lookup.LookupMode == kLookupIntoEsperanto;
+    ReadIndexedEntries(set.Source, r, word, intoEsperanto);
+    if (r.ResultCount <= 0 || program.Lookup.BatchReading || !set.Tables.Ambig) return;
+
+    const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
+    std::array<bool, kMaxResults + 1> rejected{};
+    int marked = 0;
+    for (int k = 1; k <= r.ResultCount; ++k) {
+        if (IsRejectedAsAmbiguous(program, ambiguous, LatinOf(r.ResultHeadwords[k]))) {
+            rejected[k] = true;
+            ++marked;
+        }
+    }
+    // A single result stays even when the filter rejects it.
+    if (marked > 0 && r.ResultCount > 1) RemoveResults(r, rejected);
+}
+
+void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+    ResultList& r = set.Results;
+    LookupNationalWord(program, set, word);
+    if (program.Lookup.SourceUserDictOpen) AddUserDictMatches(program, set, word);
+
+    for (int i = 1; i <= r.Stored(); ++i) {
+        std::span<const CharNum> headword = r.ResultHeadwords[i];
+        std::int64_t p = FindTargetEntry(set, headword);
+        if (p == 0 && !headword.empty() && headword.back() >= kFirstHomonymDigit &&
+            headword.back() <= kLastHomonymDigit)
+            p = FindTargetEntry(set, headword.first(headword.size() - 1));
+        if (p != 0) {
+            ReadTargetText(program, set, p, i);
+        } else {
+            MarkNotFound(set, i);
+            r.TranslationLengths[i] = 2;
+        }
+    }
+    if (program.Lookup.TargetUserDictOpen) {
+        const int count = r.Stored();
+        for (int i = 1; i <= count; ++i) AddUserDictTranslation(program, set, i);
+    }
+}
+
+void LookupPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+    ResultList& r = set.Results;
+    LookupFlags& flags = program.Lookup;
+    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(program, kExtIndex)) {
+        flags.PlaceNamesEmpty = true;
+        r.Clear();
+        return;
+    }
+    LanguageFiles places;
+    if (!OpenPlaceNames(program, places, true)) {
+        r.Clear();
+        return;
+    }
+    ReadIndexedEntries(places, r, word, true);
+}
+
+bool LookupEsperantoPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
+    LookupFlags& flags = program.Lookup;
+    if (resultNumber < 1 || resultNumber > kMaxResults) return false;
+    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(program, kExtEntries)) {
+        flags.EsperantoPlaceNamesEmpty = true;
+        return false;
+    }
+    LanguageFiles places;
+    if (!OpenPlaceNames(program, places, false)) return false;
+    std::int64_t p = BinarySearch(*places.VO0, *places.VO1, SearchedFile::Entries, MakeSearchKey(word));
+    if (p == 0) return false;
+    EntryRecord e = ReadEntryRecord(*places.VO0, p);
+    SetStoredTranslation(set.Results, resultNumber, ReadStoredText(*places.VO2, e.TranslationPos, e.TranslationLen));
+    return true;
+}
+
+void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+    Table* table = set.Tables.SourceUserDict;
+    if (!table) return;
+    ResultList& r = set.Results;
+    const std::string letters = LatinOf(word);
+    table->Seek("=", FieldValue(letters));
+    if (table->NoMatch()) return;
+    int count = r.Stored();
+    while (!table->Eof() && table->HasCurrent() && count < kMaxResults) {
+        if (table->Field("Vertaling").AsText() != letters) break;
+        ++count;
+        SetHeadword(r, count, EsperantoLettersToNumbers(table->Field("Esperanto").AsText()));
+        if (program.Lookup.LookupMode == kLookupIntoEsperanto)
+            SetTranslation(r, count, NumbersOfLetters(letters));
+        else
+            SetTranslation(r, count, {});
+        r.ResultRecords[count + 1] = 0;
+        table->MoveNext();
+    }
+    SetCount(r, count == 0 ? r.ResultCount : count);
+}
+
+void AddUserDictTranslation(Program& /*program*/, DictionarySet& set, int resultNumber) {
+    Table* table = set.Tables.TargetUserDict;
+    ResultList& r = set.Results;
+    if (!table || resultNumber < 1 || resultNumber > r.Stored() || r.Stored() >= kMaxResults) return;
+    table->Seek("=", FieldValue(LatinOf(r.ResultHeadwords[resultNumber])));
+    if (table->NoMatch() || !table->HasCurrent()) return;
+    const int k = r.Stored() + 1;
+    SetHeadword(r, k, r.ResultHeadwords[resultNumber]);
+    SetTranslation(r, k, NumbersOfLetters(table->Field("Vertaling").AsText()));
+    r.ResultRecords[k + 1] = 0;
+    SetCount(r, k);
+}
+
+} // namespace wendra

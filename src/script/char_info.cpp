@@ -1,0 +1,182 @@
+#include "script/char_info.h"
+
+#include "app/program.h"
+#include "data/file_checks.h"
+#include "data/languages.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/items.h"
+#include "script/display_codes.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace wendra {
+
+namespace {
+
+const std::string kMasterList = "ALLCHAR.GEG";
+
+// The accent kinds of the columns after the base.
+std::vector<int> ColumnsOf(int script) {
+    switch (script) {
+    case kScriptLatin:
+    case kScriptPhonetic: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
+    case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
+    case kScriptIrish: return {1, 9};
+    default: return {};
+    }
+}
+
+// The value of four (or fewer) hexadecimal digits; nullopt for anything else.
+std::optional<std::uint16_t> HexValue(const std::string& text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    unsigned v = 0;
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
+    }
+    return static_cast<std::uint16_t>(v);
+}
+
+// One record of the master list: number, Unicode value, name.
+struct MasterRecord {
+    std::int64_t Number = 0;
+    std::string Value;
+    std::string Name;
+};
+
+// Reads the next record; false at the end of the list (also inside a cut-off last record).
+bool ReadMasterRecord(ItemReader& reader, MasterRecord& record) {
+    if (reader.AtEnd()) return false;
+    try {
+        record.Number = reader.ReadInt();
+        record.Value = reader.ReadString();
+        record.Name = reader.ReadString();
+    } catch (const WendraError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string AccentTableOf(int script) {
+    switch (script) {
+    case kScriptLatin: return "LATINS.DIA";
+    case kScriptCyrillic: return "CYRILLIC.DIA";
+    case kScriptGreek: return "GREEKS.DIA";
+    case kScriptIrish: return "IRISHS.DIA";
+    case kScriptPhonetic: return "PHONETIC.DIA";
+    default: return "";
+    }
+}
+
+void ComposeAccent(Program& program, CharNum& n, int kind) {
+    const int script = program.Lang.CurrentScript;
+    const std::string file = AccentTableOf(script);
+    if (file.empty()) return;
+    const std::string path = program.DataDir + file;
+    if (!FileExists(path)) {
+        ReportMissingFile(program, path);
+        return;
+    }
+    const auto columns = ColumnsOf(script);
+    std::optional<ItemReader> reader;
+    try {
+        reader.emplace(ItemReader::FromFile(path));
+    } catch (const WendraError& e) {
+        ReportErrorAndEnd(program, path, e.Number());
+    }
+    // Records are read as a stream of integers, a base and one number per column. A record cut
+    // off by the end of the file ends the search.
+    std::vector<std::int64_t> record(columns.size() + 1);
+    while (!reader->AtEnd()) {
+        try {
+            for (auto& v : record) v = reader->ReadInt();
+        } catch (const WendraError&) {
+            break;
+        }
+        if (record[0] != n) continue;
+        CharNum composed = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == kind) {
+                std::int64_t v = record[i + 1];
+                composed = v >= 0 && v <= 32767 ? static_cast<CharNum>(v) : CharNum{0};
+            }
+        n = composed;
+        return;
+    }
+    n = 0;
+}
+
+CharDescription CharInfo(Program& program, CharNum n) {
+    const std::string path = program.DataDir + kMasterList;
+    if (!FileExists(path)) {
+        ReportMissingFile(program, path);
+        return {};
+    }
+    std::optional<ItemReader> reader;
+    try {
+        reader.emplace(ItemReader::FromFile(path));
+    } catch (const WendraError& e) {
+        ReportErrorAndEnd(program, path, e.Number());
+    }
+    MasterRecord record;
+    for (std::int64_t count = 1; ReadMasterRecord(*reader, record); ++count) {
+        if (record.Number != count) {
+            program.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".", MsgIcon::None);
+            return {};
+        }
+        if (record.Number != n) continue;
+        auto value = HexValue(record.Value);
+        if (!value || *value == 0) return {}; // a number without a character
+        return {record.Value + "h", record.Name};
+    }
+    return {};
+}
+
+std::string ToUnicode16(Program& program, std::string_view stored) {
+    auto& cache = program.Chars.UnicodeCache;
+    std::optional<ItemReader> reader; // opened when the first unknown number needs it
+    bool unreadable = false;
+    auto lookUp = [&](CharNum n) -> std::optional<std::uint16_t> {
+        if (auto it = cache.find(n); it != cache.end()) return it->second;
+        if (unreadable) return std::nullopt;
+        const std::string path = program.DataDir + kMasterList;
+        try {
+            // Every lookup reads the list from the start, up to the record with that number.
+            reader.emplace(ItemReader::FromFile(path));
+        } catch (const WendraError&) {
+            unreadable = true;
+            if (!program.Chars.MissingMasterListReported) {
+                program.Chars.MissingMasterListReported = true;
+                ReportMissingFile(program, path);
+            }
+            return std::nullopt;
+        }
+        MasterRecord record;
+        std::optional<std::uint16_t> found;
+        while (ReadMasterRecord(*reader, record))
+            if (record.Number == n) {
+                found = HexValue(record.Value);
+                if (found && *found == 0) found.reset();
+                break;
+            }
+        cache[n] = found;
+        return found;
+    };
+    std::string out(stored);
+    for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+        CharNum n = UnpackChar(std::string_view(out).substr(i, 2));
+        if (auto value = lookUp(n)) {
+            out[i] = static_cast<char>(*value >> 8);
+            out[i + 1] = static_cast<char>(*value & 0xff);
+        }
+    }
+    return out;
+}
+
+} // namespace wendra

@@ -1,0 +1,46 @@
+#pragma once
+// The character tables of the data directory read at run time: the accent tables (*.DIA) that
+// compose a letter with an accent, and the master list ALLCHAR.GEG with the Unicode value and
+// name of every character number.
+
+#include "script/char_num.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace wendra {
+
+struct Program;
+
+// Run-wide state of the character tables (Program::Chars).
+struct CharTableState {
+    // Unicode values found so far by ToUnicode16; nullopt marks a number the master list lacks.
+    std::unordered_map<CharNum, std::optional<std::uint16_t>> UnicodeCache;
+    // The missing master list is reported once per run by ToUnicode16.
+    bool MissingMasterListReported = false;
+};
+
+// The accent table of a script ("LATINS.DIA" ...), or "" for a script without one.
+std::string AccentTableOf(int script);
+
+// Replaces n by n with the accent `kind` from the accent table of CurrentScript, or by 0 when
+// the table has no such letter. Scripts without a table leave n as it is; so does a missing
+// table, after the missing-file message.
+void ComposeAccent(Program& program, CharNum& n, int kind);
+
+struct CharDescription {
+    std::string Unicode; // four hexadecimal digits and "h" ("0020h"), empty when not found
+    std::string Name;    // empty when not found
+};
+// The master list's entry of n. A record whose number is out of sequence gives the corruption
+// message; a missing list the missing-file message. Both give empty results.
+CharDescription CharInfo(Program& program, CharNum n);
+
+// A stored text with every number replaced by its Unicode value, high byte first. Numbers the
+// master list lacks stay as they are. Values are remembered for the whole run.
+std::string ToUnicode16(Program& program, std::string_view stored);
+
+} // namespace wendra

@@ -1,0 +1,412 @@
+#include "data/dictionary_set.h"
+
+#include "support/program_fixture.h"
+
+#include "platform/database.h"
+#include "platform/files.h"
+#include "support/dictionary_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace wendra {
+namespace {
+
+using test::Ascii;
+using test::Chars;
+using test::FixtureEntry;
+
+// A Program over a data directory with Esperanto, Dutch, English and Thai, and helpers that
+// write dictionary sets and databases into it.
+class DictionarySetTest : public ::testing::Test {
+protected:
+    test::ProgramFixture F;
+    DictionarySet Set;
+
+    DictionarySetTest() {
+        F.Prog.DataDir = F.Dir.Path();
+        F.Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"},
+                                     {"Dutch", "NL", "Dutch"},
+                                     {"English", "EN", "English"},
+                                     {"Thai", "TH", "Thai"}};
+    }
+
+    void WriteSet(const std::string& base, const std::vector<FixtureEntry>& entries, bool transcriptions = false) {
+        test::WriteFixtureSet(F.Dir.Path(), base, entries, transcriptions);
+    }
+    void WriteDutch() {
+        WriteSet("Dutch", {{"hundo", "hond", {"hond"}},
+                           {"banko", "bank", {"bank"}},
+                           {"banko1", "bank;zitbank", {"bank", "zitbank"}},
+                           {"kato", "kat", {"kat", "poes"}},
+                           {"Parizo", "Parijs", {"Parijs"}}});
+    }
+    void WriteEnglish() {
+        WriteSet("English", {{"hundo", "dog", {"dog"}}, {"banko", "bank", {"bank"}}, {"Parizo", "Paris", {"Paris"}}});
+    }
+    void Open(const std::string& source, const std::string& target, bool practice = false) {
+        F.Prog.Lang.SourceCode = source;
+        F.Prog.Lang.TargetCode = target;
+        OpenDictionarySet(F.Prog, Set, practice);
+    }
+
+    std::vector<std::string> Headwords() const {
+        std::vector<std::string> out;
+        for (int k = 1; k <= Set.Results.Stored(); ++k) out.push_back(Ascii(Set.Results.ResultHeadwords[k]));
+        return out;
+    }
+    std::vector<std::string> Translations() const {
+        std::vector<std::string> out;
+        for (int k = 1; k <= Set.Results.Stored(); ++k) {
+            const CharText& t = Set.Results.ResultTranslations[k];
+            int chars = Set.Results.TranslationLengths[k] / 2;
+            out.push_back(Ascii(CharText(t.begin(), t.begin() + std::min<std::size_t>(chars, t.size()))));
+        }
+        return out;
+    }
+};
+
+TEST_F(DictionarySetTest, OpeningFixesTheModeAndOpensTheFilesOfThePair) {
+    WriteDutch();
+    WriteEnglish();
+    struct Case {
+        std::string Source, Target;
+        bool Practice;
+        int Mode;
+        bool IntoEsperanto;
+        std::string TargetAfter;
+        bool SourceIndex, SourceTranslations, TargetEntries;
+    };
+    const std::vector<Case> cases = {
+        {"ES", "NL", false, 1, false, "NL", false, false, true},
+        {"NL", "ES", false, 2, true, "NL", true, true, false},
+        {"NL", "NL", false, 2, false, "NL", true, true, false},
+        {"NL", "EN", false, 3, false, "EN", true, false, true},
+        {"NL", "EN", true, 3, false, "EN", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Source + "-" + c.Target);
+        Open(c.Source, c.Target, c.Practice);
+        EXPECT_EQ(F.Prog.Lookup.LookupMode, c.Mode);
+        EXPECT_EQ(F.Prog.Lookup.IntoEsperanto, c.IntoEsperanto);
+        EXPECT_EQ(F.Prog.Lang.TargetCode, c.TargetAfter);
+        EXPECT_FALSE(F.Prog.Lookup.TranscriptionOpen);
+        EXPECT_EQ(Set.Source.ES0 != nullptr && Set.Source.ES2 && Set.Source.VO0, c.SourceIndex);
+        EXPECT_EQ(Set.Source.VO2 != nullptr, c.SourceTranslations);
+        EXPECT_EQ(Set.Target.VO0 && Set.Target.VO1 && Set.Target.VO2, c.TargetEntries);
+        EXPECT_EQ(Set.ErrorFile != nullptr, c.Practice);
+    }
+    EXPECT_TRUE(F.Shell.Messages.empty());
+    EXPECT_TRUE(Set.ErrorFileEmpty);
+
+    // The practice error file tells whether errors were recorded.
+    std::vector<unsigned char> errors{3, 0, 0, 0, 9, 0, 0, 0};
+    F.Dir.WriteBytes("EN-NL.ERR", errors);
+    Open("NL", "EN", true);
+    EXPECT_FALSE(Set.ErrorFileEmpty);
+}
+
+TEST_F(DictionarySetTest, MissingFileEndsTheProgramWithAMessageNamingIt) {
+    WriteDutch();
+    WriteEnglish();
+    std::filesystem::remove(F.Dir.File("English.VO1"));
+    EXPECT_THROW(Open("NL", "EN"), ProgramEnd);
+    ASSERT_EQ(F.Shell.Messages.size(), 1u);
+    EXPECT_EQ(F.Shell.Messages[0].Text, "File " + F.Dir.File("English.VO1") + " cannot be opened (BASIC error:  53)");
+    EXPECT_EQ(F.Shell.Messages[0].Icon, MsgIcon::Stop);
+    EXPECT_EQ(F.Shell.Messages[0].Title, "Wendra 4.2");
+    EXPECT_TRUE(F.Shell.Ended);
+}
+
+TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTranslation) {
+    WriteSet("Thai", {{"hundo", "<thai dog>", {}, "maa"}, {"kato", "<thai cat>", {}, "meew"}}, true);
+    Open("ES", "TH");
+    EXPECT_TRUE(F.Prog.Lookup.TranscriptionOpen);
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("kato")));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai cat>");
+
+    F.Prog.Lookup.UitvLatijns = true;
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("kato")));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "meew");
+    EXPECT_EQ(Set.Results.TranslationLengths[1], 8);
+
+    F.Prog.Lookup.BatchReading = true; // word lists and practice read the script itself
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai dog>");
+
+    std::filesystem::remove(F.Dir.File("Thai.TR1"));
+    EXPECT_THROW(Open("ES", "TH"), ProgramEnd);
+    EXPECT_EQ(F.Shell.LastMessage(), "File " + F.Dir.File("Thai.TR1") + " cannot be opened (BASIC error:  53)");
+}
+
+TEST_F(DictionarySetTest, EsperantoWordLookupFindsTheTranslationOrReportsNotFound) {
+    WriteDutch();
+    Open("ES", "NL");
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("banko1")));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "bank;zitbank");
+    EXPECT_EQ(Set.Results.TranslationLengths[1], 24);
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("hundo"), 2));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[2]), "hond");
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hund")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("zzz")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("")));
+}
+
+TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
+    WriteDutch();
+    WriteSet("English", {});
+    Open("ES", "EN");
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    Open("NL", "EN");
+    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
+
+    F.Dir.Write("English.VO0", ""); // not even the reserved record
+    Open("NL", "EN");
+    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
+}
+
+TEST_F(DictionarySetTest, NationalWordLeadsToItsHeadwordsAndIntoEsperantoToTheirTexts) {
+    WriteDutch();
+    Open("NL", "ES");
+    LookupNationalWord(F.Prog, Set, Chars("bank"));
+    EXPECT_EQ(Set.Results.ResultCount, 2);
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank;zitbank"}));
+    EXPECT_EQ(Set.Results.HeadwordLengths[2], 12);
+    // .VO0 records: banko is entry 2 (record 3) after Parizo (capitals sort first).
+    EXPECT_EQ(Set.Results.ResultRecords[1], 2);
+    EXPECT_EQ(Set.Results.ResultRecords[2], 3);
+    EXPECT_EQ(Set.Results.ResultRecords[3], 4);
+
+    LookupNationalWord(F.Prog, Set, Chars("honden"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_EQ(Set.Results.ResultRecords[1], -1);
+}
+
+TEST_F(DictionarySetTest, ViaEsperantoTranslatesEachHeadwordRetriesWithoutHomonymDigitAndMarksMissingOnes) {
+    WriteDutch();
+    WriteEnglish();
+    Open("NL", "EN");
+    LookupViaEsperanto(F.Prog, Set, Chars("bank"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
+    // English lacks banko1: the headword without its digit is found.
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank"}));
+
+    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
+    ASSERT_EQ(Set.Results.TranslationLengths[1], 2);
+    const CharText& mark = Set.Results.ResultTranslations[1];
+    ASSERT_EQ(mark.size(), 120u);
+    EXPECT_EQ(mark[0], kCharQuestionMark);
+    EXPECT_TRUE(std::all_of(mark.begin() + 1, mark.end(), [](CharNum c) { return c == kCharBlank; }));
+
+    LookupViaEsperanto(F.Prog, Set, Chars("vogel"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+}
+
+TEST_F(DictionarySetTest, MoreThanSixtyPointersGiveSixtyResults) {
+    std::vector<FixtureEntry> entries;
+    for (int i = 0; i < 70; ++i) entries.push_back({"e" + std::to_string(100 + i), "t", {"veel"}});
+    WriteSet("Dutch", entries);
+    Open("NL", "ES");
+    LookupNationalWord(F.Prog, Set, Chars("veel"));
+    EXPECT_EQ(Set.Results.ResultCount, kMaxResults);
+}
+
+TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
+    WriteDutch();
+    Open("NL", "ES");
+    // A pointer count running past the end of .ES2.
+    auto es0 = ReadWholeFile(F.Dir.File("Dutch.ES0"));
+    for (std::size_t at = 0; at + kIndexRecordLength <= es0.size(); at += kIndexRecordLength) es0[at + 9] = 200;
+    F.Dir.WriteBytes("Dutch.ES0", std::vector<unsigned char>(es0.begin(), es0.end()));
+    Open("NL", "ES");
+    try {
+        LookupNationalWord(F.Prog, Set, Chars("hond"));
+        FAIL() << "no error";
+    } catch (const WendraError& e) {
+        EXPECT_EQ(e.Number(), kErrInputPastEnd);
+        EXPECT_EQ(e.File(), F.Dir.File("Dutch.ES2"));
+    }
+    // An entry number beyond .VO0.
+    WriteDutch();
+    std::vector<unsigned char> es2(4 * 7, 0x7f);
+    F.Dir.WriteBytes("Dutch.ES2", es2);
+    Open("NL", "ES");
+    EXPECT_THROW(LookupNationalWord(F.Prog, Set, Chars("kat")), WendraError);
+    // A truncated text file.
+    WriteDutch();
+    F.Dir.Write("Dutch.VO1", "");
+    Open("NL", "ES");
+    EXPECT_THROW(LookupNationalWord(F.Prog, Set, Chars("hond")), WendraError);
+}
+
+TEST_F(DictionarySetTest, PlaceNamesAreFoundAndAnEmptyOrAbsentSetGivesNothing) {
+    WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris", "Parijs"}}, {"Londono", "London", {"London", "Londen"}}});
+    WriteDutch();
+    Open("NL", "ES");
+    LookupPlaceName(F.Prog, Set, Chars("Londen"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"Londono"}));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"London"}));
+    EXPECT_TRUE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Parizo"), 3));
+    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[3]), "Paris");
+    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Romo")));
+
+    // An empty set is remembered: later calls return at once, even when the files reappear.
+    WriteSet("TOPONYMS", {});
+    LookupPlaceName(F.Prog, Set, Chars("Londen"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_TRUE(F.Prog.Lookup.PlaceNamesEmpty);
+    std::filesystem::remove(F.Dir.File("TOPONYMS.VO0"));
+    F.Dir.Write("TOPONYMS.VO0", "");
+    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Parizo")));
+    EXPECT_TRUE(F.Prog.Lookup.EsperantoPlaceNamesEmpty);
+    WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris"}}});
+    LookupPlaceName(F.Prog, Set, Chars("Paris"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+
+    // An installation without place names is no error.
+    test::ProgramFixture other;
+    other.Prog.DataDir = other.Dir.Path();
+    DictionarySet none;
+    LookupPlaceName(other.Prog, none, Chars("Paris"));
+    EXPECT_EQ(none.Results.ResultCount, -1);
+    EXPECT_FALSE(LookupEsperantoPlaceName(other.Prog, none, Chars("Parizo")));
+    EXPECT_TRUE(other.Shell.Messages.empty());
+}
+
+// ---- the database steps: the ambiguity filter and the user dictionary ----
+
+class DictionaryTablesTest : public DictionarySetTest {
+protected:
+    Database Esperant;
+    Table Ambig;
+
+    void WriteAmbig(const std::vector<std::tuple<std::string, std::string, std::string>>& rows) {
+        Esperant = Database::Create(F.Dir.File("ESPERANT.MDB"));
+        Esperant.CreateTable("Ambig", {TextField("Word"), TextField("Hoofdletter", 1), TextField("Def")},
+                             {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
+        Table t = Esperant.OpenTable("Ambig");
+        for (const auto& [word, flag, def] : rows) {
+            t.AddNew();
+            t.SetField("Word", word);
+            t.SetField("Hoofdletter", flag);
+            t.SetField("Def", def);
+            t.Update();
+        }
+        t.Close();
+        Ambig = Esperant.OpenTable("Ambig", true);
+        Ambig.SetIndex("PrimaryKey");
+        Set.Tables.Ambig = &Ambig;
+    }
+};
+
+TEST_F(DictionaryTablesTest, AmbiguityFilterRemovesRejectedResultsButKeepsASingleOne) {
+    WriteSet("Dutch", {{"banko", "bank", {"bank", "oever"}},
+                       {"banko1", "bank", {"bank"}},
+                       {"bordo", "oever", {"oever"}},
+                       {"kato", "kat", {"kat"}},
+                       {"Kato", "Kat", {"Kat"}},
+                       {"rando", "rand;oever", {"oever", "rand"}}});
+    WriteAmbig({{"banko", "n", "geldbank"}, {"bordo", "n", "*rand van water"}, {"rando", "n", "x"}, {"kato", "j", ""}});
+    WriteEnglish();
+    Open("NL", "EN");
+
+    LookupNationalWord(F.Prog, Set, Chars("bank"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko1"}));
+    EXPECT_EQ(Set.Results.ResultRecords[1], 1);
+    EXPECT_EQ(Set.Results.ResultRecords[2], 4); // banko1 is record 4 (after Kato and banko)
+
+    LookupNationalWord(F.Prog, Set, Chars("oever")); // banko, bordo and rando all rejected
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+
+    LookupNationalWord(F.Prog, Set, Chars("rand")); // a single rejected result stays
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"rando"}));
+
+    LookupNationalWord(F.Prog, Set, Chars("kat")); // the row is for a capitalised word
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
+
+    F.Prog.Lookup.TargetIsEsperanto = true; // a definition with "*" keeps the word then
+    LookupNationalWord(F.Prog, Set, Chars("oever"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"bordo"}));
+
+    F.Prog.Lookup.BatchReading = true;
+    LookupNationalWord(F.Prog, Set, Chars("oever"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "bordo", "rando"}));
+}
+
+class UserDictTest : public DictionarySetTest {
+protected:
+    Database SourceDb, TargetDb;
+    Table SourceTable, TargetTable;
+
+    static void Fill(Database& db, const std::vector<std::pair<std::string, std::string>>& rows) {
+        db.CreateTable("UserDict", {TextField("Esperanto"), TextField("Vertaling")},
+                       {{"Esperanto", {"Esperanto"}, true, true}, {"Vertaling", {"Vertaling"}, false, false}});
+        Table t = db.OpenTable("UserDict");
+        for (const auto& [eo, word] : rows) {
+            t.AddNew();
+            t.SetField("Esperanto", eo);
+            t.SetField("Vertaling", word);
+            t.Update();
+        }
+    }
+    // Creates the user dictionary file `name` and opens UserDict read-only on `index`.
+    Table* OpenDict(Database& db, Table& table, const std::string& name, const std::string& index,
+                    const std::vector<std::pair<std::string, std::string>>& rows) {
+        db = Database::Create(F.Dir.File(name));
+        Fill(db, rows);
+        table = db.OpenTable("UserDict", true);
+        table.SetIndex(index);
+        return &table;
+    }
+    void OpenSourceDict(const std::vector<std::pair<std::string, std::string>>& rows) {
+        Set.Tables.SourceUserDict = OpenDict(SourceDb, SourceTable, "NL00.MDB", "Vertaling", rows);
+        F.Prog.Lookup.SourceUserDictOpen = true;
+    }
+    void OpenTargetDict(const std::vector<std::pair<std::string, std::string>>& rows) {
+        Set.Tables.TargetUserDict = OpenDict(TargetDb, TargetTable, "EN00.MDB", "Esperanto", rows);
+        F.Prog.Lookup.TargetUserDictOpen = true;
+    }
+};
+
+TEST_F(UserDictTest, ReverseMatchesAreAppendedInModeTwoWithTheTypedWordAsTranslation) {
+    WriteDutch();
+    Open("NL", "ES");
+    // "Xipo" is Ŝipo in the letter code; "hundeto" and "dogo" also translate "hond".
+    OpenSourceDict({{"hundeto", "hond"}, {"Xipo", "schip"}, {"dogo", "hond"}, {"katido", "honden"}});
+    LookupNationalWord(F.Prog, Set, Chars("hond"));
+    AddUserDictMatches(F.Prog, Set, Chars("hond"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "hundeto", "dogo"}));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"hond", "hond", "hond"}));
+
+    // A word only the user dictionary knows: a count of -1 counts as 0.
+    LookupNationalWord(F.Prog, Set, Chars("schip"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+    AddUserDictMatches(F.Prog, Set, Chars("schip"));
+    ASSERT_EQ(Set.Results.ResultCount, 1);
+    EXPECT_EQ(Set.Results.ResultHeadwords[1], (CharText{171, 67, 74, 73})); // Ŝipo, with a capital Ŝ
+
+    LookupNationalWord(F.Prog, Set, Chars("kat"));
+    AddUserDictMatches(F.Prog, Set, Chars("kat"));
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
+}
+
+TEST_F(UserDictTest, ModeThreeAddsReverseMatchesAndTheTargetsOwnTranslations) {
+    WriteDutch();
+    WriteEnglish();
+    Open("NL", "EN");
+    OpenSourceDict({{"dogo", "hond"}});
+    OpenTargetDict({{"hundo", "hound"}, {"dogo", "doggy"}});
+    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    // hundo (dictionary), dogo (source user dictionary, missing in English: "?"), then the
+    // target user dictionary's translations of both.
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "dogo", "hundo", "dogo"}));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"dog", "?", "hound", "doggy"}));
+}
+
+} // namespace
+} // namespace wendra
