@@ -1,0 +1,61 @@
+// Fuzz target for the readers of the accent tables and the master list: any bytes as
+// LATINS.DIA, GREEKS.DIA and ALLCHAR.GEG, looked up the way composition, the character
+// information and the Unicode export do.
+
+#include "app/program.h"
+#include "platform/environment.h"
+#include "platform/shell.h"
+#include "script/char_info.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class QuietShell : public wendra::Shell {
+public:
+    wendra::MsgResult MsgBox(const std::string&, wendra::MsgButtons, wendra::MsgIcon, const std::string&) override {
+        return wendra::MsgResult::Ok;
+    }
+    std::optional<std::string> FileDialog(const wendra::FileDialogRequest&) override { return std::nullopt; }
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(const std::string&) override {}
+    void Beep() override {}
+    void SetPointer(wendra::Pointer) override {}
+    void DoEvents() override {}
+    void ShowHelp(const std::string&, wendra::HelpCommand) override {}
+    wendra::ScreenInfo Screen() override { return {}; }
+    void EndProgram() override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("wendra-fuzz-chars-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d.string() + "/";
+    }();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (const char* name : {"LATINS.DIA", "GREEKS.DIA", "ALLCHAR.GEG"}) std::ofstream(dir + name, std::ios::binary) << bytes;
+    QuietShell shell;
+    wendra::MapEnvironment env;
+    wendra::Program program(shell, env);
+    program.DataDir = dir;
+    try {
+        for (int script : {wendra::kScriptLatin, wendra::kScriptGreek}) {
+            program.Lang.CurrentScript = script;
+            for (int kind = 0; kind <= 12; ++kind) {
+                wendra::CharNum n = static_cast<wendra::CharNum>(1 + kind * 37);
+                wendra::ComposeAccent(program, n, kind);
+            }
+        }
+        for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program, n);
+        wendra::ToUnicode16(program, bytes.substr(0, 64));
+    } catch (const wendra::ProgramEnd&) {
+    }
+    return 0;
+}
