@@ -2,11 +2,13 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "script/key_config.h"
 
 namespace wendra {
 
 void RegisterWindows(Program& program) {
     program.Windows.Register(WindowKind::MainWin, [&program] { return std::make_unique<MainWin>(program); });
+    RegisterKeyConfigWindow(program);
 }
 
 } // namespace wendra

@@ -16,8 +16,7 @@ namespace {
 // The accent kinds of the columns after the base in each script's accent table.
 std::vector<int> ColumnKinds(int script) {
     switch (script) {
-    case kScriptLatin:
-    case kScriptPhonetic: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    case kScriptLatin: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
     case kScriptIrish: return {1, 9};
     case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
@@ -64,8 +63,7 @@ template <class Visit> bool ForEachAccentRecord(Program& program, int script, Vi
 } // namespace
 
 std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed) {
-    // The phonetic table is not searched: its letters are shown without their keys.
-    if (composed <= 0 || script == kScriptPhonetic) return std::nullopt;
+    if (composed <= 0) return std::nullopt;
     std::optional<AccentSource> found;
     ForEachAccentRecord(program, script, [&](CharNum base, const std::vector<int>& kinds,
                                              const std::vector<CharNum>& columns) {
@@ -74,19 +72,6 @@ std::optional<AccentSource> FindAccentSource(Program& program, int script, CharN
         return found.has_value();
     });
     return found;
-}
-
-CharNum AccentedForm(Program& program, int script, CharNum base, int kind) {
-    if (ColumnKinds(script).empty()) return base;
-    CharNum result = 0;
-    ForEachAccentRecord(program, script, [&](CharNum b, const std::vector<int>& kinds,
-                                             const std::vector<CharNum>& columns) {
-        if (b != base) return false;
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            if (kinds[i] == kind) result = columns[i];
-        return true;
-    });
-    return result;
 }
 
 } // namespace wendra

@@ -23,8 +23,4 @@ struct AccentSource {
 // opened.") and gives nullopt, as does a number found in no record.
 std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed);
 
-// The letter `base` with accent `kind` from the accent table of `script`: 0 when the table has
-// no such letter (or is missing); `base` itself for a script without accent table.
-CharNum AccentedForm(Program& program, int script, CharNum base, int kind);
-
 } // namespace wendra

@@ -4,7 +4,7 @@
 #include "platform/picture.h"
 #include "script/digraphs.h"
 #include "script/text_field.h"
-#include "script/accent_keys.h"
+#include "script/char_info.h"
 
 #include <exception>
 #include <span>
@@ -196,7 +196,8 @@ void AddAccent(Program& program, int kind, Picture& surface) {
         program.UI.Beep();
         return;
     }
-    CharNum c = AccentedForm(program, program.Lang.CurrentScript, Last(program), kind);
+    CharNum c = Last(program);
+    ComposeAccent(program, c, kind);
     if (c == 0) {
         program.UI.Beep();
         DrawCaret(program, kDraw, surface, CaretSide(program));

@@ -185,9 +185,9 @@ TEST_F(MainWinTest, OpenPracticeValidatesTheChoicesInOrder) {
 
 TEST_F(MainWinTest, AWindowThisBuildLacksSaysSoAndKeepsTheMainWindow) {
     MainWin& m = Start();
-    m.OpenKeyboardConfig();
+    m.OpenExport();
     ASSERT_EQ(f.Shell.Messages.size(), 1u);
-    EXPECT_EQ(f.Shell.LastMessage(), "The keyboard configuration window is not available yet.");
+    EXPECT_EQ(f.Shell.LastMessage(), "The wordlist export window is not available yet.");
     EXPECT_TRUE(m.Visible);
 }
 
