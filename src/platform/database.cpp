@@ -13,6 +13,8 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <mutex>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace wendra {
@@ -268,11 +270,22 @@ int CollationCompare(void*, int na, const void* a, int nb, const void* b) {
 
 namespace internal {
 
+struct Connection;
+void Unregister(Connection* c);
+void ReleaseOthers(Connection* c);
+
 struct Connection {
     sqlite3* Db = nullptr;
     std::string Path;
     bool ReadOnly = false;
     int TxDepth = 0;
+    // Between reads the connection keeps its read transaction (and so its shared lock and its
+    // page cache) instead of taking and dropping the file lock for every statement, which
+    // costs more than the seek itself. It gives the lock up before every change, when another
+    // connection of this program changes the same file, and in ReleaseDatabaseLocks.
+    bool ReadHeld = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
     std::uint64_t SchemaGeneration = 0;
     std::unordered_map<std::string, sqlite3_stmt*> Statements;
     // Per table (lower-case name): bumped by every change, so cursors know when what they
@@ -285,6 +298,8 @@ struct Connection {
 
     void Close() {
         if (!Db) return;
+        Unregister(this);
+        ReadHeld = false;
         for (auto& [sql, stmt] : Statements) sqlite3_finalize(stmt);
         Statements.clear();
         // A transaction left open is rolled back by closing.
@@ -345,6 +360,26 @@ struct Connection {
         return stmt;
     }
 
+    void BeginRead() {
+        if (ReadHeld || TxDepth > 0 || !sqlite3_get_autocommit(Db)) return;
+        if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) ReadHeld = true;
+    }
+
+    // Ends a held read transaction; `changedElsewhere` when another connection is about to
+    // change the file, so that what cursors have read ahead is read again.
+    void EndRead(bool changedElsewhere) {
+        if (!ReadHeld) return;
+        ReadHeld = false;
+        if (!sqlite3_get_autocommit(Db)) sqlite3_exec(Db, "COMMIT", nullptr, nullptr, nullptr);
+        if (changedElsewhere) BumpAll();
+    }
+
+    // Before a change: no read lock of this program may stand in the way of the write lock.
+    void BeginWrite() {
+        EndRead(false);
+        ReleaseOthers(this);
+    }
+
     // Runs a statement without results (definitions, transactions).
     void Exec(const std::string& sql) {
         EnsureOpen();
@@ -362,7 +397,42 @@ struct Connection {
     }
 };
 
+namespace {
+// The open connections of this program, so that a change on one can make the others give up
+// their read locks on the same file first. The program has one thread; the mutex only keeps
+// the list sound should a second one ever open databases.
+std::mutex gRegistryMutex;
+std::vector<Connection*> gRegistry;
+} // namespace
+
+void Register(Connection* c, const std::string& realPath) {
+    struct stat st{};
+    if (::stat(realPath.c_str(), &st) == 0) {
+        c->Device = st.st_dev;
+        c->Inode = st.st_ino;
+    }
+    std::lock_guard lock(gRegistryMutex);
+    gRegistry.push_back(c);
+}
+
+void Unregister(Connection* c) {
+    std::lock_guard lock(gRegistryMutex);
+    gRegistry.erase(std::remove(gRegistry.begin(), gRegistry.end(), c), gRegistry.end());
+}
+
+void ReleaseOthers(Connection* c) {
+    std::lock_guard lock(gRegistryMutex);
+    for (Connection* other : gRegistry) {
+        if (other != c && other->Device == c->Device && other->Inode == c->Inode) other->EndRead(true);
+    }
+}
+
 } // namespace internal
+
+void ReleaseDatabaseLocks() {
+    std::lock_guard lock(internal::gRegistryMutex);
+    for (internal::Connection* c : internal::gRegistry) c->EndRead(true);
+}
 
 namespace {
 
@@ -371,7 +441,13 @@ using internal::Connection;
 // A prepared statement in use: reset and unbound again when the scope ends.
 class Use {
 public:
-    Use(Connection& c, const std::string& sql) : conn_(c), stmt_(c.Prepare(sql)) {}
+    Use(Connection& c, const std::string& sql) : conn_(c), stmt_(c.Prepare(sql)) {
+        if (sqlite3_stmt_readonly(stmt_)) {
+            c.BeginRead();
+        } else {
+            c.BeginWrite();
+        }
+    }
     ~Use() {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
@@ -493,6 +569,7 @@ std::string IndexSql(const std::string& table, const IndexDef& index) {
 // A definition change runs in a savepoint of its own, so it is made wholly or not at all.
 template <class F>
 void Atomically(Connection& c, F&& change) {
+    c.BeginWrite();
     c.Exec("SAVEPOINT wendra_def");
     try {
         change();
@@ -557,7 +634,6 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     sqlite3_busy_timeout(db, 2000);
     rc = sqlite3_create_collation_v2(db, kIndexCollation, SQLITE_UTF8, nullptr, CollationCompare, nullptr);
     if (rc != SQLITE_OK) conn->Raise(rc, "");
-    if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
     // Reading the schema proves the file is a database of this engine.
     int probe = ProbeSchema(db);
     if (probe == SQLITE_READONLY_ROLLBACK) {
@@ -573,6 +649,12 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     if ((probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT)
         Fail(kErrNotADatabase, shownName, "The file " + shownName + " is not a database that this program recognizes.");
     if (probe != SQLITE_OK) conn->Raise(probe, "Cannot open the database " + shownName);
+    if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
+    // Pages are read through a memory map and kept in a larger cache: lookups touch the same
+    // index pages again and again.
+    conn->Exec("PRAGMA mmap_size = 268435456");
+    conn->Exec("PRAGMA cache_size = -16384");
+    internal::Register(conn.get(), path);
     return conn;
 }
 
@@ -771,6 +853,7 @@ int Database::TransactionDepth() const { return conn_ ? conn_->TxDepth : 0; }
 
 void Database::BeginTrans() {
     Connection& c = Live(conn_);
+    c.BeginWrite();
     c.Exec("SAVEPOINT wendra_tx" + std::to_string(c.TxDepth));
     ++c.TxDepth;
 }
@@ -779,6 +862,7 @@ void Database::CommitTrans() {
     Connection& c = Live(conn_);
     if (c.TxDepth == 0) Fail(kErrTransaction, c.Path, "You tried to commit or roll back without first beginning a transaction.");
     try {
+        if (c.TxDepth == 1) ReleaseOthers(&c);
         c.Exec("RELEASE wendra_tx" + std::to_string(c.TxDepth - 1));
     } catch (...) {
         // A commit that fails writes nothing: undo the whole transaction.
@@ -831,6 +915,7 @@ struct TableCursor {
     std::vector<int> KeyCols;
     std::string SelectSql; // SELECT rowid, "a", "b" FROM "T"
     std::string OrderAsc, OrderDesc;
+    std::unordered_map<std::uint64_t, std::string> SqlCache; // statement texts of this order
 
     enum class At { Bof, Eof, Row, Deleted };
     At Where = At::Bof;
@@ -894,6 +979,7 @@ struct TableCursor {
     }
 
     void SetOrder() {
+        SqlCache.clear();
         OrderAsc.clear();
         OrderDesc.clear();
         for (int col : KeyCols) {
@@ -946,8 +1032,10 @@ struct TableCursor {
         Behind.clear();
     }
 
+    // How many records to read at once: one after a seek (most seeks read just the record
+    // found), doubling while the cursor keeps moving on.
     int NextLimit() {
-        int n = 4 << std::min(Streak, 7);
+        int n = 1 << std::min(Streak, 9);
         ++Streak;
         return n;
     }
@@ -961,16 +1049,47 @@ struct TableCursor {
     }
 
     // Runs SELECT ... WHERE where ORDER BY (asc or desc) LIMIT limit, appending the rows.
-    void Query(const std::string& where, const std::vector<FieldValue>& params, bool desc, int limit,
+    // Runs SELECT ... WHERE where ORDER BY (asc or desc) LIMIT limit, appending the rows. The
+    // statement text is built once per shape (`shape`) and order; `where` builds the condition.
+    template <class Where>
+    void Query(std::uint64_t shape, Where&& where, const std::vector<FieldValue>& params, bool desc, int limit,
                std::vector<Row>& out) {
         Connection& c = C();
-        std::string sql = SelectSql;
-        if (!where.empty()) sql += " WHERE " + where;
-        sql += " ORDER BY " + (desc ? OrderDesc : OrderAsc) + " LIMIT ?" + std::to_string(params.size() + 1);
-        Use q(c, sql);
+        std::uint64_t code = (shape << 1) | (desc ? 1u : 0u);
+        auto it = SqlCache.find(code);
+        if (it == SqlCache.end()) {
+            std::string cond = where();
+            std::string sql = SelectSql;
+            if (!cond.empty()) sql += " WHERE " + cond;
+            sql += " ORDER BY " + (desc ? OrderDesc : OrderAsc) + " LIMIT ?" + std::to_string(params.size() + 1);
+            it = SqlCache.emplace(code, std::move(sql)).first;
+        }
+        Use q(c, it->second);
         for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i) + 1, params[i]);
         sqlite3_bind_int(*q, static_cast<int>(params.size()) + 1, limit);
         while (q.Step()) out.push_back(ReadRow(q));
+    }
+
+    void QueryAll(bool desc, int limit, std::vector<Row>& out) {
+        Query(0, [] { return std::string(); }, {}, desc, limit, out);
+    }
+
+    // The shape of a comparison: its kind, direction, number of values and which are Null.
+    static std::uint64_t Shape(int kind, bool greater, bool inclusive, const std::vector<FieldValue>& vals) {
+        std::uint64_t nulls = 0;
+        for (std::size_t i = 0; i < vals.size(); ++i) {
+            if (vals[i].IsNull()) nulls |= std::uint64_t{1} << i;
+        }
+        return (std::uint64_t(kind) << 40) | (std::uint64_t(greater) << 39) | (std::uint64_t(inclusive) << 38) |
+               (std::uint64_t(vals.size()) << 32) | nulls;
+    }
+
+    static std::vector<FieldValue> NonNull(const std::vector<FieldValue>& vals) {
+        std::vector<FieldValue> out;
+        for (const auto& v : vals) {
+            if (!v.IsNull()) out.push_back(v);
+        }
+        return out;
     }
 
     // The key columns of the order, with the record number as the last one.
@@ -1021,43 +1140,54 @@ struct TableCursor {
     // The first `limit` rows after (greater) or before the key values in index order, nearest
     // first. The first column is constrained as a range as well, so SQLite walks the index
     // from the key instead of from one end.
-    std::vector<Row> Beyond(const std::vector<std::string>& cols, const std::vector<FieldValue>& vals, bool greater,
-                            bool inclusive, int limit) {
+    std::vector<Row> Beyond(const std::vector<FieldValue>& vals, bool greater, bool inclusive, int limit) {
         std::vector<Row> rows;
-        std::vector<FieldValue> params;
         const bool noNull = std::none_of(vals.begin(), vals.end(), [](const FieldValue& v) { return v.IsNull(); });
         if (greater && noNull && vals.size() > 1) {
             // Without Nulls a row value is the same comparison, and SQLite seeks the index on
             // all its columns at once.
-            std::string left = "(", right = "(";
-            for (std::size_t i = 0; i < vals.size(); ++i) {
-                left += (i ? ", " : "") + cols[i];
-                right += (i ? ", ?" : "?") + std::to_string(i + 1);
-            }
-            Query(left + ") " + (inclusive ? ">=" : ">") + " " + right + ")", vals, false, limit, rows);
+            auto where = [&] {
+                std::vector<std::string> cols = OrderColumns();
+                std::string left = "(", right = "(";
+                for (std::size_t i = 0; i < vals.size(); ++i) {
+                    left += (i ? ", " : "") + cols[i];
+                    right += (i ? ", ?" : "?") + std::to_string(i + 1);
+                }
+                return left + ") " + (inclusive ? ">=" : ">") + " " + right + ")";
+            };
+            Query(Shape(1, greater, inclusive, vals), where, vals, false, limit, rows);
             return rows;
         }
-        std::string expr = Compare(cols, vals, 0, greater, inclusive, params);
-        const std::string& first = cols[0];
+        const std::vector<FieldValue> params = NonNull(vals);
+        auto expr = [&] {
+            std::vector<FieldValue> unused;
+            return Compare(OrderColumns(), vals, 0, greater, inclusive, unused);
+        };
+        auto first = [&] { return OrderColumns()[0]; };
+        auto rest = [&](int part, const char* cond, bool desc) {
+            int left = limit - static_cast<int>(rows.size());
+            if (left > 0) Query(Shape(part, greater, inclusive, vals), [&] { return first() + cond; }, {}, desc, left, rows);
+        };
         if (greater) {
             if (!vals[0].IsNull()) {
-                // expr starts with the range on the first column already when it stands alone;
-                // otherwise the extra ">=" lets the index start at the key.
-                Query(first + " >= ?1 AND " + expr, params, false, limit, rows);
+                // The extra ">=" lets the index start at the key.
+                Query(Shape(2, greater, inclusive, vals), [&] { return first() + " >= ?1 AND " + expr(); }, params, false,
+                      limit, rows);
                 return rows;
             }
-            Query(first + " IS NULL AND " + expr, params, false, limit, rows);
-            if (static_cast<int>(rows.size()) < limit)
-                Query(first + " IS NOT NULL", {}, false, limit - static_cast<int>(rows.size()), rows);
+            Query(Shape(2, greater, inclusive, vals), [&] { return first() + " IS NULL AND " + expr(); }, params, false,
+                  limit, rows);
+            rest(3, " IS NOT NULL", false);
             return rows;
         }
         if (!vals[0].IsNull()) {
-            Query(first + " <= ?1 AND " + expr, params, true, limit, rows);
-            if (static_cast<int>(rows.size()) < limit)
-                Query(first + " IS NULL", {}, true, limit - static_cast<int>(rows.size()), rows);
+            Query(Shape(2, greater, inclusive, vals), [&] { return first() + " <= ?1 AND " + expr(); }, params, true,
+                  limit, rows);
+            rest(3, " IS NULL", true);
             return rows;
         }
-        Query(first + " IS NULL AND " + expr, params, true, limit, rows);
+        Query(Shape(2, greater, inclusive, vals), [&] { return first() + " IS NULL AND " + expr(); }, params, true, limit,
+              rows);
         return rows;
     }
 
@@ -1085,7 +1215,7 @@ struct TableCursor {
         DropBuffers();
         Streak = 0;
         std::vector<Row> rows;
-        Query("", {}, last, NextLimit(), rows);
+        QueryAll(last, NextLimit(), rows);
         if (rows.empty()) {
             Where = last ? At::Bof : At::Eof;
             EmptyTable = true;
@@ -1106,7 +1236,7 @@ struct TableCursor {
         std::deque<Row>& away = forward ? Behind : Ahead;
         if (!BuffersValid()) DropBuffers();
         if (toward.empty()) {
-            std::vector<Row> rows = Beyond(OrderColumns(), KeyOf(Current), forward, false, NextLimit());
+            std::vector<Row> rows = Beyond(KeyOf(Current), forward, false, NextLimit());
             if (rows.empty()) {
                 if (Where == At::Row) PushAway(away);
                 Where = forward ? At::Eof : At::Bof;
@@ -1136,27 +1266,24 @@ struct TableCursor {
             Fail(kErrTypeConversion, c.Path, "The number of key values does not fit the index.");
         DropBuffers();
         Streak = 0;
-        std::vector<std::string> cols = OrderColumns();
-        cols.resize(keys.size());
         std::vector<Row> rows;
         bool desc = false;
         if (op == "=") {
-            std::string where;
-            std::vector<FieldValue> params;
-            for (std::size_t i = 0; i < keys.size(); ++i) {
-                if (i) where += " AND ";
-                if (keys[i].IsNull()) {
-                    where += cols[i] + " IS NULL";
-                } else {
-                    params.push_back(keys[i]);
-                    where += cols[i] + " = ?" + std::to_string(params.size());
+            auto where = [&] {
+                std::vector<std::string> cols = OrderColumns();
+                std::string cond;
+                int n = 0;
+                for (std::size_t i = 0; i < keys.size(); ++i) {
+                    if (i) cond += " AND ";
+                    cond += keys[i].IsNull() ? cols[i] + " IS NULL" : cols[i] + " = ?" + std::to_string(++n);
                 }
-            }
-            Query(where, params, false, NextLimit(), rows);
+                return cond;
+            };
+            Query(Shape(0, false, true, keys), where, NonNull(keys), false, NextLimit(), rows);
         } else if (op == ">=" || op == ">") {
-            rows = Beyond(cols, keys, true, op == ">=", NextLimit());
+            rows = Beyond(keys, true, op == ">=", NextLimit());
         } else if (op == "<=" || op == "<") {
-            rows = Beyond(cols, keys, false, op == "<=", NextLimit());
+            rows = Beyond(keys, false, op == "<=", NextLimit());
             desc = true;
         } else {
             Fail(kErrTypeConversion, c.Path, "Unknown comparison '" + std::string(op) + "'.");
@@ -1497,6 +1624,68 @@ void Table::CancelUpdate() {
 }
 
 void Table::Delete() { Cur(cur_).Delete(); }
+
+std::int64_t Table::UpdateAll(const std::vector<std::string>& readFields, const std::vector<std::string>& writeFields,
+                              const RecordChange& change) {
+    auto& c = Cur(cur_);
+    c.Leave();
+    c.RequireWritable();
+    Connection& conn = c.C();
+    std::vector<int> reads, writes;
+    for (const auto& f : readFields) reads.push_back(c.FieldOf(f));
+    for (const auto& f : writeFields) writes.push_back(c.FieldOf(f));
+
+    struct Record {
+        std::int64_t RowId;
+        std::vector<FieldValue> Read, Write;
+    };
+    std::vector<Record> records;
+    {
+        std::string sql = "SELECT rowid";
+        for (int i : reads) sql += ", " + Quote(c.Fields[i].Name);
+        for (int i : writes) sql += ", " + Quote(c.Fields[i].Name);
+        sql += " FROM " + Quote(c.Name) + " ORDER BY " + c.OrderAsc;
+        Use q(conn, sql);
+        while (q.Step()) {
+            Record r;
+            r.RowId = sqlite3_column_int64(*q, 0);
+            int col = 1;
+            for (std::size_t i = 0; i < reads.size(); ++i) r.Read.push_back(q.Value(col++));
+            for (std::size_t i = 0; i < writes.size(); ++i) r.Write.push_back(q.Value(col++));
+            records.push_back(std::move(r));
+        }
+    }
+
+    std::string update = "UPDATE " + Quote(c.Name) + " SET ";
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (i) update += ", ";
+        update += Quote(c.Fields[writes[i]].Name) + " = ?" + std::to_string(i + 1);
+    }
+    update += " WHERE rowid = ?" + std::to_string(writes.size() + 1);
+
+    Database owner(c.Conn);
+    Transaction tx(owner);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        Record& r = records[k];
+        change(static_cast<std::int64_t>(k), r.Read, r.Write);
+        if (writes.empty()) continue;
+        if (r.Write.size() != writes.size())
+            Fail(kErrTypeConversion, conn.Path, "The number of values does not fit the fields.");
+        Use q(conn, update);
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const FieldDef& f = c.Fields[writes[i]];
+            if (f.Required && r.Write[i].IsNull())
+                Fail(kErrNullInIndex, conn.Path, "The field '" + f.Name + "' can't contain a Null value.");
+            q.Bind(static_cast<int>(i) + 1, c.Normalize(f, r.Write[i]));
+        }
+        sqlite3_bind_int64(*q, static_cast<int>(writes.size()) + 1, r.RowId);
+        q.Step();
+    }
+    tx.Commit();
+    ++*c.Gen;
+    c.DropBuffers();
+    return static_cast<std::int64_t>(records.size());
+}
 bool Table::Editing() const { return cur_ && cur_->Editing != internal::TableCursor::Mode::None; }
 
 // ---------------------------------------------------------------------------------------------
@@ -1577,6 +1766,7 @@ void Database::FillField(std::string_view table, std::string_view field, const s
     int rc = sqlite3_create_function_v2(c.Db, "wendra_fill", argc, SQLITE_UTF8, &call, FillStep, nullptr, nullptr,
                                         nullptr);
     if (rc != SQLITE_OK) c.Raise(rc, "");
+    c.BeginWrite();
     c.Exec("SAVEPOINT wendra_fill");
     char* err = nullptr;
     rc = sqlite3_exec(c.Db, sql.c_str(), nullptr, nullptr, &err);

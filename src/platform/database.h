@@ -209,9 +209,15 @@ public:
     int TransactionDepth() const;
 
 private:
+    friend class Table;
     explicit Database(std::shared_ptr<internal::Connection> connection);
     std::shared_ptr<internal::Connection> conn_;
 };
+
+// Between reads a database keeps its read lock, which makes seeks several times cheaper; it is
+// given up before every change made by this program. Call this when the program goes idle so
+// that other programs can change the files meanwhile.
+void ReleaseDatabaseLocks();
 
 // Commits on Commit(), rolls back when left without it (an exception on the way).
 class Transaction {
@@ -299,6 +305,20 @@ public:
     void CancelUpdate();
     void Delete();
     bool Editing() const;
+
+    // The fast way to change every record: visits the records in the order of the current
+    // index, calling change(k, read, write) with k counting from 0, `read` the values of
+    // `readFields` and `write` the values of `writeFields`, which change may alter; the
+    // altered values are saved. The order is fixed before anything is written, and all
+    // changes are made in one transaction, so an exception (from change or from the engine)
+    // leaves the table as it was. Returns the number of records. An index on a field that is
+    // filled so is best appended afterwards: building it in one go is much faster than
+    // keeping it up to date record by record; and a Transaction around the whole job saves
+    // the waits for the disk of every step's own commit.
+    using RecordChange =
+        std::function<void(std::int64_t k, const std::vector<FieldValue>& read, std::vector<FieldValue>& write)>;
+    std::int64_t UpdateAll(const std::vector<std::string>& readFields, const std::vector<std::string>& writeFields,
+                           const RecordChange& change);
 
 private:
     friend class Database;

@@ -522,6 +522,38 @@ TEST(DatabaseTransactions, RollbackAndAnEscapingErrorLeaveTheTableAsItWas) {
     EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }), kErrTransaction);
 }
 
+TEST(DatabaseTransactions, UpdateAllVisitsInIndexOrderAndAnExceptionChangesNothing) {
+    TempDir dir;
+    Database db = MakeEntries(dir, {"c", "a", "b"});
+    db.AppendField("Esperanto", LongField("Volgorde"));
+    Table t = db.OpenTable("Esperanto");
+    t.SetIndex("Entry");
+    std::vector<std::string> seen;
+    auto rank = [&](std::int64_t k, const std::vector<FieldValue>& in, std::vector<FieldValue>& out) {
+        seen.push_back(in[0].AsText());
+        EXPECT_TRUE(out[0].IsNull());
+        out[0] = static_cast<long long>(10 * k);
+    };
+    EXPECT_EQ(t.UpdateAll({"Entry"}, {"Volgorde"}, rank), 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+    t.Seek("=", "c");
+    EXPECT_EQ(t.Field("Volgorde").AsLong(), 20);
+
+    auto failing = [](std::int64_t k, const std::vector<FieldValue>&, std::vector<FieldValue>& out) {
+        if (k == 2) throw std::runtime_error("stop");
+        out[0] = -1;
+    };
+    EXPECT_THROW(t.UpdateAll({}, {"Volgorde"}, failing), std::runtime_error);
+    db.AppendIndex("Esperanto", {"Volgorde", {"Volgorde"}, false, true});
+    t.SetIndex("Volgorde");
+    EXPECT_EQ(Walk(t), (std::vector<std::string>{"a", "b", "c"}));
+    // A duplicate in a unique index fails in the engine: nothing is changed either.
+    auto same = [](std::int64_t, const std::vector<FieldValue>&, std::vector<FieldValue>& out) { out[0] = 5; };
+    EXPECT_EQ(ErrorOf([&] { t.UpdateAll({}, {"Volgorde"}, same); }), kErrDuplicateKey);
+    t.Seek("=", 20);
+    EXPECT_EQ(t.Field("Entry").AsText(), "c");
+}
+
 // The file system stops after n writes, for every n, in the middle of a transaction that
 // changes, adds and deletes records: afterwards the table holds either all of it or none of it.
 TEST(DatabaseTransactions, AWriteThatStopsHalfwayLeavesTheOldOrTheNewTableNeverAMixture) {
