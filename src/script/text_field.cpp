@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/picture.h"
+#include "script/display_codes.h"
 #include "script/internal/markup_reader.h"
 
 #include <algorithm>
@@ -342,14 +343,8 @@ void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
 
 std::string StackToStored(const Program& program) {
     const TextField& f = program.Field;
-    std::string stored;
-    stored.reserve(static_cast<std::size_t>(std::max(0, f.CharCount)) * 2);
-    for (int i = 1; i <= f.CharCount; ++i) {
-        auto u = static_cast<std::uint16_t>(f.CharAt(i));
-        stored.push_back(static_cast<char>(u & 0xff));
-        stored.push_back(static_cast<char>(u >> 8));
-    }
-    return stored;
+    const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
+    return PackText(std::span<const CharNum>(f.CharStack).subspan(1, static_cast<std::size_t>(count)));
 }
 
 } // namespace wendra
