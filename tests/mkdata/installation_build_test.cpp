@@ -2,11 +2,17 @@
 // reads it back the way the program does: binary search on the dictionary files, seeks on the
 // database indexes.
 
+// The program fixture comes before the database header, whose TextField() would hide the
+// text field type of the program state.
+#include "support/program_fixture.h"
+
 #include "mkdata/char_map.h"
 #include "mkdata/dictionaries_step.h"
 #include "mkdata/text_forms.h"
+#include "mkdata/typed_forms.h"
 
 #include "data/dictionary_files.h"
+#include "data/dictionary_set.h"
 #include "platform/database.h"
 #include "platform/record_file.h"
 #include "support/temp_dir.h"
@@ -31,8 +37,9 @@ class InstallationBuild : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new wendra::test::TempDir;
-        dir_->Write("src/languages.txt", "Esperanto|ES|Esperant\nDutch|NL|Dutch\nThai|TH|Thai\nRussian|RU|Russian\n");
-        for (const char* f : {"sample.lex", "esperanto.lex", "russian.lex", "thai.lex"})
+        dir_->Write("src/languages.txt", "Esperanto|ES|Esperant\nDutch|NL|Dutch\nThai|TH|Thai\nRussian|RU|Russian\n"
+                                         "Hebrew|HE|Hebrew\nPersian|PE|Persian\n");
+        for (const char* f : {"sample.lex", "esperanto.lex", "russian.lex", "thai.lex", "hebrew.lex", "persian.lex"})
             dir_->Write(std::string("src/lexicon/") + f, wendra::test::ReadFile(kSource + "lexicon/sample/" + f));
         dir_->Write("src/chars/chars.txt", wendra::test::ReadFile(kSource + "chars/chars.txt"));
         Context ctx;
@@ -40,6 +47,7 @@ protected:
         ctx.OutDir = dir_->MakeDir("out") + "/";
         BuildDictionaries(ctx, DictionarySources{});
         map_ = new CharMap(CharMap::Load(kSource + "chars/chars.txt"));
+        map_->AddIsolatedForms(wendra::test::ReadFile("/usr/share/unicode/UnicodeData.txt"));
     }
     static void TearDownTestSuite() {
         delete map_;
@@ -117,6 +125,68 @@ TEST_F(InstallationBuild, DictionaryFilesLeadBothWaysThroughEsperanto) {
     Set ru = Open("Russian");
     EXPECT_EQ(Translation(ru, Esperanto("kato")), Joined({"кошка", "кот"}));
     EXPECT_THAT(Headwords(ru, Numbers("кот")), ::testing::ElementsAre(Esperanto("kato")));
+}
+
+TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
+    wendra::test::ProgramFixture f;
+    f.Prog.DataDir = Out("");
+    f.Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
+    auto translations = [](const wendra::DictionarySet& set) {
+        std::vector<CharText> out;
+        for (int k = 1; k <= set.Results.Stored(); ++k) {
+            const CharText& t = set.Results.ResultTranslations[k];
+            out.emplace_back(t.begin(), t.begin() + set.Results.TranslationLengths[k] / 2);
+        }
+        return out;
+    };
+    auto open = [&](wendra::DictionarySet& set, const char* source, const char* target) {
+        f.Prog.Lang.SourceCode = source;
+        f.Prog.Lang.TargetCode = target;
+        wendra::OpenDictionarySet(f.Prog, set, false);
+    };
+
+    wendra::DictionarySet fromEsperanto; // mode 1
+    open(fromEsperanto, "ES", "NL");
+    ASSERT_TRUE(wendra::LookupEsperantoWord(f.Prog, fromEsperanto, Esperanto("banko1")));
+    fromEsperanto.Results.ResultCount = 1; // the caller counts
+    EXPECT_EQ(translations(fromEsperanto).at(0), Numbers("bank"));
+
+    wendra::DictionarySet intoEsperanto; // mode 2
+    open(intoEsperanto, "NL", "ES");
+    wendra::LookupNationalWord(f.Prog, intoEsperanto, Numbers("bank"));
+    ASSERT_EQ(intoEsperanto.Results.ResultCount, 2);
+    std::vector<CharText> heads{intoEsperanto.Results.ResultHeadwords[1], intoEsperanto.Results.ResultHeadwords[2]};
+    EXPECT_THAT(heads, ::testing::UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
+
+    wendra::DictionarySet between; // mode 3: Dutch to Thai through hundo
+    open(between, "NL", "TH");
+    wendra::LookupViaEsperanto(f.Prog, between, Numbers("hond"));
+    ASSERT_EQ(between.Results.ResultCount, 1);
+    EXPECT_EQ(translations(between).at(0), Joined({"สุนัข", "หมา"}));
+    wendra::LookupViaEsperanto(f.Prog, between, Numbers("kamer")); // ĉambro has no Thai translation
+    ASSERT_EQ(between.Results.ResultCount, 1);
+    EXPECT_EQ(translations(between).at(0).front(), wendra::kCharQuestionMark);
+
+    wendra::LookupPlaceName(f.Prog, intoEsperanto, Numbers("Holland"));
+    ASSERT_EQ(intoEsperanto.Results.ResultCount, 1);
+    EXPECT_EQ(intoEsperanto.Results.ResultHeadwords[1], Esperanto("Nederlando"));
+}
+
+TEST_F(InstallationBuild, RightToLeftWordsHaveTheirTypedForms) {
+    Set he = Open("Hebrew");
+    auto tago = Translation(he, Esperanto("tago"));
+    ASSERT_TRUE(tago.has_value());
+    EXPECT_EQ(*tago, Numbers("יום"));
+    EXPECT_EQ(tago->back(), 1099); // final mem
+
+    Set pe = Open("Persian");
+    auto libro = Translation(pe, Esperanto("libro"));
+    ASSERT_TRUE(libro.has_value());
+    CharText alone = Numbers("کتاب");
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), wendra::kCharQuestionMark), 0);
+    EXPECT_EQ(*libro, ArabicTypedForms(alone));
+    EXPECT_NE(*libro, alone); // kaf and teh are joined
+    EXPECT_THAT(Headwords(pe, ArabicTypedForms(Numbers("سگ"))), ::testing::ElementsAre(Esperanto("hundo")));
 }
 
 TEST_F(InstallationBuild, TranscriptionsAndPlaceNames) {

@@ -3,6 +3,7 @@
 #include "mkdata/lexicon_source.h"
 #include "mkdata/steps.h"
 #include "mkdata/text_forms.h"
+#include "mkdata/typed_forms.h"
 #include "mkdata/utf8.h"
 
 #include "data/dictionary_writer.h"
@@ -95,7 +96,7 @@ public:
             EsperantoRow row;
             row.Entry = &e;
             row.Numbers = EsperantoNumbers(map_, e.Headword, &missing);
-            row.Letters = WesternLetters(map_, row.Numbers);
+            row.Letters = DatabaseLetters(row.Numbers);
             row.Key = EsperantoBrowseKey(row.Letters);
             rows_.push_back(std::move(row));
         }
@@ -187,11 +188,38 @@ private:
     static FieldValue TextOrNull(const std::string& s) { return s.empty() ? FieldValue() : FieldValue(s); }
     static FieldValue IntOrNull(const std::optional<int>& v) { return v ? FieldValue(*v) : FieldValue(); }
 
-    // The 8-bit form of a text of a language's database.
-    std::string DatabaseText(const CharText& text) const { return WesternLetters(map_, text); }
+    // A word of a language in character numbers, in the forms typing gives.
+    CharText Word(const std::string& code, const std::string& utf8, std::vector<std::string>* missing = nullptr) const {
+        return TypedForms(code, map_.ToNumbers(utf8, CharMap::PreferredRanges(code), missing));
+    }
 
-    void WriteAltSpellings(Database& db, const std::vector<AltSpelling>& alts, const CharMap::Ranges& prefer,
-                           bool esperanto, const std::string& what) {
+    // The 8-bit form of a text of a language's database.
+    static std::string DatabaseText(const std::string& code, const CharText& text) {
+        return DatabaseLetters(text, DatabaseEncoding(code));
+    }
+
+    // An alternative spelling is sought with the display text of the typed word: Cyrillic
+    // for a Cyrillic-script language, else Western. Japanese standard spellings write the
+    // long vowels with the circumflex letters, which the lookup turns back into macrons.
+    static std::string AltSpellingKey(const std::string& code, const CharText& text) {
+        bool cyrillic = wendra::PrimaryScript(code) == wendra::kScriptCyrillic;
+        return DatabaseLetters(text, cyrillic ? wendra::DisplayEncoding::Cyrillic : wendra::DisplayEncoding::Western);
+    }
+    static std::string StandardSpellingText(const std::string& code, CharText text) {
+        if (code == "JA") {
+            static constexpr std::pair<CharNum, CharNum> kMacronToCircumflex[] = {
+                {273, 163}, {274, 165}, {275, 168}, {276, 170}, {277, 172},
+                {280, 175}, {281, 177}, {282, 180}, {283, 182}, {284, 184}};
+            for (CharNum& n : text)
+                for (auto [macron, circumflex] : kMacronToCircumflex)
+                    if (n == macron) n = circumflex;
+        }
+        return AltSpellingKey(code, text);
+    }
+
+    void WriteAltSpellings(Database& db, const std::vector<AltSpelling>& alts, const std::string& code,
+                           const std::string& what) {
+        const bool esperanto = code == "ES";
         db.CreateTable("AltSpellings", {wendra::TextField("AltSpelling"), wendra::TextField("StandaardSpelling")},
                        {{"PrimaryKey", {"AltSpelling"}, true, true}});
         Table t = db.OpenTable("AltSpellings");
@@ -199,16 +227,16 @@ private:
         std::set<std::string, decltype(less)> seen(less);
         std::size_t dropped = 0;
         for (const AltSpelling& a : alts) {
-            CharText variant = esperanto ? EsperantoNumbers(map_, a.Variant) : map_.ToNumbers(a.Variant, prefer);
-            CharText standard = esperanto ? EsperantoNumbers(map_, a.Standard) : map_.ToNumbers(a.Standard, prefer);
-            std::string key = DatabaseText(variant);
+            CharText variant = esperanto ? EsperantoNumbers(map_, a.Variant) : Word(code, a.Variant);
+            CharText standard = esperanto ? EsperantoNumbers(map_, a.Standard) : Word(code, a.Standard);
+            std::string key = AltSpellingKey(code, variant);
             if (key.empty() || !seen.insert(key).second) {
                 ++dropped;
                 continue;
             }
             t.AddNew();
             t.SetField("AltSpelling", key);
-            t.SetField("StandaardSpelling", DatabaseText(standard));
+            t.SetField("StandaardSpelling", StandardSpellingText(code, standard));
             t.Update();
         }
         if (dropped) Say(what + ": " + std::to_string(dropped) + " repeated alternative spellings left out");
@@ -259,7 +287,7 @@ private:
             Table t = db.OpenTable("Ambig");
             std::set<std::string> seen;
             for (const AmbigRow& a : lex_.Ambig) {
-                std::string word = WesternLetters(map_, EsperantoNumbers(map_, a.Word));
+                std::string word = DatabaseLetters(EsperantoNumbers(map_, a.Word));
                 auto decoded = DecodeUtf8(a.Word);
                 std::string flag = decoded && !decoded->empty() && IsUpperLatin(decoded->front()) ? "j" : "n";
                 std::string lowered;
@@ -272,7 +300,7 @@ private:
                 t.Update();
             }
         }
-        WriteAltSpellings(db, lex_.EsperantoAltSpellings, {}, true, "Esperanto");
+        WriteAltSpellings(db, lex_.EsperantoAltSpellings, "ES", "Esperanto");
         db.CreateTable("LangConfig",
                        {wendra::TextField("LangName"), wendra::TextField("BrowseFontName"),
                         wendra::BooleanField("BrowseFontBold"), wendra::BooleanField("BrowseFontItalic"),
@@ -301,7 +329,7 @@ private:
             CharText line;
             std::vector<CharText> words;
             for (const PlaceName* p : names[esperanto]) {
-                CharText w = map_.ToNumbers(p->Name, CharMap::PreferredRanges(p->Code));
+                CharText w = Word(p->Code, p->Name);
                 if (w.empty()) continue;
                 if (!line.empty()) line.push_back(40);
                 line.insert(line.end(), w.begin(), w.end());
@@ -342,7 +370,7 @@ private:
             CharText line, transcription;
             std::vector<CharText> words;
             for (const Translation& t : e.Translations) {
-                CharText w = map_.ToNumbers(t.Word, prefer, &missing);
+                CharText w = Word(target.Code, t.Word, &missing);
                 if (w.empty()) continue;
                 if (!line.empty()) line.push_back(40);
                 line.insert(line.end(), w.begin(), w.end());
@@ -352,7 +380,7 @@ private:
                                                           : map_.ToNumbers(t.Transcription, {}, &missing);
                     transcription.insert(transcription.end(), tr.begin(), tr.end());
                 }
-                dbRows.push_back({esp->Nummer, &t, DatabaseText(w)});
+                dbRows.push_back({esp->Nummer, &t, DatabaseText(target.Code, w)});
                 words.push_back(std::move(w));
             }
             if (words.empty()) continue;
@@ -382,14 +410,14 @@ private:
                 t.SetField(xentry, r.Word);
                 t.SetField(omschr, r.T->Omschr.empty() ? FieldValue()
                                                        : FieldValue(MarkupOf(map_.ToNumbers(r.T->Omschr, prefer))));
-                t.SetField(opm, r.T->Opm.empty() ? FieldValue() : FieldValue(DatabaseText(map_.ToNumbers(r.T->Opm))));
+                t.SetField(opm, r.T->Opm.empty() ? FieldValue() : FieldValue(DatabaseText(target.Code, Word(target.Code, r.T->Opm))));
                 t.SetField(type, IntOrNull(r.T->Type));
                 t.SetField(gtype, TextOrNull(r.T->GType));
                 t.SetField(keyNo, IntOrNull(r.T->KeyNo));
                 t.Update();
             }
         }
-        WriteAltSpellings(db, lang.AltSpellings, prefer, false, what);
+        WriteAltSpellings(db, lang.AltSpellings, target.Code, what);
         WriteExtraTables(db, lang, prefer, what);
         int day = 0, month = 0, year = 0;
         const std::string& edition = lang.Edition.empty() ? opt_.DefaultEdition : lang.Edition;

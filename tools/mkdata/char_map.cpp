@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace mkdata {
 
@@ -30,6 +31,32 @@ CharMap CharMap::FromEntries(const std::vector<CharEntry>& entries) {
 
 CharMap CharMap::Load(const std::string& path) {
     return FromEntries(ParseCharTable(wendra::ReadTextFile(path), path));
+}
+
+void CharMap::AddIsolatedForms(std::string_view unicodeData) {
+    while (!unicodeData.empty()) {
+        std::size_t nl = unicodeData.find('\n');
+        std::string_view line = unicodeData.substr(0, nl);
+        unicodeData = nl == std::string_view::npos ? std::string_view() : unicodeData.substr(nl + 1);
+        // CODE;NAME;CATEGORY;COMBINING;BIDI;DECOMPOSITION;...
+        std::string_view fields[6];
+        for (auto& f : fields) {
+            std::size_t semi = line.find(';');
+            f = line.substr(0, semi);
+            line = semi == std::string_view::npos ? std::string_view() : line.substr(semi + 1);
+        }
+        constexpr std::string_view kTag = "<isolated> ";
+        if (!fields[5].starts_with(kTag)) continue;
+        std::string_view base = fields[5].substr(kTag.size());
+        unsigned form = 0, letter = 0;
+        auto r1 = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), form, 16);
+        auto r2 = std::from_chars(base.data(), base.data() + base.size(), letter, 16);
+        if (r1.ec != std::errc() || r2.ec != std::errc() || r2.ptr != base.data() + base.size()) continue;
+        if (letter < 0x600 || letter > 0x6FF) continue;
+        if (numbers_.count(std::u32string(1, static_cast<char32_t>(letter)))) continue;
+        if (!numbers_.count(std::u32string(1, static_cast<char32_t>(form)))) continue;
+        alias_.try_emplace(static_cast<char32_t>(letter), static_cast<char32_t>(form));
+    }
 }
 
 CharMap::Ranges CharMap::PreferredRanges(const std::string& code) {
@@ -74,7 +101,10 @@ CharText CharMap::ToNumbers(std::string_view utf8, const Ranges& prefer, std::ve
         return out;
     }
     std::u32string cps(decoded->begin(), decoded->end());
-    for (char32_t& c : cps) c = Normalise(c);
+    for (char32_t& c : cps) {
+        c = Normalise(c);
+        if (auto a = alias_.find(c); a != alias_.end()) c = a->second;
+    }
     std::size_t i = 0;
     while (i < cps.size()) {
         const std::vector<CharNum>* found = nullptr;

@@ -25,6 +25,10 @@ public:
     // Reads the table file (ParseCharTable's errors name its lines).
     static CharMap Load(const std::string& path);
 
+    // Lets the Arabic letters of Unicode stand for their alone forms, which the table lists
+    // (U+0628 beh as U+FE8F), from the "<isolated>" decompositions of UnicodeData.txt.
+    void AddIsolatedForms(std::string_view unicodeData);
+
     // Number ranges a language prefers when several numbers share a value.
     using Ranges = std::vector<std::pair<int, int>>;
     static Ranges PreferredRanges(const std::string& code);
@@ -45,6 +49,7 @@ private:
     // Value sequence -> the numbers having it, lowest first.
     std::map<std::u32string, std::vector<wendra::CharNum>> numbers_;
     std::size_t longest_ = 1;
+    std::map<char32_t, char32_t> alias_;
 };
 
 } // namespace mkdata

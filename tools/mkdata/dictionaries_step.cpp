@@ -84,7 +84,12 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         ReadLexiconFolder(ctx.SourceDir + "lexicon", lex);
         return lex;
     });
-    auto charMap = std::async(std::launch::async, [&] { return CharMap::Load(ctx.SourceDir + "chars/chars.txt"); });
+    auto charMap = std::async(std::launch::async, [&] {
+        CharMap map = CharMap::Load(ctx.SourceDir + "chars/chars.txt");
+        const std::string unicodeData = "/usr/share/unicode/UnicodeData.txt";
+        if (wendra::IsRegularFile(unicodeData)) map.AddIsolatedForms(wendra::ReadTextFile(unicodeData));
+        return map;
+    });
     std::future<SourceResult> freeDict;
     if (!sources.FreeDictBase.empty())
         freeDict = std::async(std::launch::async, [&] {

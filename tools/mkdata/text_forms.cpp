@@ -1,6 +1,7 @@
 #include "mkdata/text_forms.h"
 
 #include "data/sort_key.h"
+#include "script/markup.h"
 
 #include <cstdio>
 
@@ -20,33 +21,20 @@ CharText EsperantoNumbers(const CharMap& map, std::string_view utf8, std::vector
     return out;
 }
 
-std::string WesternLetters(const CharMap& map, const CharText& text) {
-    // The Esperanto letter code and the characters whose Western code is not their Unicode value.
-    static const std::pair<CharNum, char> kSpecial[] = {
-        {164, 'Q'}, {176, 'q'}, {166, '#'}, {178, '@'}, {167, '}'}, {179, '{'},
-        {169, ']'}, {181, '['}, {171, 'X'}, {183, 'x'}, {220, 'W'}, {224, 'w'},
-        {722, ' '}, {788, '-'}, {351, '\''}, {352, '\x91'}, {94, '\xDD'}, {97, '\xFD'},
-        {95, '\x8C'}, {98, '\x9C'}};
+std::string DatabaseLetters(const CharText& text, wendra::DisplayEncoding encoding) {
     std::string out;
     out.reserve(text.size());
-    for (CharNum n : text) {
-        char c = '?';
-        bool special = false;
-        for (auto [num, code] : kSpecial)
-            if (num == n) {
-                c = code;
-                special = true;
-            }
-        if (!special && n >= 101 && n <= 109) {
-            c = static_cast<char>('1' + (n - 101));
-        } else if (!special) {
-            const std::u32string& v = map.ValuesOf(n);
-            if (v.size() == 1 && ((v[0] >= 0x20 && v[0] < 0x7F) || (v[0] >= 0xA0 && v[0] <= 0xFF)))
-                c = static_cast<char>(v[0]);
-        }
-        out += c;
-    }
+    for (CharNum n : text) out += wendra::DisplayChar(encoding, n);
     return out;
+}
+
+wendra::DisplayEncoding DatabaseEncoding(const std::string& code) {
+    using wendra::DisplayEncoding;
+    if (code == "RU") return DisplayEncoding::Cyrillic;
+    if (code == "JA") return DisplayEncoding::Baltic;
+    if (code == "HO" || code == "PL" || code == "TS") return DisplayEncoding::CentralEuropean;
+    if (code == "TU") return DisplayEncoding::Turkish;
+    return DisplayEncoding::Western;
 }
 
 std::string MarkupOf(const CharText& text) {
@@ -67,6 +55,11 @@ std::string MarkupOf(const CharText& text) {
         else if (n == wendra::kCharLineBreak) c = '\r';
         if (c) {
             out += c;
+            continue;
+        }
+        auto western = static_cast<unsigned char>(wendra::DisplayChar(wendra::DisplayEncoding::Western, n));
+        if (western >= 0xC0) { // an accented letter: its accent prefix and base letter
+            out += wendra::TextToMarkup(std::string(1, static_cast<char>(western)));
             continue;
         }
         char buf[8];

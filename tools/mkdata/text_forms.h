@@ -6,6 +6,7 @@
 #include "mkdata/char_map.h"
 
 #include "script/char_num.h"
+#include "script/display_codes.h"
 
 #include <string>
 #include <string_view>
@@ -17,13 +18,20 @@ namespace mkdata {
 wendra::CharText EsperantoNumbers(const CharMap& map, std::string_view utf8,
                                   std::vector<std::string>* missing = nullptr);
 
-// The 8-bit Western letters of a text, as database fields hold them: one byte per character,
-// the Esperanto letters as their code letters (Ĉ "Q", ŭ "w" ...), "?" for a character without
-// a Western code.
-std::string WesternLetters(const CharMap& map, const wendra::CharText& text);
+// The 8-bit letters of a text, as database fields hold them: one display code per character
+// (in the Western encoding the Esperanto letters are their code letters, Ĉ "Q", ŭ "w" ...),
+// "?" for a character without a code.
+std::string DatabaseLetters(const wendra::CharText& text,
+                            wendra::DisplayEncoding encoding = wendra::DisplayEncoding::Western);
+
+// The encoding of a language's database texts: Cyrillic for Russian, Baltic for Japanese
+// (its long vowels), Central European for Hungarian, Polish and Czech, Turkish for Turkish,
+// Western for the others.
+wendra::DisplayEncoding DatabaseEncoding(const std::string& code);
 
 // A text as markup that draws exactly these characters: plain letters, digits and the safe
-// signs as themselves, every other character as "#" and its number in five digits.
+// signs as themselves, accented Western letters with their accent prefix, every other
+// character as "#" and its number in five digits.
 std::string MarkupOf(const wendra::CharText& text);
 
 // The Esperanto browse key of a headword in the letter code (the CWoord of the Esperanto

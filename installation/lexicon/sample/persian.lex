@@ -1,0 +1,3 @@
+@language PE
+hundo = سگ [sag]
+libro = کتاب [ketâb]
