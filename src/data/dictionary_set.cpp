@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "script/letter_conversion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -49,52 +50,6 @@ void Prefetch(const ByteFile& file, std::int64_t pos) {
 void SetCount(ResultList& results, int count) {
     results.ResultCount = count;
     results.ResultRecords[1] = count < 0 ? -1 : count;
-}
-
-// Letter conversion for the database texts: plain letters and the Esperanto letter code.
-// Stand-in until the script module's NumberToLetter and LetterToNumber take over.
-constexpr std::pair<CharNum, char> kEsperantoLetterCode[] = {{164, 'Q'}, {176, 'q'}, {166, '#'}, {178, '@'},
-                                                             {167, '}'}, {179, '{'}, {169, ']'}, {181, '['},
-                                                             {171, 'X'}, {183, 'x'}, {220, 'W'}, {224, 'w'}};
-
-std::string NumberToLetter(CharNum n) {
-    if (n >= 1 && n <= 26) return std::string(1, static_cast<char>('A' + n - 1));
-    if (n >= 59 && n <= 84) return std::string(1, static_cast<char>('a' + n - 59));
-    for (auto [number, letter] : kEsperantoLetterCode)
-        if (number == n) return std::string(1, letter);
-    return "?";
-}
-
-CharNum LetterToNumber(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<CharNum>(c - 'A' + 1);
-    if (c >= 'a' && c <= 'z') return static_cast<CharNum>(c - 'a' + 59);
-    return kCharQuestionMark;
-}
-
-// A text in the Esperanto letter code as character numbers.
-CharText EsperantoLettersToNumbers(const std::string& text) {
-    CharText out;
-    for (char c : text) {
-        CharNum n = LetterToNumber(static_cast<unsigned char>(c));
-        for (auto [number, letter] : kEsperantoLetterCode)
-            if (letter == c) n = number;
-        out.push_back(n);
-    }
-    return out;
-}
-
-// The Latin letters of a text (the form of database keys and of the ambiguity filter).
-std::string LatinOf(std::span<const CharNum> text) {
-    std::string out;
-    for (CharNum c : text) out += NumberToLetter(c);
-    return out;
-}
-
-CharText NumbersOfLetters(const std::string& letters) {
-    CharText out;
-    out.reserve(letters.size());
-    for (char c : letters) out.push_back(LetterToNumber(static_cast<unsigned char>(c)));
-    return out;
 }
 
 void SetHeadword(ResultList& r, int k, CharText headword) {
@@ -360,7 +315,7 @@ void LookupNationalWord(Program& program, DictionarySet& set, std::span<const Ch
     std::array<bool, kMaxResults + 1> rejected{};
     int marked = 0;
     for (int k = 1; k <= r.ResultCount; ++k) {
-        if (IsRejectedAsAmbiguous(program, ambiguous, LatinOf(r.ResultHeadwords[k]))) {
+        if (IsRejectedAsAmbiguous(program, ambiguous, NumbersToLetters(r.ResultHeadwords[k]))) {
             rejected[k] = true;
             ++marked;
         }
@@ -429,7 +384,7 @@ void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const Ch
     Table* table = set.Tables.SourceUserDict;
     if (!table) return;
     ResultList& r = set.Results;
-    const std::string letters = LatinOf(word);
+    const std::string letters = NumbersToLetters(word);
     table->Seek("=", FieldValue(letters));
     if (table->NoMatch()) return;
     int count = r.Stored();
@@ -438,7 +393,7 @@ void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const Ch
         ++count;
         SetHeadword(r, count, EsperantoLettersToNumbers(table->Field("Esperanto").AsText()));
         if (program.Lookup.LookupMode == kLookupIntoEsperanto)
-            SetTranslation(r, count, NumbersOfLetters(letters));
+            SetTranslation(r, count, LettersToNumbers(letters));
         else
             SetTranslation(r, count, {});
         r.ResultRecords[count + 1] = 0;
@@ -451,11 +406,11 @@ void AddUserDictTranslation(Program& /*program*/, DictionarySet& set, int result
     Table* table = set.Tables.TargetUserDict;
     ResultList& r = set.Results;
     if (!table || resultNumber < 1 || resultNumber > r.Stored() || r.Stored() >= kMaxResults) return;
-    table->Seek("=", FieldValue(LatinOf(r.ResultHeadwords[resultNumber])));
+    table->Seek("=", FieldValue(NumbersToLetters(r.ResultHeadwords[resultNumber])));
     if (table->NoMatch() || !table->HasCurrent()) return;
     const int k = r.Stored() + 1;
     SetHeadword(r, k, r.ResultHeadwords[resultNumber]);
-    SetTranslation(r, k, NumbersOfLetters(table->Field("Vertaling").AsText()));
+    SetTranslation(r, k, LettersToNumbers(table->Field("Vertaling").AsText()));
     r.ResultRecords[k + 1] = 0;
     SetCount(r, k);
 }
