@@ -1,9 +1,15 @@
 #include "qt/picture_view.h"
 
+#include "app/program.h"
+#include "platform/environment.h"
+#include "script/text_field.h"
+#include "support/fake_shell.h"
 #include "qt_app.h"
 
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace wendra::qt {
 namespace {
@@ -56,6 +62,33 @@ TEST(PictureView, ReportsMousePositionsInPicturePixels) {
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &press);
     EXPECT_EQ(pressed, (std::vector<QPoint>{QPoint(2, 1)}));
+}
+
+// A text drawn with the installation's glyph font, shown enlarged: the screen shows exactly the
+// enlarged picture. The screenshot is kept for a person to look at.
+TEST(PictureView, ShowsRenderedGlyphsCrisp) {
+    App();
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program program(shell, env);
+    program.GlyphFile = RecordFile::Open(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", 49, RecordFile::Mode::Read);
+    Picture pic(160, 44);
+    program.Field.FieldBusy = true;
+    RenderMarkup(program, "Wendra: \\lvorto\\L, \\Glogo#00410, \\CSlovo\r", pic);
+    PictureView view;
+    view.SetPicture(&pic);
+    view.SetZoom(3);
+    view.resize(view.sizeHint());
+    QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Picture expected = pic.Scaled(3);
+    ASSERT_EQ(shot.width(), expected.Width());
+    ASSERT_EQ(shot.height(), expected.Height());
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) differing += (shot.pixel(x, y) & 0xffffffu) != expected.Point(x, y);
+    EXPECT_EQ(differing, 0);
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    shot.save(QString(WENDRA_ARTIFACT_DIR) + "/picture-view.png");
 }
 
 TEST(PictureView, ImageOfThePictureKeepsItsColours) {
