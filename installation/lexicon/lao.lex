@@ -1,0 +1,163 @@
+# Lao (ພາສາລາວ). Every word carries a transcription in brackets, in the notation the program
+# turns into a romanisation or the phonetic script. Like the usual romanisations of Lao it
+# marks neither tone nor vowel length. Letters:
+#   ŋ ng   ɲ ny (ຍ)   č ch (ຈ)   ɔ open o   ɛ open e   ə (ເີ)   y the vowel of ʉ   u the vowel u
+#   final j and w for the glides i and o; final b and d for p and t.
+# A later syllable that begins with b, d, j or w writes that letter as a capital, so that it is
+# not read as the final sound of the syllable before.
+@language LO
+@edition 01-12-2026
+
+akvo       = ນ້ຳ [nam]
+fajro      = ໄຟ [faj]
+tero       = ດິນ [din]
+aero       = ອາກາດ [akad]
+suno       = ຕາເວັນ [taWen]
+luno       = ເດືອນ [dyan] ; ດວງເດືອນ [duaŋDyan]
+stelo      = ດາວ [daw]
+ĉielo      = ທ້ອງຟ້າ [thɔŋfa]
+pluvo      = ຝົນ [fon]
+neĝo       = ຫິມະ [hima]
+vento      = ລົມ [lom]
+maro       = ທະເລ [thale]
+rivero     = ແມ່ນ້ຳ [mɛnam]
+monto      = ພູ [phu] ; ພູເຂົາ [phukhaw]
+arbo       = ຕົ້ນໄມ້ [tonmaj]
+floro      = ດອກໄມ້ [dɔkmaj]
+herbo      = ຫຍ້າ [ɲa]
+ŝtono      = ຫີນ [hin]
+
+tago       = ມື້ [my] ; ວັນ [wan]
+nokto      = ກາງຄືນ [kaŋkhyn]
+mateno     = ຕອນເຊົ້າ [tɔnsaw]
+vespero    = ຕອນແລງ [tɔnlɛŋ]
+jaro       = ປີ [pi]
+monato     = ເດືອນ [dyan]
+semajno    = ອາທິດ [athid]
+horo       = ຊົ່ວໂມງ [suamoŋ]
+tempo      = ເວລາ [wela]
+
+homo       = ຄົນ [khon]
+viro       = ຜູ້ຊາຍ [phusaj]
+virino     = ຜູ້ຍິງ [phuɲiŋ]
+infano     = ເດັກ [dek] ; ເດັກນ້ອຍ [deknɔj]
+patro      = ພໍ່ [phɔ]
+patrino    = ແມ່ [mɛ]
+frato      = ອ້າຍ [aj] ; ນ້ອງຊາຍ [nɔŋsaj]
+fratino    = ເອື້ອຍ [yaj] ; ນ້ອງສາວ [nɔŋsaw]
+filo       = ລູກຊາຍ [luksaj]
+filino     = ລູກສາວ [luksaw]
+amiko      = ໝູ່ [mu] ; ເພື່ອນ [phyan]
+nomo       = ຊື່ [sy]
+kapo       = ຫົວ [hua]
+okulo      = ຕາ [ta]
+orelo      = ຫູ [hu]
+nazo       = ດັງ [daŋ]
+buŝo       = ປາກ [pak]
+mano       = ມື [my]
+piedo      = ຕີນ [tin]
+koro       = ຫົວໃຈ [huačaj]
+sango      = ເລືອດ [lyad]
+
+hundo      = ໝາ [ma]
+kato       = ແມວ [mɛw]
+ĉevalo     = ມ້າ [ma]
+bovino     = ງົວ [ŋua]
+birdo      = ນົກ [nok]
+fiŝo       = ປາ [pa]
+elefanto   = ຊ້າງ [saŋ]
+
+domo       = ເຮືອນ [hyan]
+pordo      = ປະຕູ [patu]
+fenestro   = ປ່ອງຢ້ຽມ [pɔŋJiam]
+tablo      = ໂຕະ [to]
+seĝo       = ຕັ່ງ [taŋ]
+lito       = ຕຽງ [tiaŋ]
+libro      = ປຶ້ມ [pym]
+letero     = ຈົດໝາຍ [čodmaj]
+lernejo    = ໂຮງຮຽນ [hoŋhian]
+urbo       = ເມືອງ [myaŋ]
+vilaĝo     = ບ້ານ [ban]
+vojo       = ທາງ [thaŋ] ; ຖະໜົນ [thanon]
+ŝipo       = ເຮືອ [hya]
+lando      = ປະເທດ [pathed]
+lingvo     = ພາສາ [phasa]
+vorto      = ຄຳ [kham]
+
+lakto      = ນົມ [nom]
+viando     = ຊີ້ນ [sin]
+teo        = ຊາ [sa]
+kafo       = ກາເຟ [kafe]
+salo       = ເກືອ [kya]
+ovo        = ໄຂ່ [khaj]
+rizo       = ເຂົ້າ [khaw]
+mono       = ເງິນ [ŋən]
+
+banko      = ທະນາຄານ [thanakhan]
+banko1     = ຕັ່ງຍາວ [taŋɲaw]
+banko2     = ຝັ່ງ [faŋ]
+vato       = ສຳລີ [samli]
+vato1      = ວັດ (ຫົວໜ່ວຍກຳລັງໄຟຟ້າ) [wad]
+
+unu        = ໜຶ່ງ [nyŋ]
+du         = ສອງ [sɔŋ]
+tri        = ສາມ [sam]
+kvar       = ສີ່ [si]
+kvin       = ຫ້າ [ha]
+dek        = ສິບ [sib]
+cent       = ຮ້ອຍ [hɔj]
+
+granda     = ໃຫຍ່ [ɲaj]
+malgranda  = ນ້ອຍ [nɔj]
+bona       = ດີ [di]
+malbona    = ບໍ່ດີ [bɔDi]
+nova       = ໃໝ່ [maj]
+malnova    = ເກົ່າ [kaw]
+juna       = ໜຸ່ມ [num]
+bela       = ງາມ [ŋam]
+varma      = ອົບອຸ່ນ [obun]
+malvarma   = ໜາວ [naw] ; ເຢັນ [jen]
+blanka     = ຂາວ [khaw]
+nigra      = ດຳ [dam]
+ruĝa       = ແດງ [dɛŋ]
+verda      = ຂຽວ [khiaw]
+blua       = ສີຟ້າ [sifa]
+
+esti       = ເປັນ [pen] ; ຢູ່ (ຢູ່ທີ່) [ju]
+havi       = ມີ [mi]
+iri        = ໄປ [paj]
+veni       = ມາ [ma]
+vidi       = ເຫັນ [hen] ; ເບິ່ງ [bəŋ]
+aŭdi       = ໄດ້ຍິນ [dajɲin]
+manĝi      = ກິນ [kin]
+trinki     = ດື່ມ [dym]
+dormi      = ນອນ [nɔn]
+paroli     = ເວົ້າ [waw]
+skribi     = ຂຽນ [khian]
+legi       = ອ່ານ [an]
+scii       = ຮູ້ [hu]
+ami        = ຮັກ [hak]
+doni       = ໃຫ້ [haj]
+fari       = ເຮັດ [hed]
+labori     = ເຮັດວຽກ [hedWiak]
+lerni      = ຮຽນ [hian]
+
+kaj        = ແລະ [lɛ]
+sed        = ແຕ່ [tɛ]
+en         = ໃນ [naj]
+kun        = ກັບ [kab]
+jes        = ແມ່ນ [mɛn] ; ເຈົ້າ (ຄຳສຸພາບ) [čaw]
+ne         = ບໍ່ [bɔ]
+dankon     = ຂອບໃຈ [khɔbčaj]
+saluton    = ສະບາຍດີ [saBajDi]
+
+# ໜ, ໝ written as two letters, with the single letters of the dictionary.
+@alt ຫນຶ່ງ = ໜຶ່ງ
+@alt ໃຫມ່ = ໃໝ່
+@alt ຫມາ = ໝາ
+@alt ຫມູ່ = ໝູ່
+
+@place Laoso = ປະເທດລາວ ; ລາວ
+@place Vientiano = ວຽງຈັນ
+@place Luang-Prabango = ຫລວງພະບາງ
+@place Mekongo = ແມ່ນ້ຳຂອງ

@@ -1,0 +1,161 @@
+# Sanskrit (संस्कृतम्), in Devanagari. Nouns and adjectives are given in their stem form, as
+# dictionaries list them, verbs in the third person singular of the present. The remark of
+# each word is its romanisation in the Harvard-Kyoto convention (long vowels A I U, R for the
+# vowel r, T D N S for the retroflex sounds, z for the palatal s, M anusvara, H visarga).
+@language SA
+@edition 01-12-2026
+
+akvo       = जल (jala) ; उदक (udaka)
+fajro      = अग्नि (agni)
+tero       = भूमि (bhUmi) ; पृथिवी (pRthivI)
+aero       = वायु (vAyu)
+suno       = सूर्य (sUrya)
+luno       = चन्द्र (candra)
+stelo      = तारा (tArA) ; नक्षत्र (nakSatra)
+ĉielo      = आकाश (AkAza) ; गगन (gagana)
+pluvo      = वर्ष (varSa) ; वृष्टि (vRSTi)
+neĝo       = हिम (hima)
+vento      = वात (vAta) ; पवन (pavana)
+maro       = समुद्र (samudra) ; सागर (sAgara)
+rivero     = नदी (nadI)
+monto      = पर्वत (parvata) ; गिरि (giri)
+arbo       = वृक्ष (vRkSa) ; तरु (taru)
+floro      = पुष्प (puSpa)
+herbo      = तृण (tRNa)
+ŝtono      = शिला (zilA) ; अश्मन् (azman)
+lotuso     = पद्म (padma) ; कमल (kamala)
+
+tago       = दिन (dina) ; दिवस (divasa)
+nokto      = रात्रि (rAtri) ; निशा (nizA)
+mateno     = प्रातर् (prAtar)
+vespero    = सायम् (sAyam)
+jaro       = वर्ष (varSa) ; संवत्सर (saMvatsara)
+monato     = मास (mAsa)
+tempo      = काल (kAla) ; समय (samaya)
+
+homo       = मनुष्य (manuSya) ; जन (jana)
+viro       = पुरुष (puruSa) ; नर (nara)
+virino     = स्त्री (strI) ; नारी (nArI)
+infano     = बाल (bAla) ; शिशु (zizu)
+patro      = पितृ (pitR)
+patrino    = मातृ (mAtR)
+frato      = भ्रातृ (bhrAtR)
+fratino    = स्वसृ (svasR)
+filo       = पुत्र (putra)
+filino     = पुत्री (putrI) ; दुहितृ (duhitR)
+amiko      = मित्र (mitra) ; सखि (sakhi)
+instruisto = गुरु (guru) ; आचार्य (AcArya)
+nomo       = नामन् (nAman)
+kapo       = शिरस् (ziras)
+okulo      = नेत्र (netra) ; अक्षि (akSi)
+orelo      = कर्ण (karNa)
+nazo       = नासिका (nAsikA)
+buŝo       = मुख (mukha)
+mano       = हस्त (hasta) ; कर (kara)
+piedo      = पाद (pAda)
+koro       = हृदय (hRdaya)
+sango      = रुधिर (rudhira) ; रक्त (rakta)
+
+hundo      = श्वन् (zvan) ; कुक्कुर (kukkura)
+kato       = मार्जार (mArjAra)
+ĉevalo     = अश्व (azva)
+bovino     = धेनु (dhenu) ; गो (go)
+birdo      = पक्षिन् (pakSin) ; खग (khaga)
+fiŝo       = मत्स्य (matsya) ; मीन (mIna)
+elefanto   = गज (gaja) ; हस्तिन् (hastin)
+serpento   = सर्प (sarpa)
+leono      = सिंह (siMha)
+
+domo       = गृह (gRha)
+pordo      = द्वार (dvAra)
+libro      = पुस्तक (pustaka) ; ग्रन्थ (grantha)
+letero     = पत्र (patra)
+lernejo    = विद्यालय (vidyAlaya) ; पाठशाला (pAThazAlA)
+urbo       = नगर (nagara) ; पुर (pura)
+vilaĝo     = ग्राम (grAma)
+vojo       = मार्ग (mArga) ; पथ (patha)
+lando      = देश (deza)
+lingvo     = भाषा (bhASA)
+vorto      = शब्द (zabda) ; पद (pada)
+
+lakto      = दुग्ध (dugdha) ; क्षीर (kSIra)
+rizo       = तण्डुल (taNDula) ; ओदन (cooked rice: odana)
+salo       = लवण (lavaNa)
+mono       = धन (dhana)
+oro        = सुवर्ण (suvarNa)
+
+banko      = अधिकोष (modern: adhikoSa)
+banko1     = पीठिका (pIThikA)
+banko2     = तट (taTa) ; तीर (tIra)
+vato       = तूल (tUla)
+vato1      = वाट (modern: vATa)
+
+unu        = एक (eka)
+du         = द्वि (dvi)
+tri        = त्रि (tri)
+kvar       = चतुर् (catur)
+kvin       = पञ्चन् (paJcan)
+dek        = दशन् (dazan)
+cent       = शत (zata)
+mil        = सहस्र (sahasra)
+
+granda     = महत् (mahat) ; बृहत् (bRhat)
+malgranda  = अल्प (alpa) ; लघु (laghu)
+bona       = साधु (sAdhu) ; शुभ (zubha)
+malbona    = दुष्ट (duSTa) ; पाप (pApa)
+nova       = नव (nava) ; नूतन (nUtana)
+malnova    = पुराण (purANa) ; जीर्ण (jIrNa)
+juna       = युवन् (yuvan)
+bela       = सुन्दर (sundara)
+varma      = उष्ण (uSNa)
+malvarma   = शीत (zIta)
+blanka     = श्वेत (zveta) ; शुक्ल (zukla)
+nigra      = कृष्ण (kRSNa)
+ruĝa       = रक्त (rakta) ; लोहित (lohita)
+verda      = हरित (harita)
+blua       = नील (nIla)
+
+esti       = अस्ति (asti) ; भवति (bhavati)
+iri        = गच्छति (gacchati)
+veni       = आगच्छति (Agacchati)
+vidi       = पश्यति (pazyati)
+aŭdi       = शृणोति (zRNoti)
+manĝi      = खादति (khAdati)
+trinki     = पिबति (pibati)
+dormi      = स्वपिति (svapiti)
+paroli     = वदति (vadati) ; भाषते (bhASate)
+skribi     = लिखति (likhati)
+legi       = पठति (paThati)
+scii       = जानाति (jAnAti)
+ami        = स्निह्यति (snihyati)
+doni       = ददाति (dadAti)
+fari       = करोति (karoti)
+lerni      = अधीते (adhIte)
+
+vero       = सत्य (satya)
+paco       = शान्ति (zAnti)
+dio        = देव (deva)
+mondo      = लोक (loka) ; जगत् (jagat)
+scio       = ज्ञान (jJAna)
+animo      = आत्मन् (Atman)
+
+kaj        = च (ca)
+sed        = किन्तु (kintu)
+kun        = सह (saha)
+jes        = आम् (Am)
+ne         = न (na)
+dankon     = धन्यवाद (dhanyavAda)
+saluton    = नमस्ते (namaste)
+
+# The nasal sign anusvara written for a nasal consonant of the same class, and the other way
+# round: both spellings are in use; the dictionary keeps the nasal consonant.
+@alt संध्या = सन्ध्या
+@alt चंद्र = चन्द्र
+@alt पंचन् = पञ्चन्
+@alt शांति = शान्ति
+
+@place Barato = भारत
+@place Gango = गङ्गा
+@place Himalajo = हिमालय
+@place Nepalo = नेपाल
+@place Benareso = वाराणसी ; काशी
