@@ -230,7 +230,7 @@ std::string KeyOf(Program& program, const KeyMap& map, CharNum number) {
 
 std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsigned char key, CharNum number) {
     MapLines m = SplitMap(text);
-    if (m.BadLine) return std::nullopt;
+    if (m.BadLine || key < 32 || number < 0 || number > 9999) return std::nullopt;
     std::string num = FourDigits(number);
     bool found = false;
     std::vector<std::string> entries;
@@ -255,7 +255,8 @@ std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsig
 
 std::optional<std::string> BindFunctionKeyInText(const std::string& text, int functionIndex, CharNum number) {
     MapLines m = SplitMap(text);
-    if (m.BadLine || functionIndex < 1 || functionIndex > kBindableFunctionKeys) return std::nullopt;
+    if (m.BadLine || functionIndex < 1 || functionIndex > kBindableFunctionKeys || number < 0 || number > 9999)
+        return std::nullopt;
     std::string num = FourDigits(number);
     std::vector<std::string> out(m.Lines.begin(), m.Lines.begin() + 1 + m.KeyCount);
     // The lines after the key entries are numbered from 1; the repertoire lines never end in
