@@ -218,7 +218,6 @@ std::vector<CharEntry> ParseCharTable(const std::string& text, const std::string
     while (std::getline(in, raw)) {
         ++lineNo;
         std::string line = Trim(raw.substr(0, raw.find(';')));
-        if (raw.find(';') == std::string::npos) line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string numberText, valueText, token;
@@ -353,7 +352,7 @@ wendra::GlyphRecord BuildGlyph(const CharEntry& e, const Unifont& font, const Un
     if (e.Small) {
         Bitmap h = Halve(b);
         if (h.Width == 0) return {};
-        if (!e.IsSign) return Place(h, 0, 1 + shift + 8, true);
+        if (!e.IsSign) return Place(h, 0, 16 - h.Height + 1, true); // standing on the baseline
         // Parts under the letter before them start just below its baseline; parts beside it end
         // on the baseline. Both are centred on where the letter before them stands.
         int top = e.SignY >= 10 ? 16 - e.SignY : 15 - h.Height + 1 - e.SignY;
