@@ -304,20 +304,18 @@ void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
     int wordWidth = 0;
     MarkupReader reader(program.Lang.CurrentScript);
     // A word ends with its blank or line break. It moves to a new line first when it does not
-    // fit, unless it is the first word of its line (it then runs past the right edge rather
-    // than leave an empty line); a line is counted when the word ends with a line break or
-    // had to move.
-    bool lineHasWords = false;
+    // fit, unless the pen is already at the left edge (a word wider than the whole line then
+    // runs past the right edge rather than leave an empty line); a line is counted when the
+    // word ends with a line break or had to move.
     auto endWord = [&](bool endsWithLineBreak) {
         f.CharCount = 0;
         bool wrapped = false;
-        if (lineHasWords && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
+        if (f.PenX > 0 && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
             AppendChar(program, kCharLineBreak, surface);
             wrapped = true;
         }
         if (endsWithLineBreak || wrapped) CountLine(f);
         DrawBufferedChars(program, word, surface);
-        lineHasWords = !endsWithLineBreak;
         wordWidth = 0;
         program.UI.DoEvents();
     };

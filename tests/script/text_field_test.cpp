@@ -464,6 +464,14 @@ TEST_F(RenderMarkupTest, WordWiderThanAWholeLineStaysOnTheFirstLine) {
     EXPECT_EQ(Tops(), (std::vector<double>{0, 21 * 15}));
 }
 
+TEST_F(RenderMarkupTest, FirstWordMovesWhenTheTextStartsInsideALine) {
+    field.PenX = 21 * 15; // after something the window drew before; "aa" needs 10 pixels
+    RenderMarkup(program, "aa\r", pic);
+    EXPECT_EQ(Line(1), Rows({".............................."}));
+    EXPECT_EQ(Line(22), Rows({"..###..###...................."}));
+    EXPECT_EQ(Tops(), (std::vector<double>{21 * 15, 42 * 15}));
+}
+
 TEST_F(RenderMarkupTest, TextWithoutAFinalLineBreakKeepsItsLastWord) {
     RenderMarkup(program, "aa aa", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..........###..###.."}));
