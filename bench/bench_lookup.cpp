@@ -65,8 +65,8 @@ void GenerateInstallation(const std::string& dir) {
     writer.Write(dir, "English");
 
     Database db = Database::Create(dir + "ESPERANT.MDB");
-    db.CreateTable("Ambig", {TextField("Word"), TextField("Hoofdletter", 1), MemoField("Def")},
-                   {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
+    db.CreateTable("Ambig", {TextField("Word"), TextField("CaseFlag", 1), MemoField("Def")},
+                   {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
     Transaction tx(db);
     Table t = db.OpenTable("Ambig");
     for (const CharText& head : ambiguous) {
@@ -74,7 +74,7 @@ void GenerateInstallation(const std::string& dir) {
         for (CharNum c : head) latin += static_cast<char>('a' + c - 59);
         t.AddNew();
         t.SetField("Word", latin);
-        t.SetField("Hoofdletter", "n");
+        t.SetField("CaseFlag", "n");
         t.SetField("Def", "x");
         t.Update();
     }

@@ -9,7 +9,9 @@
 #include "script/letter_conversion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace wendra {
 
@@ -72,26 +74,49 @@ void SetStoredTranslation(ResultList& r, int k, std::span<const std::uint8_t> st
     r.TranslationLengths[k] = static_cast<int>(stored.size());
 }
 
-// Reads the ambiguous words of the Ambig table once for the open set.
+// The case flag of a word in Latin letters: 'j' for a capital initial (the code letters
+// # } ] stand for Ĝ Ĥ Ĵ), 'n' otherwise.
+char CaseFlagOf(std::string_view latin) {
+    if (latin.empty()) return 'n';
+    auto c = static_cast<unsigned char>(latin.front());
+    bool capital = (c >= 'A' && c <= 'Z') || c == '#' || c == '}' || c == ']' || (c >= 0xc0 && c <= 0xde && c != 0xd7);
+    return capital ? 'j' : 'n';
+}
+
+// The key of a word in AmbiguousWords: its case flag followed by the word.
+std::string AmbiguityKey(char caseFlag, std::string_view word) {
+    std::string key(1, caseFlag);
+    key += word;
+    return key;
+}
+
+// Reads the Ambig table once for the open set.
 const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
     AmbiguousWords& words = set.Ambiguities;
     if (words.Loaded || !set.Tables.Ambig) return words;
     Table& table = *set.Tables.Ambig;
+    const bool hasFlag = table.HasField("CaseFlag");
     for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
         if (!table.HasCurrent()) continue;
+        std::string word = table.Field("Word").AsText();
+        char flag = CaseFlagOf(word);
+        if (hasFlag) {
+            std::string stored = table.Field("CaseFlag").AsText();
+            flag = stored.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(stored[0])));
+        }
         FieldValue def = table.Field("Def");
-        // The first row of a word in index order is the one an equality seek finds.
-        words.Defs.try_emplace(table.Field("Word").AsText(), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
+        // The first row of a key in index order is the one an equality seek finds.
+        words.Defs.try_emplace(AmbiguityKey(flag, word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
     }
     words.Loaded = true;
     return words;
 }
 
 // True when the ambiguity filter rejects a headword in Latin letters: the Ambig table holds
-// the word (with the case flag of its initial), unless the target is Esperanto and the row's
+// the word with the case flag of its initial, unless the target is Esperanto and the row's
 // definition begins with "*".
 bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, const std::string& latin) {
-    auto it = words.Defs.find(latin);
+    auto it = words.Defs.find(AmbiguityKey(CaseFlagOf(latin), latin));
     if (it == words.Defs.end()) return false;
     return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }
@@ -312,6 +337,7 @@ void LookupNationalWord(Program& program, DictionarySet& set, std::span<const Ch
     if (r.ResultCount <= 0 || program.Lookup.BatchReading || !set.Tables.Ambig) return;
 
     const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
+    if (ambiguous.Defs.empty()) return;
     std::array<bool, kMaxResults + 1> rejected{};
     int marked = 0;
     for (int k = 1; k <= r.ResultCount; ++k) {

@@ -79,9 +79,9 @@ struct LookupTables {
     Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
 };
 
-// The words of the Ambig table (Word -> Def, nullopt for Null), read once per open set: the
-// table is read-only while the set is open, and reading it once keeps a lookup to the file
-// reads. A row's case flag follows its word's initial, so the exact word decides.
+// The rows of the Ambig table (case flag + Word -> Def, nullopt for Null), read once per open
+// set: the table is read-only while the set is open, and reading it once keeps a lookup to the
+// file reads.
 struct AmbiguousWords {
     bool Loaded = false;
     std::unordered_map<std::string, std::optional<std::string>> Defs;

@@ -287,13 +287,13 @@ protected:
 
     void WriteAmbig(const std::vector<std::tuple<std::string, std::string, std::string>>& rows) {
         Esperant = Database::Create(F.Dir.File("ESPERANT.MDB"));
-        Esperant.CreateTable("Ambig", {TextField("Word"), TextField("Hoofdletter", 1), TextField("Def")},
-                             {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
+        Esperant.CreateTable("Ambig", {TextField("Word"), TextField("CaseFlag", 1), TextField("Def")},
+                             {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
         Table t = Esperant.OpenTable("Ambig");
         for (const auto& [word, flag, def] : rows) {
             t.AddNew();
             t.SetField("Word", word);
-            t.SetField("Hoofdletter", flag);
+            t.SetField("CaseFlag", flag);
             t.SetField("Def", def);
             t.Update();
         }
