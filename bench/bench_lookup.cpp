@@ -65,7 +65,7 @@ void GenerateInstallation(const std::string& dir) {
     writer.Write(dir, "English");
 
     Database db = Database::Create(dir + "ESPERANT.MDB");
-    db.CreateTable("Ambig", {TextField("Word"), TextField("CaseFlag", 1), MemoField("Def")},
+    db.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("CaseFlag", 1), FieldDef::Memo("Def")},
                    {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
     Transaction tx(db);
     Table t = db.OpenTable("Ambig");

@@ -47,7 +47,7 @@ const std::filesystem::path& TemplateDatabase() {
     static const std::filesystem::path path = [] {
         auto file = dir.Path / "Danish.MDB";
         Database db = Database::Create(file.string());
-        db.CreateTable("Danish", {LongField("Nr"), TextField("XEntry"), TextField("Opm")});
+        db.CreateTable("Danish", {FieldDef::Long("Nr"), FieldDef::Text("XEntry"), FieldDef::Text("Opm")});
         std::mt19937 rng(42);
         Transaction trans(db);
         Table t = db.OpenTable("Danish");

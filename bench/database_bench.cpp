@@ -47,9 +47,9 @@ struct Fixture {
 
     Fixture() {
         Database db = Database::Create(Dir.File("ESPERANT.MDB"));
-        db.CreateTable("Esperanto", {TextField("Entry"), LongField("Nummer"), IntegerField("Type"), MemoField("Descr")},
+        db.CreateTable("Esperanto", {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Memo("Descr")},
                        {{"Entry", {"Entry"}, false, false}});
-        db.CreateTable("English", {LongField("Nummer"), TextField("XEntry"), MemoField("Opm")},
+        db.CreateTable("English", {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Memo("Opm")},
                        {{"Index1", {"Nummer", "XEntry"}, false, false}});
         Table eo = db.OpenTable("Esperanto");
         Table en = db.OpenTable("English");
@@ -128,8 +128,8 @@ Database FreshCopy(benchmark::State& state, Fixture& f) {
 std::string KeyOf(const std::string& word) { return std::string(word.rbegin(), word.rend()); }
 
 void AppendSortFields(Database& db) {
-    db.AppendField("English", TextField("CWoord"));
-    db.AppendField("English", LongField("Volgorde"));
+    db.AppendField("English", FieldDef::Text("CWoord"));
+    db.AppendField("English", FieldDef::Long("Volgorde"));
 }
 void AppendSortIndex(Database& db, const char* name) { db.AppendIndex("English", {name, {name}, false, name[0] == 'V'}); }
 

@@ -57,8 +57,8 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
                     const SortIndexProgress& progress) {
     // One transaction: a creation that fails or is cut short leaves no half-made index behind.
     Transaction trans(db);
-    db.AppendField(table, TextField(kKeyField, kKeySize));
-    db.AppendField(table, LongField(kRankField));
+    db.AppendField(table, FieldDef::Text(kKeyField, kKeySize));
+    db.AppendField(table, FieldDef::Long(kRankField));
     const std::int64_t total = db.OpenTable(table, true).RecordCount();
     const SortRule rule = SortRuleOf(code);
 
@@ -118,7 +118,7 @@ void CreateSortIndex(Program& program, const std::string& table, Database& db, c
 
 void CreateVersionTable(Database& db, int year, int month, int day, bool indexed) {
     Transaction trans(db);
-    db.CreateTable(kVersionTable, {DateField(kVersionField), BooleanField(kIndexFlagField)});
+    db.CreateTable(kVersionTable, {FieldDef::Date(kVersionField), FieldDef::Boolean(kIndexFlagField)});
     Table t = db.OpenTable(kVersionTable);
     t.AddNew();
     t.SetField(kVersionField, FieldValue::Date(year, month, day));

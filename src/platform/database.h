@@ -117,16 +117,19 @@ struct FieldDef {
     int Size = 60;          // for Text
     bool Required = false;  // Null refused (fields of a primary index are always required)
     bool operator==(const FieldDef&) const = default;
-};
 
-inline FieldDef TextField(std::string name, int size = 60) { return {std::move(name), FieldType::Text, size, false}; }
-inline FieldDef MemoField(std::string name) { return {std::move(name), FieldType::Memo, 0, false}; }
-inline FieldDef LongField(std::string name) { return {std::move(name), FieldType::Long, 0, false}; }
-inline FieldDef IntegerField(std::string name) { return {std::move(name), FieldType::Integer, 0, false}; }
-inline FieldDef ByteField(std::string name) { return {std::move(name), FieldType::Byte, 0, false}; }
-inline FieldDef BooleanField(std::string name) { return {std::move(name), FieldType::Boolean, 0, false}; }
-inline FieldDef DateField(std::string name) { return {std::move(name), FieldType::Date, 0, false}; }
-inline FieldDef DoubleField(std::string name) { return {std::move(name), FieldType::Double, 0, false}; }
+    static FieldDef Text(std::string name, int size = 60) { return {std::move(name), FieldType::Text, size, false}; }
+    static FieldDef Memo(std::string name) { return Of(std::move(name), FieldType::Memo); }
+    static FieldDef Long(std::string name) { return Of(std::move(name), FieldType::Long); }
+    static FieldDef Integer(std::string name) { return Of(std::move(name), FieldType::Integer); }
+    static FieldDef Byte(std::string name) { return Of(std::move(name), FieldType::Byte); }
+    static FieldDef Boolean(std::string name) { return Of(std::move(name), FieldType::Boolean); }
+    static FieldDef Date(std::string name) { return Of(std::move(name), FieldType::Date); }
+    static FieldDef Double(std::string name) { return Of(std::move(name), FieldType::Double); }
+
+private:
+    static FieldDef Of(std::string name, FieldType type) { return {std::move(name), type, 0, false}; }
+};
 
 struct IndexDef {
     std::string Name;

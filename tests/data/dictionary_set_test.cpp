@@ -287,7 +287,7 @@ protected:
 
     void WriteAmbig(const std::vector<std::tuple<std::string, std::string, std::string>>& rows) {
         Esperant = Database::Create(F.Dir.File("ESPERANT.MDB"));
-        Esperant.CreateTable("Ambig", {TextField("Word"), TextField("CaseFlag", 1), TextField("Def")},
+        Esperant.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("CaseFlag", 1), FieldDef::Text("Def")},
                              {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
         Table t = Esperant.OpenTable("Ambig");
         for (const auto& [word, flag, def] : rows) {
@@ -344,7 +344,7 @@ protected:
     Table SourceTable, TargetTable;
 
     static void Fill(Database& db, const std::vector<std::pair<std::string, std::string>>& rows) {
-        db.CreateTable("UserDict", {TextField("Esperanto"), TextField("Vertaling")},
+        db.CreateTable("UserDict", {FieldDef::Text("Esperanto"), FieldDef::Text("Vertaling")},
                        {{"Esperanto", {"Esperanto"}, true, true}, {"Vertaling", {"Vertaling"}, false, false}});
         Table t = db.OpenTable("UserDict");
         for (const auto& [eo, word] : rows) {

@@ -53,7 +53,7 @@ protected:
                           std::optional<FieldValue::DateParts> edition = FieldValue::DateParts{1999, 6, 1},
                           bool indexed = false) {
         Database db = Database::Create(Dir.File(table + ".MDB"));
-        db.CreateTable(table, {LongField("Nr"), TextField("XEntry"), TextField("Opm")});
+        db.CreateTable(table, {FieldDef::Long("Nr"), FieldDef::Text("XEntry"), FieldDef::Text("Opm")});
         Table t = db.OpenTable(table);
         long nr = 0;
         for (const std::string& w : words) {
@@ -280,7 +280,7 @@ TEST_F(SortIndexTest, UnreadableVersionOrLanguageWithoutDatabaseIsUnusableWithou
     EXPECT_EQ(Prog.SortIndex.LastTestedFile, "Danish.MDB");
 
     Database emptyVersion = MakeDatabase("Swedish", {"a"}, std::nullopt);
-    emptyVersion.CreateTable("Versie", {DateField("Versie"), BooleanField("Index")});
+    emptyVersion.CreateTable("Versie", {FieldDef::Date("Versie"), FieldDef::Boolean("Index")});
     EXPECT_TRUE(CheckSortIndex(Prog, "Swedish.MDB", emptyVersion, "ZW"));
 
     Prog.SortIndex.LastTestedFile = "x";
@@ -291,7 +291,7 @@ TEST_F(SortIndexTest, UnreadableVersionOrLanguageWithoutDatabaseIsUnusableWithou
 
 TEST_F(SortIndexTest, UnfinishedEarlierCreationMakesTheIndexUnusable) {
     Database db = MakeDatabase("Danish", {"a"});
-    db.AppendField("Danish", TextField("CWoord"));
+    db.AppendField("Danish", FieldDef::Text("CWoord"));
     Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
     EXPECT_TRUE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), 2u); // the two questions, nothing of its own

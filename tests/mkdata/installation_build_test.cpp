@@ -2,7 +2,7 @@
 // reads it back the way the program does: binary search on the dictionary files, seeks on the
 // database indexes.
 
-// The program fixture comes before the database header, whose TextField() would hide the
+// The program fixture comes before the database header, whose FieldDef::Text() would hide the
 // text field type of the program state.
 #include "support/program_fixture.h"
 

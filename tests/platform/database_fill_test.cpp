@@ -17,14 +17,14 @@ using test::TempDir;
 // A table Words(Word) with the words in the order of adding, and a new field Len.
 Database MakeWords(const TempDir& dir, const std::vector<std::string>& words) {
     Database db = Database::Create(dir.File("WORDS.MDB"));
-    db.CreateTable("Words", {TextField("Word")});
+    db.CreateTable("Words", {FieldDef::Text("Word")});
     Table t = db.OpenTable("Words");
     for (const auto& w : words) {
         t.AddNew();
         t.SetField("Word", w);
         t.Update();
     }
-    db.AppendField("Words", LongField("Len"));
+    db.AppendField("Words", FieldDef::Long("Len"));
     return db;
 }
 

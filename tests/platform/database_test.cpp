@@ -36,7 +36,7 @@ std::string MessageOf(const std::function<void()>& f) {
 // A table Esperanto(Entry, Nummer, Descr) with a non-unique index Entry, filled in order.
 Database MakeEntries(const TempDir& dir, const std::vector<std::string>& entries) {
     Database db = Database::Create(dir.File("ESPERANT.MDB"));
-    db.CreateTable("Esperanto", {TextField("Entry"), LongField("Nummer"), MemoField("Descr")},
+    db.CreateTable("Esperanto", {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Memo("Descr")},
                    {{"Entry", {"Entry"}, false, false}});
     Table t = db.OpenTable("Esperanto");
     Transaction tx(db);
@@ -119,7 +119,7 @@ TEST(DatabaseSeek, ComparisonsFindTheFirstOrLastFittingRecord) {
 // A translation table with the two-field index Index1 = (Nummer, XEntry).
 Database MakeTranslations(const TempDir& dir) {
     Database db = Database::Create(dir.File("Dutch.MDB"));
-    db.CreateTable("Dutch", {LongField("Nummer"), TextField("XEntry"), TextField("Opm")},
+    db.CreateTable("Dutch", {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Text("Opm")},
                    {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
     Table t = db.OpenTable("Dutch");
     struct Row {
@@ -192,7 +192,7 @@ TEST(DatabaseMove, FlagsAtBothEndsAndInAnEmptyTable) {
     EXPECT_EQ(Walk(t), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(t.RecordCount(), 3);
 
-    db.CreateTable("Leeg", {TextField("Entry")});
+    db.CreateTable("Leeg", {FieldDef::Text("Entry")});
     Table empty = db.OpenTable("Leeg");
     EXPECT_TRUE(empty.Eof());
     EXPECT_TRUE(empty.Bof());
@@ -207,7 +207,7 @@ TEST(DatabaseMove, FlagsAtBothEndsAndInAnEmptyTable) {
 TEST(DatabaseMove, LongWalksFollowTheIndexOrderWithNullsFirst) {
     TempDir dir;
     Database db = Database::Create(dir.File("Test.MDB"));
-    db.CreateTable("T", {TextField("K"), LongField("N")}, {{"K", {"K", "N"}, false, false}});
+    db.CreateTable("T", {FieldDef::Text("K"), FieldDef::Long("N")}, {{"K", {"K", "N"}, false, false}});
     std::mt19937 rng(7);
     const char* syllables[] = {"a", "B", "é", "e", "Ë", "z", "þ", "-", "1", "ch"};
     struct Rec {
@@ -329,8 +329,8 @@ TEST(DatabaseMove, AChangeThroughAnotherCursorIsSeenByOneThatReadAhead) {
 TEST(DatabaseFields, NullsNumbersDatesAndEveryByteOfAnEightBitText) {
     TempDir dir;
     Database db = Database::Create(dir.File("Values.MDB"));
-    db.CreateTable("V", {TextField("T", 255), MemoField("M"), LongField("L"), IntegerField("I"), BooleanField("B"),
-                         DateField("D"), DoubleField("F")});
+    db.CreateTable("V", {FieldDef::Text("T", 255), FieldDef::Memo("M"), FieldDef::Long("L"), FieldDef::Integer("I"), FieldDef::Boolean("B"),
+                         FieldDef::Date("D"), FieldDef::Double("F")});
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
     Table t = db.OpenTable("V");
@@ -367,7 +367,7 @@ TEST(DatabaseFields, NullsNumbersDatesAndEveryByteOfAnEightBitText) {
 TEST(DatabaseFields, UniqueAndPrimaryIndexesRefuseDuplicatesIgnoringCaseAndNulls) {
     TempDir dir;
     Database db = Database::Create(dir.File("EO00.MDB"));
-    db.CreateTable("UserDict", {TextField("Esperanto"), TextField("Vertaling")},
+    db.CreateTable("UserDict", {FieldDef::Text("Esperanto"), FieldDef::Text("Vertaling")},
                    {{"Esperanto", {"Esperanto"}, true, true}, {"Vertaling", {"Vertaling"}, false, false}});
     Table t = db.OpenTable("UserDict");
     t.AddNew();
@@ -395,17 +395,17 @@ TEST(DatabaseDefinitions, TablesFieldsAndIndexesAsDefinedAndAppended) {
     EXPECT_TRUE(db.HasTable("DUTCH"));
     auto fields = db.TableFields("Dutch");
     ASSERT_EQ(fields.size(), 3u);
-    EXPECT_EQ(fields[1], TextField("XEntry"));
+    EXPECT_EQ(fields[1], FieldDef::Text("XEntry"));
     EXPECT_EQ(fields[0].Type, FieldType::Long);
 
     Table open = db.OpenTable("Dutch");
     open.SetIndex("Index1");
     open.MoveFirst();
-    db.AppendField("Dutch", TextField("CWoord"));
+    db.AppendField("Dutch", FieldDef::Text("CWoord"));
     db.AppendIndex("Dutch", {"CWoord", {"CWoord"}, false, false});
-    db.AppendField("Dutch", LongField("Volgorde"));
+    db.AppendField("Dutch", FieldDef::Long("Volgorde"));
     db.AppendIndex("Dutch", {"Volgorde", {"Volgorde"}, false, true});
-    EXPECT_EQ(ErrorOf([&] { db.AppendField("Dutch", TextField("cwoord")); }), kErrFieldExists);
+    EXPECT_EQ(ErrorOf([&] { db.AppendField("Dutch", FieldDef::Text("cwoord")); }), kErrFieldExists);
     EXPECT_EQ(ErrorOf([&] { db.AppendIndex("Dutch", {"CWoord", {"XEntry"}, false, false}); }), kErrIndexExists);
     EXPECT_EQ(ErrorOf([&] { db.AppendIndex("Dutch", {"X", {"Nope"}, false, false}); }), kErrMissingField);
 
@@ -426,7 +426,7 @@ TEST(DatabaseDefinitions, TablesFieldsAndIndexesAsDefinedAndAppended) {
     EXPECT_EQ(indexes[1], (IndexDef{"Index1", {"Nummer", "XEntry"}, false, false}));
     EXPECT_EQ(indexes[2], (IndexDef{"Volgorde", {"Volgorde"}, false, true}));
 
-    EXPECT_EQ(ErrorOf([&] { db.CreateTable("Dutch", {TextField("A")}); }), kErrTableExists);
+    EXPECT_EQ(ErrorOf([&] { db.CreateTable("Dutch", {FieldDef::Text("A")}); }), kErrTableExists);
     EXPECT_EQ(ErrorOf([&] { db.OpenTable("Versie"); }), kErrTableNotFound);
 }
 
@@ -435,9 +435,9 @@ TEST(DatabaseDefinitions, NamesFromDataMustBePlainIdentifiers) {
     Database db = MakeTranslations(dir);
     for (const char* bad : {"Dutch\"; DROP TABLE Dutch; --", "", "1abc", "a b", "Dutch.x"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ErrorOf([&] { db.CreateTable(bad, {TextField("A")}); }), kErrInvalidName);
+        EXPECT_EQ(ErrorOf([&] { db.CreateTable(bad, {FieldDef::Text("A")}); }), kErrInvalidName);
         EXPECT_EQ(ErrorOf([&] { db.OpenTable(bad); }), kErrTableNotFound);
-        EXPECT_EQ(ErrorOf([&] { db.AppendField("Dutch", TextField(bad)); }), kErrInvalidName);
+        EXPECT_EQ(ErrorOf([&] { db.AppendField("Dutch", FieldDef::Text(bad)); }), kErrInvalidName);
     }
     EXPECT_TRUE(db.HasTable("Dutch"));
     // A value is data, never SQL.
@@ -480,7 +480,7 @@ TEST(DatabaseOpen, NamesAreFoundIgnoringCaseAndReadOnlyRefusesChanges) {
     Table t = db.OpenTable("esperanto");
     EXPECT_EQ(t.Name(), "Esperanto");
     EXPECT_EQ(ErrorOf([&] { t.Edit(); }), kErrReadOnly);
-    EXPECT_EQ(ErrorOf([&] { db.AppendField("Esperanto", LongField("X")); }), kErrReadOnly);
+    EXPECT_EQ(ErrorOf([&] { db.AppendField("Esperanto", FieldDef::Long("X")); }), kErrReadOnly);
 
     Database rw = Database::Open(dir.File("ESPERANT.MDB"));
     Table ro = rw.OpenTable("Esperanto", true);
@@ -525,7 +525,7 @@ TEST(DatabaseTransactions, RollbackAndAnEscapingErrorLeaveTheTableAsItWas) {
 TEST(DatabaseTransactions, UpdateAllVisitsInIndexOrderAndAnExceptionChangesNothing) {
     TempDir dir;
     Database db = MakeEntries(dir, {"c", "a", "b"});
-    db.AppendField("Esperanto", LongField("Volgorde"));
+    db.AppendField("Esperanto", FieldDef::Long("Volgorde"));
     Table t = db.OpenTable("Esperanto");
     t.SetIndex("Entry");
     std::vector<std::string> seen;

@@ -220,7 +220,7 @@ private:
     void WriteAltSpellings(Database& db, const std::vector<AltSpelling>& alts, const std::string& code,
                            const std::string& what) {
         const bool esperanto = code == "ES";
-        db.CreateTable("AltSpellings", {wendra::TextField("AltSpelling"), wendra::TextField("StandaardSpelling")},
+        db.CreateTable("AltSpellings", {wendra::FieldDef::Text("AltSpelling"), wendra::FieldDef::Text("StandaardSpelling")},
                        {{"PrimaryKey", {"AltSpelling"}, true, true}});
         Table t = db.OpenTable("AltSpellings");
         auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
@@ -247,9 +247,9 @@ private:
         Database& db = out.Db;
         wendra::Transaction tx(db);
         db.CreateTable("Esperanto",
-                       {wendra::TextField("Entry"), wendra::LongField("Nummer"), wendra::IntegerField("Type"),
-                        wendra::IntegerField("SubType"), wendra::MemoField("Descr"), wendra::TextField("CWoord"),
-                        wendra::LongField("Volgorde")},
+                       {wendra::FieldDef::Text("Entry"), wendra::FieldDef::Long("Nummer"), wendra::FieldDef::Integer("Type"),
+                        wendra::FieldDef::Integer("SubType"), wendra::FieldDef::Memo("Descr"), wendra::FieldDef::Text("CWoord"),
+                        wendra::FieldDef::Long("Volgorde")},
                        {{"Entry", {"Entry"}, false, false},
                         {"PrimaryKey", {"Nummer"}, true, true},
                         {"CWoord", {"CWoord"}, false, false},
@@ -281,7 +281,7 @@ private:
                 t.Update();
             }
         }
-        db.CreateTable("Ambig", {wendra::TextField("Word"), wendra::TextField("CaseFlag", 1), wendra::MemoField("Def")},
+        db.CreateTable("Ambig", {wendra::FieldDef::Text("Word"), wendra::FieldDef::Text("CaseFlag", 1), wendra::FieldDef::Memo("Def")},
                        {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
         {
             Table t = db.OpenTable("Ambig");
@@ -302,11 +302,11 @@ private:
         }
         WriteAltSpellings(db, lex_.EsperantoAltSpellings, "ES", "Esperanto");
         db.CreateTable("LangConfig",
-                       {wendra::TextField("LangName"), wendra::TextField("BrowseFontName"),
-                        wendra::BooleanField("BrowseFontBold"), wendra::BooleanField("BrowseFontItalic"),
-                        wendra::IntegerField("BrowseFontSize"), wendra::TextField("KeyFontName"),
-                        wendra::BooleanField("KeyFontBold"), wendra::BooleanField("KeyFontItalic"),
-                        wendra::IntegerField("KeyFontSize")},
+                       {wendra::FieldDef::Text("LangName"), wendra::FieldDef::Text("BrowseFontName"),
+                        wendra::FieldDef::Boolean("BrowseFontBold"), wendra::FieldDef::Boolean("BrowseFontItalic"),
+                        wendra::FieldDef::Integer("BrowseFontSize"), wendra::FieldDef::Text("KeyFontName"),
+                        wendra::FieldDef::Boolean("KeyFontBold"), wendra::FieldDef::Boolean("KeyFontItalic"),
+                        wendra::FieldDef::Integer("KeyFontSize")},
                        {{"PrimaryKey", {"LangName"}, true, true}});
         tx.Commit();
         out.Finish();
@@ -395,9 +395,9 @@ private:
         Database& db = out.Db;
         wendra::Transaction tx(db);
         db.CreateTable(target.FileBase,
-                       {wendra::LongField("Nummer"), wendra::TextField("XEntry"), wendra::MemoField("Omschr"),
-                        wendra::MemoField("Opm"), wendra::IntegerField("Type"), wendra::TextField("GType", 1),
-                        wendra::LongField("KeyNo")},
+                       {wendra::FieldDef::Long("Nummer"), wendra::FieldDef::Text("XEntry"), wendra::FieldDef::Memo("Omschr"),
+                        wendra::FieldDef::Memo("Opm"), wendra::FieldDef::Integer("Type"), wendra::FieldDef::Text("GType", 1),
+                        wendra::FieldDef::Long("KeyNo")},
                        {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
         {
             Table t = db.OpenTable(target.FileBase);
@@ -456,7 +456,7 @@ private:
                         if (std::find(fields.begin(), fields.end(), f.first) == fields.end()) fields.push_back(f.first);
             std::vector<wendra::FieldDef> defs;
             for (const std::string& f : fields)
-                defs.push_back(f == "KeyNo" ? wendra::LongField(f) : wendra::TextField(f));
+                defs.push_back(f == "KeyNo" ? wendra::FieldDef::Long(f) : wendra::FieldDef::Text(f));
             try {
                 db.CreateTable(name, defs, {{"PrimaryKey", {"KeyNo"}, true, true}});
             } catch (const wendra::WendraError& e) {
