@@ -178,6 +178,9 @@ TEST_F(InstallationBuild, RightToLeftWordsHaveTheirTypedForms) {
     ASSERT_TRUE(tago.has_value());
     EXPECT_EQ(*tago, Numbers("יום"));
     EXPECT_EQ(tago->back(), 1099); // final mem
+    // Its display text would be question marks, which match any word of that length.
+    auto hebrew = wendra::Database::Open(Out("Hebrew.MDB"), false, true);
+    EXPECT_EQ(hebrew.OpenTable("AltSpellings", true).RecordCount(), 0);
 
     Set pe = Open("Persian");
     auto libro = Translation(pe, Esperanto("libro"));

@@ -225,11 +225,21 @@ private:
         Table t = db.OpenTable("AltSpellings");
         auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
         std::set<std::string, decltype(less)> seen(less);
-        std::size_t dropped = 0;
+        std::size_t dropped = 0, unwritable = 0;
         for (const AltSpelling& a : alts) {
             CharText variant = esperanto ? EsperantoNumbers(map_, a.Variant) : Word(code, a.Variant);
             CharText standard = esperanto ? EsperantoNumbers(map_, a.Standard) : Word(code, a.Standard);
             std::string key = AltSpellingKey(code, variant);
+            // The lookup seeks the display text of the typed word. Where the encoding has no
+            // code for a letter it reads "?", so such a row would match every word of the same
+            // length and replace it; it is left out.
+            std::size_t unknown = 0;
+            for (std::size_t i = 0; i < key.size(); ++i)
+                if (key[i] == '?' && variant[i] != wendra::kCharQuestionMark) ++unknown;
+            if (unknown) {
+                ++unwritable;
+                continue;
+            }
             if (key.empty() || !seen.insert(key).second) {
                 ++dropped;
                 continue;
@@ -240,6 +250,9 @@ private:
             t.Update();
         }
         if (dropped) Say(what + ": " + std::to_string(dropped) + " repeated alternative spellings left out");
+        if (unwritable)
+            Say(what + ": " + std::to_string(unwritable) +
+                " alternative spellings left out: the display encoding has no codes for their letters");
     }
 
     void WriteEsperantoDatabase() {

@@ -3,3 +3,5 @@
 @language HE
 hundo = כלב
 tago = יום
+# Left out of the database: the lookup reads a Hebrew word's display text as question marks.
+@alt כלבא = כלב
