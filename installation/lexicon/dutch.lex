@@ -6,7 +6,7 @@
 # Nature
 akvo       = water {Type=1 GType=N}
 fajro      = vuur {Type=0 GType=N}
-tero       = aarde {Type=3 GType=F} ; grond {Type=0 GType=M}
+tero       = aarde {Type=13 GType=F} ; grond {Type=0 GType=M}
 aero       = lucht {Type=10 GType=F}
 suno       = zon {Type=0 GType=F}
 luno       = maan {Type=0 GType=F}

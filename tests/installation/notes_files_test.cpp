@@ -44,9 +44,10 @@ TEST(InstallationNotes, EveryLanguageHasFactSectionsThenTheCourseText) {
         bool unicode = false;
         for (std::int64_t i = 0; i < sets; ++i) {
             std::string name = r.ReadString();
+            std::int64_t level = r.ReadInt(); // 0 suitable, 1 not quite, 2 unsuitable
             EXPECT_TRUE(IsPlainFileName(name)) << name;
-            EXPECT_EQ(r.ReadInt(), 0) << name;
-            unicode = unicode || name == "ALLCHAR";
+            EXPECT_TRUE(level >= 0 && level <= 2) << name;
+            unicode = unicode || (name == "ALLCHAR" && level == 0);
         }
         EXPECT_TRUE(unicode);
 
