@@ -115,8 +115,9 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
 // True when the ambiguity filter rejects a headword in Latin letters: the Ambig table holds
 // the word with the case flag of its initial, unless the target is Esperanto and the row's
 // definition begins with "*".
-bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, const std::string& latin) {
-    auto it = words.Defs.find(AmbiguityKey(CaseFlagOf(latin), latin));
+bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::string latin) {
+    latin.insert(latin.begin(), CaseFlagOf(latin));
+    auto it = words.Defs.find(latin);
     if (it == words.Defs.end()) return false;
     return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }
@@ -126,7 +127,9 @@ bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, 
 void ReadIndexedEntries(const LanguageFiles& files, ResultList& r, std::span<const CharNum> word,
                         bool withTranslations) {
     r.Clear();
-    std::int64_t found = BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word));
+    // A set opened for another mode lacks these files: nothing is found.
+    const bool open = files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && (files.VO2 || !withTranslations);
+    std::int64_t found = open ? BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word)) : 0;
     if (found == 0) {
         SetCount(r, -1);
         return;
@@ -182,6 +185,7 @@ void RemoveResults(ResultList& r, const std::array<bool, kMaxResults + 1>& rejec
 
 // Searches an Esperanto headword in the target .VO0; 0 when it is not there.
 std::int64_t FindTargetEntry(const DictionarySet& set, std::span<const CharNum> headword) {
+    if (!set.Target.VO0 || !set.Target.VO1 || !set.Target.VO2) return 0;
     return BinarySearch(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, MakeSearchKey(headword));
 }
 
@@ -322,8 +326,8 @@ void MarkNotFound(DictionarySet& set, int resultNumber) {
 }
 
 bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
-    if (!set.Target.VO0 || !set.Target.VO1 || resultNumber < 1 || resultNumber > kMaxResults) return false;
-    std::int64_t p = BinarySearch(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, MakeSearchKey(word));
+    if (resultNumber < 1 || resultNumber > kMaxResults) return false;
+    std::int64_t p = FindTargetEntry(set, word);
     if (p == 0) return false;
     ReadTargetText(program, set, p, resultNumber);
     set.Results.ResultRecords[resultNumber + 1] = static_cast<std::int32_t>(p);

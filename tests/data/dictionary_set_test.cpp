@@ -168,6 +168,18 @@ TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndT
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 }
 
+TEST_F(DictionarySetTest, LookupsOnASetWithoutTheirFilesFindNothing) {
+    LookupViaEsperanto(F.Prog, Set, Chars("hond")); // nothing opened yet
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    WriteDutch();
+    Open("ES", "NL"); // mode 1 opens no index
+    LookupNationalWord(F.Prog, Set, Chars("hond"));
+    EXPECT_EQ(Set.Results.ResultCount, -1);
+    Open("NL", "ES"); // mode 2 opens no target files
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+}
+
 TEST_F(DictionarySetTest, NationalWordLeadsToItsHeadwordsAndIntoEsperantoToTheirTexts) {
     WriteDutch();
     Open("NL", "ES");
