@@ -1,0 +1,107 @@
+#pragma once
+// The databases of the program: the Esperanto database ESPERANT.MDB, one database per
+// language and the optional user dictionary per language; the names of their tables, fields
+// and indexes; and the opening sequence of the dictionary window, which keeps them open for
+// its whole life.
+
+#include "platform/database.h"
+
+#include <functional>
+#include <string>
+
+namespace wendra {
+
+struct Program;
+struct LookupTables;
+
+inline constexpr const char* kEsperantoDatabaseFile = "ESPERANT.MDB";
+
+// Tables, fields and indexes (names as stored).
+namespace db {
+inline constexpr const char* kEsperanto = "Esperanto"; // table, index Entry
+inline constexpr const char* kEntry = "Entry";
+inline constexpr const char* kNummer = "Nummer";
+inline constexpr const char* kType = "Type";
+inline constexpr const char* kSubType = "SubType";
+inline constexpr const char* kDescr = "Descr";
+inline constexpr const char* kCWoord = "CWoord";
+inline constexpr const char* kVolgorde = "Volgorde";
+inline constexpr const char* kAmbig = "Ambig"; // index PrimaryKey = (Word, CaseFlag)
+inline constexpr const char* kWord = "Word";
+inline constexpr const char* kCaseFlag = "CaseFlag"; // "j" capital initial, "n" otherwise
+inline constexpr const char* kDef = "Def";
+inline constexpr const char* kAltSpellings = "AltSpellings"; // index PrimaryKey on the variant
+inline constexpr const char* kStandaardSpelling = "StandaardSpelling";
+inline constexpr const char* kLangConfig = "LangConfig"; // index PrimaryKey = LangName
+inline constexpr const char* kPrimaryKey = "PrimaryKey";
+// Translation table of a language database (named by the language's file base).
+inline constexpr const char* kIndex1 = "Index1"; // (Nummer, XEntry)
+inline constexpr const char* kXEntry = "XEntry";
+inline constexpr const char* kOmschr = "Omschr";
+inline constexpr const char* kOpm = "Opm";
+inline constexpr const char* kGType = "GType";
+inline constexpr const char* kKeyNo = "KeyNo";
+// User dictionary.
+inline constexpr const char* kUserDict = "UserDict";
+inline constexpr const char* kUserEsperanto = "Esperanto"; // field and primary index
+inline constexpr const char* kVertaling = "Vertaling";     // field and index
+} // namespace db
+
+// Where the databases are: the data directory's ESPERANT.MDB; language directory + file base
+// + ".MDB"; language directory + the user dictionary file name of the code. A file base or
+// code that would not make a plain file name gives "" (the caller reports the file as missing).
+std::string EsperantoDatabasePath(const Program& program);
+std::string LanguageDatabasePath(const Program& program, const std::string& code);
+std::string UserDictionaryPath(const Program& program, const std::string& code);
+
+// Creates a user dictionary file with its table UserDict: Esperanto and Vertaling, text of 60,
+// with the primary index Esperanto and the index Vertaling.
+Database CreateUserDictionary(const std::string& path);
+
+// The databases and tables the dictionary window opens. Everything not opened stays closed.
+struct DictionaryDatabases {
+    Database EspDb;         // ESPERANT.MDB, shared, read-write
+    Table EspTable;         // Esperanto, read-only, index Entry
+    Table LangConfig;       // font settings, writable
+    Table AltSpellings;     // of the Esperanto database (source Esperanto) or the source database
+    Table Ambig;            // read-only, index PrimaryKey
+    Database SourceDb;      // the source language database (not for source Esperanto)
+    Database TargetDb;      // the target language database
+    Table TransTable;       // the target's translation table, read-only, index Index1
+    bool TransTableOpen = false;
+    Database SourceUserDb;  // the source language's user dictionary, read-only
+    Table SourceUserDict;   // index Vertaling
+    Database TargetUserDb;  // the target language's user dictionary, read-only
+    Table TargetUserDict;   // index Esperanto
+    bool BrowseEnabled = false;
+
+    // Closes every table and database in the order the window closes them.
+    void Close();
+    // Points the lookup tables at the open tables (null for those not open).
+    void Bind(LookupTables& tables);
+};
+
+// The opening sequence of the dictionary window for Program::Lang's SourceCode and TargetCode:
+//   1. ESPERANT.MDB with Esperanto (index Entry) and LangConfig;
+//   2-3. the source side: for source Esperanto the Esperanto database's AltSpellings and
+//      browsing; otherwise the source language database with its AltSpellings, the sort index
+//      check (browsing when it allows and the language has a sorted database) and the source
+//      user dictionary when its file exists (SourceUserDictOpen);
+//   4. Ambig, and TargetIsEsperanto;
+//   5. openDictionaryFiles (the dictionary file set);
+//   6. the target language database, its sort index check and, when allowed, its translation
+//      table (TransTableOpen);
+//   7. for a target other than Esperanto its user dictionary when the file exists
+//      (TargetUserDictOpen).
+// A failure goes to the fatal open-error report naming the file being opened; a file that is
+// not a database of this program (an old Jet file among them) is reported with the engine's
+// message naming it, and the program ends.
+void OpenDictionaryDatabases(Program& program, DictionaryDatabases& dbs,
+                             const std::function<void()>& openDictionaryFiles = {});
+
+// The steps on their own, for callers that need part of them.
+void OpenEsperantoAndSource(Program& program, DictionaryDatabases& dbs); // steps 1 to 3
+void OpenAmbig(Program& program, DictionaryDatabases& dbs);              // step 4
+void OpenTarget(Program& program, DictionaryDatabases& dbs);             // steps 6 and 7
+
+} // namespace wendra
