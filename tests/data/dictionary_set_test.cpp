@@ -135,6 +135,16 @@ TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTr
     ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai dog>");
 
+    // Between two national languages the transcription replaces the target's text too.
+    F.Prog.Lookup.BatchReading = false;
+    WriteDutch();
+    Open("NL", "TH");
+    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"meew"}));
+    F.Prog.Lookup.UitvLatijns = false;
+    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"<thai cat>"}));
+
     std::filesystem::remove(F.Dir.File("Thai.TR1"));
     EXPECT_THROW(Open("ES", "TH"), ProgramEnd);
     EXPECT_EQ(F.Shell.LastMessage(), "File " + F.Dir.File("Thai.TR1") + " cannot be opened (BASIC error:  53)");
@@ -214,6 +224,12 @@ TEST_F(DictionarySetTest, ViaEsperantoTranslatesEachHeadwordRetriesWithoutHomony
     ASSERT_EQ(mark.size(), 120u);
     EXPECT_EQ(mark[0], kCharQuestionMark);
     EXPECT_TRUE(std::all_of(mark.begin() + 1, mark.end(), [](CharNum c) { return c == kCharBlank; }));
+
+    // A numbered headword missing with and without its digit.
+    WriteSet("Dutch", {{"bordo1", "plank", {"plank"}}});
+    Open("NL", "EN");
+    LookupViaEsperanto(F.Prog, Set, Chars("plank"));
+    EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 
     LookupViaEsperanto(F.Prog, Set, Chars("vogel"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
