@@ -112,8 +112,8 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         for (const auto& w : r.Warnings) warn(w);
         lex.Merge(std::move(r.Lex));
     };
-    if (freeDict.valid()) take(freeDict);
     for (auto& f : apertium) take(f);
+    if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
     CompleteEsperanto(lex);
 

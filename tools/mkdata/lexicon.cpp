@@ -39,8 +39,13 @@ EsperantoEntry& Lexicon::EsperantoFor(const std::string& headword) {
 void Lexicon::Merge(Lexicon&& other) {
     for (EsperantoEntry& e : other.Esperanto) {
         EsperantoEntry& mine = EsperantoFor(e.Headword);
-        if (!mine.Type) mine.Type = e.Type;
-        if (!mine.SubType) mine.SubType = e.SubType;
+        // A subtype belongs to its type: it is taken only with the type or for the same type.
+        if (!mine.Type) {
+            mine.Type = e.Type;
+            mine.SubType = e.SubType;
+        } else if (!mine.SubType && e.Type == mine.Type) {
+            mine.SubType = e.SubType;
+        }
         if (mine.Descr.empty()) mine.Descr = std::move(e.Descr);
         if (mine.Place.File.empty()) mine.Place = std::move(e.Place);
     }
