@@ -179,7 +179,10 @@ bool CheckSortIndex(Program& program, const std::string& file, Database& db, con
                                     LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
                                 MsgIcon::Exclamation);
             unusable = true;
-        } else if (!sameFile && !versie.Field(kIndexFlagField).AsBool()) {
+        } else if (sameFile) {
+            // The question is not asked again; the index is as usable as it was found then.
+            unusable = state.LastResult;
+        } else if (!versie.Field(kIndexFlagField).AsBool()) {
             versie.Close();
             const bool agreed =
                 program.Message("The file " + file + " has no sort index yet. Do you want to have this index created now? ",
@@ -201,6 +204,7 @@ bool CheckSortIndex(Program& program, const std::string& file, Database& db, con
         unusable = true;
     }
     state.LastTestedFile = file;
+    state.LastResult = unusable;
     return unusable;
 }
 

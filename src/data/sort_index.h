@@ -15,16 +15,18 @@ struct Program;
 
 // Run-wide state of the sort index checks (one instance, in Program).
 struct SortIndexState {
-    // The database file CheckSortIndex tested last in this run ("" at first).
+    // The database file CheckSortIndex tested last in this run ("" at first), and what the
+    // check answered for it.
     std::string LastTestedFile;
+    bool LastResult = true;
 };
 
 // Checks that a language database has a usable sort index, offering to create it when it has
 // none. `file` names the database in the messages. True when the index cannot be used: the
 // language has no sorted database, the database is older than the oldest acceptable edition,
 // the user declined creation, or the version table could not be read or the creation failed.
-// A second check of the same file in a row asks nothing and answers false unless the edition
-// is too old.
+// A second check of the same file in a row asks nothing: it gives the earlier answer (or true
+// for an edition that is too old).
 bool CheckSortIndex(Program& program, const std::string& file, Database& db, const std::string& code);
 
 // Adds the sort fields and indexes to `table` and fills them, showing the progress window and

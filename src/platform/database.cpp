@@ -1746,7 +1746,9 @@ void FillStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void Database::FillField(std::string_view table, std::string_view field, const std::vector<std::string>& sources,
                          const FillFunction& compute) {
-    Connection& c = Live(conn_);
+    // Held for the whole fill, in case `compute` closes the database.
+    const std::shared_ptr<Connection> keep = conn_;
+    Connection& c = Live(keep);
     RequireWritable(c);
     const std::string stored = RequireTable(c, table);
     const std::vector<FieldDef> fields = LoadFields(c, stored);
@@ -1768,10 +1770,21 @@ void Database::FillField(std::string_view table, std::string_view field, const s
     if (rc != SQLITE_OK) c.Raise(rc, "");
     c.BeginWrite();
     c.Exec("SAVEPOINT wendra_fill");
-    char* err = nullptr;
-    rc = sqlite3_exec(c.Db, sql.c_str(), nullptr, nullptr, &err);
-    sqlite3_free(err);
-    const int extended = sqlite3_extended_errcode(c.Db);
+    sqlite3* handle = c.Db;
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const int extended = sqlite3_extended_errcode(handle);
+    // `compute` may let other events run, and one of them may have closed the database; the
+    // engine then frees the connection when this statement is finalized.
+    sqlite3_finalize(stmt);
+    if (!c.IsOpen()) {
+        if (call.Error) std::rethrow_exception(call.Error);
+        Fail(kErrDatabaseGeneral, c.Path, "The database " + c.Path + " was closed during a change.");
+    }
     if (rc == SQLITE_OK) {
         c.Exec("RELEASE wendra_fill");
     } else {

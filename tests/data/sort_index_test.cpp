@@ -241,17 +241,24 @@ TEST_F(SortIndexTest, DecliningEitherQuestionLeavesTheIndexUnusable) {
     }
 }
 
-TEST_F(SortIndexTest, RepeatedCheckOfTheSameFileAsksNothingAndAnswersUsable) {
+TEST_F(SortIndexTest, RepeatedCheckOfTheSameFileAsksNothingAndGivesTheEarlierAnswer) {
     Database db = MakeDatabase("Danish", {"a"});
     EXPECT_TRUE(CheckSortIndex(Prog, "Danish.MDB", db, "DE")); // declined (no answers given)
     const std::size_t shown = Shell.Messages.size();
-    EXPECT_FALSE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), shown);
     // Another file in between makes the next check of the first one ask again.
     Database other = MakeDatabase("Norwgian", {"b"}, FieldValue::DateParts{1999, 1, 1}, true);
     EXPECT_FALSE(CheckSortIndex(Prog, "Norwgian.MDB", other, "DN"));
     EXPECT_TRUE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), 2 * shown);
+
+    // Once created, the index stays usable for repeated checks.
+    Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
+    EXPECT_FALSE(CheckSortIndex(Prog, "Norwgian.MDB", other, "DN"));
+    EXPECT_FALSE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
+    EXPECT_FALSE(CheckSortIndex(Prog, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(IndexFlag(db));
 }
 
 TEST_F(SortIndexTest, DatabaseWithIndexIsUsableWithoutQuestions) {

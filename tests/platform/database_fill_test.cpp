@@ -74,6 +74,19 @@ TEST(FillField, AnErrorUndoesTheWholeFillAndReachesTheCaller) {
     EXPECT_EQ(errorOf("Len", {"Word"}), 0);
 }
 
+TEST(FillField, ClosingTheDatabaseDuringTheFillIsAnErrorAndChangesNothing) {
+    TempDir dir;
+    Database db = MakeWords(dir, {"a", "b"});
+    EXPECT_THROW(db.FillField("Words", "Len", {}, [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
+        db.Close();
+        return 1;
+    }),
+                 WendraError);
+    Database again = Database::Open(dir.File("WORDS.MDB"));
+    Table t = again.OpenTable("Words", true);
+    for (t.MoveFirst(); !t.Eof(); t.MoveNext()) EXPECT_TRUE(t.Field("Len").IsNull());
+}
+
 TEST(FillField, AReadOnlyDatabaseRefusesTheFill) {
     TempDir dir;
     MakeWords(dir, {"a"}).Close();
