@@ -7,6 +7,8 @@
 #include "mkdata/lexicon.h"
 #include "mkdata/lexicon_source.h"
 
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,6 +16,8 @@
 
 namespace mkdata {
 namespace {
+
+using wendra::ReadTextFile;
 
 const std::string kInstallation = std::string(WENDRA_SOURCE_DIR) + "/installation/";
 
@@ -50,21 +54,17 @@ TEST(CuratedLexicon, EveryLanguageHasWordsForEveryLookupPath) {
     EXPECT_FALSE(Curated().Ambig.empty());
 }
 
-// The characters of `missing` that the build cannot number. Arabic letters (U+0600 to U+06FF,
-// lead bytes D8 to DB) are written in their plain form; the build turns them into the letter
-// forms that have numbers.
-std::string Unnumbered(const std::vector<std::string>& missing) {
+std::string Listed(const std::vector<std::string>& missing) {
     std::string list;
-    for (const std::string& m : missing) {
-        unsigned char lead = static_cast<unsigned char>(m[0]);
-        if (m.size() == 2 && lead >= 0xD8 && lead <= 0xDB) continue;
-        list += " " + m;
-    }
+    for (const std::string& m : missing) list += " " + m;
     return list;
 }
 
 TEST(CuratedLexicon, EveryCharacterHasANumber) {
-    const CharMap map = CharMap::Load(kInstallation + "chars/chars.txt");
+    // Arabic letters are written in their plain form and numbered through their isolated form,
+    // as the build does it.
+    CharMap map = CharMap::Load(kInstallation + "chars/chars.txt");
+    map.AddIsolatedForms(ReadTextFile("/usr/share/unicode/UnicodeData.txt"));
     for (const auto& [code, l] : Curated().Languages) {
         std::vector<std::string> missing;
         for (const LanguageEntry& e : l.Entries)
@@ -76,11 +76,11 @@ TEST(CuratedLexicon, EveryCharacterHasANumber) {
             map.ToNumbers(a.Variant, CharMap::PreferredRanges(code), &missing);
             map.ToNumbers(a.Standard, CharMap::PreferredRanges(code), &missing);
         }
-        EXPECT_EQ(Unnumbered(missing), "") << code;
+        EXPECT_EQ(Listed(missing), "") << code;
     }
     std::vector<std::string> missing;
     for (const PlaceName& p : Curated().PlaceNames) map.ToNumbers(p.Name, {}, &missing);
-    EXPECT_EQ(Unnumbered(missing), "") << "place names";
+    EXPECT_EQ(Listed(missing), "") << "place names";
 }
 
 TEST(CuratedLexicon, DutchWordClassesCoverEveryInflectionRule) {
