@@ -22,7 +22,10 @@ QtShell::~QtShell() {
 MsgResult QtShell::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
+    // Messages break lines with a carriage return, which a Qt label would not show as a break.
+    QString shown = QString::fromStdString(text);
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    box.setText(shown);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
