@@ -137,6 +137,20 @@ TEST_F(SortIndexTest, CreationRanksDanishWordsInKeyOrderWithCapitalsAfterLowerCa
     EXPECT_NE(std::find(indexes.begin(), indexes.end(), IndexDef{"Volgorde", {"Volgorde"}, false, true}), indexes.end());
 }
 
+TEST_F(SortIndexTest, RanksFollowTheKeyIndexAlsoAmongEqualKeys) {
+    Database db = MakeDatabase("English", {"bank", "ban-k", "bank", "Bank", "bank", "ant", "bank"});
+    BuildSortIndex(db, "English", "EN");
+    Table t = db.OpenTable("English", true);
+    t.SetIndex("CWoord");
+    std::vector<long long> ranks, numbers;
+    for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
+        ranks.push_back(t.Field("Volgorde").AsLong());
+        numbers.push_back(t.Field("Nr").AsLong());
+    }
+    EXPECT_EQ(ranks, (std::vector<long long>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(numbers, (std::vector<long long>{6, 1, 3, 5, 7, 4, 2}));
+}
+
 TEST_F(SortIndexTest, CreationShowsBothPhasesAndEveryRecordsProgress) {
     Database db = MakeDatabase("Spanish", {"llama", "nube", "\xF1" "and\xFA", "casa"});
     CreateSortIndex(Prog, "Spanish", db, "SP");
