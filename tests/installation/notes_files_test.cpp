@@ -58,6 +58,7 @@ TEST(InstallationNotes, EveryLanguageHasFactSectionsThenTheCourseText) {
             std::string territory = r.ReadString();
             std::int64_t code = r.ReadInt();
             EXPECT_FALSE(territory.empty());
+            EXPECT_LE(territory.size(), 30u) << territory << " would be cut in the territory list";
             EXPECT_TRUE(code >= 0 && code <= 5) << territory;
         }
 
