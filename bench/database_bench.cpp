@@ -116,6 +116,27 @@ void BM_SeekMissing(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekMissing);
 
+// Seeks in the Esperanto table of the data installation beside the program.
+void BM_SeekInstalledEsperanto(benchmark::State& state) {
+    const std::string path = std::string(WENDRA_BIN_DIR) + "/ESPERANT.MDB";
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("no data installation");
+        return;
+    }
+    Database db = Database::Open(path, false, true);
+    Table t = db.OpenTable("Esperanto", true);
+    t.SetIndex("Entry");
+    std::vector<std::string> words;
+    for (t.MoveFirst(); !t.Eof(); t.MoveNext()) words.push_back(t.Field("Entry").AsText());
+    state.counters["records"] = static_cast<double>(words.size());
+    std::mt19937 rng(4);
+    for (auto _ : state) {
+        t.Seek("=", words[rng() % words.size()]);
+        benchmark::DoNotOptimize(t.Field("Nummer").AsLong());
+    }
+}
+BENCHMARK(BM_SeekInstalledEsperanto);
+
 // A copy of the fixture's database to change (made while the timer is paused).
 Database FreshCopy(benchmark::State& state, Fixture& f) {
     state.PauseTiming();

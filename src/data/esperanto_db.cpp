@@ -25,6 +25,17 @@ std::string UserDictionaryPath(const Program& program, const std::string& code) 
     return LanguageDir(program, base) + name;
 }
 
+bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys) {
+    table.Seek("=", keys);
+    if (table.NoMatch()) return false;
+    const std::string word = keys.back().AsText();
+    if (table.Field(field).AsText() == word) return true;
+    table.MoveNext();
+    if (table.HasCurrent() && table.Field(field).AsText() == word) return true;
+    table.Seek("=", keys);
+    return !table.NoMatch();
+}
+
 Database CreateUserDictionary(const std::string& path) {
     Database db = Database::Create(path);
     db.CreateTable(db::kUserDict, {FieldDef::Text(db::kUserEsperanto, 60), FieldDef::Text(db::kVertaling, 60)},

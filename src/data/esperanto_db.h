@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace wendra {
 
@@ -53,6 +55,15 @@ inline constexpr const char* kVertaling = "Vertaling";     // field and index
 std::string EsperantoDatabasePath(const Program& program);
 std::string LanguageDatabasePath(const Program& program, const std::string& code);
 std::string UserDictionaryPath(const Program& program, const std::string& code);
+
+// An equality seek that wants the exact word: the index ignores case, so the record found may
+// hold the word with another capital (the same word with a capital initial comes first); the
+// next record is then tried once and used when it holds the word exactly. When it does not
+// either, the cursor goes back to the record found first, the same word in other letters,
+// rather than to an unrelated next word. `keys` end with the word, which `field` holds
+// (Entry of the Esperanto table; XEntry after the entry number for Index1). False when the
+// seek finds nothing.
+bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys);
 
 // Creates a user dictionary file with its table UserDict: Esperanto and Vertaling, text of 60,
 // with the primary index Esperanto and the index Vertaling.

@@ -4,10 +4,12 @@
 #include "app/program.h"
 #include "app/user_data.h"
 #include "app/window_registry.h"
+#include "platform/database.h"
 #include "qt/command_channel.h"
 #include "qt/qt_shell.h"
 #include "qt/window_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -52,6 +54,10 @@ int RunDesktop(int argc, char** argv) {
 
     if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended()) return 0;
     server.Listen();
+    // The databases keep their read locks while the program works; whenever it waits for the
+    // user they give them up, so that other programs can change the files meanwhile.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [] { ReleaseDatabaseLocks(); });
     int status = app.exec();
     program.Windows.SetHost(nullptr);
     return status;

@@ -1,11 +1,12 @@
-#include "support/program_fixture.h"
+#include "data/esperanto_db.h"
 
 #include "data/dictionary_set.h"
-#include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/database.h"
 #include "script/letter_conversion.h"
+#include "support/database_fixture.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,33 @@ TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheP
     ASSERT_EQ(G.Shell.Messages.size(), 1u);
     EXPECT_NE(G.Shell.Messages[0].Text.find(G.Dir.File("ESPERANT.MDB")), std::string::npos);
     EXPECT_NE(G.Shell.Messages[0].Text.find("Jet"), std::string::npos);
+}
+
+TEST(SeekExactWord, TakesTheExactWordAfterItsCapitalisedTwinButNeverAnotherWord) {
+    test::TempDir dir;
+    Database db = test::WriteTranslationDatabase(dir.File("Dutch.MDB"), "Dutch",
+                                                 {{1, "Bank", "capital"}, {1, "bank", "exact"}, {1, "banken", "other"},
+                                                  {2, "Rijn", "capital"}, {2, "rijnen", "other"}});
+    Table t = db.OpenTable("Dutch");
+    struct Case {
+        const char* Index;
+        std::vector<FieldValue> Keys;
+        const char* Found; // Opm of the record used; nullptr: not found
+    } cases[] = {
+        {"XEntry", {"bank"}, "exact"},       {"XEntry", {"Bank"}, "capital"},
+        {"Index1", {1, "bank"}, "exact"},    {"XEntry", {"rijn"}, "capital"}, // no exact word: its twin
+        {"Index1", {2, "RIJN"}, "capital"},  {"XEntry", {"ban"}, nullptr},
+        {"Index1", {2, "bank"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Index) + " " + c.Keys.back().AsText());
+        t.SetIndex(c.Index);
+        bool found = SeekExactWord(t, "XEntry", c.Keys);
+        EXPECT_EQ(found, c.Found != nullptr);
+        if (found && c.Found) {
+            EXPECT_EQ(t.Field("Opm").AsText(), c.Found);
+        }
+    }
 }
 
 TEST(UserDictionary, CreatedWithAUniquePrimaryIndexThatIgnoresCase) {

@@ -1,10 +1,12 @@
 #include "platform/database.h"
 
 #include "platform/text_order.h"
+#include "support/database_fixture.h"
 #include "support/fault_vfs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -118,21 +120,8 @@ TEST(DatabaseSeek, ComparisonsFindTheFirstOrLastFittingRecord) {
 
 // A translation table with the two-field index Index1 = (Nummer, XEntry).
 Database MakeTranslations(const TempDir& dir) {
-    Database db = Database::Create(dir.File("Dutch.MDB"));
-    db.CreateTable("Dutch", {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Text("Opm")},
-                   {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
-    Table t = db.OpenTable("Dutch");
-    struct Row {
-        int Nummer;
-        const char* XEntry;
-    } rows[] = {{2, "huis"}, {1, "bank"}, {2, "Huis"}, {1, "oever"}, {3, "boom"}, {2, "woning"}};
-    for (const auto& r : rows) {
-        t.AddNew();
-        t.SetField("Nummer", r.Nummer);
-        t.SetField("XEntry", r.XEntry);
-        t.Update();
-    }
-    return db;
+    return test::WriteTranslationDatabase(dir.File("Dutch.MDB"), "Dutch",
+                                          {{2, "huis"}, {1, "bank"}, {2, "Huis"}, {1, "oever"}, {3, "boom"}, {2, "woning"}});
 }
 
 TEST(DatabaseSeek, TwoKeySeeksCompareBothFieldsAndOneKeyTheFirstOnly) {
@@ -490,6 +479,38 @@ TEST(DatabaseOpen, NamesAreFoundIgnoringCaseAndReadOnlyRefusesChanges) {
     rw.Close();
     EXPECT_FALSE(ro.IsOpen());
     EXPECT_NE(ErrorOf([&] { ro.MoveNext(); }), 0);
+}
+
+// ---- locks --------------------------------------------------------------------------------
+
+// A database keeps its read lock between reads. Another connection of the program that
+// changes the file takes it away first; another program can write once the locks are given up.
+TEST(DatabaseLocks, ReadLocksGiveWayToWritersOfThisProgramAndOnReleaseToOthers) {
+    TempDir dir;
+    MakeEntries(dir, {"a", "b"}).Close();
+    Database reader = Database::Open(dir.File("ESPERANT.MDB"), false, true);
+    Table r = reader.OpenTable("Esperanto");
+    r.SetIndex("Entry");
+    r.Seek("=", "a");
+    ASSERT_FALSE(r.NoMatch());
+
+    Database writer = Database::Open(dir.File("ESPERANT.MDB"));
+    Table w = writer.OpenTable("Esperanto");
+    w.AddNew();
+    w.SetField("Entry", "c");
+    w.Update(); // would wait and fail with 3045 if the reader kept its lock
+    r.Seek("=", "c");
+    EXPECT_FALSE(r.NoMatch());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("ESPERANT.MDB").c_str(), &other), SQLITE_OK);
+    r.Seek("=", "b");
+    const char* change = "CREATE TABLE Extra (A INTEGER)";
+    EXPECT_EQ(sqlite3_exec(other, change, nullptr, nullptr, nullptr), SQLITE_BUSY);
+    ReleaseDatabaseLocks();
+    EXPECT_EQ(sqlite3_exec(other, change, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(reader.HasTable("Extra"));
 }
 
 // ---- transactions and failures -------------------------------------------------------------
