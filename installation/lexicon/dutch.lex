@@ -107,7 +107,7 @@ mono       = geld {Type=4 GType=N}
 banko      = bank (geldinstelling) {Type=0 GType=F}
 banko1     = bank (om op te zitten) {Type=0 GType=F}
 banko2     = oever {Type=1 GType=M} ; wal {Type=0 GType=M}
-vato       = watten {Type=4 GType=P}
+vato       = watten {Type=4 GType=P} ; watt {Type=11 GType=M}
 vato1      = watt (eenheid van vermogen) {Type=11 GType=M}
 
 # Names

@@ -98,7 +98,7 @@ mono       = Geld {GType=N}
 banko      = Bank (Geldinstitut) {GType=F}
 banko1     = Bank (Sitzgelegenheit) {GType=F}
 banko2     = Ufer {GType=N}
-vato       = Watte {GType=F}
+vato       = Watte {GType=F} ; Watt {GType=N}
 vato1      = Watt (Einheit der Leistung) {GType=N}
 
 unu        = eins ; ein

@@ -9,6 +9,7 @@
 #include "mkdata/text_forms.h"
 
 #include "data/dictionary_set.h"
+#include "platform/database.h"
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,23 @@ TEST_F(CuratedLookup, HomonymsLeadIntoEsperantoAndBack) {
     CharText wal = Numbers("wal");
     line.insert(line.end(), wal.begin(), wal.end());
     EXPECT_EQ(Translation(from, 1), line);
+}
+
+TEST_F(CuratedLookup, TheAmbiguityFilterLeavesOutTheAmbiguousHeadword) {
+    // Dutch "watt" is both vato (wadding or watt, listed as ambiguous) and vato1 (the unit).
+    auto esperanto = Database::Open(F.Prog.DataDir + "ESPERANT.MDB", false, true);
+    Table ambig = esperanto.OpenTable("Ambig", true);
+    ambig.SetIndex("PrimaryKey");
+    DictionarySet into;
+    Open(into, "NL", "ES");
+    into.Tables.Ambig = &ambig;
+    LookupNationalWord(F.Prog, into, Numbers("watt"));
+    ASSERT_EQ(into.Results.ResultCount, 1);
+    EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato1"));
+    // A single result stays even when it is ambiguous.
+    LookupNationalWord(F.Prog, into, Numbers("watten"));
+    ASSERT_EQ(into.Results.ResultCount, 1);
+    EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato"));
 }
 
 TEST_F(CuratedLookup, TwoNationalLanguagesMeetThroughEsperanto) {
