@@ -6,25 +6,11 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/items.h"
+#include "script/char_info.h"
 
 #include <vector>
 
 namespace wendra {
-
-namespace {
-
-// The accent kinds of the columns after the base in each script's accent table.
-std::vector<int> ColumnKinds(int script) {
-    switch (script) {
-    case kScriptLatin: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
-    case kScriptIrish: return {1, 9};
-    case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
-    default: return {};
-    }
-}
-
-} // namespace
 
 char AccentKeyLetter(int kind) {
     static const char kLetters[] = "AGCDLBSQPUT";
@@ -37,9 +23,9 @@ namespace {
 // of each column with its kind) until it returns true. False when the table is missing (which
 // is reported) or unreadable.
 template <class Visit> bool ForEachAccentRecord(Program& program, int script, Visit visit) {
-    std::vector<int> kinds = ColumnKinds(script);
-    const char* name = AccentTableFileName(script);
-    if (kinds.empty() || !name || !*name) return false;
+    std::vector<int> kinds = AccentColumnKinds(script);
+    std::string name = AccentTableOf(script);
+    if (kinds.empty() || name.empty()) return false;
     std::string path = ResolvePath(program.DataDir + name);
     if (!IsRegularFile(path)) {
         ReportMissingFile(program, path);
@@ -63,7 +49,10 @@ template <class Visit> bool ForEachAccentRecord(Program& program, int script, Vi
 } // namespace
 
 std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed) {
-    if (composed <= 0) return std::nullopt;
+    // Only these scripts show the accent keys of their composed letters.
+    if (composed <= 0 || (script != kScriptLatin && script != kScriptCyrillic && script != kScriptIrish &&
+                          script != kScriptGreek))
+        return std::nullopt;
     std::optional<AccentSource> found;
     ForEachAccentRecord(program, script, [&](CharNum base, const std::vector<int>& kinds,
                                              const std::vector<CharNum>& columns) {

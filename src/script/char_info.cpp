@@ -18,18 +18,6 @@ namespace {
 
 const std::string kMasterList = "ALLCHAR.GEG";
 
-// The accent kinds of the columns after the base.
-std::vector<int> ColumnsOf(int script) {
-    switch (script) {
-    case kScriptLatin:
-    case kScriptPhonetic: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
-    case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
-    case kScriptIrish: return {1, 9};
-    default: return {};
-    }
-}
-
 // The value of four (or fewer) hexadecimal digits; nullopt for anything else.
 std::optional<std::uint16_t> HexValue(const std::string& text) {
     if (text.empty() || text.size() > 4) return std::nullopt;
@@ -63,6 +51,17 @@ bool ReadMasterRecord(ItemReader& reader, MasterRecord& record) {
 
 } // namespace
 
+std::vector<int> AccentColumnKinds(int script) {
+    switch (script) {
+    case kScriptLatin:
+    case kScriptPhonetic: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    case kScriptCyrillic: return {1, 2, 3, 4, 5, 6, 7, 10};
+    case kScriptGreek: return {1, 2, 3, 4, 5, 6, 10, 11};
+    case kScriptIrish: return {1, 9};
+    default: return {};
+    }
+}
+
 std::string AccentTableOf(int script) {
     switch (script) {
     case kScriptLatin: return "LATINS.DIA";
@@ -83,7 +82,7 @@ void ComposeAccent(Program& program, CharNum& n, int kind) {
         ReportMissingFile(program, path);
         return;
     }
-    const auto columns = ColumnsOf(script);
+    const auto columns = AccentColumnKinds(script);
     std::optional<ItemReader> reader;
     try {
         reader.emplace(ItemReader::FromFile(path));

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace wendra {
 
@@ -24,7 +25,9 @@ struct CharTableState {
 };
 
 // The accent table of a script ("LATINS.DIA" ...), or "" for a script without one.
+// AccentColumnKinds gives the accent kinds of its columns after the base (empty without one).
 std::string AccentTableOf(int script);
+std::vector<int> AccentColumnKinds(int script);
 
 // Replaces n by n with the accent `kind` from the accent table of CurrentScript, or by 0 when
 // the table has no such letter. Scripts without a table leave n as it is; so does a missing
