@@ -167,7 +167,7 @@ void DictWin::CloseDictionaryWindow() {
     p.Lookup.SourceUserDictOpen = false;
     p.Lookup.TargetUserDictOpen = false;
     WriteWindowPosition(p, kRecDictWin, Left, Top);
-    p.Windows.Show(WindowKind::MainWin);
+    if (p.Windows.Find(WindowKind::MainWin)) p.Windows.Show(WindowKind::MainWin);
 }
 
 void DictWin::Activate() {
@@ -176,8 +176,8 @@ void DictWin::Activate() {
     program_.PendingDdeLookup = false;
     std::string word = program_.UI.ClipboardText();
     SetFocus(DictFocus::Input);
-    CharText chars = lookup_internal::NumbersOfLetters(word);
-    while (!chars.empty() && (chars.back() == kCharBlank)) chars.pop_back();
+    CharText chars = lookup_internal::NumbersOfUtf8(program_, word);
+    while (!chars.empty() && chars.back() == kCharBlank) chars.pop_back();
     TypeCharacters(chars);
     if (program_.Field.CharCount > 0) LookUpWord();
 }
@@ -385,6 +385,16 @@ void DictWin::TypeCharacters(const CharText& chars) {
 void DictWin::ShowMessage(const std::string& text) {
     LastMessage = text;
     program_.UI.MsgBox(text, MsgButtons::Ok, MsgIcon::None, program_.ProgramTitle);
+}
+
+void DictWin::PasteWord() {
+    std::string text = program_.UI.ClipboardText();
+    SetFocus(DictFocus::Input);
+    TypeCharacters(lookup_internal::NumbersOfUtf8(program_, text));
+}
+
+void DictWin::PracticeFileCommand() {
+    program_.Message("Practice files are not available yet.");
 }
 
 void RegisterDictWin(Program& program) {

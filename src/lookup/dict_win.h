@@ -143,6 +143,11 @@ public:
     // The pointer over a headword line's hit area (true when the hand shows).
     bool HandOverHeadword(int i, int x, int yInArea, int areaHeight);
 
+    // "&Paste": types the clipboard word into the input field.
+    void PasteWord();
+    // "&Open practice file", "&Add" and "&Delete".
+    void PracticeFileCommand();
+
     // Types a text into the input field as if each character had been composed.
     void TypeCharacters(const CharText& chars);
 

@@ -4,6 +4,7 @@
 #include "data/sort_index.h"
 #include "platform/database.h"
 
+#include <filesystem>
 #include <map>
 
 namespace wendra::test {
@@ -45,6 +46,7 @@ struct EspEntry {
 
 // The Esperanto headwords of the fixture.
 const EspEntry kEsperanto[] = {
+    {"Hundo", 17, 0, 0, nullptr}, // a capitalised neighbour, before hundo in the index
     {"hundo", 1, 0, 1, "besto kiu bojas"},
     {"fari", 2, 3, 2, nullptr},
     {"banko", 3, 0, 1, nullptr},
@@ -61,7 +63,6 @@ const EspEntry kEsperanto[] = {
     {"akvo", 14, 0, 1, nullptr},
     {"bela", 15, 1, 0, nullptr},
     {"iri", 16, 3, 1, nullptr},
-    {"Hundo", 17, 0, 0, nullptr}, // a capitalised neighbour of hundo
 };
 
 struct Translation {
@@ -111,12 +112,18 @@ std::vector<std::string> Parts(const std::string& line) {
     return out;
 }
 
-void WriteFiles(const std::string& dir, const std::string& base, const std::vector<Translation>& rows) {
+// `extra` adds index words that point at further entries: word -> Esperanto headwords.
+void WriteFiles(const std::string& dir, const std::string& base, const std::vector<Translation>& rows,
+                const std::map<std::string, std::vector<std::string>>& extra = {}) {
     DictionaryWriter w;
+    std::map<std::string, DictionaryWriter::EntryId> ids;
     for (const auto& t : rows) {
         auto id = w.AddEntry(Latin(t.Esperanto), Latin(t.Line));
+        ids[t.Esperanto] = id;
         for (const auto& part : Parts(t.Line)) w.AddIndexWord(Latin(part), id);
     }
+    for (const auto& [word, heads] : extra)
+        for (const auto& h : heads) w.AddIndexWord(Latin(word), ids.at(h));
     w.Write(dir, base);
 }
 
@@ -169,6 +176,10 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
 void WriteDictionaryInstallation(ProgramFixture& f) {
     f.WriteInstallation();
     const std::string dir = f.Dir.Path();
+    // The real glyph font of the build, so that words take room on the page.
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", dir + "UTEXT.TEK",
+                               std::filesystem::copy_options::overwrite_existing, ec);
 
     Database esp = Database::Create(dir + "ESPERANT.MDB");
     esp.CreateTable("Esperanto",
@@ -201,7 +212,9 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
     esp.Close();
 
     WriteFiles(dir, "Esperant", {std::begin(kEnglish), std::end(kEnglish)});
-    WriteFiles(dir, "Dutch", {std::begin(kDutch), std::end(kDutch)});
+    // "ding" stands for seven headwords, enough for three result pages.
+    WriteFiles(dir, "Dutch", {std::begin(kDutch), std::end(kDutch)},
+               {{"ding", {"kato", "arbo", "libro", "pomo", "akvo", "bela", "iri"}}});
     WriteFiles(dir, "English", {std::begin(kEnglish), std::end(kEnglish)});
     WriteFiles(dir, "French", {std::begin(kFrench), std::end(kFrench)});
     WriteFiles(dir, "German", {std::begin(kGerman), std::end(kGerman)});
