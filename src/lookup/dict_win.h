@@ -6,6 +6,7 @@
 #include "data/dictionary_set.h"
 #include "lookup/dict_tables.h"
 #include "platform/controls.h"
+#include "platform/shell.h"
 #include "platform/window.h"
 #include "script/char_num.h"
 

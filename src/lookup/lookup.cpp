@@ -8,7 +8,10 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
-#include "script/display_text.h"
+
+#include <array>
+#include "script/display_codes.h"
+#include "script/letter_conversion.h"
 #include "script/text_field.h"
 
 namespace wendra {
@@ -20,6 +23,20 @@ using lookup_internal::NumbersOfLetters;
 namespace {
 
 constexpr int kInputPenX = 100;
+
+// The smallest number whose Cyrillic display code is c, or 41 ("?").
+CharNum CyrillicCodeToNumber(unsigned char c) {
+    static const std::array<CharNum, 256> table = [] {
+        std::array<CharNum, 256> t{};
+        for (int n = 4096; n >= 1; --n) {
+            char code = DisplayChar(DisplayEncoding::Cyrillic, static_cast<CharNum>(n));
+            if (code == '?' && n != kCharQuestionMark) continue;
+            t[static_cast<unsigned char>(code)] = static_cast<CharNum>(n);
+        }
+        return t;
+    }();
+    return table[c] == 0 ? kCharQuestionMark : table[c];
+}
 constexpr int kInputPenY = 220;
 
 // The typed word's characters (1 .. CharCount).
@@ -45,8 +62,7 @@ void DictWin::LookUpWord() {
 
     // Standard spelling.
     CharText typed = TypedWord(f);
-    std::string key = NumbersToText(typed, p.Lang.CurrentScript == kScriptCyrillic ? DisplayEncoding::Cyrillic
-                                                                                  : DisplayEncoding::Western);
+    std::string key = NumbersToText(typed, p.Lang.CurrentScript);
     std::string letters = LettersOf(typed);
     try {
         if (Tables.AltSpellings.IsOpen() && !key.empty()) {
@@ -56,13 +72,13 @@ void DictWin::LookUpWord() {
                 CharText chars;
                 for (unsigned char c : standard) {
                     if (p.Lang.SourceCode == "ES") {
-                        chars.push_back(NumbersOfLetters(std::string(1, static_cast<char>(c))).front());
+                        chars.push_back(LetterToNumber(c));
                     } else if (p.Lang.CurrentScript == kScriptCyrillic) {
-                        chars.push_back(DisplayCodeToNumber(DisplayEncoding::Cyrillic, c));
+                        chars.push_back(CyrillicCodeToNumber(c));
                     } else if (p.Lang.SourceCode == "JA") {
                         chars.push_back(JapaneseLetterToNumber(c));
                     } else {
-                        chars.push_back(NumbersOfLetters(std::string(1, static_cast<char>(c))).front());
+                        chars.push_back(LetterToNumber(c));
                     }
                 }
                 VTaalInv.Pic.Clear();

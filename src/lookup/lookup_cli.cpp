@@ -90,6 +90,8 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     try {
         ListBox from, to;
         LoadLanguageTable(program, from, to);
+        // The words are typed into the window's field, which draws them with the glyph font.
+        program.GlyphFile = RecordFile::Open(program.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
         program.Lang.SourceCode = rest[0];
         program.Lang.TargetCode = rest[1];
         for (const std::string& code : {rest[0], rest[1]}) {
@@ -119,8 +121,8 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
             const ResultList& r = dict->Set.Results;
             bool found = messages.empty() && r.ResultCount > 0;
             if (found) {
-                CharText typed;
-                for (int i = 1; i <= program.Field.CharCount; ++i) typed.push_back(program.Field.CharAt(i));
+                // The word looked up last: the typed one, its standard spelling or its base form.
+                CharText typed(dict->SearchChars.begin() + 1, dict->SearchChars.begin() + 1 + dict->SearchLength);
                 for (int k = 1; k <= r.Stored(); ++k) {
                     PrintedResult pr;
                     const CharText& head = program.Lookup.LookupMode == kLookupFromEsperanto

@@ -157,7 +157,7 @@ void DictWin::DrawResultPage(bool nextPage) {
                 if (FieldPresent(Tables.TransTable, "Opm")) {
                     double keepX = f.PenX, keepY = f.PenY;
                     if (LoadGlyph(p, kCharRemarkMark))
-                        DrawGlyph(p, kDraw, slot.TransEnd[ti] - 50, keepY - 10 * px + px, page);
+                        DrawGlyph(p, kDraw, slot.TransEnd[ti] - 50, keepY - 10.0 * px + px, page);
                     f.PenX = keepX;
                     f.PenY = keepY;
                     slot.TransClickable[ti] = true;
@@ -250,7 +250,6 @@ void DictWin::SelectTranslation(int i, int x) {
 }
 
 void DictWin::ShowRemark(int i, int x, int y) {
-    Program& p = program_;
     if (i < 0 || i > 2) return;
     TransLineIndex = i + 1;
     lblOpm.Visible = false;

@@ -1,5 +1,6 @@
 #include "lookup/dict_win.h"
 
+#include "app/main_win.h"
 #include "app/window_registry.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
@@ -23,11 +24,14 @@ protected:
         f.Prog.Windows.Show(WindowKind::MainWin);
     }
 
+    // Chooses the pair in the main window and presses "&Dictionary".
     DictWin& Open(const std::string& from, const std::string& to) {
-        f.Prog.Lang.SourceCode = from;
-        f.Prog.Lang.TargetCode = to;
-        auto* d = static_cast<DictWin*>(f.Prog.Windows.Show(WindowKind::DictWin));
-        EXPECT_NE(d, nullptr);
+        auto* main = f.Prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+        main->VanTaal.ListIndex = LanguageRowOf(f.Prog, from) - 1;
+        main->NaarTaal.ListIndex = LanguageRowOf(f.Prog, to) - 1;
+        main->OpenDictionary();
+        auto* d = f.Prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+        EXPECT_NE(d, nullptr) << f.Shell.LastMessage();
         return *d;
     }
 
@@ -38,9 +42,9 @@ protected:
         d.WindowKeyDown(13, 0);
     }
 
-    std::string Field() const {
-        CharText t;
-        for (int i = 1; i <= f.Prog.Field.CharCount; ++i) t.push_back(f.Prog.Field.CharAt(i));
+    // The word of the last lookup (the field's characters go to the result page's drawing).
+    std::string Looked(const DictWin& d) const {
+        CharText t(d.SearchChars.begin() + 1, d.SearchChars.begin() + 1 + d.SearchLength);
         return LatinText(t);
     }
 
@@ -94,13 +98,13 @@ TEST_F(DictWinTest, AnInflectedEsperantoWordIsLookedUpAsItsBaseFormWithoutAMessa
     DictWin& d = Open("ES", "EN");
     Look(d, "hundojn");
     EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
-    EXPECT_EQ(Field(), "hundo");
+    EXPECT_EQ(Looked(d), "hundo");
     EXPECT_EQ(Translations(d), (std::vector<std::string>{"dog;hound"}));
     EXPECT_FALSE(d.NTaalDisp.Pic.IsBlank());
     for (const char* form : {"faris", "faranta", "farita", "faru"}) {
         d.NewWordClick();
         Look(d, form);
-        EXPECT_EQ(Field(), "fari") << form;
+        EXPECT_EQ(Looked(d), "fari") << form;
         EXPECT_EQ(Translations(d), (std::vector<std::string>{"do;make"})) << form;
     }
     EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
@@ -136,7 +140,7 @@ TEST_F(DictWinTest, NumberedHomonymsFollowThePlainWordInOrder) {
 TEST_F(DictWinTest, AVariantSpellingIsReplacedInTheField) {
     DictWin& d = Open("NL", "EN");
     Look(d, "hondt");
-    EXPECT_EQ(Field(), "hond");
+    EXPECT_EQ(Looked(d), "hond");
     EXPECT_EQ(Translations(d), (std::vector<std::string>{"dog;hound"}));
 }
 

@@ -142,10 +142,10 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
                      const std::vector<TransRow>& rows, const std::map<std::string, std::string>& spellings) {
     Database db = Database::Create(path);
     db.CreateTable(table,
-                   {LongField("Nummer"), TextField("XEntry"), MemoField("Omschr"), MemoField("Opm"),
-                    IntegerField("Type"), TextField("GType", 1), LongField("KeyNo")},
+                   {LongField("Nummer"), TextFieldDef("XEntry"), MemoField("Omschr"), MemoField("Opm"),
+                    IntegerField("Type"), TextFieldDef("GType", 1), LongField("KeyNo")},
                    {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
-    db.CreateTable("AltSpellings", {TextField("Spelling"), TextField("StandaardSpelling")},
+    db.CreateTable("AltSpellings", {TextFieldDef("Spelling"), TextFieldDef("StandaardSpelling")},
                    {{"PrimaryKey", {"Spelling"}, true, true}});
     {
         Table t = db.OpenTable(table);
@@ -176,21 +176,26 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
 void WriteDictionaryInstallation(ProgramFixture& f) {
     f.WriteInstallation();
     const std::string dir = f.Dir.Path();
-    // The real glyph font of the build, so that words take room on the page.
+    // The script tables of the build: the glyph font (so that words take room on the page),
+    // the master list, the accent tables and the keyboard maps.
     std::error_code ec;
-    std::filesystem::copy_file(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", dir + "UTEXT.TEK",
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    for (const auto& e : std::filesystem::directory_iterator(WENDRA_BIN_DIR, ec)) {
+        std::string ext = e.path().extension().string();
+        std::string name = e.path().filename().string();
+        if (ext == ".KMP" || ext == ".DIA" || name == "UTEXT.TEK" || name == "ALLCHAR.GEG")
+            std::filesystem::copy_file(e.path(), dir + name, std::filesystem::copy_options::overwrite_existing, ec);
+    }
 
     Database esp = Database::Create(dir + "ESPERANT.MDB");
     esp.CreateTable("Esperanto",
-                    {TextField("Entry"), LongField("Nummer"), IntegerField("Type"), IntegerField("SubType"),
+                    {TextFieldDef("Entry"), LongField("Nummer"), IntegerField("Type"), IntegerField("SubType"),
                      MemoField("Descr")},
                     {{"Entry", {"Entry"}, false, false}, {"Nummer", {"Nummer"}, true, true}});
-    esp.CreateTable("Ambig", {TextField("Word"), TextField("Hoofdletter", 1), MemoField("Def")},
+    esp.CreateTable("Ambig", {TextFieldDef("Word"), TextFieldDef("Hoofdletter", 1), MemoField("Def")},
                     {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
-    esp.CreateTable("AltSpellings", {TextField("Spelling"), TextField("StandaardSpelling")},
+    esp.CreateTable("AltSpellings", {TextFieldDef("Spelling"), TextFieldDef("StandaardSpelling")},
                     {{"PrimaryKey", {"Spelling"}, true, true}});
-    esp.CreateTable("LangConfig", {TextField("LangName"), TextField("BrowseFontName")},
+    esp.CreateTable("LangConfig", {TextFieldDef("LangName"), TextFieldDef("BrowseFontName")},
                     {{"PrimaryKey", {"LangName"}, true, true}});
     {
         Table t = esp.OpenTable("Esperanto");
