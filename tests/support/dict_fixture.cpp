@@ -142,10 +142,10 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
                      const std::vector<TransRow>& rows, const std::map<std::string, std::string>& spellings) {
     Database db = Database::Create(path);
     db.CreateTable(table,
-                   {LongField("Nummer"), TextFieldDef("XEntry"), MemoField("Omschr"), MemoField("Opm"),
-                    IntegerField("Type"), TextFieldDef("GType", 1), LongField("KeyNo")},
+                   {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Memo("Omschr"), FieldDef::Memo("Opm"),
+                    FieldDef::Integer("Type"), FieldDef::Text("GType", 1), FieldDef::Long("KeyNo")},
                    {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
-    db.CreateTable("AltSpellings", {TextFieldDef("Spelling"), TextFieldDef("StandaardSpelling")},
+    db.CreateTable("AltSpellings", {FieldDef::Text("Spelling"), FieldDef::Text("StandaardSpelling")},
                    {{"PrimaryKey", {"Spelling"}, true, true}});
     {
         Table t = db.OpenTable(table);
@@ -188,14 +188,14 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
 
     Database esp = Database::Create(dir + "ESPERANT.MDB");
     esp.CreateTable("Esperanto",
-                    {TextFieldDef("Entry"), LongField("Nummer"), IntegerField("Type"), IntegerField("SubType"),
-                     MemoField("Descr")},
+                    {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Integer("SubType"),
+                     FieldDef::Memo("Descr")},
                     {{"Entry", {"Entry"}, false, false}, {"Nummer", {"Nummer"}, true, true}});
-    esp.CreateTable("Ambig", {TextFieldDef("Word"), TextFieldDef("Hoofdletter", 1), MemoField("Def")},
+    esp.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("Hoofdletter", 1), FieldDef::Memo("Def")},
                     {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
-    esp.CreateTable("AltSpellings", {TextFieldDef("Spelling"), TextFieldDef("StandaardSpelling")},
+    esp.CreateTable("AltSpellings", {FieldDef::Text("Spelling"), FieldDef::Text("StandaardSpelling")},
                     {{"PrimaryKey", {"Spelling"}, true, true}});
-    esp.CreateTable("LangConfig", {TextFieldDef("LangName"), TextFieldDef("BrowseFontName")},
+    esp.CreateTable("LangConfig", {FieldDef::Text("LangName"), FieldDef::Text("BrowseFontName")},
                     {{"PrimaryKey", {"LangName"}, true, true}});
     {
         Table t = esp.OpenTable("Esperanto");
