@@ -1,6 +1,8 @@
 #include "app/cli.h"
 
 #include "app/render_command.h"
+#include "lookup/lookup_cli.h"
+#include "platform/environment.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,15 @@ namespace wendra {
 std::vector<CliCommand> CliCommands() {
     std::vector<CliCommand> commands;
     commands.push_back(RenderCommand());
+    commands.push_back({"lookup [--json] FROM TO WORD...", "look words up (exit 0 when something was found)",
+                        [](const std::vector<std::string>& args) {
+                            SystemEnvironment env;
+                            std::string out, err;
+                            int status = RunLookupCommand(args, env, out, err);
+                            std::fwrite(out.data(), 1, out.size(), stdout);
+                            std::fwrite(err.data(), 1, err.size(), stderr);
+                            return status;
+                        }});
     return commands;
 }
 
@@ -43,7 +54,7 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
             return hooks.SendCommand(argv[2], argc, argv);
         }
         for (const auto& c : commands) {
-            if (c.Name == first) return c.Run(std::vector<std::string>(argv + 2, argv + argc));
+            if (c.Name.substr(0, c.Name.find(' ')) == first) return c.Run(std::vector<std::string>(argv + 2, argv + argc));
         }
         if (!first.empty() && first[0] != '-') {
             std::fprintf(stderr, "wendra: unknown command \"%s\"\n", first.c_str());

@@ -1,24 +1,20 @@
 #pragma once
-// A Shell for the command-line commands: messages go to the error stream, questions get their
-// negative answer, dialogs are cancelled, and the rest does nothing.
+// The Shell of the command-line commands: messages go to standard error, questions are
+// answered "No", dialogs are cancelled, and nothing is drawn on a screen.
 
 #include "platform/shell.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace wendra {
 
 class ConsoleShell : public Shell {
 public:
-    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
-        std::fprintf(stderr, "wendra: %s\n", text.c_str());
-        switch (buttons) {
-        case MsgButtons::Ok: return MsgResult::Ok;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgResult::No;
-        default: return MsgResult::Cancel;
-        }
-    }
+    std::vector<std::string> Messages; // every message shown, in order
+    bool Quiet = false;                // keep messages off standard error
+
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
     std::optional<std::string> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -27,10 +23,12 @@ public:
     void DoEvents() override {}
     void ShowHelp(const std::string&, HelpCommand) override {}
     ScreenInfo Screen() override { return {}; }
-    void EndProgram() override {}
+    void EndProgram() override { ended_ = true; }
+    bool Ended() const { return ended_; }
 
 private:
     std::string clipboard_;
+    bool ended_ = false;
 };
 
 } // namespace wendra

@@ -5,6 +5,7 @@
 
 #include "data/dictionary_set.h"
 #include "data/languages.h"
+#include "entry/entry_state.h"
 #include "data/sort_index.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
@@ -65,6 +66,8 @@ struct Program {
     TextField Field;
     // Unicode values of character numbers found so far in the master list.
     CharTableState Chars;
+    // What the entry forms hand to the inflection forms.
+    EntryState Entry;
 
     // Shows a message box titled with the program title.
     MsgResult Message(const std::string& text, MsgIcon icon = MsgIcon::Information,

@@ -3,12 +3,18 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "script/key_config.h"
+#include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
+#include "lookup/dict_win.h"
 
 namespace wendra {
 
 void RegisterWindows(Program& program) {
     program.Windows.Register(WindowKind::MainWin, [&program] { return std::make_unique<MainWin>(program); });
     RegisterKeyConfigWindow(program);
+    RegisterDictWin(program);
+    RegisterEntryForms(program);
+    RegisterEspFlexion(program);
 }
 
 } // namespace wendra

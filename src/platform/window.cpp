@@ -100,6 +100,7 @@ Window* Desktop::Show(WindowKind kind, bool modal) {
     w->Visible = true;
     w->Modal = modal;
     if (host_) host_->Shown(*w, modal);
+    if (Find(kind) == w) w->Activate();
     return Find(kind);
 }
 

@@ -102,7 +102,7 @@ public:
     // Creates and loads a window (not shown). For a window that this build does not have
     // yet, says so in a message and returns nullptr.
     Window* Load(WindowKind kind);
-    // Loads if needed and shows. Modal windows block in the front end until closed; in
+    // Loads if needed, shows and activates. Modal windows block in the front end until closed; in
     // tests Show returns at once and the test drives the modal window.
     Window* Show(WindowKind kind, bool modal = false);
     void Hide(WindowKind kind);

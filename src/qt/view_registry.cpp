@@ -1,4 +1,9 @@
 #include "app/main_win.h"
+#include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
+#include "lookup/dict_win.h"
+#include "qt/dict_win_view.h"
+#include "qt/entry_views.h"
 #include "data/msg_sorting.h"
 #include "script/key_config.h"
 #include "qt/key_config_view.h"
@@ -11,6 +16,17 @@ namespace wendra::qt {
 void RegisterViews(QtWindowHost& host) {
     host.RegisterView(WindowKind::MainWin, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MainWinView(static_cast<MainWin&>(model), h);
+    });
+    host.RegisterView(WindowKind::DictWin, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new DictWinView(static_cast<DictWin&>(model), h);
+    });
+    for (WindowKind kind : {WindowKind::EspDefFrm, WindowKind::NLForm, WindowKind::FRForm, WindowKind::ENForm}) {
+        host.RegisterView(kind, [](Window& model, QtWindowHost& h) -> ModelView* {
+            return new EntryFormView(static_cast<EntryForm&>(model), h);
+        });
+    }
+    host.RegisterView(WindowKind::EspFlexion, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new EspFlexionView(static_cast<EspFlexion&>(model), h);
     });
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);

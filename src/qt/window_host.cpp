@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMoveEvent>
+#include <algorithm>
 
 namespace wendra::qt {
 
@@ -13,16 +14,19 @@ ModelView::ModelView(Window& model, QtWindowHost& host) : QWidget(nullptr), mode
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void ModelView::Dispatch(const std::function<void()>& handler) { host_.Dispatch(handler); }
+void ModelView::Dispatch(const std::function<void()>& handler) {
+    if (!detached_) host_.Dispatch(handler);
+}
 
 void ModelView::closeEvent(QCloseEvent* event) {
     // The model decides; the view is destroyed when the model unloads.
     event->ignore();
-    host_.CloseRequested(model_);
+    if (!detached_) host_.CloseRequested(model_);
 }
 
 void ModelView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    if (detached_) return;
     int twips = host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15;
     model_.Left = pos().x() * twips;
     model_.Top = pos().y() * twips;
@@ -41,6 +45,7 @@ QtWindowHost::QtWindowHost(Program& program) : program_(program) {}
 
 QtWindowHost::~QtWindowHost() {
     for (auto& [model, view] : views_) delete view;
+    for (auto& view : dying_) delete view.data();
 }
 
 ModelView* QtWindowHost::ViewOf(const Window& model) const {
@@ -117,8 +122,12 @@ void QtWindowHost::Destroyed(Window& window) {
     if (it == views_.end()) return;
     ModelView* view = it->second;
     views_.erase(it);
+    view->Detach();
     view->hide();
+    // The view may be running the event that unloaded its model: it is deleted afterwards.
     view->deleteLater();
+    dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](const auto& v) { return v.isNull(); }), dying_.end());
+    dying_.emplace_back(view);
 }
 
 void QtWindowHost::Changed(Window& window) {

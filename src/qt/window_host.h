@@ -6,7 +6,9 @@
 
 #include "platform/window.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 #include <functional>
 #include <map>
 
@@ -26,8 +28,12 @@ public:
     QtWindowHost& Host() const { return host_; }
     // Mirrors the model's state into the widgets.
     virtual void Sync() = 0;
-    // Runs an event handler of the model (see QtWindowHost::Dispatch).
+    // Runs an event handler of the model (see QtWindowHost::Dispatch); nothing once the model
+    // has been unloaded.
     void Dispatch(const std::function<void()>& handler);
+    // The model is gone: the view only waits to be deleted.
+    void Detach() { detached_ = true; }
+    bool Detached() const { return detached_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,6 +44,7 @@ protected:
 private:
     Window& model_;
     QtWindowHost& host_;
+    bool detached_ = false;
 };
 
 class QtWindowHost : public WindowHost {
@@ -69,6 +76,8 @@ private:
     Program& program_;
     std::map<WindowKind, ViewFactory> factories_;
     std::map<const Window*, ModelView*> views_;
+    std::vector<QPointer<ModelView>> dying_; // unloaded, deleted later
+
     int depth_ = 0;
 };
 

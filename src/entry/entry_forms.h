@@ -1,0 +1,56 @@
+#pragma once
+// The entry forms: the word picked in the dictionary window drawn in the program's glyphs,
+// its part of speech, its description, and the button that opens its inflection table. One
+// form for Esperanto and one each for Dutch, French and English.
+
+#include "platform/controls.h"
+#include "platform/window.h"
+#include "script/char_num.h"
+
+#include <optional>
+#include <string>
+
+namespace wendra {
+
+struct Program;
+class DictWin;
+
+class EntryForm : public Window {
+public:
+    enum class Language { Esperanto, Dutch, French, English };
+
+    EntryForm(Program& program, Language language);
+
+    PictureBox WordBox; // EspEntry, NLEntry, FREntry or ENEntry
+    PictureBox DefKader;
+    Label WordType;
+    Label Label2;
+    Button Fleksioj;
+
+    Language Lang() const { return language_; }
+    // The word drawn in the word box, as character numbers.
+    const CharText& Word() const { return word_; }
+
+    void Load() override;
+    void Unload() override;
+    void Activate() override;
+    // Fills the form (on activation).
+    void Fill();
+    // The "Flexion" button.
+    void OpenFlexion();
+
+private:
+    DictWin* Dict() const;
+    int PositionRecord() const;
+    WindowKind FlexionKind() const;
+    Program& program_;
+    Language language_;
+    CharText word_;
+};
+
+// The Esperanto part-of-speech text of the entry on which the Esperanto table stands.
+std::string CurrentEspLabel(Program& program);
+
+void RegisterEntryForms(Program& program);
+
+} // namespace wendra

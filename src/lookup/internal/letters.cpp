@@ -1,0 +1,94 @@
+#include "lookup/internal/letters.h"
+
+#include "app/program.h"
+#include "script/char_info.h"
+#include "script/display_codes.h"
+#include "script/letter_conversion.h"
+
+#include <unordered_map>
+
+namespace wendra::lookup_internal {
+
+std::string LettersOf(std::span<const CharNum> text) { return NumbersToLetters(text); }
+
+CharText NumbersOfLetters(const std::string& letters) { return LettersToNumbers(letters); }
+
+CharText NumbersOfEsperantoCode(const std::string& letters) { return EsperantoLettersToNumbers(letters); }
+
+namespace {
+
+constexpr CharNum kHighestNumber = 4096;
+
+// Unicode value of n from the master list, or 0.
+std::uint32_t UnicodeOf(Program& program, CharNum n) {
+    std::string u = ToUnicode16(program, PackChar(n));
+    if (u.size() < 2) return 0;
+    std::uint32_t v = (static_cast<unsigned char>(u[0]) << 8) | static_cast<unsigned char>(u[1]);
+    // A number the master list lacks comes back unchanged (low byte first).
+    return v == ((static_cast<std::uint32_t>(n & 0xff) << 8) | ((n >> 8) & 0xff)) ? 0 : v;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// Decodes one code point; invalid bytes read as U+FFFD.
+std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    std::uint32_t u = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return u;
+}
+
+} // namespace
+
+CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
+    static std::unordered_map<std::uint32_t, CharNum> reverse;
+    CharText out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t u = NextCodePoint(utf8, i);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) {
+            out.push_back(LetterToNumber(static_cast<unsigned char>(u)));
+            continue;
+        }
+        if (u == ' ') {
+            out.push_back(kCharBlank);
+            continue;
+        }
+        if (reverse.empty()) {
+            // The smallest number of each Unicode value, from the master list.
+            for (CharNum n = kHighestNumber; n >= 1; --n)
+                if (std::uint32_t v = UnicodeOf(program, n)) reverse[v] = n;
+        }
+        auto it = reverse.find(u);
+        out.push_back(it == reverse.end() ? kCharQuestionMark : it->second);
+    }
+    return out;
+}
+
+std::string Utf8Of(Program& program, std::span<const CharNum> text) {
+    std::string out;
+    std::string u16 = ToUnicode16(program, PackText(text));
+    for (std::size_t i = 0; i + 1 < u16.size(); i += 2) {
+        std::uint32_t v = (static_cast<unsigned char>(u16[i]) << 8) | static_cast<unsigned char>(u16[i + 1]);
+        AppendUtf8(out, v == 0 ? 0xFFFD : v);
+    }
+    return out;
+}
+
+} // namespace wendra::lookup_internal

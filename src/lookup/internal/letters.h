@@ -1,0 +1,28 @@
+#pragma once
+// Latin-letter forms of character texts, as the dictionary window uses them for table seeks.
+
+#include "script/char_num.h"
+
+#include <span>
+#include <string>
+
+namespace wendra {
+struct Program;
+}
+
+namespace wendra::lookup_internal {
+
+// One Western letter per character (Esperanto letters in the letter code).
+std::string LettersOf(std::span<const CharNum> text);
+// Character numbers of 8-bit Western letters.
+CharText NumbersOfLetters(const std::string& letters);
+// Character numbers of a text in the Esperanto letter code (Q for Ĉ ...).
+CharText NumbersOfEsperantoCode(const std::string& letters);
+
+// Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
+// character by its Unicode value; characters without a number become "?".
+CharText NumbersOfUtf8(Program& program, const std::string& utf8);
+// The Unicode (UTF-8) form of a text of character numbers.
+std::string Utf8Of(Program& program, std::span<const CharNum> text);
+
+} // namespace wendra::lookup_internal

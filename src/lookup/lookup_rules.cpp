@@ -1,0 +1,99 @@
+#include "lookup/lookup_rules.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace wendra {
+
+std::optional<CharNum> OtherCase(CharNum c) {
+    struct Range {
+        int From, To, Change;
+    };
+    // Ranges change by a difference; single numbers map onto their partner. The first
+    // matching row applies.
+    static constexpr Range kRanges[] = {
+        {1, 26, 58},     {59, 84, -58},   {93, 95, 3},     {96, 98, -3},    {110, 115, 6},   {116, 121, -6},
+        {122, 123, 2},   {124, 125, -2},  {131, 140, 11},  {142, 151, -11}, {153, 157, 5},   {158, 162, -5},
+        {163, 174, 12},  {175, 186, -12}, {187, 191, 5},   {192, 196, -5},  {198, 200, 5},   {203, 205, -5},
+        {207, 211, 5},   {212, 216, -5},  {217, 220, 4},   {221, 224, -4},  {225, 233, 9},   {234, 242, -9},
+        {247, 249, 3},   {250, 252, -3},  {263, 267, 5},   {268, 272, -5},  {273, 279, 7},   {280, 286, -7},
+        {287, 295, 9},   {296, 304, -9},  {305, 307, 3},   {308, 310, -3},  {311, 312, 2},   {313, 314, -2},
+        {315, 316, 2},   {317, 318, -2},  {319, 324, 6},   {325, 330, -6},  {332, 333, 3},   {335, 336, -3},
+        {369, 376, 24},  {378, 392, 23},  {393, 400, -24}, {401, 416, -25},
+    };
+    struct Pair {
+        int From, To;
+    };
+    static constexpr Pair kPairs[] = {
+        {197, 9},   {201, 67},  {202, 206}, {206, 202}, {243, 244}, {244, 243}, {245, 246}, {246, 245},
+        {261, 262}, {262, 261}, {331, 334}, {334, 331}, {337, 338}, {339, 340}, {341, 342}, {338, 337},
+        {340, 339}, {342, 341}, {377, 431}, {430, 434}, {431, 377}, {434, 430}, {789, 790}, {790, 789},
+    };
+    // Rows in the order of the table: ranges and pairs interleave, but no number is in two
+    // rows, so the order between them does not matter.
+    for (const auto& r : kRanges)
+        if (c >= r.From && c <= r.To) return static_cast<CharNum>(c + r.Change);
+    for (const auto& p : kPairs)
+        if (c == p.From) return static_cast<CharNum>(p.To);
+    return std::nullopt;
+}
+
+std::optional<CharText> EsperantoBaseForm(const CharText& word) {
+    // The word as plain lower-case letters (a..z are 59..84); any other character ends the
+    // comparison there.
+    auto letterAt = [&](std::size_t fromEnd) -> char {
+        if (fromEnd > word.size()) return 0;
+        CharNum c = word[word.size() - fromEnd];
+        return c >= 59 && c <= 84 ? static_cast<char>('a' + (c - 59)) : 0;
+    };
+    auto endsWith = [&](std::string_view ending) {
+        if (ending.size() > word.size()) return false;
+        for (std::size_t i = 0; i < ending.size(); ++i)
+            if (letterAt(ending.size() - i) != ending[i]) return false;
+        return true;
+    };
+    constexpr CharNum kI = 59 + ('i' - 'a');
+    auto dropAndAdd = [&](std::size_t drop, bool addI) {
+        CharText base(word.begin(), word.end() - static_cast<std::ptrdiff_t>(drop));
+        if (addI) base.push_back(kI);
+        return base;
+    };
+    // Longer endings first, so that -ajn is not taken for -an.
+    if (endsWith("ajn") || endsWith("ojn")) return dropAndAdd(2, false);
+    if (endsWith("anta") || endsWith("onta")) return dropAndAdd(4, true);
+    if (endsWith("inta")) return dropAndAdd(3, false);
+    if (endsWith("ata") || endsWith("ota")) return dropAndAdd(3, true);
+    if (endsWith("ita")) return dropAndAdd(2, false);
+    if (endsWith("aj") || endsWith("oj")) return dropAndAdd(1, false);
+    if (endsWith("an") || endsWith("on")) return dropAndAdd(1, false);
+    if (endsWith("as") || endsWith("os") || endsWith("us")) return dropAndAdd(2, true);
+    if (endsWith("is")) return dropAndAdd(1, false);
+    if (endsWith("u")) return dropAndAdd(1, true);
+    return std::nullopt;
+}
+
+CharNum JapaneseLetterToNumber(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<CharNum>(1 + (c - 'A'));
+    if (c >= 'a' && c <= 'z') return static_cast<CharNum>(59 + (c - 'a'));
+    switch (c) {
+    case '\'': return 351;
+    case '-': return 788;
+    case ' ': return 722;
+    case '.': return 37;
+    case '>': return 90;
+    case '<': return 89;
+    case 0xC2: return 273; // Â
+    case 0xCA: return 274; // Ê
+    case 0xCE: return 275; // Î
+    case 0xD4: return 276; // Ô
+    case 0xDB: return 277; // Û
+    case 0xE2: return 280; // â
+    case 0xEA: return 281; // ê
+    case 0xEE: return 282; // î
+    case 0xF4: return 283; // ô
+    case 0xFB: return 284; // û
+    default: return 41;
+    }
+}
+
+} // namespace wendra

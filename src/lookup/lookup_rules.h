@@ -1,0 +1,21 @@
+#pragma once
+// The fixed rules of the lookup: the other letter case of a first character, the base form of
+// an inflected Esperanto word, and the Japanese letters of standard spellings.
+
+#include "script/char_num.h"
+
+#include <optional>
+
+namespace wendra {
+
+// The character with the other letter case, or nullopt when `c` has no counterpart.
+std::optional<CharNum> OtherCase(CharNum c);
+
+// The base form (infinitive, or nominative singular) of an inflected Esperanto word, or
+// nullopt for an ending the rule does not know. Only lower-case letters count.
+std::optional<CharText> EsperantoBaseForm(const CharText& word);
+
+// The character of a letter of a Japanese standard spelling.
+CharNum JapaneseLetterToNumber(unsigned char c);
+
+} // namespace wendra

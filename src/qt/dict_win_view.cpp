@@ -1,0 +1,277 @@
+#include "qt/dict_win_view.h"
+
+#include "app/program.h"
+#include "lookup/dict_win.h"
+#include "qt/picture_box.h"
+#include "qt/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wendra::qt {
+
+namespace {
+
+// The old key code of a key-down (Backspace 8, Enter 13, F1-F12 112-123, letters their
+// capital's code), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the 8-bit character code of
+// the key press (0 when the key gives none).
+void OldKeyOf(const QKeyEvent* e, int& keyCode, int& shift, int& charCode) {
+    shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    int k = e->key();
+    charCode = 0;
+    if (k == Qt::Key_Backspace) {
+        keyCode = 8;
+        charCode = 8;
+    } else if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        keyCode = 13;
+        charCode = 13;
+    } else if (k >= Qt::Key_F1 && k <= Qt::Key_F12) {
+        keyCode = 112 + (k - Qt::Key_F1);
+    } else if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+        keyCode = 'A' + (k - Qt::Key_A);
+    } else if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        keyCode = '0' + (k - Qt::Key_0);
+    } else if (k == Qt::Key_Space) {
+        keyCode = 32;
+    } else {
+        keyCode = k & 0xff;
+    }
+    QString text = e->text();
+    if (!text.isEmpty() && charCode == 0) {
+        char32_t u = text.toUcs4().value(0);
+        if (u >= 32 && u < 256) charCode = static_cast<int>(u);
+        if ((shift & 2) && keyCode >= 'A' && keyCode <= 'Z') charCode = 0; // Ctrl letters are special keys
+    }
+}
+
+} // namespace
+
+DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, host), dict_(model) {
+    const int twips = host.Prog().PixelSize;
+    Menu = new QMenuBar(this);
+    QMenu* script = Menu->addMenu(Q(model.Schrift.Caption));
+    InvSchrift = script->addMenu(Q(model.InvSchrift.Menu.Caption));
+    UitvSchrift = script->addMenu(Q(model.UitvSchrift.Menu.Caption));
+    for (int s : DictWin::InputItemOrder()) {
+        InputItems[static_cast<std::size_t>(s)] = InvSchrift->addAction(DictWin::ScriptItemCaption(s));
+        InputItems[static_cast<std::size_t>(s)]->setCheckable(true);
+    }
+    for (int s : DictWin::OutputItemOrder()) {
+        QAction* a = UitvSchrift->addAction(DictWin::ScriptItemCaption(s));
+        a->setCheckable(true);
+        OutputItems[static_cast<std::size_t>(s)] = a;
+        connect(a, &QAction::triggered, this, [this, s] { Dispatch([this, s] { dict_.ChooseOutputScript(s); }); });
+    }
+    PasteMen = Menu->addAction(Q(model.PasteMen.Caption));
+    connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteWord(); }); });
+
+    VTaalInv = new PictureBox(&model.VTaalInv.Pic, twips, this);
+    VTaalInv->setFocusPolicy(Qt::StrongFocus);
+    VTaalInv->installEventFilter(this);
+    VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
+    NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
+    NTaalDisp->Pressed = [this](int x, int y) { PagePointer(x, y, true); };
+    NTaalDisp->Moved = [this](int x, int y) { PagePointer(x, y, false); };
+    NTaalDisp->Left = [this] { Dispatch([this] { dict_.HideRemark(); }); };
+
+    EnterWord = new QPushButton(this);
+    NewWord = new QPushButton(this);
+    NewVocPage = new QPushButton(this);
+    BrowseBut = new QPushButton(this);
+    CloseDictionary = new QPushButton(this);
+    SelPra = new QPushButton(this);
+    AddWord = new QPushButton(this);
+    DelWord = new QPushButton(this);
+    for (QPushButton* b : {EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary, SelPra, AddWord, DelWord})
+        b->setFocusPolicy(Qt::TabFocus);
+    connect(EnterWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.LookUpWord(); }); });
+    connect(NewWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.NewWordClick(); }); });
+    connect(NewVocPage, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.ShowNextPage(); }); });
+    connect(BrowseBut, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.OpenBrowser(); }); });
+    connect(CloseDictionary, &QPushButton::clicked, this,
+            [this] { Dispatch([this] { Host().Prog().Windows.Unload(WindowKind::DictWin); }); });
+    for (QPushButton* b : {SelPra, AddWord, DelWord})
+        connect(b, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.PracticeFileCommand(); }); });
+    for (int i = 0; i < 3; ++i) {
+        Exclude[static_cast<std::size_t>(i)] = new QCheckBox(this);
+        connect(Exclude[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
+                [this, i](bool on) { dict_.Exclude[static_cast<std::size_t>(i)].Value = on; });
+    }
+    NumEntries = new QLabel(this);
+    Entries = new QLabel(this);
+    CurPFile = new QLabel(this);
+    CurrFile = new QLabel(this);
+    lblOpm = new QLabel(NTaalDisp);
+    lblOpm->setAutoFillBackground(true);
+    lblOpm->setStyleSheet("background: #ffffe0; border: 1px solid #808080; padding: 1px;");
+    lblOpm->hide();
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(VTaalInv);
+    top->addStretch(1);
+    auto* page = new QHBoxLayout;
+    page->addWidget(NTaalDisp);
+    auto* excludes = new QVBoxLayout;
+    for (QCheckBox* c : Exclude) {
+        excludes->addWidget(c);
+        excludes->addSpacing(40);
+    }
+    excludes->addStretch(1);
+    page->addLayout(excludes);
+    auto* practice = new QGridLayout;
+    practice->addWidget(SelPra, 0, 0);
+    practice->addWidget(AddWord, 0, 1);
+    practice->addWidget(DelWord, 0, 2);
+    practice->addWidget(CurPFile, 1, 0);
+    practice->addWidget(CurrFile, 1, 1, 1, 2);
+    practice->addWidget(NumEntries, 2, 0);
+    practice->addWidget(Entries, 2, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addLayout(page);
+    left->addLayout(practice);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(Menu);
+    layout->addLayout(body);
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        dict_.TimerTick();
+        VTaalInv->update();
+        EnterWord->setEnabled(dict_.EnterWord.Enabled);
+    });
+    Timer1->start(model.Timer1.Interval);
+    installEventFilter(this);
+    PlaceFromModel();
+}
+
+void DictWinView::HandleKey(int keyCode, int shift, int charCode) {
+    Dispatch([&] {
+        dict_.WindowKeyDown(keyCode, shift);
+        if (charCode != 0 && !(keyCode == 13 && dict_.Searched)) dict_.FieldKeyPress(charCode);
+    });
+}
+
+bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == VTaalInv && event->type() == QEvent::FocusIn) {
+        Dispatch([this] { dict_.SetFocus(DictFocus::Input); });
+    } else if (watched == VTaalInv && event->type() == QEvent::FocusOut) {
+        auto* fe = static_cast<QFocusEvent*>(event);
+        if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason)
+            Dispatch([this] { if (dict_.Focus == DictFocus::Input) dict_.SetFocus(DictFocus::Other); });
+    } else if (event->type() == QEvent::KeyPress && (watched == VTaalInv || watched == this)) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        int keyCode, shift, charCode;
+        OldKeyOf(ke, keyCode, shift, charCode);
+        if (keyCode == 9 || ke->key() == Qt::Key_Tab) return false;
+        HandleKey(keyCode, shift, VTaalInv->hasFocus() ? charCode : 0);
+        return true;
+    }
+    return ModelView::eventFilter(watched, event);
+}
+
+void DictWinView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Dispatch([this] { dict_.Activate(); });
+    ModelView::changeEvent(event);
+}
+
+void DictWinView::resizeEvent(QResizeEvent* event) {
+    ModelView::resizeEvent(event);
+    int twips = Host().Prog().PixelSize;
+    Dispatch([this, twips, w = event->size().width()] { dict_.ResizeResultPage(w * twips); });
+}
+
+void DictWinView::mousePressEvent(QMouseEvent* event) {
+    // A click on the window background saves the picture of the input field.
+    Dispatch([this] { dict_.SaveInputImage(); });
+    ModelView::mousePressEvent(event);
+}
+
+void DictWinView::PagePointer(int x, int y, bool press) {
+    const int px = Host().Prog().PixelSize > 0 ? Host().Prog().PixelSize : 15;
+    const int pitch = 80 * px, area = 40 * px;
+    int rel = y - (170 - 10 * px);
+    if (rel < 0) {
+        Dispatch([this] { dict_.HideRemark(); });
+        return;
+    }
+    int i = rel / pitch, within = rel % pitch;
+    if (i > 2) {
+        Dispatch([this] { dict_.HideRemark(); });
+        return;
+    }
+    bool headword = within < area;
+    int inArea = headword ? within : within - area;
+    Dispatch([&] {
+        if (headword) {
+            dict_.HideRemark();
+            dict_.HandOverHeadword(i, x, inArea, area);
+            if (press) dict_.SelectHeadword(i);
+        } else if (press) {
+            dict_.SelectTranslation(i, x);
+        } else {
+            dict_.ShowRemark(i, x, inArea);
+        }
+    });
+}
+
+void DictWinView::Sync() {
+    setWindowTitle(Q(dict_.Caption));
+    InvSchrift->setTitle(Q(dict_.InvSchrift.Menu.Caption));
+    UitvSchrift->setTitle(Q(dict_.UitvSchrift.Menu.Caption));
+    for (int s = 1; s <= 11; ++s) {
+        auto i = static_cast<std::size_t>(s);
+        if (InputItems[i]) Mirror(dict_.InvSchrift.Items[i], InputItems[i]);
+        if (OutputItems[i]) Mirror(dict_.UitvSchrift.Items[i], OutputItems[i]);
+    }
+    Mirror(dict_.EnterWord, EnterWord);
+    Mirror(dict_.NewWord, NewWord);
+    Mirror(dict_.NewVocPage, NewVocPage);
+    Mirror(dict_.BrowseBut, BrowseBut);
+    Mirror(dict_.CloseDictionary, CloseDictionary);
+    Mirror(dict_.SelPra, SelPra);
+    Mirror(dict_.AddWord, AddWord);
+    Mirror(dict_.DelWord, DelWord);
+    for (std::size_t i = 0; i < 3; ++i) {
+        QSignalBlocker block(Exclude[i]);
+        Exclude[i]->setText(Q(dict_.Exclude[i].Caption));
+        Exclude[i]->setVisible(dict_.Exclude[i].Visible);
+        Exclude[i]->setChecked(dict_.Exclude[i].Value);
+    }
+    Mirror(dict_.NumEntries, NumEntries);
+    Mirror(dict_.Entries, Entries);
+    Mirror(dict_.CurPFile, CurPFile);
+    Mirror(dict_.CurrFile, CurrFile);
+    const int px = Host().Prog().PixelSize > 0 ? Host().Prog().PixelSize : 15;
+    lblOpm->setText(Q(dict_.lblOpm.Caption));
+    lblOpm->adjustSize();
+    lblOpm->resize(static_cast<int>(lblOpm->width() * 1.2), lblOpm->height());
+    lblOpm->move(dict_.RemarkLeft / px, dict_.RemarkTop / px + (170 + 400) / px);
+    lblOpm->setVisible(dict_.lblOpm.Visible);
+    NTaalDisp->FitToPicture();
+    VTaalInv->update();
+    NTaalDisp->update();
+    setCursor(dict_.CurrentPointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (dict_.Focus == DictFocus::Input && !VTaalInv->hasFocus() && isVisible()) VTaalInv->setFocus();
+    if (dict_.Focus == DictFocus::NewWord && !NewWord->hasFocus() && isVisible()) NewWord->setFocus();
+}
+
+} // namespace wendra::qt

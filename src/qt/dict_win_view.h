@@ -1,0 +1,68 @@
+#pragma once
+// The view of the dictionary window.
+
+#include "qt/window_host.h"
+
+#include <array>
+
+class QPushButton;
+class QCheckBox;
+class QLabel;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
+namespace wendra {
+class DictWin;
+}
+
+namespace wendra::qt {
+
+class PictureBox;
+
+class DictWinView : public ModelView {
+public:
+    DictWinView(DictWin& model, QtWindowHost& host);
+    void Sync() override;
+
+    PictureBox* VTaalInv;
+    PictureBox* NTaalDisp;
+    QPushButton* EnterWord;
+    QPushButton* NewWord;
+    QPushButton* NewVocPage;
+    QPushButton* BrowseBut;
+    QPushButton* CloseDictionary;
+    QPushButton* SelPra;
+    QPushButton* AddWord;
+    QPushButton* DelWord;
+    std::array<QCheckBox*, 3> Exclude;
+    QLabel* NumEntries;
+    QLabel* Entries;
+    QLabel* CurPFile;
+    QLabel* CurrFile;
+    QLabel* lblOpm;
+    QMenuBar* Menu;
+    QMenu* InvSchrift;
+    QMenu* UitvSchrift;
+    std::array<QAction*, 12> InputItems{};
+    std::array<QAction*, 12> OutputItems{};
+    QAction* PasteMen;
+    QTimer* Timer1;
+
+    // Key handling of the window: every key-down first goes to the window, characters then to
+    // the input field when it has the focus.
+    void HandleKey(int keyCode, int shift, int charCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void PagePointer(int x, int y, bool press);
+    DictWin& dict_;
+};
+
+} // namespace wendra::qt

@@ -1,0 +1,69 @@
+#include "qt/entry_views.h"
+
+#include "app/program.h"
+#include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
+#include "qt/picture_box.h"
+#include "qt/widgets.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace wendra::qt {
+
+EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(model, host), form_(model) {
+    const int twips = host.Prog().PixelSize;
+    WordBox = new PictureBox(&model.WordBox.Pic, twips, this);
+    DefKader = new PictureBox(&model.DefKader.Pic, twips, this);
+    Label2 = new QLabel(this);
+    WordType = new QLabel(this);
+    Fleksioj = new QPushButton(this);
+    connect(Fleksioj, &QPushButton::clicked, this, [this] { Dispatch([this] { form_.OpenFlexion(); }); });
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    auto* pos = new QHBoxLayout;
+    pos->addWidget(Label2);
+    pos->addWidget(WordType, 1);
+    pos->addWidget(Fleksioj);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(WordBox);
+    layout->addWidget(line);
+    layout->addLayout(pos);
+    layout->addWidget(DefKader);
+    PlaceFromModel();
+}
+
+void EntryFormView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Dispatch([this] { form_.Activate(); });
+    ModelView::changeEvent(event);
+}
+
+void EntryFormView::Sync() {
+    setWindowTitle(Q(form_.Caption));
+    Mirror(form_.Label2, Label2);
+    Mirror(form_.WordType, WordType);
+    Mirror(form_.Fleksioj, Fleksioj);
+    WordBox->update();
+    DefKader->update();
+    if (Fleksioj->isEnabled() && form_.Lang() != EntryForm::Language::Esperanto) Fleksioj->setFocus();
+}
+
+EspFlexionView::EspFlexionView(EspFlexion& model, QtWindowHost& host) : ModelView(model, host), flex_(model) {
+    ShowFlex = new PictureBox(&model.ShowFlex.Pic, host.Prog().PixelSize, this);
+    ItemDescr = new QLabel(this);
+    ShowFlex->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ShowFlex);
+    layout->addWidget(ItemDescr);
+    PlaceFromModel();
+}
+
+void EspFlexionView::Sync() {
+    setWindowTitle(Q(flex_.Caption));
+    Mirror(flex_.ItemDescr, ItemDescr);
+    ShowFlex->update();
+}
+
+} // namespace wendra::qt

@@ -1,0 +1,59 @@
+#include "qt/picture_box.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace wendra::qt {
+
+PictureBox::PictureBox(const Picture* picture, int twipsPerPixel, QWidget* parent)
+    : QWidget(parent), picture_(picture), twips_(twipsPerPixel > 0 ? twipsPerPixel : 15) {
+    setMouseTracking(true);
+    FitToPicture();
+}
+
+void PictureBox::SetZoom(int zoom) {
+    zoom_ = zoom < 1 ? 1 : zoom;
+    FitToPicture();
+    update();
+}
+
+void PictureBox::FitToPicture() { setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    const int w = picture_->Width(), h = picture_->Height();
+    if (w <= 0 || h <= 0) return;
+    QImage image(w, h, QImage::Format_RGB32);
+    const auto& pixels = picture_->Pixels();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) line[x] = 0xff000000u | pixels[static_cast<std::size_t>(y) * w + x];
+    }
+    QPainter painter(this);
+    // Whole-number enlargement without smoothing keeps the glyphs crisp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, w * zoom_, h * zoom_), image);
+}
+
+int PictureBox::ToTwipsX(double x) const { return static_cast<int>(x / zoom_ * twips_); }
+int PictureBox::ToTwipsY(double y) const { return static_cast<int>(y / zoom_ * twips_); }
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && Pressed)
+        Pressed(ToTwipsX(event->position().x()), ToTwipsY(event->position().y()));
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (DoubleClicked) DoubleClicked(ToTwipsX(event->position().x()), ToTwipsY(event->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (Moved) Moved(ToTwipsX(event->position().x()), ToTwipsY(event->position().y()));
+}
+
+void PictureBox::leaveEvent(QEvent*) {
+    if (Left) Left();
+}
+
+} // namespace wendra::qt

@@ -1,0 +1,41 @@
+#pragma once
+// A widget that shows a model's picture box crisp at a whole-number zoom and reports pointer
+// events in the model's twips.
+
+#include "platform/picture.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace wendra::qt {
+
+class PictureBox : public QWidget {
+public:
+    PictureBox(const Picture* picture, int twipsPerPixel, QWidget* parent = nullptr);
+
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom_; }
+    // Called with the pointer position in twips of the picture.
+    std::function<void(int x, int y)> Pressed;
+    std::function<void(int x, int y)> DoubleClicked;
+    std::function<void(int x, int y)> Moved;
+    std::function<void()> Left;
+    // Resizes the widget to the picture (after the picture changed size).
+    void FitToPicture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int ToTwipsX(double x) const;
+    int ToTwipsY(double y) const;
+    const Picture* picture_;
+    int twips_;
+    int zoom_ = 1;
+};
+
+} // namespace wendra::qt

@@ -1,0 +1,265 @@
+#include "lookup/dict_win.h"
+
+#include "app/main_win.h"
+#include "app/window_registry.h"
+#include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
+#include "platform/errors.h"
+#include "script/text_field.h"
+#include "support/dict_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using test::Latin;
+using test::LatinText;
+
+class DictWinTest : public ::testing::Test {
+protected:
+    DictWinTest() {
+        test::WriteDictionaryInstallation(f);
+        RegisterWindows(f.Prog);
+        f.Prog.Windows.Show(WindowKind::MainWin);
+    }
+
+    // Chooses the pair in the main window and presses "&Dictionary".
+    DictWin& Open(const std::string& from, const std::string& to) {
+        auto* main = f.Prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+        main->VanTaal.ListIndex = LanguageRowOf(f.Prog, from) - 1;
+        main->NaarTaal.ListIndex = LanguageRowOf(f.Prog, to) - 1;
+        main->OpenDictionary();
+        auto* d = f.Prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+        EXPECT_NE(d, nullptr) << f.Shell.LastMessage();
+        return *d;
+    }
+
+    // Types a word into the field and presses Enter.
+    void Look(DictWin& d, const std::string& word) {
+        d.SetFocus(DictFocus::Input);
+        d.TypeCharacters(Latin(word));
+        d.WindowKeyDown(13, 0);
+    }
+
+    // The word of the last lookup (the field's characters go to the result page's drawing).
+    std::string Looked(const DictWin& d) const {
+        CharText t(d.SearchChars.begin() + 1, d.SearchChars.begin() + 1 + d.SearchLength);
+        return LatinText(t);
+    }
+
+    std::vector<std::string> Translations(const DictWin& d) const {
+        std::vector<std::string> out;
+        for (int k = 1; k <= d.Set.Results.Stored(); ++k)
+            out.push_back(LatinText(d.Set.Results.ResultTranslations[static_cast<std::size_t>(k)]));
+        return out;
+    }
+
+    test::ProgramFixture f;
+};
+
+TEST_F(DictWinTest, LoadSetsCaptionScriptsAndPracticeControls) {
+    DictWin& d = Open("ES", "NL");
+    EXPECT_EQ(d.Caption, "Dictionary Esperanto / Dutch");
+    EXPECT_EQ(d.InvSchrift.Menu.Caption, "Esperanto");
+    EXPECT_EQ(d.UitvSchrift.Menu.Caption, "Dutch");
+    EXPECT_FALSE(d.SelPra.Enabled);
+    EXPECT_FALSE(d.CurPFile.Enabled || d.NumEntries.Enabled || d.CurrFile.Enabled || d.Entries.Enabled);
+    EXPECT_TRUE(d.BrowseBut.Enabled);
+    for (int s = 1; s <= kScriptCount; ++s)
+        EXPECT_EQ(d.UitvSchrift.Items[static_cast<std::size_t>(s)].Enabled, s == kScriptLatin) << s;
+    EXPECT_EQ(d.Focus, DictFocus::Input);
+    EXPECT_EQ(d.VTaalInv.Pic.Tag, "A");
+    EXPECT_FALSE(f.Prog.Windows.Find(WindowKind::MainWin)->Visible);
+    EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+}
+
+TEST_F(DictWinTest, OutputScriptChoiceSetsTheConversion) {
+    DictWin& d = Open("NL", "EN");
+    // Only Latin for English; the Cyrillic, Thai and Persian rules are checked on the menu.
+    d.UitvSchrift.Items[kScriptCyrillic].Enabled = true;
+    d.ChooseOutputScript(kScriptLatin);
+    EXPECT_EQ(d.OutputConversion, 2);
+    EXPECT_TRUE(d.UitvSchrift.Items[kScriptLatin].Checked);
+    d.UitvSchrift.Items[kScriptCyrillic].Enabled = false;
+    d.UitvSchrift.Items[kScriptThai].Enabled = true;
+    d.ChooseOutputScript(kScriptLatin);
+    EXPECT_EQ(d.OutputConversion, 3);
+    d.ChooseOutputScript(kScriptPhonetic);
+    EXPECT_EQ(d.OutputConversion, 4);
+    EXPECT_FALSE(d.UitvSchrift.Items[kScriptLatin].Checked);
+    d.UitvSchrift.Items[kScriptThai].Enabled = false;
+    d.UitvSchrift.Items[kScriptArabic].Enabled = true;
+    d.ChooseOutputScript(kScriptLatin);
+    EXPECT_EQ(d.OutputConversion, -1);
+}
+
+TEST_F(DictWinTest, AnInflectedEsperantoWordIsLookedUpAsItsBaseFormWithoutAMessage) {
+    DictWin& d = Open("ES", "EN");
+    Look(d, "hundojn");
+    EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+    EXPECT_EQ(Looked(d), "hundo");
+    EXPECT_EQ(Translations(d), (std::vector<std::string>{"dog;hound"}));
+    EXPECT_FALSE(d.NTaalDisp.Pic.IsBlank());
+    for (const char* form : {"faris", "faranta", "farita", "faru"}) {
+        d.NewWordClick();
+        Look(d, form);
+        EXPECT_EQ(Looked(d), "fari") << form;
+        EXPECT_EQ(Translations(d), (std::vector<std::string>{"do;make"})) << form;
+    }
+    EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+}
+
+TEST_F(DictWinTest, TheThreeMessages) {
+    DictWin& d = Open("ES", "EN");
+    Look(d, "xyzzy");
+    EXPECT_EQ(f.Shell.LastMessage(), "No translations found.");
+    EXPECT_EQ(f.Shell.Messages.back().Icon, MsgIcon::None);
+    EXPECT_TRUE(d.NTaalDisp.Pic.IsBlank());
+    f.Prog.Windows.Unload(WindowKind::DictWin);
+    DictWin& n = Open("NL", "EN");
+    Look(n, "qqq");
+    EXPECT_EQ(f.Shell.LastMessage(), "Unable to translate this word into the destination language.");
+}
+
+TEST_F(DictWinTest, ACapitalisedWordIsFoundThroughTheOtherCase) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "Huis");
+    EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    EXPECT_EQ(LatinText(d.Set.Results.ResultHeadwords[1]), "domo");
+    EXPECT_EQ(Translations(d), (std::vector<std::string>{"house"}));
+}
+
+TEST_F(DictWinTest, NumberedHomonymsFollowThePlainWordInOrder) {
+    DictWin& d = Open("ES", "EN");
+    Look(d, "banko");
+    EXPECT_EQ(Translations(d), (std::vector<std::string>{"bank", "shore", "sandbank"}));
+}
+
+TEST_F(DictWinTest, AVariantSpellingIsReplacedInTheField) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "hondt");
+    EXPECT_EQ(Looked(d), "hond");
+    EXPECT_EQ(Translations(d), (std::vector<std::string>{"dog;hound"}));
+}
+
+TEST_F(DictWinTest, AHeadwordMissingInTheTargetShowsAQuestionMark) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "water");
+    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    EXPECT_EQ(LatinText(d.Set.Results.ResultHeadwords[1]), "akvo");
+    EXPECT_EQ(d.Set.Results.ResultTranslations[1].front(), kCharQuestionMark);
+}
+
+TEST_F(DictWinTest, SevenResultsPageThreeThreeOne) {
+    DictWin& d = Open("NL", "ES");
+    Look(d, "ding");
+    ASSERT_EQ(d.Set.Results.Stored(), 7);
+    EXPECT_EQ(d.PageLines, 3);
+    EXPECT_TRUE(d.NewVocPage.Enabled);
+    d.ShowNextPage();
+    EXPECT_EQ(d.PageLines, 3);
+    EXPECT_TRUE(d.NewVocPage.Enabled);
+    d.ShowNextPage();
+    EXPECT_EQ(d.PageLines, 1);
+    EXPECT_FALSE(d.NewVocPage.Enabled);
+    EXPECT_EQ(d.ShownCount, 7);
+}
+
+TEST_F(DictWinTest, OnlyTheDescribedTranslationIsUnderlinedAndClickable) {
+    DictWin& d = Open("ES", "EN");
+    Look(d, "granda");
+    const ResultSlot& slot = d.Slots[1];
+    ASSERT_EQ(slot.TransCount, 3);
+    EXPECT_FALSE(slot.TransClickable[1]);
+    EXPECT_TRUE(slot.TransClickable[2]);
+    EXPECT_FALSE(slot.TransClickable[3]);
+    // One yellow line under "large" at pen y + 23 pixels, none under the others.
+    const int px = f.Prog.PixelSize;
+    const int y = (170 + 40 * px) / px + 23;
+    auto yellowIn = [&](int from, int to) {
+        int n = 0;
+        for (int x = from / px; x <= to / px; ++x) n += d.NTaalDisp.Pic.Point(x, y) == PaletteColour(14);
+        return n;
+    };
+    EXPECT_GT(yellowIn(slot.TransStart[2], slot.TransEnd[2]), 0);
+    EXPECT_EQ(yellowIn(slot.TransStart[1], slot.TransEnd[1] - px), 0);
+    EXPECT_EQ(yellowIn(slot.TransStart[3] + px, slot.TransEnd[3]), 0);
+    // No second line: the translation has no word class.
+    EXPECT_NE(d.NTaalDisp.Pic.Point((slot.TransStart[2] + slot.TransEnd[2]) / 2 / px, y + 3), PaletteColour(14));
+}
+
+TEST_F(DictWinTest, TheFrenchEntryFormOpensWhereTheGermanOneDoesNot) {
+    DictWin& fr = Open("ES", "FR");
+    Look(fr, "hundo");
+    ASSERT_TRUE(fr.Slots[1].TransClickable[1]);
+    fr.SelectTranslation(0, fr.Slots[1].TransStart[1] + 10);
+    auto* form = f.Prog.Windows.FindAs<EntryForm>(WindowKind::FRForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption, "French dictionary");
+    EXPECT_EQ(form->WordType.Caption, "masculine noun");
+    EXPECT_EQ(LatinText(form->Word()), "chien");
+    EXPECT_EQ(f.Prog.Entry.TransWord, "chien");
+    f.Prog.Windows.Unload(WindowKind::FRForm);
+    f.Prog.Windows.Unload(WindowKind::DictWin);
+
+    DictWin& du = Open("ES", "DU");
+    Look(du, "hundo");
+    ASSERT_TRUE(du.Slots[1].TransClickable[1]);
+    du.SelectTranslation(0, du.Slots[1].TransStart[1] + 10);
+    for (Window* w : f.Prog.Windows.Loaded()) EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
+}
+
+TEST_F(DictWinTest, EnterInAnEmptyFieldStartsNoLookup) {
+    DictWin& d = Open("ES", "EN");
+    d.WindowKeyDown(13, 0);
+    EXPECT_FALSE(d.Searched);
+    EXPECT_TRUE(f.Shell.Messages.empty());
+    d.TimerTick();
+    EXPECT_FALSE(d.EnterWord.Enabled);
+    d.TypeCharacters(Latin("a"));
+    d.TimerTick();
+    EXPECT_TRUE(d.EnterWord.Enabled);
+}
+
+TEST_F(DictWinTest, TheTypedEsperantoWordOpensItsEntryAndInflection) {
+    DictWin& d = Open("ES", "EN");
+    Look(d, "domo");
+    EXPECT_TRUE(d.InputFound);
+    d.ClickInputField();
+    auto* form = f.Prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->WordType.Caption, "noun");
+    EXPECT_TRUE(form->Fleksioj.Enabled);
+    EXPECT_FALSE(form->DefKader.Pic.IsBlank()); // the description
+    form->OpenFlexion();
+    auto* flex = f.Prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+    ASSERT_NE(flex, nullptr);
+    EXPECT_EQ(flex->FlexTable.Lines, (std::vector<std::string>{"domo", "domon ", "", "domoj ", "domojn "}));
+    EXPECT_FALSE(flex->ShowFlex.Pic.IsBlank());
+    flex->PointerMoved(-1);
+    EXPECT_EQ(flex->ItemDescr.Caption, " ");
+    // Reactivating the entry form after its inflection form does not draw the word again.
+    f.Prog.Windows.Unload(WindowKind::EspFlexion);
+    Picture before = form->WordBox.Pic;
+    form->Activate();
+    EXPECT_EQ(form->WordBox.Pic.Pixels(), before.Pixels());
+    f.Prog.Windows.Unload(WindowKind::EspDefFrm);
+    EXPECT_FALSE(f.Prog.Entry.FlexionShown);
+    // A word not found only beeps.
+    d.NewWordClick();
+    Look(d, "xyzzy");
+    int beeps = f.Shell.Beeps;
+    d.ClickInputField();
+    EXPECT_EQ(f.Shell.Beeps, beeps + 1);
+}
+
+TEST_F(DictWinTest, ClosingShowsTheMainWindowAgain) {
+    Open("NL", "EN");
+    f.Prog.Windows.Unload(WindowKind::DictWin);
+    EXPECT_TRUE(f.Prog.Windows.Find(WindowKind::MainWin)->Visible);
+}
+
+} // namespace
+} // namespace wendra

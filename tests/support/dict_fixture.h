@@ -1,0 +1,23 @@
+#pragma once
+// A small but complete dictionary installation for the lookup tests: Esperanto, Dutch,
+// English, German and French with dictionary files, databases with sort indexes, alternative
+// spellings, homonyms and place names.
+
+#include "script/char_num.h"
+#include "support/program_fixture.h"
+
+#include <string>
+
+namespace wendra::test {
+
+// Character numbers of plain ASCII letters, digits, blanks and ";" (Esperanto letters in the
+// letter code: q = ĉ, x = ŝ ...).
+CharText Latin(const std::string& text);
+// The reverse, for plain letters; other characters become "?".
+std::string LatinText(const CharText& text);
+
+// Writes the installation into the fixture's directory (languages, notes, glyph file,
+// ESPERANT.MDB, Dutch.MDB, English.MDB, French.MDB, German.MDB and the dictionary files).
+void WriteDictionaryInstallation(ProgramFixture& f);
+
+} // namespace wendra::test
