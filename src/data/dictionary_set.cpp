@@ -83,13 +83,6 @@ char CaseFlagOf(std::string_view latin) {
     return capital ? 'j' : 'n';
 }
 
-// The key of a word in AmbiguousWords: its case flag followed by the word.
-std::string AmbiguityKey(char caseFlag, std::string_view word) {
-    std::string key(1, caseFlag);
-    key += word;
-    return key;
-}
-
 // Reads the Ambig table once for the open set.
 const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
     AmbiguousWords& words = set.Ambiguities;
@@ -106,7 +99,8 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
         }
         FieldValue def = table.Field("Def");
         // The first row of a key in index order is the one an equality seek finds.
-        words.Defs.try_emplace(AmbiguityKey(flag, word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
+        word.insert(word.begin(), flag);
+        words.Defs.try_emplace(std::move(word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
     }
     words.Loaded = true;
     return words;
@@ -116,7 +110,7 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
 // the word with the case flag of its initial, unless the target is Esperanto and the row's
 // definition begins with "*".
 bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::string latin) {
-    latin.insert(latin.begin(), CaseFlagOf(latin));
+    latin.insert(latin.begin(), CaseFlagOf(latin)); // the key: case flag, then the word
     auto it = words.Defs.find(latin);
     if (it == words.Defs.end()) return false;
     return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));

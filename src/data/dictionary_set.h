@@ -79,7 +79,7 @@ struct LookupTables {
     Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
 };
 
-// The rows of the Ambig table (case flag + Word -> Def, nullopt for Null), read once per open
+// The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read once per open
 // set: the table is read-only while the set is open, and reading it once keeps a lookup to the
 // file reads.
 struct AmbiguousWords {
