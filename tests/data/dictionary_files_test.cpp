@@ -121,6 +121,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BinarySearchSizes,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 64, 100),
                                             ::testing::Bool()));
 
+TEST(BinarySearch, FindsLastRecordWhenHalvingStalls) {
+    // Ten index words: a key after the ninth moves the probe 5, 7, 8, 9, where halving stalls;
+    // the tenth record is then probed once.
+    test::TempDir dir;
+    std::vector<test::FixtureEntry> entries;
+    for (char c = 'a'; c <= 'j'; ++c) entries.push_back({std::string("e") + c, "t", {std::string(2, c)}});
+    test::WriteFixtureSet(dir.Path(), "T", entries);
+    auto es0 = ByteFile::Open(dir.File("T.ES0"));
+    auto es1 = ByteFile::Open(dir.File("T.ES1"));
+    EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, MakeSearchKey(Chars("jj"))), 10);
+    EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, MakeSearchKey(Chars("jjj"))), 0);
+    EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, MakeSearchKey(Chars("ii"))), 9);
+    EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, MakeSearchKey(Chars("aa"))), 1);
+}
+
 TEST(BinarySearch, EmptyOrReservedOnlyEntryFileFindsNothing) {
     test::TempDir dir;
     std::vector<std::uint8_t> reserved(kEntryRecordLength, 0);
