@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "lookup/dict_win.h"
+#include "qt/key_translation.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 
@@ -21,39 +22,13 @@ namespace wendra::qt {
 
 namespace {
 
-// The old key code of a key-down (Backspace 8, Enter 13, F1-F12 112-123, letters their
-// capital's code), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the 8-bit character code of
-// the key press (0 when the key gives none).
+// The old key code of a key-down, the shift state and the 8-bit character code of the key
+// press (0 when the key gives none), as every input field takes them.
 void OldKeyOf(const QKeyEvent* e, int& keyCode, int& shift, int& charCode) {
-    shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e->modifiers() & Qt::AltModifier) shift |= 4;
-    int k = e->key();
-    charCode = 0;
-    if (k == Qt::Key_Backspace) {
-        keyCode = 8;
-        charCode = 8;
-    } else if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        keyCode = 13;
-        charCode = 13;
-    } else if (k >= Qt::Key_F1 && k <= Qt::Key_F12) {
-        keyCode = 112 + (k - Qt::Key_F1);
-    } else if (k >= Qt::Key_A && k <= Qt::Key_Z) {
-        keyCode = 'A' + (k - Qt::Key_A);
-    } else if (k >= Qt::Key_0 && k <= Qt::Key_9) {
-        keyCode = '0' + (k - Qt::Key_0);
-    } else if (k == Qt::Key_Space) {
-        keyCode = 32;
-    } else {
-        keyCode = k & 0xff;
-    }
-    QString text = e->text();
-    if (!text.isEmpty() && charCode == 0) {
-        char32_t u = text.toUcs4().value(0);
-        if (u >= 32 && u < 256) charCode = static_cast<int>(u);
-        if ((shift & 2) && keyCode >= 'A' && keyCode <= 'Z') charCode = 0; // Ctrl letters are special keys
-    }
+    OldKey k = TranslateKeyEvent(*e);
+    keyCode = k.KeyCode;
+    shift = k.Shift;
+    charCode = k.CharCode < 0 ? 0 : k.CharCode;
 }
 
 } // namespace
