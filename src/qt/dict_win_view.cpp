@@ -20,18 +20,6 @@
 
 namespace wendra::qt {
 
-namespace {
-
-// The old key code of a key-down, the shift state and the 8-bit character code of the key
-// press (0 when the key gives none), as every input field takes them.
-void OldKeyOf(const QKeyEvent* e, int& keyCode, int& shift, int& charCode) {
-    OldKey k = TranslateKeyEvent(*e);
-    keyCode = k.KeyCode;
-    shift = k.Shift;
-    charCode = k.CharCode < 0 ? 0 : k.CharCode;
-}
-
-} // namespace
 
 DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, host), dict_(model) {
     const int twips = host.Prog().PixelSize;
@@ -138,10 +126,16 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, 
     PlaceFromModel();
 }
 
-void DictWinView::HandleKey(int keyCode, int shift, int charCode) {
+void DictWinView::HandleKey(const QKeyEvent& event) {
+    bool fieldHasFocus = VTaalInv->hasFocus();
     Dispatch([&] {
-        dict_.WindowKeyDown(keyCode, shift);
-        if (charCode != 0 && !(keyCode == 13 && dict_.Searched)) dict_.FieldKeyPress(charCode);
+        DeliverKey(
+            event, [this](int keyCode, int shift) { dict_.WindowKeyDown(keyCode, shift); },
+            [this, fieldHasFocus](int charCode) {
+                // Enter went to the lookup at its key-down; other characters reach the field
+                // only while it has the focus.
+                if (fieldHasFocus && charCode != 13) dict_.FieldKeyPress(charCode);
+            });
     });
 }
 
@@ -154,10 +148,8 @@ bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
             Dispatch([this] { if (dict_.Focus == DictFocus::Input) dict_.SetFocus(DictFocus::Other); });
     } else if (event->type() == QEvent::KeyPress && (watched == VTaalInv || watched == this)) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        int keyCode, shift, charCode;
-        OldKeyOf(ke, keyCode, shift, charCode);
-        if (keyCode == 9 || ke->key() == Qt::Key_Tab) return false;
-        HandleKey(keyCode, shift, VTaalInv->hasFocus() ? charCode : 0);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        HandleKey(*ke);
         return true;
     }
     return ModelView::eventFilter(watched, event);

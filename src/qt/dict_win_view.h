@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QKeyEvent;
 
 namespace wendra {
 class DictWin;
@@ -52,7 +53,7 @@ public:
 
     // Key handling of the window: every key-down first goes to the window, characters then to
     // the input field when it has the focus.
-    void HandleKey(int keyCode, int shift, int charCode);
+    void HandleKey(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
