@@ -83,6 +83,9 @@ char CaseFlagOf(std::string_view latin) {
     return capital ? 'j' : 'n';
 }
 
+// Character numbers below this get their letter from a table built with the Ambig rows.
+constexpr std::size_t kCommonNumbers = 4096;
+
 // Reads the Ambig table once for the open set.
 const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
     AmbiguousWords& words = set.Ambiguities;
@@ -102,16 +105,25 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
         word.insert(word.begin(), flag);
         words.Defs.try_emplace(std::move(word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
     }
+    words.Letters.resize(kCommonNumbers);
+    for (std::size_t n = 0; n < words.Letters.size(); ++n) words.Letters[n] = NumberToLetter(static_cast<CharNum>(n))[0];
     words.Loaded = true;
     return words;
 }
 
-// True when the ambiguity filter rejects a headword in Latin letters: the Ambig table holds
-// the word with the case flag of its initial, unless the target is Esperanto and the row's
-// definition begins with "*".
-bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::string latin) {
-    latin.insert(latin.begin(), CaseFlagOf(latin)); // the key: case flag, then the word
-    auto it = words.Defs.find(latin);
+// True when the ambiguity filter rejects a headword: the Ambig table holds its Latin letters
+// with the case flag of its initial, unless the target is Esperanto and the row's definition
+// begins with "*".
+bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::span<const CharNum> headword) {
+    // The key: the case flag, then the letters (from the table of common numbers, else
+    // converted one by one).
+    std::string key(1 + headword.size(), ' ');
+    for (std::size_t i = 0; i < headword.size(); ++i) {
+        CharNum n = headword[i];
+        key[i + 1] = n >= 0 && static_cast<std::size_t>(n) < words.Letters.size() ? words.Letters[n] : NumberToLetter(n)[0];
+    }
+    key[0] = CaseFlagOf(std::string_view(key).substr(1));
+    auto it = words.Defs.find(key);
     if (it == words.Defs.end()) return false;
     return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }
@@ -339,7 +351,7 @@ void LookupNationalWord(Program& program, DictionarySet& set, std::span<const Ch
     std::array<bool, kMaxResults + 1> rejected{};
     int marked = 0;
     for (int k = 1; k <= r.ResultCount; ++k) {
-        if (IsRejectedAsAmbiguous(program, ambiguous, NumbersToLetters(r.ResultHeadwords[k]))) {
+        if (IsRejectedAsAmbiguous(program, ambiguous, r.ResultHeadwords[k])) {
             rejected[k] = true;
             ++marked;
         }

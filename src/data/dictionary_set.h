@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace wendra {
 
@@ -85,6 +86,7 @@ struct LookupTables {
 struct AmbiguousWords {
     bool Loaded = false;
     std::unordered_map<std::string, std::optional<std::string>> Defs;
+    std::vector<char> Letters; // NumberToLetter of the common character numbers
 };
 
 // The open dictionary file set of a window (the dictionary window, the practice window) with
