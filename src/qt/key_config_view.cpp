@@ -60,10 +60,15 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     MapKeys = new QListWidget(this);
     MapKeys->setSelectionMode(QAbstractItemView::SingleSelection);
     MapKeys->setMinimumWidth(140);
-    connect(MapKeys, &QListWidget::currentRowChanged, this, [this](int row) {
+    // A key is bound when the user clicks an item or presses Enter on it; moving through the
+    // list with the arrow keys binds nothing, since every binding rewrites the map at once.
+    auto bind = [this](QListWidgetItem* item) {
+        int row = MapKeys->row(item);
         if (syncing_ || row < 0) return;
         Dispatch([this, row] { config_.MapKeysClicked(row); });
-    });
+    };
+    connect(MapKeys, &QListWidget::itemClicked, this, bind);
+    connect(MapKeys, &QListWidget::itemActivated, this, bind);
 
     MapKeysLabel = new QLabel(this);
     SelectedChar = new QLabel(this);

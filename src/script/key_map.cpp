@@ -228,15 +228,21 @@ std::string KeyOf(Program& program, const KeyMap& map, CharNum number) {
     return "";
 }
 
-std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsigned char key, CharNum number) {
+namespace {
+
+// Binds `number` to the printable key `key` (when not 0) or to function key `functionIndex`
+// (when not 0). The number loses every other key it had, printable or function key, so that
+// it keeps one key; a printable key not yet in the map is appended. The rest is copied.
+std::optional<std::string> RewriteBinding(const std::string& text, unsigned char key, int functionIndex,
+                                          CharNum number) {
     MapLines m = SplitMap(text);
-    if (m.BadLine || key < 32 || number < 0 || number > 9999) return std::nullopt;
+    if (m.BadLine || number < 0 || number > 9999) return std::nullopt;
     std::string num = FourDigits(number);
     bool found = false;
     std::vector<std::string> entries;
     for (int i = 1; i <= m.KeyCount; ++i) {
         const std::string& e = m.Lines[i];
-        if (static_cast<unsigned char>(e[0]) == key) {
+        if (key && static_cast<unsigned char>(e[0]) == key) {
             entries.push_back(std::string(1, static_cast<char>(key)) + num);
             found = true;
         } else if (EntryNumber(e) == number) {
@@ -245,22 +251,11 @@ std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsig
             entries.push_back(e);
         }
     }
-    if (!found) entries.push_back(std::string(1, static_cast<char>(key)) + num);
+    if (key && !found) entries.push_back(std::string(1, static_cast<char>(key)) + num);
     std::vector<std::string> out;
     out.push_back(std::to_string(entries.size()));
     out.insert(out.end(), entries.begin(), entries.end());
-    out.insert(out.end(), m.Lines.begin() + 1 + m.KeyCount, m.Lines.end());
-    return JoinLines(out);
-}
-
-std::optional<std::string> BindFunctionKeyInText(const std::string& text, int functionIndex, CharNum number) {
-    MapLines m = SplitMap(text);
-    if (m.BadLine || functionIndex < 1 || functionIndex > kBindableFunctionKeys || number < 0 || number > 9999)
-        return std::nullopt;
-    std::string num = FourDigits(number);
-    std::vector<std::string> out(m.Lines.begin(), m.Lines.begin() + 1 + m.KeyCount);
-    // The lines after the key entries are numbered from 1; the repertoire lines never end in
-    // four digits after a quote, so only function-key lines can match the number.
+    // The function-key lines are numbered from 1; the repertoire after them is copied.
     for (std::size_t i = 1 + m.KeyCount, k = 1; i < m.Lines.size(); ++i, ++k) {
         const std::string& line = m.Lines[i];
         if (static_cast<int>(k) == functionIndex)
@@ -271,6 +266,18 @@ std::optional<std::string> BindFunctionKeyInText(const std::string& text, int fu
             out.push_back(line);
     }
     return JoinLines(out);
+}
+
+} // namespace
+
+std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsigned char key, CharNum number) {
+    if (key < 32) return std::nullopt;
+    return RewriteBinding(text, key, 0, number);
+}
+
+std::optional<std::string> BindFunctionKeyInText(const std::string& text, int functionIndex, CharNum number) {
+    if (functionIndex < 1 || functionIndex > kBindableFunctionKeys) return std::nullopt;
+    return RewriteBinding(text, 0, functionIndex, number);
 }
 
 bool BindKeyInFile(Program& program, int script, const std::string& keyPart, CharNum number) {

@@ -79,8 +79,9 @@ std::string KeyOf(Program& program, const KeyMap& map, CharNum number);
 std::string KeyOf(Program& program, CharNum number); // in the run-wide map
 
 // The rewrites of a map text that bind a key. `key` is a printable key's character;
-// `functionIndex` is 1-12 for F1-F12 and 13-24 for Shift-F1-F12. The number loses any key it
-// had; the rest of the text is kept line for line. nullopt when the text is not a sound map.
+// `functionIndex` is 1-12 for F1-F12 and 13-24 for Shift-F1-F12. The number loses any other key
+// it had (printable or function key), so that the key shown for it is the one just bound; the
+// rest of the text is kept line for line. nullopt when the text is not a sound map.
 std::optional<std::string> BindPrintableKeyInText(const std::string& text, unsigned char key, CharNum number);
 std::optional<std::string> BindFunctionKeyInText(const std::string& text, int functionIndex, CharNum number);
 

@@ -75,6 +75,17 @@ TEST(KeyConfigView, MirrorsTheWindowAndForwardsPointerAndMenu) {
     EXPECT_FALSE(view->SelectedChar->text().isEmpty());
     EXPECT_EQ(view->ShowCurrKey->text(), QString::fromStdString(model->ShowCurrKey.Caption));
 
+    // Moving through the list binds nothing; a click on an item binds its key.
+    std::string map = inst.prog.DataDir + "LATINS.KMP";
+    auto before = std::filesystem::last_write_time(map);
+    std::uintmax_t size = std::filesystem::file_size(map);
+    view->MapKeys->setCurrentRow(224 + 11);
+    EXPECT_EQ(std::filesystem::file_size(map), size);
+    EXPECT_EQ(std::filesystem::last_write_time(map), before);
+    emit view->MapKeys->itemClicked(view->MapKeys->item(224 + 11));
+    EXPECT_EQ(view->ShowCurrKey->text().toStdString(), "F12");
+    EXPECT_EQ(KeyOf(inst.prog, model->Map(), first.Number), "F12");
+
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/key-config-latin.png");
 

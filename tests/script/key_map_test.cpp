@@ -156,8 +156,8 @@ TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     EXPECT_EQ(lines[1], "a0059");
     EXPECT_EQ(lines[2], "%0000");
     EXPECT_EQ(lines[3], "\xe9" "0142");
-    // A printable binding leaves the function keys as they were.
-    EXPECT_EQ(lines[4], "F0142");
+    // The number keeps one key: its function key is freed as well.
+    EXPECT_EQ(lines[4], "F0000");
     EXPECT_EQ(lines.back(), "142,\"a\"");
     ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
     EXPECT_EQ(Prog.Keyboard.Map.KeyCount, 3);
@@ -174,8 +174,8 @@ TEST_F(KeyMapTest, BindingShiftF2WritesTheFourteenthFunctionLine) {
     auto lines = Lines(ReadFile(path));
     ASSERT_EQ(lines.size(), 1u + 2 + 48 + 1);
     EXPECT_EQ(lines[0], "2");
-    EXPECT_EQ(lines[1], "a0059"); // key entries are copied unchanged
-    EXPECT_EQ(lines[2], "q0176");
+    EXPECT_EQ(lines[1], "a0059"); // other key entries are copied unchanged
+    EXPECT_EQ(lines[2], "q0000"); // the printable key of the number is freed
     EXPECT_EQ(lines[3 + 0], "F0000");
     EXPECT_EQ(lines[3 + 4], "F0059");
     EXPECT_EQ(lines[3 + 13], "F0176");
