@@ -1,0 +1,72 @@
+// Speed of the keyboard maps and of composition, on the installation beside the program:
+// loading the Latin map, KeyOf of a letter that is composed with an accent key (which reads the
+// accent table), opening the keyboard configuration on the Latin script, and typing a
+// ten-letter word into a field with the digraphs and the language rules on.
+//
+//   wendra_bench --benchmark_filter=Keyboard
+
+#include "app/program.h"
+#include "platform/picture.h"
+#include "script/composition.h"
+#include "script/key_config.h"
+#include "script/key_map.h"
+#include "support/fake_shell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace wendra {
+namespace {
+
+struct BenchProgram {
+    test::FakeShell Shell;
+    MapEnvironment Env;
+    Program Prog{Shell, Env};
+    BenchProgram() {
+        Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
+        Prog.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
+    }
+};
+
+void BM_KeyboardLoadLatinMap(benchmark::State& state) {
+    BenchProgram b;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadKeyMap(b.Prog, kScriptLatin));
+}
+BENCHMARK(BM_KeyboardLoadLatinMap);
+
+void BM_KeyboardKeyOfComposedLetter(benchmark::State& state) {
+    BenchProgram b;
+    LoadKeyMap(b.Prog, kScriptLatin);
+    for (auto _ : state) benchmark::DoNotOptimize(KeyOf(b.Prog, 974)); // a with caron
+}
+BENCHMARK(BM_KeyboardKeyOfComposedLetter);
+
+void BM_KeyboardShowLatinScript(benchmark::State& state) {
+    BenchProgram b;
+    KeyConfig config(b.Prog);
+    for (auto _ : state) config.ShowScript(kScriptLatin);
+}
+BENCHMARK(BM_KeyboardShowLatinScript)->Unit(benchmark::kMillisecond);
+
+void BM_KeyboardTypeAWord(benchmark::State& state) {
+    BenchProgram b;
+    LoadKeyMap(b.Prog, kScriptLatin);
+    b.Prog.Lang.SourceCode = "DU";
+    Picture field(600, 40);
+    InputKeys keys;
+    const std::string word = "Kaesebroet";
+    for (auto _ : state) {
+        b.Prog.Field.CharCount = 0;
+        b.Prog.Field.PenX = 100;
+        for (char c : word) {
+            keys.KeyDown(b.Prog, c >= 'a' ? c - 32 : c, 0, field);
+            keys.KeyPress(b.Prog, c, field);
+        }
+        benchmark::DoNotOptimize(b.Prog.Field.CharCount);
+    }
+}
+BENCHMARK(BM_KeyboardTypeAWord);
+
+} // namespace
+} // namespace wendra
