@@ -230,7 +230,7 @@ void DictWin::FieldKeyPress(int charCode) {
     Program& p = program_;
     if (Focus != DictFocus::Input) return;
     if (p.Field.InputFull || KeyDownHandled) return;
-    ComposeKey(p, charCode, VTaalInv.Pic);
+    ComposeKey(p, charCode, VTaalInv.Pic, KeySource::Typed);
     if (p.Field.CharCount >= kInputLimit) p.Field.InputFull = true;
 }
 

@@ -182,11 +182,12 @@ bool TranslateKeyDown(Program& program, int& keyCode, int shift) {
     return true;
 }
 
-CharNum KeyToChar(const Program& program, int key) {
+CharNum KeyToChar(const Program& program, int key, KeySource source) {
     if (key == ' ') return kCharBlank;
     if (key == kKeyEnter) return kCharLineBreak;
     const KeyMap& map = program.Keyboard.Map;
-    if (key >= kCodeF1 && key <= kCodeF1 + 35) return map.NumberOfFunctionKey(key - kCodeF1 + 1);
+    if (source == KeySource::Special && key >= kCodeF1 && key <= kCodeF1 + 35)
+        return map.NumberOfFunctionKey(key - kCodeF1 + 1);
     if (key < 0 || key > 255) return 0;
     return map.NumberOfKey(static_cast<unsigned char>(key));
 }
@@ -207,7 +208,7 @@ void AddAccent(Program& program, int kind, Picture& surface) {
     AppendAndPush(program, c, surface);
 }
 
-void ComposeKey(Program& program, int key, Picture& surface) {
+void ComposeKey(Program& program, int key, Picture& surface, KeySource source) {
     if (key == kKeyEnter) return;
     DrawCaret(program, kErase, surface, CaretSide(program));
 
@@ -233,7 +234,7 @@ void ComposeKey(Program& program, int key, Picture& surface) {
         }
     }
 
-    CharNum c = KeyToChar(program, key);
+    CharNum c = KeyToChar(program, key, source);
     if (c == 0) {
         program.UI.Beep();
         DrawCaret(program, kDraw, surface, CaretSide(program));
@@ -273,7 +274,7 @@ void InputKeys::KeyDown(Program& program, int keyCode, int shift, Picture& surfa
 void InputKeys::KeyPress(Program& program, int charCode, Picture& surface) {
     TextField& field = program.Field;
     if (field.InputFull || KeyDownHandled) return;
-    ComposeKey(program, charCode, surface);
+    ComposeKey(program, charCode, surface, KeySource::Typed);
     if (field.CharCount >= kInputLimit) field.InputFull = true;
 }
 

@@ -36,16 +36,22 @@ std::string InputLanguage(const Program& program);
 // Ctrl+K also toggles the suspension of the digraph substitutions.
 bool TranslateKeyDown(Program& program, int& keyCode, int shift);
 
-// The character number of a key (a character code or a special code) in the loaded map; 0 for
-// a key the map does not define.
-CharNum KeyToChar(const Program& program, int key);
+// How a key reaches composition: as the special code of a key-down (F1 is 160), or as the
+// character code of a key press. The characters 160-195 of the Western code page (£, §, °, À
+// ...) share their codes with the function keys; as typed characters they are looked up among
+// the keys of the map, not the function keys.
+enum class KeySource { Special, Typed };
+
+// The character number of a key in the loaded map; 0 for a key the map does not define.
+CharNum KeyToChar(const Program& program, int key, KeySource source = KeySource::Special);
 
 // Adds accent `kind` (1 to 11) to the last typed character; beeps when there is none or the
 // accent does not combine with it.
 void AddAccent(Program& program, int kind, Picture& surface);
 
-// Handles one key press in the field (a character code or a special code).
-void ComposeKey(Program& program, int key, Picture& surface);
+// Handles one key press in the field (a special code, or with KeySource::Typed the code of
+// a typed character).
+void ComposeKey(Program& program, int key, Picture& surface, KeySource source = KeySource::Special);
 
 // The key handling every script input field shares: a special key is composed at its
 // key-down, any other at its key press, and once 60 characters are typed only Backspace is

@@ -31,6 +31,7 @@ protected:
             keys.push_back(k);
         std::vector<std::string> fkeys(48, "F0000");
         fkeys[0] = "F0176";  // F1 ĉ
+        fkeys[3] = "F0181";  // F4 ĵ
         fkeys[12] = "F0164"; // Shift-F1 Ĉ
         Dir.Write("LATINS.KMP", MapText(keys, fkeys));
         Dir.Write("LATINS.DIA", "63,144,159,177,117,281,0,0,236,0,0,0\r\n"
@@ -98,6 +99,10 @@ TEST_F(CompositionTest, FunctionKeysGiveTheirEntriesAtKeyDown) {
     Press(kKeyF1 + 1); // F2 is unbound
     EXPECT_EQ(Stack(), (std::vector<CharNum>{176, 164}));
     EXPECT_EQ(UI.Beeps, 1);
+    // A typed £ (163) shares its code with F4 but is a key of its own: the map has none.
+    Press(0, kShiftMask, 163);
+    EXPECT_EQ(Stack(), (std::vector<CharNum>{176, 164}));
+    EXPECT_EQ(UI.Beeps, 2);
 }
 
 TEST_F(CompositionTest, DigraphsCombineWhileTyping) {
@@ -332,6 +337,9 @@ TEST(KeyToChar, BlankEnterFunctionAndOrdinaryKeys) {
     EXPECT_EQ(KeyToChar(f.Prog, 183), 171);
     EXPECT_EQ(KeyToChar(f.Prog, 195), 999);
     EXPECT_EQ(KeyToChar(f.Prog, 'b'), 0);
+    // Typed characters with those codes are keys of the map (here: none), not function keys.
+    EXPECT_EQ(KeyToChar(f.Prog, 171, KeySource::Typed), 0);
+    EXPECT_EQ(KeyToChar(f.Prog, 0xe9, KeySource::Typed), 144);
     EXPECT_EQ(KeyToChar(f.Prog, 300), 0);
 }
 
