@@ -1,6 +1,7 @@
 #include "data/dictionary_set.h"
 
 #include "app/program.h"
+#include "data/esperanto_db.h"
 #include "data/file_checks.h"
 #include "data/languages.h"
 #include "platform/database.h"
@@ -91,16 +92,16 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
     AmbiguousWords& words = set.Ambiguities;
     if (words.Loaded || !set.Tables.Ambig) return words;
     Table& table = *set.Tables.Ambig;
-    const bool hasFlag = table.HasField("CaseFlag");
+    const bool hasFlag = table.HasField(db::kCaseFlag);
     for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
         if (!table.HasCurrent()) continue;
-        std::string word = table.Field("Word").AsText();
+        std::string word = table.Field(db::kWord).AsText();
         char flag = CaseFlagOf(word);
         if (hasFlag) {
-            std::string stored = table.Field("CaseFlag").AsText();
+            std::string stored = table.Field(db::kCaseFlag).AsText();
             flag = stored.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(stored[0])));
         }
-        FieldValue def = table.Field("Def");
+        FieldValue def = table.Field(db::kDef);
         // The first row of a key in index order is the one an equality seek finds.
         word.insert(word.begin(), flag);
         words.Defs.try_emplace(std::move(word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
@@ -425,9 +426,9 @@ void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const Ch
     if (table->NoMatch()) return;
     int count = r.Stored();
     while (!table->Eof() && table->HasCurrent() && count < kMaxResults) {
-        if (table->Field("Vertaling").AsText() != letters) break;
+        if (table->Field(db::kVertaling).AsText() != letters) break;
         ++count;
-        SetHeadword(r, count, EsperantoLettersToNumbers(table->Field("Esperanto").AsText()));
+        SetHeadword(r, count, EsperantoLettersToNumbers(table->Field(db::kUserEsperanto).AsText()));
         if (program.Lookup.LookupMode == kLookupIntoEsperanto)
             SetTranslation(r, count, LettersToNumbers(letters));
         else
@@ -446,7 +447,7 @@ void AddUserDictTranslation(Program& /*program*/, DictionarySet& set, int result
     if (table->NoMatch() || !table->HasCurrent()) return;
     const int k = r.Stored() + 1;
     SetHeadword(r, k, r.ResultHeadwords[resultNumber]);
-    SetTranslation(r, k, LettersToNumbers(table->Field("Vertaling").AsText()));
+    SetTranslation(r, k, LettersToNumbers(table->Field(db::kVertaling).AsText()));
     r.ResultRecords[k + 1] = 0;
     SetCount(r, k);
 }
