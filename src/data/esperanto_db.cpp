@@ -31,9 +31,7 @@ bool SeekExactWord(Table& table, std::string_view field, const std::vector<Field
     const std::string word = keys.back().AsText();
     if (table.Field(field).AsText() == word) return true;
     table.MoveNext();
-    if (table.HasCurrent() && table.Field(field).AsText() == word) return true;
-    table.Seek("=", keys);
-    return !table.NoMatch();
+    return table.HasCurrent() && table.Field(field).AsText() == word;
 }
 
 Database CreateUserDictionary(const std::string& path) {
@@ -56,7 +54,7 @@ void DictionaryDatabases::Close() {
     TargetDb.Close();
     EspTable.Close();
     SourceDb.Close();
-    EspDb.Close();
+    EsperantoDb.Close();
 }
 
 void DictionaryDatabases::Bind(LookupTables& tables) {
@@ -110,11 +108,11 @@ bool OpenUserDictionary(Program& program, const std::string& code, Database& db,
 void OpenEsperantoAndSource(Program& program, DictionaryDatabases& dbs) {
     const std::string& source = program.Lang.SourceCode;
     program.Lookup.SourceUserDictOpen = false;
-    dbs.EspDb = OpenDatabaseAt(program, EsperantoDatabasePath(program), kEsperantoDatabaseFile, false);
-    dbs.EspTable = OpenTableOf(program, dbs.EspDb, db::kEsperanto, true, db::kEntry);
-    dbs.LangConfig = OpenTableOf(program, dbs.EspDb, db::kLangConfig, false, nullptr);
+    dbs.EsperantoDb = OpenDatabaseAt(program, EsperantoDatabasePath(program), kEsperantoDatabaseFile, false);
+    dbs.EspTable = OpenTableOf(program, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
+    dbs.LangConfig = OpenTableOf(program, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
     if (source == "ES") {
-        dbs.AltSpellings = OpenTableOf(program, dbs.EspDb, db::kAltSpellings, true, db::kPrimaryKey);
+        dbs.AltSpellings = OpenTableOf(program, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
         dbs.BrowseEnabled = true;
         return;
     }
@@ -127,7 +125,7 @@ void OpenEsperantoAndSource(Program& program, DictionaryDatabases& dbs) {
 }
 
 void OpenAmbig(Program& program, DictionaryDatabases& dbs) {
-    dbs.Ambig = OpenTableOf(program, dbs.EspDb, db::kAmbig, true, db::kPrimaryKey);
+    dbs.Ambig = OpenTableOf(program, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
     program.Lookup.TargetIsEsperanto = program.Lang.TargetCode == "ES";
 }
 

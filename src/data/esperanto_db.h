@@ -58,11 +58,10 @@ std::string UserDictionaryPath(const Program& program, const std::string& code);
 
 // An equality seek that wants the exact word: the index ignores case, so the record found may
 // hold the word with another capital (the same word with a capital initial comes first); the
-// next record is then tried once and used when it holds the word exactly. When it does not
-// either, the cursor goes back to the record found first, the same word in other letters,
-// rather than to an unrelated next word. `keys` end with the word, which `field` holds
-// (Entry of the Esperanto table; XEntry after the entry number for Index1). False when the
-// seek finds nothing.
+// next record is then tried once. True when the cursor stands on a record holding exactly the
+// word; false when the seek finds nothing or both records hold it in other letters. `keys`
+// end with the word, which `field` holds (Entry of the Esperanto table; XEntry after the entry
+// number for Index1).
 bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys);
 
 // Creates a user dictionary file with its table UserDict: Esperanto and Vertaling, text of 60,
@@ -71,7 +70,7 @@ Database CreateUserDictionary(const std::string& path);
 
 // The databases and tables the dictionary window opens. Everything not opened stays closed.
 struct DictionaryDatabases {
-    Database EspDb;         // ESPERANT.MDB, shared, read-write
+    Database EsperantoDb;         // ESPERANT.MDB, shared, read-write
     Table EspTable;         // Esperanto, read-only, index Entry
     Table LangConfig;       // font settings, writable
     Table AltSpellings;     // of the Esperanto database (source Esperanto) or the source database

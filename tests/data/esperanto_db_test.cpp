@@ -109,7 +109,7 @@ TEST_F(DictionaryDatabasesTest, BetweenTwoLanguagesEverythingOpensInOrderWithThe
     EXPECT_EQ(tables.TargetUserDict, nullptr);
 
     dbs.Close();
-    EXPECT_FALSE(dbs.EspDb.IsOpen());
+    EXPECT_FALSE(dbs.EsperantoDb.IsOpen());
     EXPECT_FALSE(dbs.EspTable.IsOpen());
     EXPECT_FALSE(dbs.SourceUserDb.IsOpen());
     EXPECT_FALSE(dbs.TransTableOpen);
@@ -180,8 +180,8 @@ TEST(SeekExactWord, TakesTheExactWordAfterItsCapitalisedTwinButNeverAnotherWord)
         const char* Found; // Opm of the record used; nullptr: not found
     } cases[] = {
         {"XEntry", {"bank"}, "exact"},       {"XEntry", {"Bank"}, "capital"},
-        {"Index1", {1, "bank"}, "exact"},    {"XEntry", {"rijn"}, "capital"}, // no exact word: its twin
-        {"Index1", {2, "RIJN"}, "capital"},  {"XEntry", {"ban"}, nullptr},
+        {"Index1", {1, "bank"}, "exact"},    {"XEntry", {"rijn"}, nullptr}, // only its twin, then another word
+        {"Index1", {2, "RIJN"}, nullptr},    {"XEntry", {"ban"}, nullptr},
         {"Index1", {2, "bank"}, nullptr},
     };
     for (const auto& c : cases) {
