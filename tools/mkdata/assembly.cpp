@@ -70,6 +70,31 @@ void CompleteEsperanto(Lexicon& lex) {
     }
 }
 
+void CompleteNationalTypes(Lexicon& lex) {
+    for (auto& [code, lang] : lex.Languages) {
+        bool english = code == "EN";
+        if (!english && code != "FR" && code != "SP" && code != "CA") continue;
+        for (LanguageEntry& e : lang.Entries) {
+            auto it = lex.EsperantoIndex.find(e.Headword);
+            if (it == lex.EsperantoIndex.end()) continue;
+            const EsperantoEntry& esp = lex.Esperanto[it->second];
+            if (!esp.Type) continue;
+            std::optional<int> type;
+            switch (*esp.Type) {
+            case 0: type = esp.SubType == 0 ? 1 : english ? 10 : 0; break; // proper name, noun
+            case 1: type = 30; break;                                      // adjective
+            case 2: if (english) type = 36; break;                         // adverb
+            case 3: type = english ? 42 : 40; break;                       // verb
+            case 5: type = 60; break;                                      // preposition
+            default: break;
+            }
+            if (!type) continue;
+            for (Translation& t : e.Translations)
+                if (!t.Type && t.Word.find(' ') == std::string::npos) t.Type = type;
+        }
+    }
+}
+
 namespace {
 
 struct EsperantoRow {

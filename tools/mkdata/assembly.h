@@ -25,6 +25,11 @@ EsperantoClass EsperantoClassFromForm(const std::string& headword);
 // every headword that has a translation in some language or is a place name.
 void CompleteEsperanto(Lexicon& lex);
 
+// Gives a one-word translation without a word class the class of its Esperanto headword, in
+// the languages the packaged dictionaries fill (English, French, Spanish, Catalan): a noun
+// translates a noun, a verb a verb. Runs after CompleteEsperanto.
+void CompleteNationalTypes(Lexicon& lex);
+
 struct LanguageTarget {
     std::string Code;
     std::string FileBase;

@@ -116,6 +116,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
     CompleteEsperanto(lex);
+    CompleteNationalTypes(lex);
 
     std::vector<LanguageTarget> targets;
     for (const Language& l : languages) targets.push_back({l.Code, l.Base});
