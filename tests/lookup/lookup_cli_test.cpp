@@ -1,0 +1,67 @@
+#include "lookup/lookup_cli.h"
+
+#include "support/dict_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+class LookupCommand : public ::testing::Test {
+protected:
+    LookupCommand() {
+        test::WriteDictionaryInstallation(f);
+        env.Vars["WDR"] = f.Dir.Path().substr(0, f.Dir.Path().size() - 1);
+        env.Vars["LANG"] = "C";
+    }
+    int Run(std::vector<std::string> args) {
+        out.clear();
+        err.clear();
+        return RunLookupCommand(args, env, out, err);
+    }
+    test::ProgramFixture f;
+    MapEnvironment env;
+    std::string out, err;
+};
+
+TEST_F(LookupCommand, PrintsEachResultAsHeadwordAndTranslations) {
+    EXPECT_EQ(Run({"NL", "EN", "huis", "ding"}), 0);
+    EXPECT_EQ(out.substr(0, out.find('\n') + 1), "domo\thouse\n");
+    // "ding" has seven results, each on its line; akvo has no English.
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 8);
+    EXPECT_NE(out.find("akvo\t?"), std::string::npos);
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(LookupCommand, EsperantoWordsAndTheirBaseForms) {
+    EXPECT_EQ(Run({"ES", "EN", "hundojn", "banko"}), 0);
+    EXPECT_EQ(out, "hundo\tdog; hound\nbanko\tbank\nbanko\tshore\nbanko\tsandbank\n");
+}
+
+TEST_F(LookupCommand, NothingFoundGivesStatusOneAndTheMessageOnTheErrorStream) {
+    EXPECT_EQ(Run({"ES", "EN", "xyzzy"}), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "No translations found.\n");
+    EXPECT_EQ(Run({"NL", "EN", "qqq"}), 1);
+    EXPECT_EQ(err, "Unable to translate this word into the destination language.\n");
+}
+
+TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
+    EXPECT_EQ(Run({"--json", "ES", "EN", "hundo", "xyzzy"}), 0);
+    EXPECT_NE(out.find(R"({"word": "hundo", "found": true, "results": [{"headword": "hundo", "translations": ["dog", "hound"], "remarks": ["informal: pooch", ""], "partOfSpeech": "noun"}]})"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(R"({"word": "xyzzy", "found": false, "message": "No translations found.", "results": []})"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(LookupCommand, UsageAndUnknownCodes) {
+    EXPECT_EQ(Run({"NL", "EN"}), 2);
+    EXPECT_NE(err.find("usage"), std::string::npos);
+    EXPECT_EQ(Run({"NL", "XX", "huis"}), 2);
+    EXPECT_NE(err.find("\"XX\""), std::string::npos);
+}
+
+} // namespace
+} // namespace wendra
