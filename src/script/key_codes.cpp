@@ -13,13 +13,13 @@ constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 
 } // namespace
 
 char32_t KeyCodeToUnicode(unsigned char code) {
-    if (code < 32) return 0;
+    if (code < 32 || code == 127) return 0;
     if (code >= 128 && code < 160) return kHigh[code - 128];
     return code;
 }
 
 int UnicodeToKeyCode(char32_t c) {
-    if (c >= 32 && c < 128) return static_cast<int>(c);
+    if (c >= 32 && c < 127) return static_cast<int>(c);
     if (c >= 160 && c < 256) return static_cast<int>(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] != 0 && kHigh[i] == c) return 128 + i;

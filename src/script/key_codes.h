@@ -8,7 +8,7 @@
 namespace wendra {
 
 // The character of key code `code`; 0 for the few codes without one (129, 141, 143, 144, 157)
-// and for codes below 32 other than the blank.
+// and for the control codes (below 32, and 127).
 char32_t KeyCodeToUnicode(unsigned char code);
 // The key code of a character, or -1 when the code page has none.
 int UnicodeToKeyCode(char32_t c);
