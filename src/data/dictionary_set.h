@@ -1,9 +1,9 @@
 #pragma once
-// The dictionary file set of a language pair and the lookups on it: the binary search on the
-// sorted record files, the national-word lookup with the ambiguity filter, the translation
-// through Esperanto headwords, the Esperanto headword lookup, transcriptions, the place-name
-// set and the user dictionary additions.
-//
+// The dictionary file set of a language pair and the lookups on it: the national-word lookup
+// with the ambiguity filter, the translation through Esperanto headwords, the Esperanto
+// headword lookup, transcriptions, the place-name set and the user dictionary additions. The
+// file formats and the binary search are in dictionary_files.h. Read errors (a record outside
+// its file) reach the caller as WendraError 62.
 
 #include "data/dictionary_files.h"
 #include "platform/record_file.h"
@@ -80,9 +80,9 @@ struct LookupTables {
     Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
 };
 
-// The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read once per open
-// set: the table is read-only while the set is open, and reading it once keeps a lookup to the
-// file reads.
+// The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read
+// once per open set: the table is read-only while the set is open, and reading it once keeps a
+// lookup to the file reads.
 struct AmbiguousWords {
     bool Loaded = false;
     std::unordered_map<std::string, std::optional<std::string>> Defs;
