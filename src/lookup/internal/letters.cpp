@@ -6,6 +6,7 @@
 #include "script/letter_conversion.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace wendra::lookup_internal {
 
@@ -58,11 +59,15 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
 } // namespace
 
 CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
-    static std::unordered_map<std::uint32_t, CharNum> reverse;
+    // Every number of each Unicode value, smallest first, from the master list.
+    static std::unordered_map<std::uint32_t, std::vector<CharNum>> numbers;
+    // Irish is written with letters of its own that share their Unicode values with Latin.
+    const bool irish = program.Lang.CurrentScript == kScriptIrish;
     CharText out;
     for (std::size_t i = 0; i < utf8.size();) {
         std::uint32_t u = NextCodePoint(utf8, i);
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) {
+        bool latinLetter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        if (latinLetter && !irish) {
             out.push_back(LetterToNumber(static_cast<unsigned char>(u)));
             continue;
         }
@@ -70,13 +75,23 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
             out.push_back(kCharBlank);
             continue;
         }
-        if (reverse.empty()) {
-            // The smallest number of each Unicode value, from the master list.
-            for (CharNum n = kHighestNumber; n >= 1; --n)
-                if (std::uint32_t v = UnicodeOf(program, n)) reverse[v] = n;
+        if (numbers.empty()) {
+            for (CharNum n = 1; n <= kHighestNumber; ++n)
+                if (std::uint32_t v = UnicodeOf(program, n)) numbers[v].push_back(n);
         }
-        auto it = reverse.find(u);
-        out.push_back(it == reverse.end() ? kCharQuestionMark : it->second);
+        auto it = numbers.find(u);
+        if (it == numbers.end()) {
+            out.push_back(kCharQuestionMark);
+            continue;
+        }
+        CharNum pick = it->second.front();
+        if (irish)
+            for (CharNum n : it->second)
+                if (n >= kCharIrishFirst && n <= kCharIrishLast) {
+                    pick = n;
+                    break;
+                }
+        out.push_back(pick);
     }
     return out;
 }
