@@ -3,6 +3,8 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
+#include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
@@ -62,6 +64,24 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/dictionary-window.png");
+
+    // The typed word was found: a click on it opens its entry, whose button opens the table.
+    ASSERT_TRUE(host.Dispatch([&] { dict->ClickInputField(); }));
+    auto* entry = prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->WordType.Caption, "noun");
+    auto* entryView = host.ViewOf(*entry);
+    ASSERT_NE(entryView, nullptr);
+    entryView->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/esperanto-entry.png");
+    ASSERT_TRUE(host.Dispatch([&] { entry->OpenFlexion(); }));
+    auto* flex = prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+    ASSERT_NE(flex, nullptr);
+    EXPECT_FALSE(flex->ShowFlex.Pic.IsBlank());
+    host.ViewOf(*flex)->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/esperanto-flexion.png");
+    ASSERT_TRUE(host.Dispatch([&] {
+        prog.Windows.Unload(WindowKind::EspFlexion);
+        prog.Windows.Unload(WindowKind::EspDefFrm);
+    }));
 
     ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Unload(WindowKind::DictWin); }));
     EXPECT_TRUE(main->Visible);
