@@ -275,3 +275,31 @@ saluton    = hallo ; dag
 @row Prefixes Prefix="terug"
 @row Prefixes Prefix="uit"
 @row Prefixes Prefix="weg"
+
+# More everyday words
+mi         = ik
+vi         = jij ; je ; u (beleefd)
+li         = hij
+ŝi         = zij ; ze
+ni         = wij ; we
+ili        = zij ; ze
+kiu        = wie
+kio        = wat
+kie        = waar
+kiam       = wanneer
+nun        = nu
+hodiaŭ     = vandaag
+morgaŭ     = morgen
+hieraŭ     = gisteren
+dento      = tand {Type=0 GType=M}
+haro       = haar {Type=0 GType=N}
+pomo       = appel {Type=1 GType=M}
+longa      = lang {Type=30}
+mallonga   = kort {Type=30}
+atendi     = wachten {Type=40 GType=i}
+aĉeti      = kopen {Type=43 GType=t KeyNo=20}
+helpi      = helpen {Type=43 GType=t KeyNo=21}
+trovi      = vinden {Type=43 GType=t KeyNo=22}
+@row StrongVerbs KeyNo=20 SPresentForm="koop" PPresentForm="kopen" SPastForm="kocht" PPastForm="kochten" PastParticiple="gekocht"
+@row StrongVerbs KeyNo=21 SPresentForm="help" PPresentForm="helpen" SPastForm="hielp" PPastForm="hielpen" PastParticiple="geholpen"
+@row StrongVerbs KeyNo=22 SPresentForm="vind" PPresentForm="vinden" SPastForm="vond" PPastForm="vonden" PastParticiple="gevonden"

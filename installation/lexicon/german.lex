@@ -181,3 +181,27 @@ saluton    = hallo ; guten Tag
 @place Parizo = Paris
 @place Moskvo = Moskau
 @place Eŭropo = Europa
+
+mi         = ich
+vi         = du ; Sie (höflich) ; ihr (Plural)
+li         = er
+ŝi         = sie
+ni         = wir
+ili        = sie
+kiu        = wer
+kio        = was
+kie        = wo
+kiam       = wann
+nun        = jetzt ; nun
+hodiaŭ     = heute
+morgaŭ     = morgen
+hieraŭ     = gestern
+dento      = Zahn {GType=M}
+haro       = Haar {GType=N}
+pomo       = Apfel {GType=M}
+longa      = lang
+mallonga   = kurz
+atendi     = warten
+aĉeti      = kaufen
+helpi      = helfen
+trovi      = finden

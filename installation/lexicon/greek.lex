@@ -164,3 +164,27 @@ bonan tagon = καλημέρα
 @place Kreto = Κρήτη
 @place Parizo = Παρίσι
 @place Eŭropo = Ευρώπη
+
+mi         = εγώ
+vi         = εσύ ; εσείς (ευγενικά ή πληθυντικός)
+li         = αυτός
+ŝi         = αυτή
+ni         = εμείς
+ili        = αυτοί
+kiu        = ποιος
+kio        = τι
+kie        = πού
+kiam       = πότε
+nun        = τώρα
+hodiaŭ     = σήμερα
+morgaŭ     = αύριο
+hieraŭ     = χθες ; χτες
+dento      = δόντι {GType=N}
+haro       = μαλλιά (στο κεφάλι) {GType=P} ; τρίχα {GType=F}
+pomo       = μήλο {GType=N}
+longa      = μακρύς
+mallonga   = κοντός
+atendi     = περιμένω
+aĉeti      = αγοράζω
+helpi      = βοηθώ
+trovi      = βρίσκω

@@ -163,3 +163,27 @@ saluton    = שלום
 @place Hajfo = חיפה
 @place Jordano = ירדן
 @place Morta Maro = ים המלח
+
+mi         = אני
+vi         = אתה ; את (נקבה) ; אתם (רבים)
+li         = הוא
+ŝi         = היא
+ni         = אנחנו
+ili        = הם ; הן (נקבה)
+kiu        = מי
+kio        = מה
+kie        = איפה ; היכן
+kiam       = מתי
+nun        = עכשיו
+hodiaŭ     = היום
+morgaŭ     = מחר
+hieraŭ     = אתמול
+dento      = שן {GType=F}
+haro       = שיער {GType=M} ; שערה (שערה אחת) {GType=F}
+pomo       = תפוח {GType=M}
+longa      = ארוך
+mallonga   = קצר
+atendi     = לחכות
+aĉeti      = לקנות
+helpi      = לעזור
+trovi      = למצוא

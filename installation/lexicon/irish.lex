@@ -164,3 +164,27 @@ saluton    = dia duit
 @place Galvejo = Gaillimh
 @place Belfasto = Béal Feirste
 @place Limeriko = Luimneach
+
+mi         = mé
+vi         = tú ; sibh (iolra)
+li         = sé
+ŝi         = sí
+ni         = muid ; sinn
+ili        = siad
+kiu        = cé
+kio        = cad ; céard
+kie        = cá ; cén áit
+kiam       = cathain ; cén uair
+nun        = anois
+hodiaŭ     = inniu
+morgaŭ     = amárach
+hieraŭ     = inné
+dento      = fiacail {GType=F}
+haro       = gruaig (ar an gceann) {GType=F} ; ribe {GType=M}
+pomo       = úll {GType=M}
+longa      = fada
+mallonga   = gearr
+atendi     = fan
+aĉeti      = ceannaigh
+helpi      = cuidigh ; cabhraigh
+trovi      = aimsigh

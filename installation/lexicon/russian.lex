@@ -166,3 +166,27 @@ saluton    = привет ; здравствуйте
 @place Siberio = Сибирь
 @place Kievo = Киев
 @place Minsko = Минск
+
+mi         = я
+vi         = ты ; вы (вежливо или мн. ч.)
+li         = он
+ŝi         = она
+ni         = мы
+ili        = они
+kiu        = кто
+kio        = что
+kie        = где
+kiam       = когда
+nun        = сейчас ; теперь
+hodiaŭ     = сегодня
+morgaŭ     = завтра
+hieraŭ     = вчера
+dento      = зуб {GType=M}
+haro       = волос {GType=M} ; волосы (на голове) {GType=P}
+pomo       = яблоко {GType=N}
+longa      = длинный
+mallonga   = короткий
+atendi     = ждать
+aĉeti      = покупать ; купить
+helpi      = помогать ; помочь
+trovi      = находить ; найти
