@@ -103,8 +103,8 @@ bool FieldValue::AsBool() const {
         if (s.size() == 4 && (s[0] == 'T' || s[0] == 't') && (s[1] | 0x20) == 'r' && (s[2] | 0x20) == 'u' &&
             (s[3] | 0x20) == 'e')
             return true;
-        std::int64_t v = 0;
-        return ParseInteger(s, v) && v != 0;
+        double v = 0;
+        return ParseDouble(s, v) && v != 0.0;
     }
     default: return false;
     }
@@ -673,6 +673,14 @@ bool Database::IsJetFile(const std::string& path) {
     unsigned char head[32];
     long n = ReadHead(ResolvePath(path), head, sizeof head);
     return n > 0 && HasJetSignature(head, static_cast<std::size_t>(n));
+}
+
+bool Database::Remove(const std::string& path) {
+    auto found = FindCaseInsensitive(path);
+    if (!found) return false;
+    if (std::remove(found->c_str()) != 0) Fail(kErrPermissionDenied, path, "Permission denied: " + path);
+    std::remove((*found + "-journal").c_str());
+    return true;
 }
 
 Database Database::Open(const std::string& path, bool exclusive, bool readOnly) {

@@ -81,7 +81,7 @@ public:
     // Conversions: Null gives 0 / "" / false; a text that is not a number gives 0.
     std::int64_t AsLong() const;
     double AsDouble() const;
-    bool AsBool() const;            // a number other than 0, or the text "True" / "-1"
+    bool AsBool() const;            // a number other than 0, as a number or a text, or "True"
     std::string AsText() const;     // numbers in decimal notation
     const std::string& Text() const; // the text itself; "" unless IsText()
 
@@ -176,6 +176,10 @@ public:
                            const DatabaseOptions& options = {});
     // Tells whether a file is an old Jet database (which this engine cannot read).
     static bool IsJetFile(const std::string& path);
+    // Deletes a closed database file together with the journal an interrupted change may have
+    // left beside it (which a new database of the same name would otherwise take for its own).
+    // False when the file did not exist; throws WendraError 70 when it cannot be deleted.
+    static bool Remove(const std::string& path);
 
     bool IsOpen() const;
     void Close();

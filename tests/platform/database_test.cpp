@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -353,6 +354,31 @@ TEST(DatabaseFields, NullsNumbersDatesAndEveryByteOfAnEightBitText) {
     EXPECT_TRUE(t.HasField("t")); // field names ignore case
 }
 
+TEST(FieldValue, ConversionsOfNullNumbersAndTexts) {
+    struct Case {
+        FieldValue Value;
+        std::int64_t Long;
+        std::string Text;
+        bool Bool;
+    } cases[] = {
+        {FieldValue(), 0, "", false},          {FieldValue(-1), -1, "-1", true},
+        {FieldValue(2.5), 3, "2.5", true},     {FieldValue(" 42 "), 42, " 42 ", true},
+        {FieldValue("4.6"), 5, "4.6", true},   {FieldValue("abc"), 0, "abc", false},
+        {FieldValue("True"), 0, "True", true}, {FieldValue::Boolean(false), 0, "0", false},
+        {FieldValue("1e400"), 0, "1e400", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(c.Value.AsLong(), c.Long);
+        EXPECT_EQ(c.Value.AsText(), c.Text);
+        EXPECT_EQ(c.Value.AsBool(), c.Bool);
+    }
+    EXPECT_EQ(FieldValue::Date(1998, 11, 29).AsText(), "1998-11-29");
+    EXPECT_EQ(FieldValue("1998-11-29 00:00:00").AsDate(), (FieldValue::DateParts{1998, 11, 29}));
+    for (const char* bad : {"29-11-1998", "1998-13-01", "1998-1-1", "", "abcd-ef-gh"}) EXPECT_FALSE(FieldValue(bad).AsDate()) << bad;
+    EXPECT_FALSE(FieldValue(19981129).AsDate());
+}
+
 TEST(DatabaseFields, UniqueAndPrimaryIndexesRefuseDuplicatesIgnoringCaseAndNulls) {
     TempDir dir;
     Database db = Database::Create(dir.File("EO00.MDB"));
@@ -511,6 +537,16 @@ TEST(DatabaseLocks, ReadLocksGiveWayToWritersOfThisProgramAndOnReleaseToOthers) 
     EXPECT_EQ(sqlite3_exec(other, change, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(reader.HasTable("Extra"));
+}
+
+TEST(DatabaseOpen, RemovingADatabaseTakesItsLeftOverJournalAlong) {
+    TempDir dir;
+    MakeEntries(dir, {"a"}).Close();
+    dir.Write("ESPERANT.MDB-journal", std::string(512, 'j'));
+    EXPECT_TRUE(Database::Remove(dir.File("esperant.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ESPERANT.MDB")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ESPERANT.MDB-journal")));
+    EXPECT_FALSE(Database::Remove(dir.File("ESPERANT.MDB")));
 }
 
 // ---- transactions and failures -------------------------------------------------------------
