@@ -45,8 +45,12 @@ struct CodeLetter {
     CharNum Number;
     char Letter;
 };
-constexpr CodeLetter kEsperantoCode[] = {{164, 'Q'}, {176, 'q'}, {166, '#'}, {178, '@'}, {167, '}'}, {179, '{'},
-                                         {169, ']'}, {181, '['}, {171, 'X'}, {183, 'x'}, {220, 'W'}, {224, 'w'}};
+constexpr CodeLetter kEsperantoCode[] = {
+    {kCharCapitalCCircumflex, 'Q'}, {kCharSmallCCircumflex, 'q'}, {kCharCapitalGCircumflex, '#'},
+    {kCharSmallGCircumflex, '@'},   {kCharCapitalHCircumflex, '}'}, {kCharSmallHCircumflex, '{'},
+    {kCharCapitalJCircumflex, ']'}, {kCharSmallJCircumflex, '['},   {kCharCapitalSCircumflex, 'X'},
+    {kCharSmallSCircumflex, 'x'},   {kCharCapitalUBreve, 'W'},      {kCharSmallUBreve, 'w'},
+};
 
 } // namespace
 
