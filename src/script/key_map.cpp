@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace wendra {
 
 namespace {
@@ -318,7 +320,7 @@ bool BindKeyInFile(Program& program, int script, const std::string& keyPart, Cha
     std::string newPath = (p.parent_path() / p.stem()).string() + ".NEW";
     std::FILE* f = std::fopen(newPath.c_str(), "wb");
     bool written = f && std::fwrite(rewritten->data(), 1, rewritten->size(), f) == rewritten->size();
-    if (f) written = std::fflush(f) == 0 && written;
+    if (f) written = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0 && written;
     if (f) written = std::fclose(f) == 0 && written;
     std::error_code ec;
     if (written) std::filesystem::rename(newPath, path, ec);
