@@ -304,9 +304,9 @@ TEST_F(InstallationBuild, LanguageDatabaseWithSortIndexAndExtraTables) {
 namespace mkdata {
 namespace {
 
-TEST(InstallationBuildSources, MissingPackagesAreSkippedWithAWarning) {
+TEST(InstallationBuildSources, MissingPackagesAndAMisnamedDatabaseAreWarnedAbout) {
     wendra::test::TempDir dir;
-    dir.Write("src/languages.txt", "Esperanto|ES|Esperant\nEnglish|EN|English\n");
+    dir.Write("src/languages.txt", "Esperanto|ES|Esperant\nEnglish|EN|English\nFrench|FR|Francais\n");
     dir.Write("src/lexicon/en.lex", "@language EN\nhundo = dog {Type=10}\n");
     dir.Write("src/chars/chars.txt", wendra::test::ReadFile(kSource + "chars/chars.txt"));
     Context ctx;
@@ -320,6 +320,7 @@ TEST(InstallationBuildSources, MissingPackagesAreSkippedWithAWarning) {
     std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_THAT(warnings, ::testing::HasSubstr("warning: FreeDict files"));
     EXPECT_THAT(warnings, ::testing::HasSubstr("warning: Apertium EN"));
+    EXPECT_THAT(warnings, ::testing::HasSubstr("Francais (FR): the file base should be the table name \"French\""));
     auto vo0 = ByteFile::Open(dir.File("out/English.VO0"));
     EXPECT_EQ(wendra::RecordCountOf(*vo0, wendra::kEntryRecordLength), 2); // the reserved record and hundo
 }

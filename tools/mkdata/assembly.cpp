@@ -464,9 +464,16 @@ private:
         wendra::CreateVersionTable(db, year, month, day, false);
         tx.Commit();
         bool indexed = false;
-        if (auto info = wendra::DatabaseEdition(target.Code); info && info->TableName == target.FileBase) {
-            wendra::IndexLanguageDatabase(db, target.Code);
-            indexed = true;
+        if (auto info = wendra::DatabaseEdition(target.Code)) {
+            if (info->TableName == target.FileBase) {
+                wendra::IndexLanguageDatabase(db, target.Code);
+                indexed = true;
+            } else if (opt_.Warn) {
+                // The sort index is built on the table the registry names, lookups read the table
+                // named by the file base: with two names the database could not be sorted.
+                opt_.Warn(what + ": the file base should be the table name \"" + info->TableName +
+                          "\"; the database has no sort index");
+            }
         }
         out.Finish();
 

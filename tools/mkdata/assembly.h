@@ -41,6 +41,8 @@ struct AssemblyOptions {
     // Called with a line of the build's report (counts, skipped words); may be called from
     // several threads at once.
     std::function<void(const std::string&)> Report;
+    // Called with a warning (something left out that the installation should have).
+    std::function<void(const std::string&)> Warn;
     int Threads = 4;
 };
 

@@ -123,6 +123,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     AssemblyOptions options;
     options.OutDir = ctx.OutDir;
     options.Report = say;
+    options.Warn = warn;
     options.Threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
     AssembleInstallation(lex, map, targets, options);
 }
