@@ -118,13 +118,14 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
 bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::span<const CharNum> headword) {
     // The key: the case flag, then the letters (from the table of common numbers, else
     // converted one by one).
-    std::string key(1 + headword.size(), ' ');
-    for (std::size_t i = 0; i < headword.size(); ++i) {
+    std::array<char, 1 + kMaxTextChars> key;
+    const std::size_t length = std::min(headword.size(), kMaxTextChars);
+    for (std::size_t i = 0; i < length; ++i) {
         CharNum n = headword[i];
         key[i + 1] = n >= 0 && static_cast<std::size_t>(n) < words.Letters.size() ? words.Letters[n] : NumberToLetter(n)[0];
     }
-    key[0] = CaseFlagOf(std::string_view(key).substr(1));
-    auto it = words.Defs.find(key);
+    key[0] = CaseFlagOf(std::string_view(key.data() + 1, length));
+    auto it = words.Defs.find(std::string_view(key.data(), 1 + length));
     if (it == words.Defs.end()) return false;
     return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }

@@ -10,11 +10,13 @@
 #include "script/char_num.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -84,8 +86,12 @@ struct LookupTables {
 // once per open set: the table is read-only while the set is open, and reading it once keeps a
 // lookup to the file reads.
 struct AmbiguousWords {
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
     bool Loaded = false;
-    std::unordered_map<std::string, std::optional<std::string>> Defs;
+    std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> Defs;
     std::vector<char> Letters; // NumberToLetter of the common character numbers
 };
 
