@@ -35,17 +35,26 @@ bool FieldPresent(Table& t, const char* name) {
     }
 }
 
-// The t-th part (from 1) of a line split at ";".
-std::string NthPart(const std::string& text, int t) {
+// The letters of translation t (from 1) of a slot: the t-th part of its line letters split
+// at ";", without surrounding blanks.
+std::string TranslationLetters(const ResultSlot& slot, int t) {
+    const std::string& text = slot.LineLetters;
     int part = 1;
     std::size_t start = 0;
+    std::string word;
     for (;;) {
         std::size_t pos = text.find(';', start);
-        if (part == t) return text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-        if (pos == std::string::npos) return "";
+        if (part == t) {
+            word = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+            break;
+        }
+        if (pos == std::string::npos) break;
         start = pos + 1;
         ++part;
     }
+    std::size_t first = word.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return word.substr(first, word.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
@@ -145,9 +154,7 @@ void DictWin::DrawResultPage(bool nextPage) {
         if (Tables.TransTableOpen && slot.EspEntryNumber != 0) {
             int y = static_cast<int>(f.PenY) / px;
             for (int t = 1; t <= slot.TransCount; ++t) {
-                std::string word = NthPart(slot.LineLetters, t);
-                while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-                while (!word.empty() && word.back() == ' ') word.pop_back();
+                std::string word = TranslationLetters(slot, t);
                 if (word.empty() || !SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) continue;
                 auto ti = static_cast<std::size_t>(t);
                 if (FieldPresent(Tables.TransTable, "Omschr")) {
@@ -226,9 +233,7 @@ void DictWin::SelectTranslation(int i, int x) {
     for (int t = 1; t <= 15; ++t) {
         auto ti = static_cast<std::size_t>(t);
         if (!slot.TransClickable[ti] || x < slot.TransStart[ti] || x > slot.TransEnd[ti]) continue;
-        std::string word = NthPart(slot.LineLetters, t);
-        while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-        while (!word.empty() && word.back() == ' ') word.pop_back();
+        std::string word = TranslationLetters(slot, t);
         if (!SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
             p.UI.Beep();
             return;
@@ -261,9 +266,7 @@ void DictWin::ShowRemark(int i, int x, int y) {
             continue;
         CurrentPointer = Pointer::Hand;
         try {
-            std::string word = NthPart(slot.LineLetters, t);
-            while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-            while (!word.empty() && word.back() == ' ') word.pop_back();
+            std::string word = TranslationLetters(slot, t);
             if (SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word) && FieldPresent(Tables.TransTable, "Opm")) {
                 lblOpm.Caption = Tables.TransTable.Field("Opm").Text();
                 lblOpm.Visible = true;
