@@ -1,14 +1,11 @@
-// The wendra program: the desktop dictionary and its command-line commands.
+// The wendra program: the command-line commands, run by the core alone. The desktop program
+// and "--send" are the Qt program wendra-desktop beside it, which takes over this process.
 #include "app/cli.h"
-#ifndef WENDRA_NO_GUI
-#include "qt/desktop_app.h"
-#endif
+#include "app/desktop_launch.h"
 
 int main(int argc, char** argv) {
     wendra::CommandLineHooks hooks;
-#ifndef WENDRA_NO_GUI
-    hooks.RunDesktop = wendra::qt::RunDesktop;
-    hooks.SendCommand = wendra::qt::SendCommand;
-#endif
+    hooks.RunDesktop = [](int, char** args) { return wendra::ExecDesktopProgram(args); };
+    hooks.SendCommand = [](const std::string&, int, char** args) { return wendra::ExecDesktopProgram(args); };
     return wendra::RunCommandLine(argc, argv, hooks);
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -21,7 +22,38 @@
 
 namespace wendra::qt {
 
+namespace {
+
+// With WENDRA_EXIT_WHEN_SHOWN=1 the program quits once the main window has been painted for
+// the first time, printing how long that took: the start-up benchmark runs it so.
+class ExitWhenShown : public QObject {
+public:
+    explicit ExitWhenShown(const QElapsedTimer& started) : started_(started) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            // The paint itself runs after this filter: quit on the next turn of the loop.
+            QTimer::singleShot(0, [this] {
+                std::printf("main window shown after %.1f ms\n", static_cast<double>(started_.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& started_;
+    bool done_ = false;
+};
+
+} // namespace
+
 int RunDesktop(int argc, char** argv) {
+    QElapsedTimer started;
+    started.start();
     QApplication app(argc, argv);
     app.setApplicationName("Wendra");
     app.setQuitOnLastWindowClosed(false);
@@ -53,6 +85,11 @@ int RunDesktop(int argc, char** argv) {
     });
 
     if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended()) return 0;
+    ExitWhenShown exitWhenShown(started);
+    if (env.Get("WENDRA_EXIT_WHEN_SHOWN") == "1") {
+        if (Window* main = program.Windows.Find(WindowKind::MainWin))
+            if (ModelView* view = host.ViewOf(*main)) view->installEventFilter(&exitWhenShown);
+    }
     server.Listen();
     // The databases keep their read locks while the program works; whenever it waits for the
     // user they give them up, so that other programs can change the files meanwhile.

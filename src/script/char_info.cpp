@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 namespace wendra {
@@ -139,33 +140,38 @@ CharDescription CharInfo(Program& program, CharNum n) {
 
 std::string ToUnicode16(Program& program, std::string_view stored) {
     auto& cache = program.Chars.UnicodeCache;
-    std::optional<ItemReader> reader; // opened when the first unknown number needs it
-    bool unreadable = false;
-    auto lookUp = [&](CharNum n) -> std::optional<std::uint16_t> {
-        if (auto it = cache.find(n); it != cache.end()) return it->second;
-        if (unreadable) return std::nullopt;
+    // The first number the cache lacks reads the whole list into it, once per run (a missing
+    // list is tried once too): a number takes the value of its first record, and a record that
+    // cannot be read ends the list.
+    auto readList = [&] {
+        program.Chars.MasterListRead = true;
         const std::string path = program.DataDir + kMasterList;
+        std::optional<ItemReader> reader;
         try {
-            // Every lookup reads the list from the start, up to the record with that number.
             reader.emplace(ItemReader::FromFile(path));
         } catch (const WendraError&) {
-            unreadable = true;
             if (!program.Chars.MissingMasterListReported) {
                 program.Chars.MissingMasterListReported = true;
                 ReportMissingFile(program, path);
             }
-            return std::nullopt;
+            return;
         }
         MasterRecord record;
-        std::optional<std::uint16_t> found;
-        while (ReadMasterRecord(*reader, record))
-            if (record.Number == n) {
-                found = HexValue(record.Value);
-                if (found && *found == 0) found.reset();
-                break;
-            }
-        cache[n] = found;
-        return found;
+        while (ReadMasterRecord(*reader, record)) {
+            if (record.Number < std::numeric_limits<CharNum>::min() || record.Number > std::numeric_limits<CharNum>::max())
+                continue;
+            auto value = HexValue(record.Value);
+            if (value && *value == 0) value.reset();
+            cache.emplace(static_cast<CharNum>(record.Number), value);
+        }
+    };
+    auto lookUp = [&](CharNum n) -> std::optional<std::uint16_t> {
+        auto it = cache.find(n);
+        if (it == cache.end() && !program.Chars.MasterListRead) {
+            readList();
+            it = cache.find(n);
+        }
+        return it == cache.end() ? std::nullopt : it->second;
     };
     std::string out(stored);
     for (std::size_t i = 0; i + 1 < out.size(); i += 2) {

@@ -18,8 +18,13 @@ struct Program;
 
 // Run-wide state of the character tables (Program::Chars).
 struct CharTableState {
-    // Unicode values found so far by ToUnicode16; nullopt marks a number the master list lacks.
+    // Unicode values of the master list, read by ToUnicode16 when it first needs one; nullopt
+    // marks a record without a character. MasterListRead is set once the list has been read.
     std::unordered_map<CharNum, std::optional<std::uint16_t>> UnicodeCache;
+    bool MasterListRead = false;
+    // Every number of each Unicode value, smallest first, for text given in Unicode; built
+    // from the master list when first needed.
+    std::unordered_map<std::uint32_t, std::vector<CharNum>> NumbersOfUnicode;
     // The missing master list is reported once per run by ToUnicode16.
     bool MissingMasterListReported = false;
 };

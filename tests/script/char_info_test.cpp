@@ -118,6 +118,14 @@ TEST_F(CharTablesTest, ToUnicode16WritesValuesHighByteFirstAndRemembersThem) {
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
+TEST_F(CharTablesTest, ToUnicode16TakesTheFirstRecordOfANumberAndStopsAtACutRecord) {
+    // Out of order and repeated numbers as an edited list may have them; the cut record ends it.
+    Dir.Write("ALLCHAR.GEG", "2,0042,\"B\"\r\n1,0041,\"A\"\r\n2,0062,\"b\"\r\n5,00\r\n6,0046,\"F\"\r\n");
+    std::string stored = PackText(CharText{2, 1, 6});
+    EXPECT_EQ(ToUnicode16(Prog, stored), std::string("\x00\x42\x00\x41", 4) + PackChar(6));
+    EXPECT_TRUE(Shell.Messages.empty());
+}
+
 TEST_F(CharTablesTest, ToUnicode16LeavesTheTextWhenTheListIsMissingAndSaysSoOnce) {
     std::string stored = PackText(CharText{1, 2});
     EXPECT_EQ(ToUnicode16(Prog, stored), stored);

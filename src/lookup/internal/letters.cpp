@@ -5,9 +5,6 @@
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
 
-#include <unordered_map>
-#include <vector>
-
 namespace wendra::lookup_internal {
 
 std::string LettersOf(std::span<const CharNum> text) { return NumbersToLetters(text); }
@@ -59,8 +56,7 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
 } // namespace
 
 CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
-    // Every number of each Unicode value, smallest first, from the master list.
-    static std::unordered_map<std::uint32_t, std::vector<CharNum>> numbers;
+    auto& numbers = program.Chars.NumbersOfUnicode;
     // Irish is written with letters of its own that share their Unicode values with Latin.
     const bool irish = program.Lang.CurrentScript == kScriptIrish;
     CharText out;
