@@ -191,8 +191,8 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
                     {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Integer("SubType"),
                      FieldDef::Memo("Descr")},
                     {{"Entry", {"Entry"}, false, false}, {"Nummer", {"Nummer"}, true, true}});
-    esp.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("Hoofdletter", 1), FieldDef::Memo("Def")},
-                    {{"PrimaryKey", {"Word", "Hoofdletter"}, true, true}});
+    esp.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("CaseFlag", 1), FieldDef::Memo("Def")},
+                    {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
     esp.CreateTable("AltSpellings", {FieldDef::Text("Spelling"), FieldDef::Text("StandaardSpelling")},
                     {{"PrimaryKey", {"Spelling"}, true, true}});
     esp.CreateTable("LangConfig", {FieldDef::Text("LangName"), FieldDef::Text("BrowseFontName")},
