@@ -49,6 +49,8 @@ TEST(FreeDictArticle, SensesAndContinuationLines) {
         "-aĵ- /ˈaʒ/\n\ndenotes something made from a certain\n    substance, meat\n \n");
     EXPECT_EQ(d.Headword, "-aĵ-");
     EXPECT_THAT(Words(d), ElementsAre("denotes something made from a certain substance", "meat"));
+    EXPECT_EQ(d.Description, "denotes something made from a certain substance, meat");
+    EXPECT_EQ(a.Description, ""); // a translating article
 }
 
 TEST(FreeDictArticles, StoredThreeTimesReadOnceAndBadIndexLinesSkipped) {
@@ -76,8 +78,9 @@ TEST(FreeDictArticles, StoredThreeTimesReadOnceAndBadIndexLinesSkipped) {
 
 TEST(FreeDictImport, ReadsCompressedFilesAndReportsMissingOnes) {
     wendra::test::TempDir dir;
-    std::string dict = "hundo /h/\ndog\nabandoni /a/ <v>\nrelinquish\n";
-    dir.Write("fd.index", "hundo\tA\tO\nabandoni\tO\tc\n");
+    std::string dict = "hundo /h/\ndog\nabandoni /a/ <v>\nrelinquish\n-ej- /e/\n\nplace of\n \n";
+    // "-ej-" at 42 ("q"), 19 bytes long ("T").
+    dir.Write("fd.index", "hundo\tA\tO\nabandoni\tO\tc\n-ej-\tq\tT\n");
     gzFile f = gzopen(dir.File("fd.dict.dz").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     gzwrite(f, dict.data(), static_cast<unsigned>(dict.size()));
@@ -87,10 +90,11 @@ TEST(FreeDictImport, ReadsCompressedFilesAndReportsMissingOnes) {
     std::string message;
     ASSERT_TRUE(ImportFreeDict(dir.File("fd"), lex, &message)) << message;
     const LanguageLexicon& en = lex.Languages.at("EN");
-    ASSERT_EQ(en.Entries.size(), 2u);
+    ASSERT_EQ(en.Entries.size(), 3u);
     EXPECT_EQ(en.Entries[1].Headword, "abandoni");
     EXPECT_EQ(en.Entries[1].Translations[0].Word, "relinquish");
     EXPECT_EQ(lex.Esperanto.at(lex.EsperantoIndex.at("abandoni")).Type, 3);
+    EXPECT_EQ(lex.Esperanto.at(lex.EsperantoIndex.at("-ej-")).Descr, "place of");
 
     Lexicon none;
     EXPECT_FALSE(ImportFreeDict(dir.File("absent"), none, &message));

@@ -149,6 +149,7 @@ FreeDictArticle ParseFreeDictArticle(std::string_view text) {
 
     // Senses: lines that do not start with a blank; indented lines continue the one before.
     std::vector<std::string> senses;
+    const bool explained = text.starts_with("\n");
     while (!text.empty()) {
         nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
@@ -162,6 +163,8 @@ FreeDictArticle ParseFreeDictArticle(std::string_view text) {
             senses.emplace_back(StripSenseNumber(trimmed));
         }
     }
+    if (explained)
+        for (const std::string& sense : senses) article.Description += (article.Description.empty() ? "" : "; ") + sense;
     for (const std::string& sense : senses) {
         for (const std::string& piece : SplitFreeDictTranslations(sense)) {
             Translation t;
@@ -255,6 +258,10 @@ bool ImportFreeDict(const std::string& base, Lexicon& into, std::string* message
         if (a.Tag == "v") {
             EsperantoEntry& e = into.EsperantoFor(a.Headword);
             if (!e.Type) e.Type = 3;
+        }
+        if (!a.Description.empty()) {
+            EsperantoEntry& e = into.EsperantoFor(a.Headword);
+            if (e.Descr.empty()) e.Descr = a.Description;
         }
         for (Translation& t : a.Translations) {
             t.Place = SourcePlace{"freedict-epo-eng", 0};

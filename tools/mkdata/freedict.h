@@ -16,6 +16,9 @@ struct FreeDictArticle {
     std::string Headword;
     std::string Tag;                        // "v" for "<v>", else empty
     std::vector<Translation> Translations;
+    // The article explains the headword instead of translating it (an affix: "-ad-" "denotes
+    // continuation ..."); its text, separated from the headword line by an empty line.
+    std::string Description;
 };
 
 // A dictd base-64 number ("BKC"); nullopt for a character outside the alphabet or overflow.
