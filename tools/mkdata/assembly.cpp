@@ -7,6 +7,7 @@
 #include "mkdata/utf8.h"
 
 #include "data/dictionary_writer.h"
+#include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/database.h"
@@ -28,16 +29,18 @@ using wendra::CharText;
 using wendra::Database;
 using wendra::FieldValue;
 using wendra::Table;
+namespace names = wendra::db; // the shared table, field and index names
 
 EsperantoClass EsperantoClassFromForm(const std::string& headword) {
     std::string w = headword;
-    if (!w.empty() && w.back() >= '1' && w.back() <= '9') w.pop_back(); // homonym digit
-    if (w.find(' ') != std::string::npos) return {9, 0};                 // an expression
+    if (!w.empty() && w.back() >= '1' && w.back() <= '9') w.pop_back();   // homonym digit
+    if (w.find(' ') != std::string::npos) return {9, 0};                  // an expression
     if (w.empty() || w.front() == '-' || w.back() == '-') return {10, 0}; // an affix
     static const std::set<std::string> kPersonal = {"mi", "vi", "li", "ŝi", "ĝi", "ni", "ili", "oni", "ci"};
-    static const std::set<std::string> kPossessive = {"mia", "via", "lia", "ŝia", "ĝia", "nia", "ilia", "onia", "sia", "cia"};
-    static const std::set<std::string> kNumbers = {"nul", "unu", "du", "tri", "kvar", "kvin", "ses", "sep",
-                                                   "ok", "naŭ", "dek", "cent", "mil"};
+    static const std::set<std::string> kPossessive = {"mia", "via",  "lia",  "ŝia", "ĝia",
+                                                      "nia", "ilia", "onia", "sia", "cia"};
+    static const std::set<std::string> kNumbers = {"nul", "unu", "du",  "tri", "kvar", "kvin", "ses",
+                                                   "sep", "ok",  "naŭ", "dek", "cent", "mil"};
     if (w == "la") return {11, 0};
     if (w == "si") return {7, 4};
     if (kPersonal.count(w)) return {7, 0};
@@ -83,9 +86,11 @@ void CompleteNationalTypes(Lexicon& lex) {
             switch (*esp.Type) {
             case 0: type = esp.SubType == 0 ? 1 : english ? 10 : 0; break; // proper name, noun
             case 1: type = 30; break;                                      // adjective
-            case 2: if (english) type = 36; break;                         // adverb
-            case 3: type = english ? 42 : 40; break;                       // verb
-            case 5: type = 60; break;                                      // preposition
+            case 2: // adverb
+                if (english) type = 36;
+                break;
+            case 3: type = english ? 42 : 40; break; // verb
+            case 5: type = 60; break;                // preposition
             default: break;
             }
             if (!type) continue;
@@ -245,9 +250,10 @@ private:
     void WriteAltSpellings(Database& db, const std::vector<AltSpelling>& alts, const std::string& code,
                            const std::string& what) {
         const bool esperanto = code == "ES";
-        db.CreateTable("AltSpellings", {wendra::FieldDef::Text("AltSpelling"), wendra::FieldDef::Text("StandaardSpelling")},
-                       {{"PrimaryKey", {"AltSpelling"}, true, true}});
-        Table t = db.OpenTable("AltSpellings");
+        db.CreateTable(names::kAltSpellings,
+                       {wendra::FieldDef::Text("AltSpelling"), wendra::FieldDef::Text(names::kStandaardSpelling)},
+                       {{names::kPrimaryKey, {"AltSpelling"}, true, true}});
+        Table t = db.OpenTable(names::kAltSpellings);
         auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
         std::set<std::string, decltype(less)> seen(less);
         std::size_t dropped = 0, unwritable = 0;
@@ -271,7 +277,7 @@ private:
             }
             t.AddNew();
             t.SetField("AltSpelling", key);
-            t.SetField("StandaardSpelling", StandardSpellingText(code, standard));
+            t.SetField(names::kStandaardSpelling, StandardSpellingText(code, standard));
             t.Update();
         }
         if (dropped) Say(what + ": " + std::to_string(dropped) + " repeated alternative spellings left out");
@@ -281,17 +287,18 @@ private:
     }
 
     void WriteEsperantoDatabase() {
-        NewDatabase out(opt_.OutDir + "ESPERANT.MDB");
+        NewDatabase out(opt_.OutDir + wendra::kEsperantoDatabaseFile);
         Database& db = out.Db;
         wendra::Transaction tx(db);
-        db.CreateTable("Esperanto",
-                       {wendra::FieldDef::Text("Entry"), wendra::FieldDef::Long("Nummer"), wendra::FieldDef::Integer("Type"),
-                        wendra::FieldDef::Integer("SubType"), wendra::FieldDef::Memo("Descr"), wendra::FieldDef::Text("CWoord"),
-                        wendra::FieldDef::Long("Volgorde")},
-                       {{"Entry", {"Entry"}, false, false},
-                        {"PrimaryKey", {"Nummer"}, true, true},
-                        {"CWoord", {"CWoord"}, false, false},
-                        {"Volgorde", {"Volgorde"}, false, true}});
+        db.CreateTable(names::kEsperanto,
+                       {wendra::FieldDef::Text(names::kEntry), wendra::FieldDef::Long(names::kNummer),
+                        wendra::FieldDef::Integer(names::kType), wendra::FieldDef::Integer(names::kSubType),
+                        wendra::FieldDef::Memo(names::kDescr), wendra::FieldDef::Text(names::kCWoord),
+                        wendra::FieldDef::Long(names::kVolgorde)},
+                       {{names::kEntry, {names::kEntry}, false, false},
+                        {names::kPrimaryKey, {names::kNummer}, true, true},
+                        {names::kCWoord, {names::kCWoord}, false, false},
+                        {names::kVolgorde, {names::kVolgorde}, false, true}});
         // Ranks in the order of the browse keys.
         std::vector<std::size_t> order(rows_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -301,10 +308,11 @@ private:
         std::vector<int> rank(rows_.size());
         for (std::size_t r = 0; r < order.size(); ++r) rank[order[r]] = static_cast<int>(r);
         {
-            Table t = db.OpenTable("Esperanto");
-            int entry = t.FieldIndex("Entry"), nummer = t.FieldIndex("Nummer"), type = t.FieldIndex("Type"),
-                sub = t.FieldIndex("SubType"), descr = t.FieldIndex("Descr"), key = t.FieldIndex("CWoord"),
-                volgorde = t.FieldIndex("Volgorde");
+            Table t = db.OpenTable(names::kEsperanto);
+            int entry = t.FieldIndex(names::kEntry), nummer = t.FieldIndex(names::kNummer),
+                type = t.FieldIndex(names::kType), sub = t.FieldIndex(names::kSubType),
+                descr = t.FieldIndex(names::kDescr), key = t.FieldIndex(names::kCWoord),
+                volgorde = t.FieldIndex(names::kVolgorde);
             for (std::size_t i = 0; i < rows_.size(); ++i) {
                 const EsperantoRow& r = rows_[i];
                 t.AddNew();
@@ -313,16 +321,18 @@ private:
                 t.SetField(type, IntOrNull(r.Entry->Type));
                 t.SetField(sub, IntOrNull(r.Entry->SubType));
                 t.SetField(descr, r.Entry->Descr.empty() ? FieldValue()
-                                                          : FieldValue(MarkupOf(map_.ToNumbers(r.Entry->Descr))));
+                                                         : FieldValue(MarkupOf(map_.ToNumbers(r.Entry->Descr))));
                 t.SetField(key, r.Key);
                 t.SetField(volgorde, rank[i]);
                 t.Update();
             }
         }
-        db.CreateTable("Ambig", {wendra::FieldDef::Text("Word"), wendra::FieldDef::Text("CaseFlag", 1), wendra::FieldDef::Memo("Def")},
-                       {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});
+        db.CreateTable(names::kAmbig,
+                       {wendra::FieldDef::Text(names::kWord), wendra::FieldDef::Text(names::kCaseFlag, 1),
+                        wendra::FieldDef::Memo(names::kDef)},
+                       {{names::kPrimaryKey, {names::kWord, names::kCaseFlag}, true, true}});
         {
-            Table t = db.OpenTable("Ambig");
+            Table t = db.OpenTable(names::kAmbig);
             std::set<std::string> seen;
             for (const AmbigRow& a : lex_.Ambig) {
                 std::string word = DatabaseLetters(EsperantoNumbers(map_, a.Word));
@@ -332,20 +342,20 @@ private:
                 for (char c : word) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 if (!seen.insert(lowered + "/" + flag).second) continue;
                 t.AddNew();
-                t.SetField("Word", word);
-                t.SetField("CaseFlag", flag);
-                t.SetField("Def", TextOrNull(a.Def));
+                t.SetField(names::kWord, word);
+                t.SetField(names::kCaseFlag, flag);
+                t.SetField(names::kDef, TextOrNull(a.Def));
                 t.Update();
             }
         }
         WriteAltSpellings(db, lex_.EsperantoAltSpellings, "ES", "Esperanto");
-        db.CreateTable("LangConfig",
+        db.CreateTable(names::kLangConfig,
                        {wendra::FieldDef::Text("LangName"), wendra::FieldDef::Text("BrowseFontName"),
                         wendra::FieldDef::Boolean("BrowseFontBold"), wendra::FieldDef::Boolean("BrowseFontItalic"),
                         wendra::FieldDef::Integer("BrowseFontSize"), wendra::FieldDef::Text("KeyFontName"),
                         wendra::FieldDef::Boolean("KeyFontBold"), wendra::FieldDef::Boolean("KeyFontItalic"),
                         wendra::FieldDef::Integer("KeyFontSize")},
-                       {{"PrimaryKey", {"LangName"}, true, true}});
+                       {{names::kPrimaryKey, {"LangName"}, true, true}});
         tx.Commit();
         out.Finish();
         Say("ESPERANT.MDB: " + std::to_string(rows_.size()) + " entries, " + std::to_string(lex_.Ambig.size()) +
@@ -359,7 +369,8 @@ private:
         for (const PlaceName& p : lex_.PlaceNames) {
             auto& list = names[p.Esperanto];
             if (list.empty()) order.push_back(p.Esperanto);
-            bool repeated = std::any_of(list.begin(), list.end(), [&](const PlaceName* q) { return q->Name == p.Name; });
+            bool repeated =
+                std::any_of(list.begin(), list.end(), [&](const PlaceName* q) { return q->Name == p.Name; });
             if (!repeated) list.push_back(&p);
         }
         for (const std::string& esperanto : order) {
@@ -433,22 +444,26 @@ private:
         Database& db = out.Db;
         wendra::Transaction tx(db);
         db.CreateTable(target.FileBase,
-                       {wendra::FieldDef::Long("Nummer"), wendra::FieldDef::Text("XEntry"), wendra::FieldDef::Memo("Omschr"),
-                        wendra::FieldDef::Memo("Opm"), wendra::FieldDef::Integer("Type"), wendra::FieldDef::Text("GType", 1),
-                        wendra::FieldDef::Long("KeyNo")},
-                       {{"Index1", {"Nummer", "XEntry"}, false, false}, {"XEntry", {"XEntry"}, false, false}});
+                       {wendra::FieldDef::Long(names::kNummer), wendra::FieldDef::Text(names::kXEntry),
+                        wendra::FieldDef::Memo(names::kOmschr), wendra::FieldDef::Memo(names::kOpm),
+                        wendra::FieldDef::Integer(names::kType), wendra::FieldDef::Text(names::kGType, 1),
+                        wendra::FieldDef::Long(names::kKeyNo)},
+                       {{names::kIndex1, {names::kNummer, names::kXEntry}, false, false},
+                        {names::kXEntry, {names::kXEntry}, false, false}});
         {
             Table t = db.OpenTable(target.FileBase);
-            int nummer = t.FieldIndex("Nummer"), xentry = t.FieldIndex("XEntry"), omschr = t.FieldIndex("Omschr"),
-                opm = t.FieldIndex("Opm"), type = t.FieldIndex("Type"), gtype = t.FieldIndex("GType"),
-                keyNo = t.FieldIndex("KeyNo");
+            int nummer = t.FieldIndex(names::kNummer), xentry = t.FieldIndex(names::kXEntry),
+                omschr = t.FieldIndex(names::kOmschr), opm = t.FieldIndex(names::kOpm),
+                type = t.FieldIndex(names::kType), gtype = t.FieldIndex(names::kGType),
+                keyNo = t.FieldIndex(names::kKeyNo);
             for (const Row& r : dbRows) {
                 t.AddNew();
                 t.SetField(nummer, r.Nummer);
                 t.SetField(xentry, r.Word);
                 t.SetField(omschr, r.T->Omschr.empty() ? FieldValue()
                                                        : FieldValue(MarkupOf(map_.ToNumbers(r.T->Omschr, prefer))));
-                t.SetField(opm, r.T->Opm.empty() ? FieldValue() : FieldValue(DatabaseText(target.Code, Word(target.Code, r.T->Opm))));
+                t.SetField(opm, r.T->Opm.empty() ? FieldValue()
+                                                 : FieldValue(DatabaseText(target.Code, Word(target.Code, r.T->Opm))));
                 t.SetField(type, IntOrNull(r.T->Type));
                 t.SetField(gtype, TextOrNull(r.T->GType));
                 t.SetField(keyNo, IntOrNull(r.T->KeyNo));
@@ -494,16 +509,16 @@ private:
             if (std::find(tables.begin(), tables.end(), r.Table) == tables.end()) tables.push_back(r.Table);
         for (const std::string& name : tables) {
             // The fields in the order first seen; KeyNo first.
-            std::vector<std::string> fields{"KeyNo"};
+            std::vector<std::string> fields{names::kKeyNo};
             for (const TableRow& r : lang.Rows)
                 if (r.Table == name)
                     for (const auto& f : r.Fields)
                         if (std::find(fields.begin(), fields.end(), f.first) == fields.end()) fields.push_back(f.first);
             std::vector<wendra::FieldDef> defs;
             for (const std::string& f : fields)
-                defs.push_back(f == "KeyNo" ? wendra::FieldDef::Long(f) : wendra::FieldDef::Text(f));
+                defs.push_back(f == names::kKeyNo ? wendra::FieldDef::Long(f) : wendra::FieldDef::Text(f));
             try {
-                db.CreateTable(name, defs, {{"PrimaryKey", {"KeyNo"}, true, true}});
+                db.CreateTable(name, defs, {{names::kPrimaryKey, {names::kKeyNo}, true, true}});
             } catch (const wendra::WendraError& e) {
                 Say(what + ": table " + name + " left out: " + e.what());
                 continue;
@@ -516,14 +531,14 @@ private:
                 t.AddNew();
                 bool keyed = false;
                 for (const auto& [field, value] : r.Fields) {
-                    if (field == "KeyNo") {
+                    if (field == names::kKeyNo) {
                         t.SetField(field, std::stoi(value));
                         keyed = true;
                     } else {
                         t.SetField(field, MarkupOf(map_.ToNumbers(value, prefer)));
                     }
                 }
-                if (!keyed) t.SetField("KeyNo", sequence); // Prefixes: the file order
+                if (!keyed) t.SetField(names::kKeyNo, sequence); // Prefixes: the file order
                 t.Update();
             }
         }

@@ -164,7 +164,8 @@ FreeDictArticle ParseFreeDictArticle(std::string_view text) {
         }
     }
     if (explained)
-        for (const std::string& sense : senses) article.Description += (article.Description.empty() ? "" : "; ") + sense;
+        for (const std::string& sense : senses)
+            article.Description += (article.Description.empty() ? "" : "; ") + sense;
     for (const std::string& sense : senses) {
         for (const std::string& piece : SplitFreeDictTranslations(sense)) {
             Translation t;
@@ -178,8 +179,7 @@ FreeDictArticle ParseFreeDictArticle(std::string_view text) {
     return article;
 }
 
-std::vector<FreeDictArticle> ReadFreeDictArticles(std::string_view index, std::string_view dict,
-                                                  std::size_t* skipped) {
+std::vector<FreeDictArticle> ReadFreeDictArticles(std::string_view index, std::string_view dict, std::size_t* skipped) {
     std::vector<FreeDictArticle> out;
     std::unordered_set<std::string_view> seen;
     std::size_t bad = 0;
