@@ -1,5 +1,7 @@
 #include "mkdata/freedict.h"
 
+#include "mkdata/steps.h"
+
 #include "support/temp_dir.h"
 
 #include <zlib.h>
@@ -99,6 +101,27 @@ TEST(FreeDictImport, ReadsCompressedFilesAndReportsMissingOnes) {
     Lexicon none;
     EXPECT_FALSE(ImportFreeDict(dir.File("absent"), none, &message));
     EXPECT_TRUE(none.Languages.empty());
+}
+
+} // namespace
+} // namespace mkdata
+
+namespace mkdata {
+namespace {
+
+TEST(FreeDictImport, ATruncatedCompressedFileIsReported) {
+    wendra::test::TempDir dir;
+    std::string text(5000, 'a');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + (i * 7919) % 26);
+    gzFile f = gzopen(dir.File("whole.dz").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(f);
+    EXPECT_EQ(ReadGzipFile(dir.File("whole.dz")), text);
+    std::string bytes = wendra::test::ReadFile(dir.File("whole.dz"));
+    dir.Write("cut.dz", bytes.substr(0, bytes.size() / 2));
+    EXPECT_THROW(ReadGzipFile(dir.File("cut.dz")), MkdataError);
+    EXPECT_THROW(ReadGzipFile(dir.File("absent.dz")), MkdataError);
 }
 
 } // namespace

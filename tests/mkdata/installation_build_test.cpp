@@ -304,7 +304,9 @@ TEST_F(InstallationBuild, LanguageDatabaseWithSortIndexAndExtraTables) {
 namespace mkdata {
 namespace {
 
-TEST(InstallationBuildSources, MissingPackagesAndAMisnamedDatabaseAreWarnedAbout) {
+class InstallationBuildSources : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InstallationBuildSources, MissingOrDamagedPackagesAndAMisnamedDatabaseAreWarnedAbout) {
     wendra::test::TempDir dir;
     dir.Write("src/languages.txt", "Esperanto|ES|Esperant\nEnglish|EN|English\nFrench|FR|Francais\n");
     dir.Write("src/lexicon/en.lex", "@language EN\nhundo = dog {Type=10}\n");
@@ -314,16 +316,23 @@ TEST(InstallationBuildSources, MissingPackagesAndAMisnamedDatabaseAreWarnedAbout
     ctx.OutDir = dir.MakeDir("out") + "/";
     DictionarySources sources;
     sources.FreeDictBase = dir.File("no/freedict");
+    if (GetParam()) { // damaged files instead of missing ones
+        dir.Write("bad/freedict.index", "hundo\tA\tO\n");
+        dir.Write("bad/freedict.dict.dz", std::string("\x1f\x8b\x08\x00garbage", 12));
+        sources.FreeDictBase = dir.File("bad/freedict");
+    }
     sources.Apertium = {{"EN", dir.File("no/eo-en.autobil.bin"), true}};
     testing::internal::CaptureStderr();
     BuildDictionaries(ctx, sources);
     std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(warnings, ::testing::HasSubstr("warning: FreeDict files"));
+    EXPECT_THAT(warnings, ::testing::HasSubstr("warning: FreeDict"));
     EXPECT_THAT(warnings, ::testing::HasSubstr("warning: Apertium EN"));
     EXPECT_THAT(warnings, ::testing::HasSubstr("Francais (FR): the file base should be the table name \"French\""));
     auto vo0 = ByteFile::Open(dir.File("out/English.VO0"));
     EXPECT_EQ(wendra::RecordCountOf(*vo0, wendra::kEntryRecordLength), 2); // the reserved record and hundo
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingAndDamaged, InstallationBuildSources, ::testing::Bool());
 
 } // namespace
 } // namespace mkdata

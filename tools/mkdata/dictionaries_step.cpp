@@ -95,10 +95,15 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         freeDict = std::async(std::launch::async, [&] {
             SourceResult r;
             std::string message;
-            if (ImportFreeDict(sources.FreeDictBase, r.Lex, &message))
-                r.Notes.push_back(message);
-            else
-                r.Warnings.push_back(message + ", skipped");
+            try {
+                if (ImportFreeDict(sources.FreeDictBase, r.Lex, &message))
+                    r.Notes.push_back(message);
+                else
+                    r.Warnings.push_back(message + ", skipped");
+            } catch (const std::exception& e) { // a damaged file: build without it
+                r = SourceResult{};
+                r.Warnings.push_back(std::string("FreeDict: ") + e.what() + ", skipped");
+            }
             return r;
         });
     std::vector<std::future<SourceResult>> apertium;

@@ -233,7 +233,11 @@ std::string ReadGzipFile(const std::string& path) {
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
     }
-    gzclose(f);
+    int err = Z_OK;
+    std::string what = gzerror(f, &err);
+    int closed = gzclose(f);
+    if ((err != Z_OK && err != Z_STREAM_END) || (closed != Z_OK && closed != Z_BUF_ERROR))
+        throw MkdataError(path + ": damaged compressed file" + (what.empty() ? "" : " (" + what + ")"));
     return out;
 }
 
@@ -253,6 +257,10 @@ bool ImportFreeDict(const std::string& base, Lexicon& into, std::string* message
     std::string dict = compressed ? ReadGzipFile(dictPath) : wendra::ReadTextFile(dictPath);
     std::size_t skipped = 0;
     std::vector<FreeDictArticle> articles = ReadFreeDictArticles(index, dict, &skipped);
+    if (articles.empty()) {
+        if (message) *message = "FreeDict files " + base + " hold no readable article";
+        return false;
+    }
     LanguageLexicon& english = into.Language("EN");
     for (FreeDictArticle& a : articles) {
         if (a.Tag == "v") {
