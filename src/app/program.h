@@ -52,6 +52,10 @@ struct Program {
     int ExportTarget = -1;
     bool PendingDdeLookup = false;
     bool Ending = false; // set once the program has been told to end
+    // Set by the command-line lookup, which runs the dictionary window where nothing is shown
+    // and hands it words as text: the window's pictures then keep no pixels, and it loads no
+    // keyboard map for a new word.
+    bool Headless = false;
 
     LanguageState Lang;
     SortIndexState SortIndex;

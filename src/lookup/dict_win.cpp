@@ -82,8 +82,10 @@ DictWin::DictWin(Program& program) : Window(WindowKind::DictWin), program_(progr
         UitvSchrift.Items[static_cast<std::size_t>(s)].Caption = ScriptItemCaption(s);
     }
     PasteMen.Caption = "&Paste";
-    VTaalInv.Pic = Picture(560, 45, MakeRgb(255, 255, 255));
-    NTaalDisp.Pic = Picture(560, 250, MakeRgb(255, 255, 255));
+    // Where nothing is shown the pictures keep their sizes, which place the text, but no pixels.
+    const Rgb white = MakeRgb(255, 255, 255);
+    VTaalInv.Pic = program.Headless ? Picture::SizeOnly(560, 45, white) : Picture(560, 45, white);
+    NTaalDisp.Pic = program.Headless ? Picture::SizeOnly(560, 250, white) : Picture(560, 250, white);
 }
 
 void DictWin::LoadDictionaryWindow() {
@@ -280,7 +282,7 @@ void DictWin::StartNewWord() {
     p.Field.PenY = kInputPenY;
     p.Lang.CurrentScript = SourceScript;
     p.Field.SourceScript = SourceScript;
-    LoadKeyMap(p, SourceScript);
+    if (!p.Headless) LoadKeyMap(p, SourceScript);
 }
 
 void DictWin::FieldLostFocus() {

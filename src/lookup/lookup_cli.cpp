@@ -84,6 +84,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
     program.ProgramTitle = "Wendra 4.2";
+    program.Headless = true;
     RegisterWindows(program);
 
     int status = 1;

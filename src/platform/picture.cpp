@@ -24,25 +24,34 @@ Rgb PaletteColour(int index) {
 
 Picture::Picture(int width, int height, Rgb background) : background_(background) { Resize(width, height); }
 
+Picture Picture::SizeOnly(int width, int height, Rgb background) {
+    Picture p;
+    p.background_ = background;
+    p.sizeOnly_ = true;
+    p.Resize(width, height);
+    return p;
+}
+
 void Picture::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
+    pixels_.assign(sizeOnly_ ? 0 : static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
 }
 
 void Picture::Clear() { std::fill(pixels_.begin(), pixels_.end(), background_); }
 
 void Picture::PSet(int x, int y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (sizeOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = colour;
 }
 
 Rgb Picture::Point(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return background_;
+    if (sizeOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return background_;
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
 void Picture::FillRect(int x, int y, int w, int h, Rgb colour) {
+    if (sizeOnly_) return;
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
     for (int yy = y0; yy < y1; ++yy)
@@ -50,6 +59,7 @@ void Picture::FillRect(int x, int y, int w, int h, Rgb colour) {
 }
 
 void Picture::Line(int x1, int y1, int x2, int y2, Rgb colour) {
+    if (sizeOnly_) return;
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -159,7 +169,7 @@ Picture Picture::Scaled(int zoom) const {
 Picture Picture::TopRows(int height) const {
     Picture out(width_, std::clamp(height, 0, height_), background_);
     out.Tag = Tag;
-    std::copy_n(pixels_.begin(), out.pixels_.size(), out.pixels_.begin());
+    if (!sizeOnly_) std::copy_n(pixels_.begin(), out.pixels_.size(), out.pixels_.begin());
     return out;
 }
 

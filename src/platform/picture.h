@@ -23,6 +23,10 @@ class Picture {
 public:
     Picture() = default;
     Picture(int width, int height, Rgb background = MakeRgb(255, 255, 255));
+    // A picture that has a size but keeps no pixels: drawing on it does nothing and every
+    // point reads as the background. For window models run where nothing is shown.
+    static Picture SizeOnly(int width, int height, Rgb background = MakeRgb(255, 255, 255));
+    bool KeepsPixels() const { return !sizeOnly_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -41,6 +45,7 @@ public:
     // A free-form tag (the "A" of the field whose caret blinks, "d" for dark drawing ...).
     std::string Tag;
 
+    // Row by row; empty for a size-only picture.
     const std::vector<Rgb>& Pixels() const { return pixels_; }
     // True when every pixel has the background colour.
     bool IsBlank() const;
@@ -58,6 +63,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Rgb background_ = MakeRgb(255, 255, 255);
+    bool sizeOnly_ = false;
     std::vector<Rgb> pixels_;
 };
 

@@ -255,6 +255,48 @@ TEST_F(DictWinTest, TheTypedEsperantoWordOpensItsEntryAndInflection) {
     EXPECT_EQ(f.Shell.Beeps, beeps + 1);
 }
 
+TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithoutPixels) {
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+    };
+    // Mode 1 with underlines and a remark mark, mode 3 through a standard spelling, mode 2.
+    for (const Case c : {Case{"ES", "EN", "hundo"}, Case{"NL", "EN", "hondt"}, Case{"EN", "ES", "dog"}}) {
+        f.Prog.Headless = false;
+        DictWin& s = Open(c.From, c.To);
+        Look(s, c.Word);
+        const ResultList screenResults = s.Set.Results;
+        const auto screenSlots = s.Slots;
+        const int screenWidth = s.NTaalDisp.Pic.Width();
+        EXPECT_FALSE(s.NTaalDisp.Pic.IsBlank()) << c.Word;
+        f.Prog.Windows.Unload(WindowKind::DictWin);
+
+        f.Prog.Headless = true;
+        f.Prog.Keyboard.Map = KeyMap{};
+        DictWin& h = Open(c.From, c.To);
+        Look(h, c.Word);
+        EXPECT_FALSE(f.Prog.Keyboard.Map.Loaded()) << "no keyboard map";
+        ASSERT_GT(h.Set.Results.Stored(), 0) << c.Word;
+        EXPECT_EQ(h.Set.Results.Stored(), screenResults.Stored()) << c.Word;
+        for (int k = 1; k <= screenResults.Stored(); ++k) {
+            EXPECT_EQ(h.Set.Results.ResultHeadwords[k], screenResults.ResultHeadwords[k]) << c.Word;
+            EXPECT_EQ(h.Set.Results.ResultTranslations[k], screenResults.ResultTranslations[k]) << c.Word;
+        }
+        for (std::size_t i = 1; i <= 3; ++i) {
+            EXPECT_EQ(h.Slots[i].HeadwordEnd, screenSlots[i].HeadwordEnd) << c.Word;
+            EXPECT_EQ(h.Slots[i].HeadwordClickable, screenSlots[i].HeadwordClickable) << c.Word;
+            EXPECT_EQ(h.Slots[i].TransStart, screenSlots[i].TransStart) << c.Word;
+            EXPECT_EQ(h.Slots[i].TransEnd, screenSlots[i].TransEnd) << c.Word;
+            EXPECT_EQ(h.Slots[i].TransClickable, screenSlots[i].TransClickable) << c.Word;
+        }
+        EXPECT_TRUE(h.NTaalDisp.Pic.IsBlank() && h.VTaalInv.Pic.IsBlank()) << c.Word;
+        EXPECT_EQ(h.NTaalDisp.Pic.Width(), screenWidth);
+        EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+        f.Prog.Windows.Unload(WindowKind::DictWin);
+    }
+}
+
 TEST_F(DictWinTest, ClosingShowsTheMainWindowAgain) {
     Open("NL", "EN");
     f.Prog.Windows.Unload(WindowKind::DictWin);

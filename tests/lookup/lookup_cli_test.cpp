@@ -38,6 +38,28 @@ TEST_F(LookupCommand, EsperantoWordsAndTheirBaseForms) {
     EXPECT_EQ(out, "hundo\tdog; hound\nbanko\tbank\nbanko\tshore\nbanko\tsandbank\n");
 }
 
+TEST_F(LookupCommand, EveryModeInOneCallKeepsTheOrderOfTheWords) {
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+        std::string Out, Err;
+    };
+    const Case cases[] = {
+        // The standard spelling of the Dutch word first.
+        {{"NL", "EN", "hondt"}, 0, "hundo\tdog; hound\n", ""},
+        // Into Esperanto: the headword and the line of the source language.
+        {{"EN", "ES", "dog"}, 0, "hundo\tdog; hound\n", ""},
+        // One word found is enough for status 0; the others say why they were not.
+        {{"ES", "EN", "xyzzy", "kato", "akvo", "domo"}, 0, "kato\tcat\ndomo\thouse\n",
+         "No translations found.\nNo translations found.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.Args), c.Status) << c.Args[2];
+        EXPECT_EQ(out, c.Out) << c.Args[2];
+        EXPECT_EQ(err, c.Err) << c.Args[2];
+    }
+}
+
 TEST_F(LookupCommand, NothingFoundGivesStatusOneAndTheMessageOnTheErrorStream) {
     EXPECT_EQ(Run({"ES", "EN", "xyzzy"}), 1);
     EXPECT_EQ(out, "");

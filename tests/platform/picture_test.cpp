@@ -96,5 +96,28 @@ TEST(Picture, TopRowsKeepsTheUpperPart) {
     EXPECT_EQ(pic.TopRows(10).Height(), 4);
 }
 
+TEST(Picture, ASizeOnlyPictureKeepsItsSizeButDrawsNothing) {
+    Picture pic = Picture::SizeOnly(560, 250, MakeRgb(0, 0, 255));
+    pic.PSet(3, 4, MakeRgb(0, 0, 0));
+    pic.FillRect(0, 0, 10, 10, MakeRgb(0, 0, 0));
+    pic.Line(0, 0, 100, 100, MakeRgb(0, 0, 0));
+    EXPECT_EQ(pic.Width(), 560);
+    EXPECT_EQ(pic.Height(), 250);
+    EXPECT_FALSE(pic.KeepsPixels());
+    EXPECT_EQ(pic.Point(3, 4), MakeRgb(0, 0, 255));
+    EXPECT_TRUE(pic.IsBlank());
+    EXPECT_TRUE(pic.Pixels().empty());
+
+    pic.Resize(20, 8);
+    EXPECT_EQ(pic.Width(), 20);
+    EXPECT_FALSE(pic.KeepsPixels()) << "a resized picture stays size-only";
+    // Its copies are ordinary pictures of the background.
+    Picture top = pic.TopRows(2);
+    EXPECT_TRUE(top.KeepsPixels());
+    EXPECT_EQ(top.Pixels().size(), 40u);
+    EXPECT_TRUE(top.IsBlank());
+    EXPECT_EQ(pic.Scaled(2).Point(39, 15), MakeRgb(0, 0, 255));
+}
+
 } // namespace
 } // namespace wendra
