@@ -139,36 +139,41 @@ CharDescription CharInfo(Program& program, CharNum n) {
 }
 
 std::string ToUnicode16(Program& program, std::string_view stored) {
-    auto& cache = program.Chars.UnicodeCache;
-    // The first number the cache lacks reads the whole list into it, once per run (a missing
-    // list is tried once too): a number takes the value of its first record, and a record that
+    CharTableState& chars = program.Chars;
+    auto& cache = chars.UnicodeCache;
+    // The list is read once per run, as far as the numbers asked for need it (a missing list
+    // is tried once too): a number takes the value of its first record, and a record that
     // cannot be read ends the list.
-    auto readList = [&] {
-        program.Chars.MasterListRead = true;
-        const std::string path = program.DataDir + kMasterList;
-        std::optional<ItemReader> reader;
-        try {
-            reader.emplace(ItemReader::FromFile(path));
-        } catch (const WendraError&) {
-            if (!program.Chars.MissingMasterListReported) {
-                program.Chars.MissingMasterListReported = true;
-                ReportMissingFile(program, path);
+    auto readRecord = [&] {
+        if (!chars.MasterList) {
+            const std::string path = program.DataDir + kMasterList;
+            try {
+                chars.MasterList.emplace(ItemReader::FromFile(path));
+            } catch (const WendraError&) {
+                chars.MasterListRead = true;
+                if (!chars.MissingMasterListReported) {
+                    chars.MissingMasterListReported = true;
+                    ReportMissingFile(program, path);
+                }
+                return;
             }
-            return;
         }
         MasterRecord record;
-        while (ReadMasterRecord(*reader, record)) {
-            if (record.Number < std::numeric_limits<CharNum>::min() || record.Number > std::numeric_limits<CharNum>::max())
-                continue;
-            auto value = HexValue(record.Value);
-            if (value && *value == 0) value.reset();
-            cache.emplace(static_cast<CharNum>(record.Number), value);
+        if (!ReadMasterRecord(*chars.MasterList, record)) {
+            chars.MasterListRead = true;
+            chars.MasterList.reset();
+            return;
         }
+        if (record.Number < std::numeric_limits<CharNum>::min() || record.Number > std::numeric_limits<CharNum>::max())
+            return;
+        auto value = HexValue(record.Value);
+        if (value && *value == 0) value.reset();
+        cache.emplace(static_cast<CharNum>(record.Number), value);
     };
     auto lookUp = [&](CharNum n) -> std::optional<std::uint16_t> {
         auto it = cache.find(n);
-        if (it == cache.end() && !program.Chars.MasterListRead) {
-            readList();
+        while (it == cache.end() && !chars.MasterListRead) {
+            readRecord();
             it = cache.find(n);
         }
         return it == cache.end() ? std::nullopt : it->second;

@@ -3,6 +3,7 @@
 // compose a letter with an accent, and the master list ALLCHAR.GEG with the Unicode value and
 // name of every character number.
 
+#include "platform/items.h"
 #include "script/char_num.h"
 
 #include <cstdint>
@@ -18,9 +19,11 @@ struct Program;
 
 // Run-wide state of the character tables (Program::Chars).
 struct CharTableState {
-    // Unicode values of the master list, read by ToUnicode16 when it first needs one; nullopt
-    // marks a record without a character. MasterListRead is set once the list has been read.
+    // Unicode values of the master list, read by ToUnicode16 as far as it has needed them;
+    // nullopt marks a record without a character. MasterList is the list being read, and
+    // MasterListRead is set once it has been read to its end.
     std::unordered_map<CharNum, std::optional<std::uint16_t>> UnicodeCache;
+    std::optional<ItemReader> MasterList;
     bool MasterListRead = false;
     // Every number of each Unicode value, smallest first, for text given in Unicode; built
     // from the master list when first needed.

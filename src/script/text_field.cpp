@@ -136,6 +136,7 @@ bool LoadGlyph(Program& program, CharNum c) {
 }
 
 void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface) {
+    if (!surface.KeepsPixels()) return; // nothing to draw on
     const TextField& f = program.Field;
     Rgb colour;
     if (mode == kErase)
@@ -195,7 +196,7 @@ bool JoinsNext(CharNum c) {
 
 void DrawCaret(Program& program, int mode, Picture& surface, int side) {
     const TextField& f = program.Field;
-    if (f.FieldBusy) return;
+    if (f.FieldBusy || !surface.KeepsPixels()) return;
     const int ps = PixelSizeOf(program);
     Rgb colour = mode == kErase ? surface.Background() : PaletteColour(1);
     int x = ToPixel(side == kSideLeftToRight ? f.PenX + 1 : f.PenX - 1, ps);
