@@ -61,23 +61,46 @@ bool IsPlainFileName(std::string_view name) {
     return true;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+namespace {
+
+// Reads a whole file into `out` (bytes or a string). The file's size is taken first so that
+// the bytes are read straight into place; a file that is longer than it said is read on to
+// its end.
+template <class Buffer> void ReadWholeFileInto(const std::string& path, Buffer& out) {
     std::string real = ResolvePath(path);
-    FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) throw WendraError(kErrFileNotFound, path, "File not found: " + path);
+    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw WendraError(kErrFileNotFound, path, "File not found: " + path);
+    struct stat st{};
+    std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    out.resize(expected + 1); // one byte more, so that the end shows without a second read
+    std::size_t used = 0;
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw WendraError(kErrDeviceIo, path, "Device I/O error: " + path);
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(used);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) throw WendraError(kErrDeviceIo, path, "Device I/O error: " + path);
+    ReadWholeFileInto(path, bytes);
     return bytes;
 }
 
 std::string ReadTextFile(const std::string& path) {
-    auto bytes = ReadWholeFile(path);
-    return std::string(bytes.begin(), bytes.end());
+    std::string text;
+    ReadWholeFileInto(path, text);
+    return text;
 }
 
 void WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
