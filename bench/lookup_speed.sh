@@ -7,7 +7,7 @@
 #   3. the desktop program from its start to the first painting of the main window
 #      (WENDRA_EXIT_WHEN_SHOWN=1 makes it quit then), under the offscreen platform.
 # Each figure is the median of several runs, timed by hyperfine when it is installed and by a
-# loop over `date +%s%N` otherwise.
+# loop over bash's microsecond clock (EPOCHREALTIME) otherwise.
 #
 #   bench/lookup_speed.sh [BUILD_DIR]        (default: build)
 set -euo pipefail
@@ -42,10 +42,10 @@ median_ms() {
     for ((i = 0; i < warmup; i++)); do "$@" >/dev/null 2>&1 || true; done
     : >"$tmp/times"
     for ((i = 0; i < runs; i++)); do
-        t0=$(date +%s%N)
+        t0=${EPOCHREALTIME/[.,]/}
         "$@" >/dev/null 2>&1 || true
-        t1=$(date +%s%N)
-        echo $(((t1 - t0) / 1000)) >>"$tmp/times"
+        t1=${EPOCHREALTIME/[.,]/}
+        echo $((t1 - t0)) >>"$tmp/times"
     done
     sort -n "$tmp/times" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m / 1000 }'
 }
