@@ -2,9 +2,9 @@
 // LATINS.DIA, GREEKS.DIA and ALLCHAR.GEG, looked up the way composition, the character
 // information and the Unicode export do.
 
+#include "app/console_shell.h"
 #include "app/program.h"
 #include "platform/environment.h"
-#include "platform/shell.h"
 #include "script/char_info.h"
 
 #include <cstddef>
@@ -12,26 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-namespace {
-
-class QuietShell : public wendra::Shell {
-public:
-    wendra::MsgResult MsgBox(const std::string&, wendra::MsgButtons, wendra::MsgIcon, const std::string&) override {
-        return wendra::MsgResult::Ok;
-    }
-    std::optional<std::string> FileDialog(const wendra::FileDialogRequest&) override { return std::nullopt; }
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    void Beep() override {}
-    void SetPointer(wendra::Pointer) override {}
-    void DoEvents() override {}
-    void ShowHelp(const std::string&, wendra::HelpCommand) override {}
-    wendra::ScreenInfo Screen() override { return {}; }
-    void EndProgram() override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string dir = [] {
@@ -41,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const char* name : {"LATINS.DIA", "GREEKS.DIA", "ALLCHAR.GEG"}) std::ofstream(dir + name, std::ios::binary) << bytes;
-    QuietShell shell;
+    wendra::ConsoleShell shell;
+    shell.Quiet = true;
     wendra::MapEnvironment env;
     wendra::Program program(shell, env);
     program.DataDir = dir;

@@ -1,10 +1,10 @@
 // Fuzz target: the input is both the glyph font and the markup text. Glyph records of any
 // content, a font cut anywhere, and markup of any bytes must draw without reading past a
 // buffer or writing outside the picture.
+#include "app/console_shell.h"
 #include "app/program.h"
 #include "platform/environment.h"
 #include "platform/picture.h"
-#include "platform/shell.h"
 #include "script/text_field.h"
 
 #include <cstdint>
@@ -14,26 +14,6 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
-
-class QuietShell : public wendra::Shell {
-public:
-    wendra::MsgResult MsgBox(const std::string&, wendra::MsgButtons, wendra::MsgIcon, const std::string&) override {
-        return wendra::MsgResult::Ok;
-    }
-    std::optional<std::string> FileDialog(const wendra::FileDialogRequest&) override { return std::nullopt; }
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    void Beep() override {}
-    void SetPointer(wendra::Pointer) override {}
-    void DoEvents() override {}
-    void ShowHelp(const std::string&, wendra::HelpCommand) override {}
-    wendra::ScreenInfo Screen() override { return {}; }
-    void EndProgram() override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path =
         (std::filesystem::temp_directory_path() / ("wendra-fuzz-font-" + std::to_string(::getpid()))).string();
@@ -41,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    QuietShell shell;
+    wendra::ConsoleShell shell;
+    shell.Quiet = true;
     wendra::MapEnvironment env;
     wendra::Program program(shell, env);
     program.GlyphFile = wendra::RecordFile::Open(path, 49, wendra::RecordFile::Mode::Read);

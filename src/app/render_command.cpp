@@ -61,17 +61,18 @@ void PrintRenderUsage() {
 Picture RenderToPicture(Program& program, const RenderRequest& request) {
     TextField& f = program.Field;
     const int ps = std::max(1, program.PixelSize);
-    const bool wasBusy = f.FieldBusy;
-    f.FieldBusy = true;
-    // First measure on a picture without rows, then draw on one as high as the text needs.
-    Picture measure(request.Width, 0);
-    StartText(program, request.Script, measure);
-    RenderMarkup(program, request.Markup, measure);
-    const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1;
-    Picture pic(request.Width, height);
-    StartText(program, request.Script, pic);
-    RenderMarkup(program, request.Markup, pic);
-    f.FieldBusy = wasBusy;
+    Picture pic;
+    {
+        FieldBusyScope busy(f);
+        // First measure on a picture without rows, then draw on one as high as the text needs.
+        Picture measure(request.Width, 0);
+        StartText(program, request.Script, measure);
+        RenderMarkup(program, request.Markup, measure);
+        const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1;
+        pic = Picture(request.Width, height);
+        StartText(program, request.Script, pic);
+        RenderMarkup(program, request.Markup, pic);
+    }
     // Whole lines down to the last one with ink; row 0 stays as the top margin.
     const int lastInk = LastInkedRow(pic);
     const int lines = lastInk < 1 ? 1 : (lastInk - 1) / kLinePixels + 1;

@@ -42,19 +42,8 @@ FieldValue FieldOrNull(Table& t, const char* name) {
 // The t-th translation (from 1) of a translation line: the characters between the separators
 // before and after it.
 CharText NthTranslation(const CharText& line, int t) {
-    CharText out;
-    int part = 1;
-    for (CharNum c : line) {
-        if (c == 40 || c == 708) {
-            if (part == t) break;
-            ++part;
-            continue;
-        }
-        if (part == t) out.push_back(c);
-    }
-    while (!out.empty() && out.front() == kCharBlank) out.erase(out.begin());
-    while (!out.empty() && out.back() == kCharBlank) out.pop_back();
-    return out;
+    std::vector<CharText> parts = SplitTranslations(line);
+    return t >= 1 && t <= static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(t - 1)] : CharText{};
 }
 
 } // namespace
@@ -177,14 +166,6 @@ void EntryForm::Fill() {
 void EntryForm::OpenFlexion() {
     if (!Fleksioj.Enabled) return;
     program_.Windows.Show(FlexionKind(), true);
-}
-
-std::string CurrentEspLabel(Program& program) {
-    DictWin* dict = program.Windows.FindAs<DictWin>(WindowKind::DictWin);
-    if (!dict) return "unknown";
-    Table& esp = dict->Tables.EspTable;
-    return EspLabelOf(static_cast<int>(FieldOrNull(esp, "Type").AsLong()),
-                      static_cast<int>(FieldOrNull(esp, "SubType").AsLong()));
 }
 
 void RegisterEntryForms(Program& program) {

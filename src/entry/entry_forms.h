@@ -48,9 +48,6 @@ private:
     CharText word_;
 };
 
-// The Esperanto part-of-speech text of the entry on which the Esperanto table stands.
-std::string CurrentEspLabel(Program& program);
-
 void RegisterEntryForms(Program& program);
 
 } // namespace wendra

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace wendra {
 
@@ -158,6 +159,10 @@ private:
     void ShowMessage(const std::string& text);
     Program& program_;
 };
+
+// The translations of a translation line, split at the separators (";" and the phonetic ";"),
+// without surrounding blanks.
+std::vector<CharText> SplitTranslations(const CharText& line);
 
 void RegisterDictWin(Program& program);
 

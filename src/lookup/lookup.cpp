@@ -127,11 +127,7 @@ void DictWin::LookUpWord() {
 void DictWin::SearchWord() {
     Program& p = program_;
     HourglassPointer hourglass(p.UI);
-    struct Busy {
-        bool& flag;
-        explicit Busy(bool& f) : flag(f) { flag = true; }
-        ~Busy() { flag = false; }
-    } busy(p.Field.FieldBusy);
+    FieldBusyScope busy(p.Field);
 
     BaseFormPending = false;
     ResultList& r = Set.Results;

@@ -40,23 +40,6 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
-// The translations of a line, split at the separators, without surrounding blanks.
-std::vector<CharText> SplitLine(const CharText& line) {
-    std::vector<CharText> parts(1);
-    for (CharNum c : line) {
-        if (c == kCharSemicolon || c == kCharPhoneticSemicolon) {
-            parts.emplace_back();
-            continue;
-        }
-        parts.back().push_back(c);
-    }
-    for (auto& p : parts) {
-        while (!p.empty() && p.front() == kCharBlank) p.erase(p.begin());
-        while (!p.empty() && p.back() == kCharBlank) p.pop_back();
-    }
-    return parts;
-}
-
 struct PrintedResult {
     std::string Headword;
     std::vector<std::string> Translations;
@@ -130,7 +113,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
                                                ? typed
                                                : r.ResultHeadwords[static_cast<std::size_t>(k)];
                     pr.Headword = Utf8Of(program, head);
-                    for (const CharText& t : SplitLine(r.ResultTranslations[static_cast<std::size_t>(k)]))
+                    for (const CharText& t : SplitTranslations(r.ResultTranslations[static_cast<std::size_t>(k)]))
                         if (!t.empty()) pr.Translations.push_back(Utf8Of(program, t));
                     if (json) {
                         std::string letters = lookup_internal::LettersOf(head);
@@ -138,7 +121,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
                             pr.PartOfSpeech = EspLabelOf(static_cast<int>(dict->Tables.EspTable.Field("Type").AsLong()),
                                                          static_cast<int>(dict->Tables.EspTable.Field("SubType").AsLong()));
                             std::int64_t number = dict->Tables.EspTable.Field("Nummer").AsLong();
-                            for (const CharText& t : SplitLine(r.ResultTranslations[static_cast<std::size_t>(k)])) {
+                            for (const CharText& t : SplitTranslations(r.ResultTranslations[static_cast<std::size_t>(k)])) {
                                 std::string remark;
                                 try {
                                     if (dict->Tables.TransTableOpen &&

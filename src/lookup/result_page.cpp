@@ -59,6 +59,22 @@ std::string TranslationLetters(const ResultSlot& slot, int t) {
 
 } // namespace
 
+std::vector<CharText> SplitTranslations(const CharText& line) {
+    std::vector<CharText> parts(1);
+    for (CharNum c : line) {
+        if (c == kSeparator || c == kPhoneticSeparator) {
+            parts.emplace_back();
+            continue;
+        }
+        parts.back().push_back(c);
+    }
+    for (auto& part : parts) {
+        while (!part.empty() && part.front() == kCharBlank) part.erase(part.begin());
+        while (!part.empty() && part.back() == kCharBlank) part.pop_back();
+    }
+    return parts;
+}
+
 void DictWin::DrawResultPage(bool nextPage) {
     Program& p = program_;
     TextField& f = p.Field;
@@ -66,11 +82,7 @@ void DictWin::DrawResultPage(bool nextPage) {
     const int px = Px(p);
     const int mode = p.Lookup.LookupMode;
     Picture& page = NTaalDisp.Pic;
-    struct Busy {
-        bool& flag;
-        explicit Busy(bool& fl) : flag(fl) { flag = true; }
-        ~Busy() { flag = false; }
-    } busy(f.FieldBusy);
+    FieldBusyScope busy(f);
 
     if (nextPage) {
         PageLines = 0;

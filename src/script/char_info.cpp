@@ -63,16 +63,7 @@ std::vector<int> AccentColumnKinds(int script) {
     }
 }
 
-std::string AccentTableOf(int script) {
-    switch (script) {
-    case kScriptLatin: return "LATINS.DIA";
-    case kScriptCyrillic: return "CYRILLIC.DIA";
-    case kScriptGreek: return "GREEKS.DIA";
-    case kScriptIrish: return "IRISHS.DIA";
-    case kScriptPhonetic: return "PHONETIC.DIA";
-    default: return "";
-    }
-}
+std::string AccentTableOf(int script) { return AccentTableFileName(script); }
 
 void ComposeAccent(Program& program, CharNum& n, int kind) {
     const int script = program.Lang.CurrentScript;

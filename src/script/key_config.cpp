@@ -58,19 +58,6 @@ void HideCtrlAndAltKeys(KeyMap& map) {
     }
 }
 
-// Keeps FieldBusy set while the window draws, so that no caret is drawn into the table.
-class FieldBusyScope {
-public:
-    explicit FieldBusyScope(TextField& field) : field_(field), was_(field.FieldBusy) { field_.FieldBusy = true; }
-    ~FieldBusyScope() { field_.FieldBusy = was_; }
-    FieldBusyScope(const FieldBusyScope&) = delete;
-    FieldBusyScope& operator=(const FieldBusyScope&) = delete;
-
-private:
-    TextField& field_;
-    bool was_;
-};
-
 } // namespace
 
 const std::array<int, KeyConfig::kMenuScripts> KeyConfig::kMenuOrder = {

@@ -186,20 +186,28 @@ std::string KeyMapPath(const Program& program, int script) {
     return ResolvePath(program.DataDir + name);
 }
 
+namespace {
+
+// Reads a map file whole; a missing or unreadable one gets the missing-file message.
+bool ReadMapText(Program& program, const std::string& path, std::string& text) {
+    try {
+        if (IsRegularFile(path)) {
+            text = ReadTextFile(path);
+            return true;
+        }
+    } catch (const WendraError&) {
+    }
+    ReportMissingFile(program, path);
+    return false;
+}
+
+} // namespace
+
 bool ReadKeyMap(Program& program, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
     std::string path = KeyMapPath(program, script);
     if (path.empty()) return false;
     std::string text;
-    try {
-        if (!IsRegularFile(path)) {
-            ReportMissingFile(program, path);
-            return false;
-        }
-        text = ReadTextFile(path);
-    } catch (const WendraError&) {
-        ReportMissingFile(program, path);
-        return false;
-    }
+    if (!ReadMapText(program, path, text)) return false;
     ParsedKeyMap parsed = ParseKeyMap(text);
     if (parsed.BadLine) {
         ReportCorrupt(program, path, parsed.BadLine);
@@ -286,16 +294,7 @@ bool BindKeyInFile(Program& program, int script, const std::string& keyPart, Cha
     std::string path = KeyMapPath(program, script);
     if (path.empty() || keyPart.empty()) return false;
     std::string text;
-    try {
-        if (!IsRegularFile(path)) {
-            ReportMissingFile(program, path);
-            return false;
-        }
-        text = ReadTextFile(path);
-    } catch (const WendraError&) {
-        ReportMissingFile(program, path);
-        return false;
-    }
+    if (!ReadMapText(program, path, text)) return false;
     std::optional<std::string> rewritten;
     if (keyPart.size() == 1) {
         rewritten = BindPrintableKeyInText(text, static_cast<unsigned char>(keyPart[0]), number);

@@ -91,6 +91,20 @@ struct TextField {
     }
 };
 
+// Holds FieldBusy while a text is drawn, so that the caret blink keeps out of the drawing, and
+// gives it back its earlier value on every way out.
+class FieldBusyScope {
+public:
+    explicit FieldBusyScope(TextField& field) : field_(field), was_(field.FieldBusy) { field_.FieldBusy = true; }
+    ~FieldBusyScope() { field_.FieldBusy = was_; }
+    FieldBusyScope(const FieldBusyScope&) = delete;
+    FieldBusyScope& operator=(const FieldBusyScope&) = delete;
+
+private:
+    TextField& field_;
+    bool was_;
+};
+
 // Makes c's glyph current (TextField::Glyph, GlyphWidth). Nothing for c <= 0. Returns false when
 // c has nothing to draw: c <= 0, no glyph font, or an empty or unreadable record (GlyphWidth is
 // then 0).
