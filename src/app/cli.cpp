@@ -5,6 +5,7 @@
 #include "platform/environment.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace wendra {
@@ -16,9 +17,19 @@ std::vector<CliCommand> CliCommands() {
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;
-                            int status = RunLookupCommand(args, env, out, err);
-                            std::fwrite(out.data(), 1, out.size(), stdout);
-                            std::fwrite(err.data(), 1, err.size(), stderr);
+                            auto print = [&] {
+                                std::fwrite(out.data(), 1, out.size(), stdout);
+                                std::fwrite(err.data(), 1, err.size(), stderr);
+                            };
+                            // The process ends with the lookup: the open dictionary is left
+                            // for the system to close.
+                            int status = RunLookupCommand(args, env, out, err, [&](int done) {
+                                print();
+                                std::fflush(stdout);
+                                std::fflush(stderr);
+                                std::_Exit(done);
+                            });
+                            print();
                             return status;
                         }});
     return commands;

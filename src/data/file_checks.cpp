@@ -7,14 +7,14 @@
 namespace wendra {
 
 bool FileExists(const std::string& path) {
-    auto found = FindCaseInsensitive(path);
-    return found && IsRegularFile(*found);
+    EntryKind kind;
+    return FindCaseInsensitive(path, &kind) && kind == EntryKind::File;
 }
 
 bool DirExists(const Program& program, const std::string& name) {
     if (!IsPlainFileName(name)) return false;
-    auto found = FindCaseInsensitive(program.DataDir + name);
-    return found && IsDirectory(*found);
+    EntryKind kind;
+    return FindCaseInsensitive(program.DataDir + name, &kind) && kind == EntryKind::Directory;
 }
 
 void ReportMissingFile(Program& program, const std::string& path) {

@@ -41,12 +41,9 @@ std::int32_t EdgeInside(float stored, int limit) {
 WindowPosition ReadWindowPosition(Program& program, int n) {
     WindowPosition pos;
     if (n < 1) return pos;
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadWholeFile(PositionFile(program));
-    } catch (const WendraError&) {
-        return pos;
-    }
+    auto read = ReadWholeFileIfPresent(PositionFile(program));
+    if (!read) return pos;
+    const std::vector<std::uint8_t>& bytes = *read;
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) return pos;
     ScreenInfo screen = program.UI.Screen();
@@ -58,12 +55,7 @@ WindowPosition ReadWindowPosition(Program& program, int n) {
 bool WriteWindowPosition(Program& program, int n, std::int32_t left, std::int32_t top) {
     if (n < 1) return false;
     std::string path = PositionFile(program);
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadWholeFile(path);
-    } catch (const WendraError&) {
-        bytes.clear();
-    }
+    std::vector<std::uint8_t> bytes = ReadWholeFileIfPresent(path).value_or(std::vector<std::uint8_t>());
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);
     WriteSingle(&bytes[offset], static_cast<float>(left));

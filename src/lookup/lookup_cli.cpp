@@ -49,27 +49,9 @@ struct PrintedResult {
 
 const char* kUsage = "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
 
-} // namespace
-
-int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err) {
-    bool json = false;
-    std::vector<std::string> rest;
-    for (const auto& a : args) {
-        if (a == "--json") json = true;
-        else rest.push_back(a);
-    }
-    if (rest.size() < 3) {
-        err += kUsage;
-        return 2;
-    }
-    ConsoleShell shell;
-    shell.Quiet = true;
-    Program program(shell, env);
-    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    program.ProgramTitle = "Wendra 4.2";
-    program.Headless = true;
-    RegisterWindows(program);
-
+// Looks every word up in a program set up for the command; the exit status.
+int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json,
+                std::string& out, std::string& err) {
     int status = 1;
     try {
         ListBox from, to;
@@ -173,6 +155,32 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
         err += std::string("wendra: ") + e.what() + "\n";
         return 2;
     }
+    return status;
+}
+
+} // namespace
+
+int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
+                     const std::function<void(int status)>& whenDone) {
+    bool json = false;
+    std::vector<std::string> rest;
+    for (const auto& a : args) {
+        if (a == "--json") json = true;
+        else rest.push_back(a);
+    }
+    if (rest.size() < 3) {
+        err += kUsage;
+        return 2;
+    }
+    ConsoleShell shell;
+    shell.Quiet = true;
+    Program program(shell, env);
+    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.ProgramTitle = "Wendra 4.2";
+    program.Headless = true;
+    RegisterWindows(program);
+    int status = LookUpWords(program, shell, rest, json, out, err);
+    if (whenDone) whenDone(status);
     return status;
 }
 

@@ -2,6 +2,7 @@
 // The command-line lookup: `wendra lookup FROM TO WORD...` looks every word up through the
 // dictionary window's own model and prints the results in Unicode, one per line, or as JSON.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@ namespace wendra {
 class Environment;
 
 // Runs the command; returns the exit status (0 something found, 1 nothing found, 2 usage or
-// installation error). `out` and `err` receive the output.
-int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err);
+// installation error). `out` and `err` receive the output. `whenDone`, when given, is called
+// with the status once the output is complete and before the dictionary is closed: a program
+// that prints and exits there leaves the closing to the system, which is quicker.
+int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
+                     const std::function<void(int status)>& whenDone = {});
 
 } // namespace wendra

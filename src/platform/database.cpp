@@ -500,11 +500,49 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-// The stored name of a table, or "" when the database has none of that name.
+// A name read from the file, quoted for a statement whatever characters it holds.
+std::string QuoteStored(std::string_view name) {
+    std::string out = "\"";
+    for (char ch : name) {
+        out += ch;
+        if (ch == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+// Runs a PRAGMA that reports on the schema and hands each row to `row`. Such statements are
+// cheap to prepare (far cheaper than a SELECT over the table-valued pragma functions, which
+// prepare the PRAGMA again inside), and their rows are fixed when they are prepared, so they
+// are not kept.
+template <class Row> void EachPragmaRow(Connection& c, const std::string& sql, Row&& row) {
+    c.EnsureOpen();
+    c.BeginRead();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(c.Db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(c.Db);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK) c.Raise(rc, "");
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int col) {
+    const unsigned char* p = sqlite3_column_text(stmt, col);
+    int n = sqlite3_column_bytes(stmt, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
+}
+
+// The stored name of a table, or "" when the database has none of that name. `name` is a
+// plain identifier; the engine's own tables do not count.
 std::string StoredTableName(Connection& c, std::string_view name) {
-    Use q(c, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    q.BindText(1, name);
-    return q.Step() ? q.Text(0) : std::string();
+    std::string stored;
+    EachPragmaRow(c, "PRAGMA main.table_list(" + Quote(name) + ")", [&](sqlite3_stmt* row) {
+        std::string found = ColumnText(row, 1);
+        if (ColumnText(row, 2) == "table" && !SameName(found.substr(0, 7), "sqlite_")) stored = std::move(found);
+    });
+    return stored;
 }
 
 std::string RequireTable(Connection& c, std::string_view name) {
@@ -516,9 +554,9 @@ std::string RequireTable(Connection& c, std::string_view name) {
 
 std::vector<FieldDef> LoadFields(Connection& c, const std::string& table) {
     std::vector<FieldDef> fields;
-    Use q(c, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1)");
-    q.BindText(1, table);
-    while (q.Step()) fields.push_back(ParseColumn(q.Text(0), q.Text(1), sqlite3_column_int(*q, 2) != 0));
+    EachPragmaRow(c, "PRAGMA main.table_info(" + QuoteStored(table) + ")", [&](sqlite3_stmt* row) {
+        fields.push_back(ParseColumn(ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3) != 0));
+    });
     return fields;
 }
 
@@ -527,14 +565,14 @@ struct StoredIndex {
     std::string SqlName;
 };
 
-std::vector<StoredIndex> LoadIndexes(Connection& c, const std::string& table) {
-    std::vector<StoredIndex> out;
+// The indexes of a table that this program made ("Table.Index", "Table.Index.pk" for the
+// primary key), by name, without their fields.
+std::vector<StoredIndex> ListIndexes(Connection& c, const std::string& table) {
     std::vector<std::pair<std::string, bool>> listed;
-    {
-        Use q(c, "SELECT name, \"unique\" FROM pragma_index_list(?1)");
-        q.BindText(1, table);
-        while (q.Step()) listed.emplace_back(q.Text(0), sqlite3_column_int(*q, 1) != 0);
-    }
+    EachPragmaRow(c, "PRAGMA main.index_list(" + QuoteStored(table) + ")", [&](sqlite3_stmt* row) {
+        listed.emplace_back(ColumnText(row, 1), sqlite3_column_int(row, 2) != 0);
+    });
+    std::vector<StoredIndex> out;
     const std::string prefix = table + ".";
     for (auto& [sqlName, unique] : listed) {
         if (sqlName.size() <= prefix.size() || !SameName(sqlName.substr(0, prefix.size()), prefix)) continue;
@@ -547,12 +585,21 @@ std::vector<StoredIndex> LoadIndexes(Connection& c, const std::string& table) {
         }
         si.Def.Name = rest;
         si.Def.Unique = unique;
-        Use q(c, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
-        q.BindText(1, sqlName);
-        while (q.Step()) si.Def.Fields.push_back(q.Text(0));
         out.push_back(std::move(si));
     }
     std::sort(out.begin(), out.end(), [](const StoredIndex& a, const StoredIndex& b) { return a.Def.Name < b.Def.Name; });
+    return out;
+}
+
+void LoadIndexFields(Connection& c, StoredIndex& index) {
+    index.Def.Fields.clear();
+    EachPragmaRow(c, "PRAGMA main.index_info(" + QuoteStored(index.SqlName) + ")",
+                  [&](sqlite3_stmt* row) { index.Def.Fields.push_back(ColumnText(row, 2)); });
+}
+
+std::vector<StoredIndex> LoadIndexes(Connection& c, const std::string& table) {
+    std::vector<StoredIndex> out = ListIndexes(c, table);
+    for (auto& si : out) LoadIndexFields(c, si);
     return out;
 }
 
@@ -604,21 +651,41 @@ long ReadHead(const std::string& path, unsigned char* buf, std::size_t n) {
     return static_cast<long>(got);
 }
 
-// Reads the schema; the extended result code.
-int ProbeSchema(sqlite3* db) {
+// Runs one statement to its end; the extended result code.
+int RunOnce(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(db);
     sqlite3_finalize(stmt);
     return rc;
 }
 
+// Reads the schema; the extended result code. Reading the header first starts the read of a
+// pending transaction, so that the schema is then read under the same lock.
+int ProbeSchema(sqlite3* db) {
+    int rc = RunOnce(db, "PRAGMA schema_version");
+    return rc != SQLITE_OK ? rc : RunOnce(db, "SELECT count(*) FROM sqlite_schema");
+}
+
+// The engine's memory settings, made once before its first use: page buffers are allocated
+// one by one as pages are read, instead of a first block of twenty per connection that is
+// written through (a fresh process pays a page fault for every 4 KB of it).
+void ConfigureEngine() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        sqlite3_initialize();
+    });
+}
+
 std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::string& shownName, int flags,
                                            const DatabaseOptions& options) {
+    ConfigureEngine();
     auto conn = std::make_shared<Connection>();
     conn->Path = shownName;
     conn->ReadOnly = options.ReadOnly;
@@ -634,25 +701,30 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     sqlite3_busy_timeout(db, 2000);
     rc = sqlite3_create_collation_v2(db, kIndexCollation, SQLITE_UTF8, nullptr, CollationCompare, nullptr);
     if (rc != SQLITE_OK) conn->Raise(rc, "");
-    // Reading the schema proves the file is a database of this engine.
+    if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
+    // Pages are read through a memory map and kept in a larger cache: lookups touch the same
+    // index pages again and again.
+    conn->Exec("PRAGMA mmap_size = 268435456");
+    // Reading the schema proves the file is a database of this engine. It is read inside the
+    // read transaction that the connection then keeps, so that opening takes the file lock
+    // once.
+    conn->BeginRead();
     int probe = ProbeSchema(db);
     if (probe == SQLITE_READONLY_ROLLBACK) {
         // A change that was interrupted left its journal behind, and a read-only connection
         // cannot undo it: let a writable one do so first.
+        conn->EndRead(false);
         sqlite3* fix = nullptr;
         if (sqlite3_open_v2(path.c_str(), &fix, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             options.Vfs.empty() ? nullptr : options.Vfs.c_str()) == SQLITE_OK)
             ProbeSchema(fix);
         sqlite3_close_v2(fix);
+        conn->BeginRead();
         probe = ProbeSchema(db);
     }
     if ((probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT)
         Fail(kErrNotADatabase, shownName, "The file " + shownName + " is not a database that this program recognizes.");
     if (probe != SQLITE_OK) conn->Raise(probe, "Cannot open the database " + shownName);
-    if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
-    // Pages are read through a memory map and kept in a larger cache: lookups touch the same
-    // index pages again and again.
-    conn->Exec("PRAGMA mmap_size = 268435456");
     conn->Exec("PRAGMA cache_size = -16384");
     internal::Register(conn.get(), path);
     return conn;
@@ -927,6 +999,9 @@ struct TableCursor {
 
     enum class At { Bof, Eof, Row, Deleted };
     At Where = At::Bof;
+    // A table just opened stands on its first record, but that record is read only when it
+    // is first asked for: most tables are opened to be searched at once.
+    bool PendingFirst = false;
     bool EmptyTable = false; // both flags after moving in a table without records
     bool NoMatch = false;
     Row Current;
@@ -1006,8 +1081,9 @@ struct TableCursor {
             return;
         }
         Connection& c = C();
-        for (const auto& si : LoadIndexes(c, Name)) {
+        for (auto& si : ListIndexes(c, Name)) {
             if (!SameName(si.Def.Name, name)) continue;
+            LoadIndexFields(c, si);
             std::vector<int> cols;
             for (const auto& f : si.Def.Fields) cols.push_back(FieldOf(f));
             KeyCols = std::move(cols);
@@ -1219,6 +1295,7 @@ struct TableCursor {
 
     // To the first record (or, `last`, the last one); both flags when the table is empty.
     void MoveToEnd(bool last) {
+        PendingFirst = false;
         Leave();
         DropBuffers();
         Streak = 0;
@@ -1232,6 +1309,9 @@ struct TableCursor {
         TakeFrom(rows, last ? Behind : Ahead);
     }
     void MoveFirst() { MoveToEnd(false); }
+    void Settle() {
+        if (PendingFirst) MoveToEnd(false);
+    }
     void MoveLast() { MoveToEnd(true); }
 
     void Step(bool forward) {
@@ -1272,6 +1352,9 @@ struct TableCursor {
         if (KeyCols.empty()) Fail(kErrNoCurrentIndex, c.Path, "Operation is not supported for this type of object.");
         if (keys.empty() || keys.size() > KeyCols.size())
             Fail(kErrTypeConversion, c.Path, "The number of key values does not fit the index.");
+        if (op != "=" && op != ">=" && op != ">" && op != "<=" && op != "<")
+            Fail(kErrTypeConversion, c.Path, "Unknown comparison '" + std::string(op) + "'.");
+        PendingFirst = false;
         DropBuffers();
         Streak = 0;
         std::vector<Row> rows;
@@ -1514,7 +1597,7 @@ Table Database::OpenTable(std::string_view name, bool readOnly) {
     cur->LowerName = Lower(cur->Name);
     cur->ReadOnly = readOnly || c.ReadOnly;
     cur->LoadSchema();
-    cur->MoveFirst();
+    cur->PendingFirst = true;
     return Table(std::move(cur));
 }
 
@@ -1525,8 +1608,14 @@ Table& Table::operator=(Table&&) noexcept = default;
 Table::Table(std::unique_ptr<internal::TableCursor> cursor) : cur_(std::move(cursor)) {}
 
 namespace {
-internal::TableCursor& Cur(const std::unique_ptr<internal::TableCursor>& c) {
+// The cursor for operations that do not depend on where it stands.
+internal::TableCursor& Unsettled(const std::unique_ptr<internal::TableCursor>& c) {
     if (!c) Fail(kErrDatabaseGeneral, "", "The table is not open.");
+    return *c;
+}
+// The cursor, standing on the record it should.
+internal::TableCursor& Cur(const std::unique_ptr<internal::TableCursor>& c) {
+    Unsettled(c).Settle();
     return *c;
 }
 } // namespace
@@ -1539,24 +1628,26 @@ const std::string& Table::Name() const {
     return cur_ ? cur_->Name : kNone;
 }
 
-bool Table::ReadOnly() const { return Cur(cur_).ReadOnly; }
+bool Table::ReadOnly() const { return Unsettled(cur_).ReadOnly; }
 
 void Table::SetIndex(std::string_view indexName) {
-    auto& c = Cur(cur_);
+    auto& c = Unsettled(cur_);
     c.Leave();
     c.ApplyIndex(indexName);
     c.DropBuffers();
     c.Streak = 0;
 }
 
-const std::string& Table::Index() const { return Cur(cur_).IndexName; }
+const std::string& Table::Index() const { return Unsettled(cur_).IndexName; }
 
-void Table::Seek(std::string_view comparison, const FieldValue& key1) { Cur(cur_).Seek(comparison, {key1}); }
+void Table::Seek(std::string_view comparison, const FieldValue& key1) { Unsettled(cur_).Seek(comparison, {key1}); }
 void Table::Seek(std::string_view comparison, const FieldValue& key1, const FieldValue& key2) {
-    Cur(cur_).Seek(comparison, {key1, key2});
+    Unsettled(cur_).Seek(comparison, {key1, key2});
 }
-void Table::Seek(std::string_view comparison, const std::vector<FieldValue>& keys) { Cur(cur_).Seek(comparison, keys); }
-bool Table::NoMatch() const { return Cur(cur_).NoMatch; }
+void Table::Seek(std::string_view comparison, const std::vector<FieldValue>& keys) {
+    Unsettled(cur_).Seek(comparison, keys);
+}
+bool Table::NoMatch() const { return Unsettled(cur_).NoMatch; }
 
 void Table::MoveFirst() { Cur(cur_).MoveFirst(); }
 void Table::MoveLast() { Cur(cur_).MoveLast(); }
@@ -1580,7 +1671,7 @@ bool Table::HasCurrent() const {
 }
 
 std::int64_t Table::RecordCount() const {
-    auto& c = Cur(cur_);
+    auto& c = Unsettled(cur_);
     Use q(c.C(), "SELECT count(*) FROM " + Quote(c.Name));
     q.Step();
     return sqlite3_column_int64(*q, 0);
@@ -1595,19 +1686,19 @@ FieldValue Table::Field(std::string_view name) const {
 FieldValue Table::Field(int fieldIndex) const { return Cur(cur_).Value(fieldIndex); }
 
 bool Table::HasField(std::string_view name) const {
-    auto& c = Cur(cur_);
+    auto& c = Unsettled(cur_);
     c.Fresh();
     return c.FindField(name) >= 0;
 }
 
 int Table::FieldIndex(std::string_view name) const {
-    auto& c = Cur(cur_);
+    auto& c = Unsettled(cur_);
     c.Fresh();
     return c.FieldOf(name);
 }
 
 const std::vector<FieldDef>& Table::Fields() const {
-    auto& c = Cur(cur_);
+    auto& c = Unsettled(cur_);
     c.Fresh();
     return c.Fields;
 }

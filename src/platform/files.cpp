@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,24 +30,135 @@ std::string DirectoryOf(const std::string& path) {
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);
 }
 
-std::optional<std::string> FindCaseInsensitive(const std::string& path) {
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::File;
+    if (S_ISDIR(mode)) return EntryKind::Directory;
+    return EntryKind::Other;
+}
+
+// The names in a directory, read once and kept while the directory stays unchanged: the
+// language list probes the data directory for a dozen folders and files at every start.
+struct DirEntry {
+    std::string Name;
+    EntryKind Kind = EntryKind::None; // None when the directory did not say
+};
+
+struct DirListing {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    timespec Changed{};
+    timespec Checked{}; // when the directory was last seen unchanged (monotonic clock)
+    std::unordered_map<std::string, DirEntry> Names; // ASCII lower case -> the entry; the first one read wins
+};
+
+std::mutex gListingsLock;
+std::unordered_map<std::string, DirListing> gListings;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+timespec Now(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return now;
+}
+
+// A listing may be kept only when the directory changed over a second before it was read: a
+// change in the same clock tick as the reading would leave its time as it was.
+bool SettledSince(const timespec& changed) { return Now(CLOCK_REALTIME).tv_sec - changed.tv_sec > 1; }
+
+// A listing checked against its directory less than this long ago is used without checking
+// again. Only names that differ in case from the one asked for are looked up in it (an
+// exact name is always tried on the file system first).
+constexpr std::int64_t kTrustNanoseconds = 1'000'000'000;
+
+bool CheckedRecently(const timespec& checked) {
+    timespec now = Now(CLOCK_MONOTONIC);
+    std::int64_t ns = (static_cast<std::int64_t>(now.tv_sec) - checked.tv_sec) * 1'000'000'000 +
+                      (now.tv_nsec - checked.tv_nsec);
+    return ns >= 0 && ns < kTrustNanoseconds;
+}
+
+std::string AsciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+std::optional<DirEntry> FindInListing(const DirListing& listing, const std::string& name) {
+    auto it = listing.Names.find(AsciiLower(name));
+    if (it == listing.Names.end()) return std::nullopt;
+    return it->second;
+}
+
+EntryKind KindOfDirent(unsigned char type) {
+    switch (type) {
+    case DT_REG: return EntryKind::File;
+    case DT_DIR: return EntryKind::Directory;
+    case DT_UNKNOWN:
+    case DT_LNK: return EntryKind::None; // followed by a stat when asked for
+    default: return EntryKind::Other;
+    }
+}
+
+std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::string& name) {
+    const char* dirPath = dir.empty() ? "." : dir.c_str();
+    {
+        std::lock_guard<std::mutex> lock(gListingsLock);
+        auto it = gListings.find(dir);
+        if (it != gListings.end() && CheckedRecently(it->second.Checked)) return FindInListing(it->second, name);
+    }
     struct stat st{};
+    if (::stat(dirPath, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    {
+        std::lock_guard<std::mutex> lock(gListingsLock);
+        auto it = gListings.find(dir);
+        if (it != gListings.end()) {
+            DirListing& l = it->second;
+            if (l.Device == st.st_dev && l.Inode == st.st_ino && SameTime(l.Changed, st.st_mtim)) {
+                l.Checked = Now(CLOCK_MONOTONIC);
+                return FindInListing(l, name);
+            }
+            gListings.erase(it);
+        }
+    }
+    DIR* d = ::opendir(dirPath);
+    if (!d) return std::nullopt;
+    DirListing listing{st.st_dev, st.st_ino, st.st_mtim, Now(CLOCK_MONOTONIC), {}};
+    while (dirent* e = ::readdir(d))
+        listing.Names.emplace(AsciiLower(e->d_name), DirEntry{e->d_name, KindOfDirent(e->d_type)});
+    ::closedir(d);
+    auto found = FindInListing(listing, name);
+    if (SettledSince(st.st_mtim)) {
+        std::lock_guard<std::mutex> lock(gListingsLock);
+        gListings[dir] = std::move(listing);
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKind* kind) {
+    if (kind) *kind = EntryKind::None;
     if (path.empty()) return std::nullopt;
-    if (::stat(path.c_str(), &st) == 0) return path;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (kind) *kind = KindOfMode(st.st_mode);
+        return path;
+    }
     std::string dir = DirectoryOf(path);
     std::string name = path.substr(dir.size());
     if (name.empty()) return std::nullopt;
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return std::nullopt;
-    std::optional<std::string> found;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = dir + e->d_name;
-            break;
-        }
+    auto found = FindNameIgnoringCase(dir, name);
+    if (!found) return std::nullopt;
+    std::string real = dir + found->Name;
+    if (kind) {
+        *kind = found->Kind;
+        if (*kind == EntryKind::None) *kind = ::stat(real.c_str(), &st) == 0 ? KindOfMode(st.st_mode) : EntryKind::None;
     }
-    ::closedir(d);
-    return found;
+    return real;
 }
 
 std::string ResolvePath(const std::string& path) {
@@ -63,13 +176,15 @@ bool IsPlainFileName(std::string_view name) {
 
 namespace {
 
+enum class ReadResult { Done, Missing, Failed };
+
 // Reads a whole file into `out` (bytes or a string). The file's size is taken first so that
 // the bytes are read straight into place; a file that is longer than it said is read on to
 // its end.
-template <class Buffer> void ReadWholeFileInto(const std::string& path, Buffer& out) {
+template <class Buffer> ReadResult TryReadWholeFileInto(const std::string& path, Buffer& out) {
     std::string real = ResolvePath(path);
     int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw WendraError(kErrFileNotFound, path, "File not found: " + path);
+    if (fd < 0) return ReadResult::Missing;
     struct stat st{};
     std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
     out.resize(expected + 1); // one byte more, so that the end shows without a second read
@@ -80,13 +195,22 @@ template <class Buffer> void ReadWholeFileInto(const std::string& path, Buffer& 
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            throw WendraError(kErrDeviceIo, path, "Device I/O error: " + path);
+            return ReadResult::Failed;
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
     ::close(fd);
     out.resize(used);
+    return ReadResult::Done;
+}
+
+template <class Buffer> void ReadWholeFileInto(const std::string& path, Buffer& out) {
+    switch (TryReadWholeFileInto(path, out)) {
+    case ReadResult::Done: return;
+    case ReadResult::Missing: throw WendraError(kErrFileNotFound, path, "File not found: " + path);
+    case ReadResult::Failed: throw WendraError(kErrDeviceIo, path, "Device I/O error: " + path);
+    }
 }
 
 } // namespace
@@ -94,6 +218,12 @@ template <class Buffer> void ReadWholeFileInto(const std::string& path, Buffer& 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     ReadWholeFileInto(path, bytes);
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFileIfPresent(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (TryReadWholeFileInto(path, bytes) != ReadResult::Done) return std::nullopt;
     return bytes;
 }
 

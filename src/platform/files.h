@@ -12,9 +12,12 @@ namespace wendra {
 
 inline constexpr char kPathSeparator = '/';
 
+enum class EntryKind { None, File, Directory, Other };
+
 // The path of an existing file or directory whose name matches `path` ignoring letter case in
 // its last component (installations often come in capitals). nullopt when none exists.
-std::optional<std::string> FindCaseInsensitive(const std::string& path);
+// `kind`, when given, receives what the path names.
+std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKind* kind = nullptr);
 
 // `path` itself when it exists, else its case-insensitive match, else `path` unchanged.
 std::string ResolvePath(const std::string& path);
@@ -29,6 +32,9 @@ bool IsPlainFileName(std::string_view name);
 // Reads a whole file. Throws WendraError 53 when it does not exist.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
+// The whole file, or nullopt when it cannot be opened (missing, unreadable) or read. Meant for
+// optional files whose absence is normal, where an exception would be the common path.
+std::optional<std::vector<std::uint8_t>> ReadWholeFileIfPresent(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`, so
 // that a failed write leaves the old file intact. Throws WendraError on failure.

@@ -3,8 +3,6 @@
 #include "data/languages.h"
 
 #include <array>
-#include <cctype>
-#include <unordered_map>
 
 namespace wendra {
 
@@ -46,16 +44,21 @@ constexpr std::string_view kTurkish =
     "83-84:121-122, 89:60, 90:62, 113:214, 114:220, 119:246, 120:252, 163:194, 168:206, 172:219, 175:226, 176:231, "
     "180:238, 182:244, 187:199, 190:88, 192:231, 195:120, 197:105, 201:205, 243:35, 244:64, 351:39, 722:32, 788:45";
 
-using CodeTable = std::unordered_map<int, unsigned char>;
+// A table indexed by number; 0 where the encoding has no code. The tables are read from the
+// texts above while compiling, so looking a number up costs an index.
+constexpr int kTableSize = 4096;
+using CodeTable = std::array<unsigned char, kTableSize>;
 
-int ReadNumber(std::string_view s, std::size_t& pos) {
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr int ReadNumber(std::string_view s, std::size_t& pos) {
     int v = 0;
-    while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) v = v * 10 + (s[pos++] - '0');
+    while (pos < s.size() && IsDigit(s[pos])) v = v * 10 + (s[pos++] - '0');
     return v;
 }
 
-CodeTable ParseTable(std::string_view text) {
-    CodeTable table;
+constexpr CodeTable ParseTable(std::string_view text) {
+    CodeTable table{};
     std::size_t pos = 0;
     while (pos < text.size()) {
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == ',')) ++pos;
@@ -65,23 +68,21 @@ CodeTable ParseTable(std::string_view text) {
         ++pos; // ':'
         int code = ReadNumber(text, pos);
         if (pos < text.size() && text[pos] == '-') ReadNumber(text, ++pos);
-        for (int n = first; n <= last; ++n) table[n] = static_cast<unsigned char>(code + (n - first));
+        for (int n = first; n <= last && n < kTableSize; ++n)
+            if (n > 0) table[static_cast<std::size_t>(n)] = static_cast<unsigned char>(code + (n - first));
     }
     return table;
 }
 
-const CodeTable& TableOf(DisplayEncoding encoding) {
-    static const std::array<CodeTable, 5> tables = {ParseTable(kWestern), ParseTable(kCyrillic), ParseTable(kBaltic),
-                                                    ParseTable(kCentralEuropean), ParseTable(kTurkish)};
-    return tables[static_cast<std::size_t>(encoding)];
-}
+constexpr std::array<CodeTable, 5> kTables = {ParseTable(kWestern), ParseTable(kCyrillic), ParseTable(kBaltic),
+                                              ParseTable(kCentralEuropean), ParseTable(kTurkish)};
 
 } // namespace
 
 char DisplayChar(DisplayEncoding encoding, CharNum n) {
-    const auto& table = TableOf(encoding);
-    auto it = table.find(n);
-    return static_cast<char>(it == table.end() ? '?' : it->second);
+    if (n <= 0 || n >= kTableSize) return '?';
+    unsigned char code = kTables[static_cast<std::size_t>(encoding)][static_cast<std::size_t>(n)];
+    return static_cast<char>(code == 0 ? '?' : code);
 }
 
 std::string NumbersToText(std::span<const CharNum> numbers, int currentScript) {

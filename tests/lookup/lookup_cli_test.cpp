@@ -38,6 +38,36 @@ TEST_F(LookupCommand, EsperantoWordsAndTheirBaseForms) {
     EXPECT_EQ(out, "hundo\tdog; hound\nbanko\tbank\nbanko\tshore\nbanko\tsandbank\n");
 }
 
+// The program that exits when the output is complete is told so once, with the status and
+// all the output, while the dictionary is still open; usage errors have nothing open.
+TEST_F(LookupCommand, TellsWhenTheOutputIsCompleteBeforeClosing) {
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+        int Calls;
+    };
+    const Case cases[] = {{{"ES", "EN", "hundo", "kato"}, 0, 1}, {{"ES", "EN", "xyzzy"}, 1, 1}, {{"ES", "EN"}, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.size() > 2 ? c.Args[2] : "usage");
+        out.clear();
+        err.clear();
+        int calls = 0;
+        std::string outThen, errThen;
+        int status = RunLookupCommand(c.Args, env, out, err, [&](int done) {
+            ++calls;
+            EXPECT_EQ(done, c.Status);
+            outThen = out;
+            errThen = err;
+        });
+        EXPECT_EQ(status, c.Status);
+        EXPECT_EQ(calls, c.Calls);
+        if (calls) {
+            EXPECT_EQ(outThen, out);
+            EXPECT_EQ(errThen, err);
+        }
+    }
+}
+
 TEST_F(LookupCommand, EveryModeInOneCallKeepsTheOrderOfTheWords) {
     struct Case {
         std::vector<std::string> Args;

@@ -464,6 +464,69 @@ TEST(DatabaseDefinitions, NamesFromDataMustBePlainIdentifiers) {
 
 // ---- opening -------------------------------------------------------------------------------
 
+// A table just opened stands on its first record, read when it is first asked for: an index
+// chosen before that gives the first record of the index; a seek that is refused leaves the
+// cursor where it stood.
+TEST(DatabaseOpen, AnOpenedTableStandsOnTheFirstRecordOfTheOrderItIsFirstReadIn) {
+    TempDir dir;
+    Database db = MakeTranslations(dir);
+    {
+        Table t = db.OpenTable("Dutch", true);
+        EXPECT_FALSE(t.Eof());
+        EXPECT_EQ(t.Field("XEntry").AsText(), "huis");
+        t.MoveNext();
+        EXPECT_EQ(t.Field("XEntry").AsText(), "bank");
+    }
+    {
+        Table t = db.OpenTable("Dutch", true);
+        t.SetIndex("XEntry");
+        EXPECT_EQ(t.Field("XEntry").AsText(), "bank");
+        t.MoveNext();
+        EXPECT_EQ(t.Field("XEntry").AsText(), "boom");
+    }
+    {
+        Table t = db.OpenTable("Dutch", true);
+        t.SetIndex("Index1");
+        EXPECT_EQ(ErrorOf([&] { t.Seek("~", 1); }), kErrTypeConversion);
+        EXPECT_EQ(ErrorOf([&] { t.Seek("=", std::vector<FieldValue>{FieldValue(1), FieldValue("bank"), FieldValue(3)}); }),
+                  kErrTypeConversion);
+        EXPECT_TRUE(t.HasCurrent());
+        EXPECT_EQ(t.Field("XEntry").AsText(), "bank");
+    }
+    {
+        // An empty table has both flags at once.
+        db.CreateTable("Leeg", {FieldDef::Text("A")});
+        Table t = db.OpenTable("Leeg");
+        EXPECT_TRUE(t.Eof());
+        EXPECT_TRUE(t.Bof());
+    }
+    // The engine's own tables are not tables of the database.
+    EXPECT_FALSE(db.HasTable("sqlite_schema"));
+    EXPECT_FALSE(db.HasTable("sqlite_master"));
+    EXPECT_EQ(ErrorOf([&] { db.OpenTable("sqlite_schema"); }), kErrTableNotFound);
+}
+
+// Index names come from the file: one with a double quote in it is read, not run.
+TEST(DatabaseOpen, AnIndexNameWithAQuoteInItIsReadAsAName) {
+    TempDir dir;
+    MakeTranslations(dir).Close();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("Dutch.MDB").c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE INDEX \"Dutch.we\"\"ird\" ON Dutch (Nummer)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    Database db = Database::Open(dir.File("Dutch.MDB"), false, true);
+    auto indexes = db.TableIndexes("Dutch");
+    ASSERT_EQ(indexes.size(), 3u);
+    EXPECT_EQ(indexes[2], (IndexDef{"we\"ird", {"Nummer"}, false, false}));
+    Table t = db.OpenTable("Dutch");
+    t.SetIndex("we\"ird");
+    t.Seek("=", 3);
+    ASSERT_FALSE(t.NoMatch());
+    EXPECT_EQ(t.Field("XEntry").AsText(), "boom");
+}
+
 TEST(DatabaseOpen, MissingJetAndForeignFilesAreReportedByName) {
     TempDir dir;
     EXPECT_EQ(ErrorOf([&] { Database::Open(dir.File("NONE.MDB")); }), kErrMissingDatabase);
