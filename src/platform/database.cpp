@@ -666,19 +666,24 @@ int RunOnce(sqlite3* db, const char* sql) {
 }
 
 // Reads the schema; the extended result code. Reading the header first starts the read of a
-// pending transaction, so that the schema is then read under the same lock.
+// pending transaction, so that the schema is then read under the same lock, by setting the
+// page cache's size (a setting that needs the schema): pages found once are kept in a larger
+// cache than the default.
 int ProbeSchema(sqlite3* db) {
     int rc = RunOnce(db, "PRAGMA schema_version");
-    return rc != SQLITE_OK ? rc : RunOnce(db, "SELECT count(*) FROM sqlite_schema");
+    return rc != SQLITE_OK ? rc : RunOnce(db, "PRAGMA cache_size = -16384");
 }
 
-// The engine's memory settings, made once before its first use: page buffers are allocated
+// The engine's memory settings, made once before its first use. Page buffers are allocated
 // one by one as pages are read, instead of a first block of twenty per connection that is
-// written through (a fresh process pays a page fault for every 4 KB of it).
+// written through (a fresh process pays a page fault for every 4 KB of it). Pages are read
+// through a memory map: lookups touch the same index pages again and again.
 void ConfigureEngine() {
     static std::once_flag once;
     std::call_once(once, [] {
+        constexpr sqlite3_int64 kMapSize = 268435456;
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, kMapSize, kMapSize);
         sqlite3_initialize();
     });
 }
@@ -702,9 +707,6 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     rc = sqlite3_create_collation_v2(db, kIndexCollation, SQLITE_UTF8, nullptr, CollationCompare, nullptr);
     if (rc != SQLITE_OK) conn->Raise(rc, "");
     if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
-    // Pages are read through a memory map and kept in a larger cache: lookups touch the same
-    // index pages again and again.
-    conn->Exec("PRAGMA mmap_size = 268435456");
     // Reading the schema proves the file is a database of this engine. It is read inside the
     // read transaction that the connection then keeps, so that opening takes the file lock
     // once.
@@ -725,7 +727,6 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     if ((probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT)
         Fail(kErrNotADatabase, shownName, "The file " + shownName + " is not a database that this program recognizes.");
     if (probe != SQLITE_OK) conn->Raise(probe, "Cannot open the database " + shownName);
-    conn->Exec("PRAGMA cache_size = -16384");
     internal::Register(conn.get(), path);
     return conn;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/record_file.h"
 
 #include <charconv>
 
@@ -12,9 +13,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 } // namespace
 
-ItemReader::ItemReader(std::string text, std::string fileName) : text_(std::move(text)), fileName_(std::move(fileName)) {}
+ItemReader::ItemReader(std::string text, std::string fileName) : fileName_(std::move(fileName)) {
+    auto owned = std::make_shared<const std::string>(std::move(text));
+    text_ = *owned;
+    keep_ = std::move(owned);
+}
 
-ItemReader ItemReader::FromFile(const std::string& path) { return ItemReader(ReadTextFile(path), path); }
+ItemReader ItemReader::FromFile(const std::string& path) {
+    // The file is mapped rather than copied: readers often need only its first records.
+    std::shared_ptr<const ByteFile> file = ByteFile::Open(path);
+    ItemReader reader(std::string(), path);
+    reader.text_ = std::string_view(reinterpret_cast<const char*>(file->Data()), static_cast<std::size_t>(file->Size()));
+    reader.keep_ = std::move(file);
+    return reader;
+}
 
 bool ItemReader::AtEnd() const {
     for (std::size_t i = pos_; i < text_.size(); ++i) {
@@ -47,14 +59,14 @@ std::string ItemReader::ReadString() {
         ++pos_;
         std::size_t end = text_.find('"', pos_);
         if (end == std::string::npos) end = text_.size();
-        item = text_.substr(pos_, end - pos_);
+        item = std::string(text_.substr(pos_, end - pos_));
         pos_ = end < text_.size() ? end + 1 : end;
         // Anything up to the separator after a closing quote is ignored.
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
     } else {
         std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-        item = text_.substr(start, pos_ - start);
+        item = std::string(text_.substr(start, pos_ - start));
         while (!item.empty() && IsBlank(item.back())) item.pop_back();
     }
     SkipSeparatorAfterItem();
@@ -76,7 +88,7 @@ std::int64_t ItemReader::ReadInt() {
 std::string ItemReader::ReadLine() {
     std::size_t start = pos_;
     while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
-    std::string line = text_.substr(start, pos_ - start);
+    std::string line(text_.substr(start, pos_ - start));
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     return line;

@@ -3,6 +3,7 @@
 // double quotes (the language list, notes files, keyboard maps, practice files ...).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ class ItemReader {
 public:
     // Reads items from `text`; `fileName` names the file in errors.
     explicit ItemReader(std::string text, std::string fileName = "");
-    // Opens a file (case-insensitively). Throws WendraError 53 when it is missing.
+    // Opens a file (case-insensitively), mapped into memory. Throws WendraError 53 when it is
+    // missing.
     static ItemReader FromFile(const std::string& path);
 
     // The next item as text: a quoted string without its quotes, or the characters up to the
@@ -28,12 +30,13 @@ public:
     bool AtEnd() const;
     // Byte offset of the read position, and the text itself.
     std::size_t Position() const { return pos_; }
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return text_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
     void SkipSeparatorAfterItem();
-    std::string text_;
+    std::string_view text_;
+    std::shared_ptr<const void> keep_; // what text_ lies in: the text given, or the mapped file
     std::string fileName_;
     std::size_t pos_ = 0;
 };

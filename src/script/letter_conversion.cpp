@@ -1,14 +1,15 @@
 #include "script/letter_conversion.h"
 
 #include "script/display_codes.h"
+#include "script/internal/display_tables.h"
 
 #include <array>
 
 namespace wendra {
 namespace {
 
-// Both tables are filled once from the Western display codes; lookups on them are on the path
-// of every seek key.
+// Both tables are made from the Western display codes while compiling; lookups on them are on
+// the path of every seek key.
 constexpr int kDenseNumbers = 4096;
 
 struct Tables {
@@ -16,30 +17,31 @@ struct Tables {
     std::array<CharNum, 256> Number{};            // code -> number (LetterToNumber)
 };
 
-bool TakesLetter(unsigned c) {
+constexpr bool TakesLetter(unsigned c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '\'' || c == '-' || c == '.' ||
            c == '<' || c == '>' || c == 156 || c >= 192;
 }
 
-const Tables& TheTables() {
-    static const Tables tables = [] {
-        Tables t;
-        t.Number.fill(kCharQuestionMark);
-        std::array<bool, 256> taken{};
-        for (int n = 0; n < kDenseNumbers; ++n) {
-            char code = n > 0 ? DisplayChar(DisplayEncoding::Western, static_cast<CharNum>(n)) : '?';
-            t.Letter[n] = code;
-            auto c = static_cast<unsigned char>(code);
-            // Rising numbers: the first number met with a code is the smallest.
-            if (n > 0 && code != '?' && TakesLetter(c) && !taken[c]) {
-                taken[c] = true;
-                t.Number[c] = static_cast<CharNum>(n);
-            }
+constexpr Tables MakeTables() {
+    Tables t;
+    t.Number.fill(kCharQuestionMark);
+    std::array<bool, 256> taken{};
+    for (int n = 0; n < kDenseNumbers; ++n) {
+        char code = n > 0 ? display_internal::CodeOf(0, static_cast<CharNum>(n)) : '?';
+        t.Letter[static_cast<std::size_t>(n)] = code;
+        auto c = static_cast<unsigned char>(code);
+        // Rising numbers: the first number met with a code is the smallest.
+        if (n > 0 && code != '?' && TakesLetter(c) && !taken[c]) {
+            taken[c] = true;
+            t.Number[c] = static_cast<CharNum>(n);
         }
-        return t;
-    }();
-    return tables;
+    }
+    return t;
 }
+
+constexpr Tables kLetterTables = MakeTables();
+
+const Tables& TheTables() { return kLetterTables; }
 
 struct CodeLetter {
     CharNum Number;

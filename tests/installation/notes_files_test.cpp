@@ -63,13 +63,13 @@ TEST(InstallationNotes, EveryLanguageHasFactSectionsThenTheCourseText) {
         }
 
         // The course text begins after the first "#", which must directly follow the sections.
-        const std::string& text = r.Text();
+        std::string_view text = r.Text();
         std::size_t hash = text.find('#');
         ASSERT_NE(hash, std::string::npos);
         EXPECT_EQ(text.find_first_not_of(" \r\n", r.Position()), hash);
         for (std::size_t i = 0; i < hash; ++i) EXPECT_LT(static_cast<unsigned char>(text[i]), 128u) << i;
 
-        std::string course = text.substr(hash + 1);
+        std::string course(text.substr(hash + 1));
         EXPECT_GT(course.size(), 2000u);
         ASSERT_GE(course.size(), 2u);
         EXPECT_EQ(course.substr(course.size() - 2), "\r\n") << "the last word needs a line break after it";
