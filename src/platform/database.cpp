@@ -677,11 +677,13 @@ int ProbeSchema(sqlite3* db) {
 // The engine's memory settings, made once before its first use. Page buffers are allocated
 // one by one as pages are read, instead of a first block of twenty per connection that is
 // written through (a fresh process pays a page fault for every 4 KB of it). Pages are read
-// through a memory map: lookups touch the same index pages again and again.
+// through a memory map: lookups touch the same index pages again and again. The engine keeps
+// no count of its memory, which would take a lock at every allocation.
 void ConfigureEngine() {
     static std::once_flag once;
     std::call_once(once, [] {
         constexpr sqlite3_int64 kMapSize = 268435456;
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
         sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, kMapSize, kMapSize);
         sqlite3_initialize();

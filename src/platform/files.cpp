@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,15 +127,25 @@ std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::
     }
     DIR* d = ::opendir(dirPath);
     if (!d) return std::nullopt;
+    if (!SettledSince(st.st_mtim)) {
+        // A directory that is changing is searched, not kept.
+        std::optional<DirEntry> found;
+        while (dirent* e = ::readdir(d)) {
+            if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+                found = DirEntry{e->d_name, KindOfDirent(e->d_type)};
+                break;
+            }
+        }
+        ::closedir(d);
+        return found;
+    }
     DirListing listing{st.st_dev, st.st_ino, st.st_mtim, Now(CLOCK_MONOTONIC), {}};
     while (dirent* e = ::readdir(d))
         listing.Names.emplace(AsciiLower(e->d_name), DirEntry{e->d_name, KindOfDirent(e->d_type)});
     ::closedir(d);
     auto found = FindInListing(listing, name);
-    if (SettledSince(st.st_mtim)) {
-        std::lock_guard<std::mutex> lock(gListingsLock);
-        gListings[dir] = std::move(listing);
-    }
+    std::lock_guard<std::mutex> lock(gListingsLock);
+    gListings[dir] = std::move(listing);
     return found;
 }
 
