@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,16 @@ EntryKind KindOfMode(mode_t mode) {
     return EntryKind::Other;
 }
 
+EntryKind KindOfDirent(unsigned char type) {
+    switch (type) {
+    case DT_REG: return EntryKind::File;
+    case DT_DIR: return EntryKind::Directory;
+    case DT_UNKNOWN:
+    case DT_LNK: return EntryKind::None; // followed by a stat when asked for
+    default: return EntryKind::Other;
+    }
+}
+
 // The names in a directory, read once and kept while the directory stays unchanged: the
 // language list probes the data directory for a dozen folders and files at every start.
 struct DirEntry {
@@ -46,12 +57,40 @@ struct DirEntry {
     EntryKind Kind = EntryKind::None; // None when the directory did not say
 };
 
+// A hash of a name that ignores ASCII letter case.
+std::uint64_t FoldedHash(const char* name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char* p = name; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
 struct DirListing {
     dev_t Device = 0;
     ino_t Inode = 0;
     timespec Changed{};
     timespec Checked{}; // when the directory was last seen unchanged (monotonic clock)
-    std::unordered_map<std::string, DirEntry> Names; // ASCII lower case -> the entry; the first one read wins
+    std::vector<DirEntry> Entries;                          // in the order read
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> ByHash; // folded hash, entry; sorted
+
+    void Add(const dirent& e) {
+        ByHash.emplace_back(FoldedHash(e.d_name), static_cast<std::uint32_t>(Entries.size()));
+        Entries.push_back(DirEntry{e.d_name, KindOfDirent(e.d_type)});
+    }
+    void Index() { std::sort(ByHash.begin(), ByHash.end()); }
+    // The first entry read whose name matches ignoring case.
+    std::optional<DirEntry> Find(const std::string& name) const {
+        const std::uint64_t h = FoldedHash(name.c_str());
+        auto it = std::lower_bound(ByHash.begin(), ByHash.end(), std::make_pair(h, std::uint32_t{0}));
+        for (; it != ByHash.end() && it->first == h; ++it) {
+            const DirEntry& e = Entries[it->second];
+            if (::strcasecmp(e.Name.c_str(), name.c_str()) == 0) return e;
+        }
+        return std::nullopt;
+    }
 };
 
 std::mutex gListingsLock;
@@ -81,35 +120,12 @@ bool CheckedRecently(const timespec& checked) {
     return ns >= 0 && ns < kTrustNanoseconds;
 }
 
-std::string AsciiLower(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return out;
-}
-
-std::optional<DirEntry> FindInListing(const DirListing& listing, const std::string& name) {
-    auto it = listing.Names.find(AsciiLower(name));
-    if (it == listing.Names.end()) return std::nullopt;
-    return it->second;
-}
-
-EntryKind KindOfDirent(unsigned char type) {
-    switch (type) {
-    case DT_REG: return EntryKind::File;
-    case DT_DIR: return EntryKind::Directory;
-    case DT_UNKNOWN:
-    case DT_LNK: return EntryKind::None; // followed by a stat when asked for
-    default: return EntryKind::Other;
-    }
-}
-
 std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::string& name) {
     const char* dirPath = dir.empty() ? "." : dir.c_str();
     {
         std::lock_guard<std::mutex> lock(gListingsLock);
         auto it = gListings.find(dir);
-        if (it != gListings.end() && CheckedRecently(it->second.Checked)) return FindInListing(it->second, name);
+        if (it != gListings.end() && CheckedRecently(it->second.Checked)) return it->second.Find(name);
     }
     struct stat st{};
     if (::stat(dirPath, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
@@ -120,7 +136,7 @@ std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::
             DirListing& l = it->second;
             if (l.Device == st.st_dev && l.Inode == st.st_ino && SameTime(l.Changed, st.st_mtim)) {
                 l.Checked = Now(CLOCK_MONOTONIC);
-                return FindInListing(l, name);
+                return l.Find(name);
             }
             gListings.erase(it);
         }
@@ -139,11 +155,11 @@ std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::
         ::closedir(d);
         return found;
     }
-    DirListing listing{st.st_dev, st.st_ino, st.st_mtim, Now(CLOCK_MONOTONIC), {}};
-    while (dirent* e = ::readdir(d))
-        listing.Names.emplace(AsciiLower(e->d_name), DirEntry{e->d_name, KindOfDirent(e->d_type)});
+    DirListing listing{st.st_dev, st.st_ino, st.st_mtim, Now(CLOCK_MONOTONIC), {}, {}};
+    while (dirent* e = ::readdir(d)) listing.Add(*e);
     ::closedir(d);
-    auto found = FindInListing(listing, name);
+    listing.Index();
+    auto found = listing.Find(name);
     std::lock_guard<std::mutex> lock(gListingsLock);
     gListings[dir] = std::move(listing);
     return found;
