@@ -545,6 +545,20 @@ std::string StoredTableName(Connection& c, std::string_view name) {
     return stored;
 }
 
+// True when the database has a table of that name (ignoring case). `name` is a plain
+// identifier. The schema the engine has already read answers without a statement; a table it
+// does not know is looked for by a statement, which reads the schema again when another
+// connection has changed it.
+bool TableExists(Connection& c, std::string_view name) {
+    c.EnsureOpen();
+    if (SameName(name.substr(0, std::min<std::size_t>(name.size(), 7)), "sqlite_")) return false;
+    const std::string table(name);
+    if (sqlite3_table_column_metadata(c.Db, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK)
+        return true;
+    return !StoredTableName(c, name).empty();
+}
+
 std::string RequireTable(Connection& c, std::string_view name) {
     if (!IsPlainIdentifier(name)) Fail(kErrTableNotFound, c.Path, "Cannot find the table '" + std::string(name) + "'.");
     std::string stored = StoredTableName(c, name);
@@ -986,7 +1000,8 @@ struct Row {
 
 struct TableCursor {
     std::shared_ptr<Connection> Conn;
-    std::string Name;
+    std::string Name;       // as asked for when opening
+    std::string StoredName; // as the database has it, read when first asked for
     std::string LowerName;
     bool ReadOnly = false;
     std::vector<FieldDef> Fields;
@@ -1596,10 +1611,15 @@ Table Database::OpenTable(std::string_view name, bool readOnly) {
     Connection& c = Live(conn_);
     auto cur = std::make_unique<internal::TableCursor>();
     cur->Conn = conn_;
-    cur->Name = RequireTable(c, name);
+    if (!IsPlainIdentifier(name) || !TableExists(c, name))
+        Fail(kErrTableNotFound, c.Path, "Cannot find the table '" + std::string(name) + "'.");
+    // Statements use the name as asked for (names ignore case); Name() reports it as stored.
+    cur->Name = std::string(name);
     cur->LowerName = Lower(cur->Name);
     cur->ReadOnly = readOnly || c.ReadOnly;
     cur->LoadSchema();
+    // A table always has fields: none means another connection has just dropped it.
+    if (cur->Fields.empty()) Fail(kErrTableNotFound, c.Path, "Cannot find the table '" + std::string(name) + "'.");
     cur->PendingFirst = true;
     return Table(std::move(cur));
 }
@@ -1628,7 +1648,9 @@ void Table::Close() { cur_.reset(); }
 
 const std::string& Table::Name() const {
     static const std::string kNone;
-    return cur_ ? cur_->Name : kNone;
+    if (!cur_) return kNone;
+    if (cur_->StoredName.empty() && cur_->Conn && cur_->Conn->IsOpen()) cur_->StoredName = StoredTableName(*cur_->Conn, cur_->Name);
+    return cur_->StoredName.empty() ? cur_->Name : cur_->StoredName;
 }
 
 bool Table::ReadOnly() const { return Unsettled(cur_).ReadOnly; }

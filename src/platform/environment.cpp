@@ -34,6 +34,13 @@ std::string SystemEnvironment::ProgramDir() const {
 }
 
 std::string SystemEnvironment::DecimalSeparator() const {
+    // The C locale, named or by default, writes a point; no locale data need be read for it.
+    std::string name;
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        name = Get(var);
+        if (!name.empty()) break;
+    }
+    if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return ".";
     // The user's numeric locale, queried without changing the program's own locale.
     std::string saved = std::setlocale(LC_NUMERIC, nullptr) ? std::setlocale(LC_NUMERIC, nullptr) : "C";
     std::string sep = ".";

@@ -506,6 +506,34 @@ TEST(DatabaseOpen, AnOpenedTableStandsOnTheFirstRecordOfTheOrderItIsFirstReadIn)
     EXPECT_EQ(ErrorOf([&] { db.OpenTable("sqlite_schema"); }), kErrTableNotFound);
 }
 
+// Tables that another connection of the program makes or drops are seen at once.
+TEST(DatabaseOpen, TablesMadeOrDroppedThroughAnotherConnectionAreSeen) {
+    TempDir dir;
+    MakeTranslations(dir).Close();
+    Database reader = Database::Open(dir.File("Dutch.MDB"), false, true);
+    Table dutch = reader.OpenTable("Dutch");
+    EXPECT_EQ(dutch.Field("XEntry").AsText(), "huis");
+    EXPECT_FALSE(reader.HasTable("Versie"));
+
+    Database writer = Database::Open(dir.File("Dutch.MDB"));
+    writer.CreateTable("Versie", {FieldDef::Long("Versie")});
+    EXPECT_TRUE(reader.HasTable("versie"));
+    Table versie = reader.OpenTable("versie");
+    EXPECT_EQ(versie.Name(), "Versie");
+    EXPECT_TRUE(versie.Eof());
+    versie.Close();
+
+    writer.DeleteTable("Versie");
+    EXPECT_FALSE(reader.HasTable("Versie"));
+    EXPECT_EQ(ErrorOf([&] { reader.OpenTable("Versie"); }), kErrTableNotFound);
+    // A connection that read the schema while the table was there.
+    writer.CreateTable("Versie", {FieldDef::Long("Versie")});
+    Database other = Database::Open(dir.File("Dutch.MDB"), false, true);
+    other.OpenTable("Dutch").Close();
+    writer.DeleteTable("Versie");
+    EXPECT_EQ(ErrorOf([&] { other.OpenTable("Versie"); }), kErrTableNotFound);
+}
+
 // Index names come from the file: one with a double quote in it is read, not run.
 TEST(DatabaseOpen, AnIndexNameWithAQuoteInItIsReadAsAName) {
     TempDir dir;
