@@ -49,32 +49,34 @@ void ItemReader::SkipSeparatorAfterItem() {
     }
 }
 
-std::string ItemReader::ReadString() {
+std::string_view ItemReader::ReadView() {
     // Skip blanks and empty lines before the item.
     while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
     if (pos_ >= text_.size() || text_[pos_] == '\x1a')
         throw WendraError(kErrInputPastEnd, fileName_, "Input past end of file: " + fileName_);
-    std::string item;
+    std::string_view item;
     if (text_[pos_] == '"') {
         ++pos_;
         std::size_t end = text_.find('"', pos_);
-        if (end == std::string::npos) end = text_.size();
-        item = std::string(text_.substr(pos_, end - pos_));
+        if (end == std::string_view::npos) end = text_.size();
+        item = text_.substr(pos_, end - pos_);
         pos_ = end < text_.size() ? end + 1 : end;
         // Anything up to the separator after a closing quote is ignored.
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
     } else {
         std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-        item = std::string(text_.substr(start, pos_ - start));
-        while (!item.empty() && IsBlank(item.back())) item.pop_back();
+        item = text_.substr(start, pos_ - start);
+        while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
     }
     SkipSeparatorAfterItem();
     return item;
 }
 
+std::string ItemReader::ReadString() { return std::string(ReadView()); }
+
 std::int64_t ItemReader::ReadInt() {
-    std::string item = ReadString();
+    std::string_view item = ReadView();
     std::size_t i = 0;
     while (i < item.size() && IsBlank(item[i])) ++i;
     if (i < item.size() && item[i] == '+') ++i;

@@ -21,6 +21,8 @@ public:
     // next comma or line end with surrounding blanks removed. Throws WendraError 62 (input
     // past end of file) when no item is left.
     std::string ReadString();
+    // The same item as a view into the text, valid while the reader lives.
+    std::string_view ReadView();
     // The next item as a whole number; an item that is not a number reads as 0, as the old
     // readers did. Throws WendraError 62 at the end.
     std::int64_t ReadInt();

@@ -20,7 +20,7 @@ namespace {
 const std::string kMasterList = "ALLCHAR.GEG";
 
 // The value of four (or fewer) hexadecimal digits; nullopt for anything else.
-std::optional<std::uint16_t> HexValue(const std::string& text) {
+std::optional<std::uint16_t> HexValue(std::string_view text) {
     if (text.empty() || text.size() > 4) return std::nullopt;
     unsigned v = 0;
     for (char c : text) {
@@ -33,8 +33,8 @@ std::optional<std::uint16_t> HexValue(const std::string& text) {
 // One record of the master list: number, Unicode value, name.
 struct MasterRecord {
     std::int64_t Number = 0;
-    std::string Value;
-    std::string Name;
+    std::string_view Value; // views into the list's text
+    std::string_view Name;
 };
 
 // Reads the next record; false at the end of the list (also inside a cut-off last record).
@@ -42,8 +42,8 @@ bool ReadMasterRecord(ItemReader& reader, MasterRecord& record) {
     if (reader.AtEnd()) return false;
     try {
         record.Number = reader.ReadInt();
-        record.Value = reader.ReadString();
-        record.Name = reader.ReadString();
+        record.Value = reader.ReadView();
+        record.Name = reader.ReadView();
     } catch (const WendraError&) {
         return false;
     }
@@ -124,12 +124,12 @@ CharDescription CharInfo(Program& program, CharNum n) {
         if (record.Number != n) continue;
         auto value = HexValue(record.Value);
         if (!value || *value == 0) return {}; // a number without a character
-        return {record.Value + "h", record.Name};
+        return {std::string(record.Value) + "h", std::string(record.Name)};
     }
     return {};
 }
 
-std::string ToUnicode16(Program& program, std::string_view stored) {
+std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n) {
     CharTableState& chars = program.Chars;
     auto& cache = chars.UnicodeCache;
     // The list is read once per run, as far as the numbers asked for need it (a missing list
@@ -155,24 +155,25 @@ std::string ToUnicode16(Program& program, std::string_view stored) {
             chars.MasterList.reset();
             return;
         }
-        if (record.Number < std::numeric_limits<CharNum>::min() || record.Number > std::numeric_limits<CharNum>::max())
-            return;
+        if (record.Number < 1 || record.Number > std::numeric_limits<CharNum>::max()) return;
+        const auto at = static_cast<std::size_t>(record.Number);
+        if (cache.size() <= at) cache.resize(at + 1, CharTableState::kUnicodeUnread);
+        if (cache[at] != CharTableState::kUnicodeUnread) return;
         auto value = HexValue(record.Value);
-        if (value && *value == 0) value.reset();
-        cache.emplace(static_cast<CharNum>(record.Number), value);
+        cache[at] = value && *value != 0 ? *value : CharTableState::kUnicodeNone;
     };
-    auto lookUp = [&](CharNum n) -> std::optional<std::uint16_t> {
-        auto it = cache.find(n);
-        while (it == cache.end() && !chars.MasterListRead) {
-            readRecord();
-            it = cache.find(n);
-        }
-        return it == cache.end() ? std::nullopt : it->second;
-    };
+    if (n < 1) return std::nullopt;
+    const auto at = static_cast<std::size_t>(n);
+    while ((at >= cache.size() || cache[at] == CharTableState::kUnicodeUnread) && !chars.MasterListRead) readRecord();
+    if (at >= cache.size() || cache[at] < 0) return std::nullopt;
+    return static_cast<std::uint16_t>(cache[at]);
+}
+
+std::string ToUnicode16(Program& program, std::string_view stored) {
     std::string out(stored);
     for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
         CharNum n = UnpackChar(std::string_view(out).substr(i, 2));
-        if (auto value = lookUp(n)) {
+        if (auto value = UnicodeValue(program, n)) {
             out[i] = static_cast<char>(*value >> 8);
             out[i + 1] = static_cast<char>(*value & 0xff);
         }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace wendra {
@@ -19,15 +19,18 @@ struct Program;
 
 // Run-wide state of the character tables (Program::Chars).
 struct CharTableState {
-    // Unicode values of the master list, read by ToUnicode16 as far as it has needed them;
-    // nullopt marks a record without a character. MasterList is the list being read, and
-    // MasterListRead is set once it has been read to its end.
-    std::unordered_map<CharNum, std::optional<std::uint16_t>> UnicodeCache;
+    // Unicode values of the master list by number, read by UnicodeValue as far as it has
+    // needed them: kUnicodeUnread where no record has been read, kUnicodeNone for a record
+    // without a character. MasterList is the list being read, and MasterListRead is set once
+    // it has been read to its end.
+    static constexpr std::int32_t kUnicodeUnread = -1;
+    static constexpr std::int32_t kUnicodeNone = -2;
+    std::vector<std::int32_t> UnicodeCache;
     std::optional<ItemReader> MasterList;
     bool MasterListRead = false;
-    // Every number of each Unicode value, smallest first, for text given in Unicode; built
-    // from the master list when first needed.
-    std::unordered_map<std::uint32_t, std::vector<CharNum>> NumbersOfUnicode;
+    // (Unicode value, number) for every number with a value, by value and then number, for
+    // text given in Unicode; built from the master list when first needed.
+    std::vector<std::pair<std::uint32_t, CharNum>> NumbersOfUnicode;
     // The missing master list is reported once per run by ToUnicode16.
     bool MissingMasterListReported = false;
 };
@@ -49,6 +52,10 @@ struct CharDescription {
 // The master list's entry of n. A record whose number is out of sequence gives the corruption
 // message; a missing list the missing-file message. Both give empty results.
 CharDescription CharInfo(Program& program, CharNum n);
+
+// The Unicode value the master list gives n; nullopt when it gives none (or lacks n). Values
+// are read as far as needed and remembered for the whole run.
+std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n);
 
 // A stored text with every number replaced by its Unicode value, high byte first. Numbers the
 // master list lacks stay as they are. Values are remembered for the whole run.

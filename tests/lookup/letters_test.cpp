@@ -3,6 +3,8 @@
 #include "lookup/internal/letters.h"
 
 #include "script/display_codes.h"
+#include "script/letter_conversion.h"
+#include "data/languages.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,27 @@ TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
     EXPECT_EQ(Utf8Of(second.Prog, CharText{3, 4}), "\xC4\x89\xC4\x89");
     EXPECT_TRUE(first.Shell.Messages.empty());
     EXPECT_TRUE(second.Shell.Messages.empty());
+}
+
+// The first record of a number counts; numbers out of range and records without a value give
+// no character; Irish text takes the Irish letter of a value that Latin shares.
+TEST(Utf8Letters, TheMasterListsFirstRecordOfANumberAndTheIrishLetters) {
+    test::ProgramFixture f;
+    f.Prog.DataDir = f.Dir.Path();
+    f.Dir.Write("ALLCHAR.GEG", "1,0061,\"a\"\r\n"
+                               "1,0062,\"b, a second record of 1\"\r\n"
+                               "0,0063,\"c at number 0\"\r\n"
+                               "40000,0064,\"d beyond the numbers\"\r\n"
+                               "5,0065,\"e\"\r\n"
+                               "6,,\"no value\"\r\n"
+                               "724,0065,\"Irish e\"\r\n");
+    EXPECT_EQ(Utf8Of(f.Prog, CharText{1, 5, 724}), "aee");
+    EXPECT_EQ(Utf8Of(f.Prog, CharText{6, 7}), "\xEF\xBF\xBD\xEF\xBF\xBD") << "no value: the replacement character";
+    EXPECT_EQ(NumbersOfUtf8(f.Prog, "\xC3\xA9"), (CharText{kCharQuestionMark}));
+    EXPECT_EQ(NumbersOfUtf8(f.Prog, "e"), (CharText{LetterToNumber('e')})) << "Latin letters by their letter code";
+    f.Prog.Lang.CurrentScript = kScriptIrish;
+    EXPECT_EQ(NumbersOfUtf8(f.Prog, "e"), (CharText{724}));
+    EXPECT_EQ(NumbersOfUtf8(f.Prog, "b"), (CharText{kCharQuestionMark})) << "the second record of 1 does not count";
 }
 
 } // namespace

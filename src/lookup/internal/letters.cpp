@@ -5,6 +5,8 @@
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
 
+#include <algorithm>
+
 namespace wendra::lookup_internal {
 
 std::string LettersOf(std::span<const CharNum> text) { return NumbersToLetters(text); }
@@ -18,13 +20,7 @@ namespace {
 constexpr CharNum kHighestNumber = 4096;
 
 // Unicode value of n from the master list, or 0.
-std::uint32_t UnicodeOf(Program& program, CharNum n) {
-    std::string u = ToUnicode16(program, PackChar(n));
-    if (u.size() < 2) return 0;
-    std::uint32_t v = (static_cast<unsigned char>(u[0]) << 8) | static_cast<unsigned char>(u[1]);
-    // A number the master list lacks comes back unchanged (low byte first).
-    return v == ((static_cast<std::uint32_t>(n & 0xff) << 8) | ((n >> 8) & 0xff)) ? 0 : v;
-}
+std::uint32_t UnicodeOf(Program& program, CharNum n) { return UnicodeValue(program, n).value_or(0); }
 
 void AppendUtf8(std::string& out, std::uint32_t u) {
     if (u < 0x80) {
@@ -72,19 +68,23 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
             continue;
         }
         if (numbers.empty()) {
+            // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
-                if (std::uint32_t v = UnicodeOf(program, n)) numbers[v].push_back(n);
+                if (std::uint32_t v = UnicodeOf(program, n)) numbers.emplace_back(v, n);
+            std::stable_sort(numbers.begin(), numbers.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
         }
-        auto it = numbers.find(u);
-        if (it == numbers.end()) {
+        auto it = std::lower_bound(numbers.begin(), numbers.end(), u,
+                                   [](const auto& pair, std::uint32_t value) { return pair.first < value; });
+        if (it == numbers.end() || it->first != u) {
             out.push_back(kCharQuestionMark);
             continue;
         }
-        CharNum pick = it->second.front();
+        CharNum pick = it->second; // the smallest number of the value
         if (irish)
-            for (CharNum n : it->second)
-                if (n >= kCharIrishFirst && n <= kCharIrishLast) {
-                    pick = n;
+            for (auto k = it; k != numbers.end() && k->first == u; ++k)
+                if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
+                    pick = k->second;
                     break;
                 }
         out.push_back(pick);
@@ -93,12 +93,10 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
 }
 
 std::string Utf8Of(Program& program, std::span<const CharNum> text) {
+    // A number without a character in the master list reads as the replacement character.
     std::string out;
-    std::string u16 = ToUnicode16(program, PackText(text));
-    for (std::size_t i = 0; i + 1 < u16.size(); i += 2) {
-        std::uint32_t v = (static_cast<unsigned char>(u16[i]) << 8) | static_cast<unsigned char>(u16[i + 1]);
-        AppendUtf8(out, v == 0 ? 0xFFFD : v);
-    }
+    out.reserve(text.size());
+    for (CharNum n : text) AppendUtf8(out, UnicodeValue(program, n).value_or(0xFFFD));
     return out;
 }
 
