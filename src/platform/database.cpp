@@ -14,7 +14,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace wendra {
@@ -658,10 +660,16 @@ bool HasJetSignature(const unsigned char* head, std::size_t n) {
 
 // Reads up to `n` bytes of the start of a file; returns how many were read (-1 when unreadable).
 long ReadHead(const std::string& path, unsigned char* buf, std::size_t n) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
-    std::size_t got = std::fread(buf, 1, n, f);
-    std::fclose(f);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    std::size_t got = 0;
+    while (got < n) {
+        ssize_t r = ::pread(fd, buf + got, n - got, static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
     return static_cast<long>(got);
 }
 
@@ -780,8 +788,10 @@ Database Database::Open(const std::string& path, bool exclusive, bool readOnly) 
 }
 
 Database Database::Open(const std::string& path, const DatabaseOptions& options) {
-    std::string real = ResolvePath(path);
-    if (!IsRegularFile(real)) Fail(kErrMissingDatabase, path, "Could not find file '" + path + "'.");
+    EntryKind kind;
+    auto found = FindCaseInsensitive(path, &kind);
+    if (!found || kind != EntryKind::File) Fail(kErrMissingDatabase, path, "Could not find file '" + path + "'.");
+    const std::string& real = *found;
     unsigned char head[32];
     long n = ReadHead(real, head, sizeof head);
     if (n < 0) Fail(kErrDatabaseLocked, path, "The file " + path + " could not be opened.");
