@@ -81,15 +81,17 @@ struct DirListing {
         Entries.push_back(DirEntry{e.d_name, KindOfDirent(e.d_type)});
     }
     void Index() { std::sort(ByHash.begin(), ByHash.end()); }
-    // The first entry read whose name matches ignoring case.
+    // The entry of exactly that name, else the first one read whose name matches ignoring case.
     std::optional<DirEntry> Find(const std::string& name) const {
         const std::uint64_t h = FoldedHash(name.c_str());
-        auto it = std::lower_bound(ByHash.begin(), ByHash.end(), std::make_pair(h, std::uint32_t{0}));
-        for (; it != ByHash.end() && it->first == h; ++it) {
+        auto first = std::lower_bound(ByHash.begin(), ByHash.end(), std::make_pair(h, std::uint32_t{0}));
+        std::optional<DirEntry> found;
+        for (auto it = first; it != ByHash.end() && it->first == h; ++it) {
             const DirEntry& e = Entries[it->second];
-            if (::strcasecmp(e.Name.c_str(), name.c_str()) == 0) return e;
+            if (e.Name == name) return e;
+            if (!found && ::strcasecmp(e.Name.c_str(), name.c_str()) == 0) found = e;
         }
-        return std::nullopt;
+        return found;
     }
 };
 
@@ -108,9 +110,9 @@ timespec Now(clockid_t clock) {
 // change in the same clock tick as the reading would leave its time as it was.
 bool SettledSince(const timespec& changed) { return Now(CLOCK_REALTIME).tv_sec - changed.tv_sec > 1; }
 
-// A listing checked against its directory less than this long ago is used without checking
-// again. Only names that differ in case from the one asked for are looked up in it (an
-// exact name is always tried on the file system first).
+// A listing checked against its directory less than this long ago answers for the names it has
+// without a new check; a name it lacks is still tried on the file system, so a file made in
+// the meantime is found under its own name.
 constexpr std::int64_t kTrustNanoseconds = 1'000'000'000;
 
 bool CheckedRecently(const timespec& checked) {
@@ -118,6 +120,14 @@ bool CheckedRecently(const timespec& checked) {
     std::int64_t ns = (static_cast<std::int64_t>(now.tv_sec) - checked.tv_sec) * 1'000'000'000 +
                       (now.tv_nsec - checked.tv_nsec);
     return ns >= 0 && ns < kTrustNanoseconds;
+}
+
+// The entry from a listing checked a moment ago; nullopt when there is none or it lacks the name.
+std::optional<DirEntry> FindInTrustedListing(const std::string& dir, const std::string& name) {
+    std::lock_guard<std::mutex> lock(gListingsLock);
+    auto it = gListings.find(dir);
+    if (it == gListings.end() || !CheckedRecently(it->second.Checked)) return std::nullopt;
+    return it->second.Find(name);
 }
 
 std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::string& name) {
@@ -170,15 +180,21 @@ std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::
 std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKind* kind) {
     if (kind) *kind = EntryKind::None;
     if (path.empty()) return std::nullopt;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (kind) *kind = KindOfMode(st.st_mode);
-        return path;
-    }
     std::string dir = DirectoryOf(path);
     std::string name = path.substr(dir.size());
-    if (name.empty()) return std::nullopt;
-    auto found = FindNameIgnoringCase(dir, name);
+    struct stat st{};
+    // A name that a listing checked a moment ago has is taken from it; any other name is
+    // tried on the file system first, so that a file made since is found.
+    std::optional<DirEntry> found;
+    if (!name.empty()) found = FindInTrustedListing(dir, name);
+    if (!found) {
+        if (::stat(path.c_str(), &st) == 0) {
+            if (kind) *kind = KindOfMode(st.st_mode);
+            return path;
+        }
+        if (name.empty()) return std::nullopt;
+        found = FindNameIgnoringCase(dir, name);
+    }
     if (!found) return std::nullopt;
     std::string real = dir + found->Name;
     if (kind) {

@@ -62,6 +62,13 @@ TEST(FindCaseInsensitive, FindsNamesInAnyCaseAndSaysWhatTheyAre) {
     }
     EXPECT_FALSE(FindCaseInsensitive(dir.Path() + "nowhere/English.INF"));
     EXPECT_FALSE(FindCaseInsensitive(""));
+    // A file made after the listing was read is found under its own name at once.
+    dir.Write("Fresh.TXT", "new");
+    EntryKind kind = EntryKind::None;
+    auto fresh = FindCaseInsensitive(dir.Path() + "Fresh.TXT", &kind);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(*fresh, dir.Path() + "Fresh.TXT");
+    EXPECT_EQ(kind, EntryKind::File);
 }
 
 // A directory that has just changed is read again at every lookup, so a file written a moment
