@@ -13,12 +13,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 
 namespace wendra {
 
 namespace {
+
+// All of standard input, read with the C streams (the C++ ones would be set up at every start
+// of the program for this alone).
+std::string ReadStandardInput() {
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) text.append(buf, n);
+    return text;
+}
 
 constexpr int kLinePixels = 21;
 
@@ -145,7 +153,7 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
         return 2;
     }
     std::string text = positional[0];
-    if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (text == "-") text = ReadStandardInput();
     request.Markup = MarkupFromCommandLine(text);
 
     ConsoleShell shell;
