@@ -342,6 +342,21 @@ bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const C
     return true;
 }
 
+bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span<const CharNum> word) {
+    const LanguageFiles& f = set.Target;
+    // A word as long as the search key compares equal to its longer forms.
+    if (!f.VO0 || !f.VO1 || record < 1 || word.size() + 1 >= kKeyChars) return true;
+    if (record + 1 > RecordCountOf(*f.VO0, kEntryRecordLength)) return false;
+    std::vector<std::uint8_t> prefix(2 * word.size());
+    AppendStoredText(word, prefix.data());
+    try {
+        std::span<const std::uint8_t> next = RecordText(*f.VO0, *f.VO1, SearchedFile::Entries, record + 1);
+        return next.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), next.begin());
+    } catch (const WendraError&) {
+        return true; // the searches that follow report what is wrong
+    }
+}
+
 void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
     const bool intoEsperanto = program.Lookup.LookupMode == kLookupIntoEsperanto;

@@ -124,6 +124,10 @@ void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const Ch
 // Mode 1: the translation of an Esperanto word into result `resultNumber` (and its .VO0
 // record into ResultRecords); true when found. The count is the caller's.
 bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
+// False when no entry of the target's files can begin with `word` followed by more: the entry
+// after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an
+// entry such as a numbered homonym of the word could only lie there. True when it may.
+bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span<const CharNum> word);
 // The place-name set: a word's Esperanto place names with their texts (results and count).
 void LookupPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word);
 // The place-name text of an Esperanto word into result `resultNumber`; true when found.

@@ -155,7 +155,9 @@ void DictWin::SearchWord() {
 
     const int mode = p.Lookup.LookupMode;
     if (mode == kLookupFromEsperanto) {
-        int count = LookupEsperantoWord(p, Set, word, 1) ? 1 : 0;
+        const bool inFiles = LookupEsperantoWord(p, Set, word, 1);
+        const std::int64_t record = inFiles ? r.ResultRecords[2] : 0;
+        int count = inFiles ? 1 : 0;
         if (p.Lookup.TargetUserDictOpen && Tables.TargetUserDict.IsOpen()) {
             Tables.TargetUserDict.Seek("=", FieldValue(LettersOf(word)));
             if (!Tables.TargetUserDict.NoMatch() && count < kMaxResults) {
@@ -165,7 +167,7 @@ void DictWin::SearchWord() {
                 r.TranslationLengths[static_cast<std::size_t>(count)] = static_cast<int>(line.size()) * 2;
             }
         }
-        if (count == 1) {
+        if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word))) {
             // Numbered homonyms: word1 .. word9; at most nine lines in all.
             for (CharNum d = kFirstHomonymDigit; d <= kLastHomonymDigit && count < 9; ++d) {
                 CharText numbered = word;

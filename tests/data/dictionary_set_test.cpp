@@ -163,6 +163,24 @@ TEST_F(DictionarySetTest, EsperantoWordLookupFindsTheTranslationOrReportsNotFoun
     EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("")));
 }
 
+// Entries are sorted, so only the entry after a word's own can begin with the word and go on
+// (a numbered homonym, a longer word); the last entry has none after it.
+TEST_F(DictionarySetTest, OnlyTheEntryAfterAWordsOwnCanContinueIt) {
+    WriteSet("Dutch", {{"ban", "verbod", {"verbod"}},
+                       {"banko", "bank", {"bank"}},
+                       {"banko1", "bank;zitbank", {"bank", "zitbank"}},
+                       {"hundo", "hond", {"hond"}},
+                       {"kato", "kat", {"kat"}}});
+    Open("ES", "NL");
+    const std::pair<const char*, bool> cases[] = {
+        {"ban", true}, {"banko", true}, {"banko1", false}, {"hundo", false}, {"kato", false}};
+    for (const auto& [word, mayContinue] : cases) {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars(word)));
+        EXPECT_EQ(EntriesMayContinue(Set, Set.Results.ResultRecords[2], Chars(word)), mayContinue);
+    }
+}
+
 TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
     WriteDutch();
     WriteSet("English", {});
