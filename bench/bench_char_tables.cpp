@@ -6,10 +6,10 @@
 //   wendra_bench --benchmark_filter=CharTables
 
 #include "app/program.h"
+#include "installed_program.h"
 #include "data/languages.h"
 #include "script/char_info.h"
 #include "script/display_codes.h"
-#include "support/fake_shell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +18,6 @@
 
 namespace wendra {
 namespace {
-
-struct BenchProgram {
-    test::FakeShell Shell;
-    MapEnvironment Env;
-    Program Prog{Shell, Env};
-    BenchProgram() { Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/"; }
-};
 
 std::string MixedText(int length) {
     std::mt19937 rng(7);
@@ -43,7 +36,7 @@ std::string MixedText(int length) {
 }
 
 void BM_CharTablesToUnicode16Warm(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b;
     std::string text = MixedText(10000);
     ToUnicode16(b.Prog, text);
     for (auto _ : state) benchmark::DoNotOptimize(ToUnicode16(b.Prog, text));
@@ -53,20 +46,20 @@ BENCHMARK(BM_CharTablesToUnicode16Warm)->Unit(benchmark::kMicrosecond);
 void BM_CharTablesToUnicode16Cold(benchmark::State& state) {
     std::string text = MixedText(10000);
     for (auto _ : state) {
-        BenchProgram b;
+        bench::InstalledProgram b;
         benchmark::DoNotOptimize(ToUnicode16(b.Prog, text));
     }
 }
 BENCHMARK(BM_CharTablesToUnicode16Cold)->Unit(benchmark::kMillisecond);
 
 void BM_CharTablesCharInfo(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b;
     for (auto _ : state) benchmark::DoNotOptimize(CharInfo(b.Prog, 2100));
 }
 BENCHMARK(BM_CharTablesCharInfo)->Unit(benchmark::kMicrosecond);
 
 void BM_CharTablesComposeAccent(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b;
     b.Prog.Lang.CurrentScript = kScriptLatin;
     for (auto _ : state) {
         CharNum n = 84; // z, near the end of the table

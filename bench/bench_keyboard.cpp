@@ -6,11 +6,11 @@
 //   wendra_bench --benchmark_filter=Keyboard
 
 #include "app/program.h"
+#include "installed_program.h"
 #include "platform/picture.h"
 #include "script/composition.h"
 #include "script/key_config.h"
 #include "script/key_map.h"
-#include "support/fake_shell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,38 +19,28 @@
 namespace wendra {
 namespace {
 
-struct BenchProgram {
-    test::FakeShell Shell;
-    MapEnvironment Env;
-    Program Prog{Shell, Env};
-    BenchProgram() {
-        Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
-        Prog.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
-    }
-};
-
 void BM_KeyboardLoadLatinMap(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b(true);
     for (auto _ : state) benchmark::DoNotOptimize(LoadKeyMap(b.Prog, kScriptLatin));
 }
 BENCHMARK(BM_KeyboardLoadLatinMap);
 
 void BM_KeyboardKeyOfComposedLetter(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b(true);
     LoadKeyMap(b.Prog, kScriptLatin);
     for (auto _ : state) benchmark::DoNotOptimize(KeyOf(b.Prog, 974)); // a with caron
 }
 BENCHMARK(BM_KeyboardKeyOfComposedLetter);
 
 void BM_KeyboardShowLatinScript(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b(true);
     KeyConfig config(b.Prog);
     for (auto _ : state) config.ShowScript(kScriptLatin);
 }
 BENCHMARK(BM_KeyboardShowLatinScript)->Unit(benchmark::kMillisecond);
 
 void BM_KeyboardTypeAWord(benchmark::State& state) {
-    BenchProgram b;
+    bench::InstalledProgram b(true);
     LoadKeyMap(b.Prog, kScriptLatin);
     b.Prog.Lang.SourceCode = "DU";
     Picture field(600, 40);

@@ -536,13 +536,16 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
 }
 
+// The engine's own tables ("sqlite_schema" ...), which are no tables of the database.
+bool IsEngineTable(std::string_view name) { return SameName(name.substr(0, std::min<std::size_t>(name.size(), 7)), "sqlite_"); }
+
 // The stored name of a table, or "" when the database has none of that name. `name` is a
-// plain identifier; the engine's own tables do not count.
+// plain identifier.
 std::string StoredTableName(Connection& c, std::string_view name) {
     std::string stored;
     EachPragmaRow(c, "PRAGMA main.table_list(" + Quote(name) + ")", [&](sqlite3_stmt* row) {
         std::string found = ColumnText(row, 1);
-        if (ColumnText(row, 2) == "table" && !SameName(found.substr(0, 7), "sqlite_")) stored = std::move(found);
+        if (ColumnText(row, 2) == "table" && !IsEngineTable(found)) stored = std::move(found);
     });
     return stored;
 }
@@ -553,7 +556,7 @@ std::string StoredTableName(Connection& c, std::string_view name) {
 // connection has changed it.
 bool TableExists(Connection& c, std::string_view name) {
     c.EnsureOpen();
-    if (SameName(name.substr(0, std::min<std::size_t>(name.size(), 7)), "sqlite_")) return false;
+    if (IsEngineTable(name)) return false;
     const std::string table(name);
     if (sqlite3_table_column_metadata(c.Db, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
                                       nullptr) == SQLITE_OK)
@@ -777,6 +780,7 @@ bool Database::Remove(const std::string& path) {
     if (!found) return false;
     if (std::remove(found->c_str()) != 0) Fail(kErrPermissionDenied, path, "Permission denied: " + path);
     std::remove((*found + "-journal").c_str());
+    ForgetDirectoryListing(*found);
     return true;
 }
 
@@ -812,6 +816,7 @@ Database Database::Create(const std::string& path, std::string_view, const Datab
     DatabaseOptions writable = options;
     writable.ReadOnly = false;
     auto conn = OpenConnection(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, writable);
+    ForgetDirectoryListing(path);
     // Writes the file header at once, so an empty database is a real file.
     conn->Exec("PRAGMA application_id = 1464095282");
     return Database(std::move(conn));

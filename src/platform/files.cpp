@@ -122,21 +122,19 @@ bool CheckedRecently(const timespec& checked) {
     return ns >= 0 && ns < kTrustNanoseconds;
 }
 
-// The entry from a listing checked a moment ago; nullopt when there is none or it lacks the name.
-std::optional<DirEntry> FindInTrustedListing(const std::string& dir, const std::string& name) {
+// What a listing checked a moment ago says of a name: nullopt when there is no such listing,
+// else its entry (an empty one when the listing lacks the name).
+std::optional<std::optional<DirEntry>> FindInTrustedListing(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> lock(gListingsLock);
     auto it = gListings.find(dir);
     if (it == gListings.end() || !CheckedRecently(it->second.Checked)) return std::nullopt;
     return it->second.Find(name);
 }
 
+// Looks the name up in the directory's listing, checking the listing against the directory
+// first and reading it again when the directory has changed.
 std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::string& name) {
     const char* dirPath = dir.empty() ? "." : dir.c_str();
-    {
-        std::lock_guard<std::mutex> lock(gListingsLock);
-        auto it = gListings.find(dir);
-        if (it != gListings.end() && CheckedRecently(it->second.Checked)) return it->second.Find(name);
-    }
     struct stat st{};
     if (::stat(dirPath, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
     {
@@ -177,6 +175,11 @@ std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::
 
 } // namespace
 
+void ForgetDirectoryListing(const std::string& path) {
+    std::lock_guard<std::mutex> lock(gListingsLock);
+    gListings.erase(DirectoryOf(path));
+}
+
 std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKind* kind) {
     if (kind) *kind = EntryKind::None;
     if (path.empty()) return std::nullopt;
@@ -185,14 +188,15 @@ std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKin
     struct stat st{};
     // A name that a listing checked a moment ago has is taken from it; any other name is
     // tried on the file system first, so that a file made since is found.
-    std::optional<DirEntry> found;
-    if (!name.empty()) found = FindInTrustedListing(dir, name);
+    std::optional<std::optional<DirEntry>> trusted;
+    if (!name.empty()) trusted = FindInTrustedListing(dir, name);
+    std::optional<DirEntry> found = trusted ? *trusted : std::nullopt;
     if (!found) {
         if (::stat(path.c_str(), &st) == 0) {
             if (kind) *kind = KindOfMode(st.st_mode);
             return path;
         }
-        if (name.empty()) return std::nullopt;
+        if (name.empty() || trusted) return std::nullopt;
         found = FindNameIgnoringCase(dir, name);
     }
     if (!found) return std::nullopt;
@@ -307,6 +311,7 @@ void WriteFileAtomically(const std::string& path, const void* data, std::size_t 
         ::unlink(tmp.c_str());
         throw WendraError(kErrPermissionDenied, path, "Cannot replace " + path + ": " + std::strerror(err));
     }
+    ForgetDirectoryListing(path);
 }
 
 } // namespace wendra

@@ -19,6 +19,10 @@ enum class EntryKind { None, File, Directory, Other };
 // `kind`, when given, receives what the path names.
 std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKind* kind = nullptr);
 
+// Drops what is kept of the listing of `path`'s directory, after this program has added,
+// removed or renamed `path`.
+void ForgetDirectoryListing(const std::string& path);
+
 // `path` itself when it exists, else its case-insensitive match, else `path` unchanged.
 std::string ResolvePath(const std::string& path);
 

@@ -129,42 +129,50 @@ CharDescription CharInfo(Program& program, CharNum n) {
     return {};
 }
 
-std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n) {
+namespace {
+
+// Reads the next record of the master list into the Unicode cache. The list is read once per
+// run, as far as the numbers asked for need it (a missing list is tried once too): a number
+// takes the value of its first record, and a record that cannot be read ends the list.
+void ReadNextMasterRecord(Program& program) {
     CharTableState& chars = program.Chars;
-    auto& cache = chars.UnicodeCache;
-    // The list is read once per run, as far as the numbers asked for need it (a missing list
-    // is tried once too): a number takes the value of its first record, and a record that
-    // cannot be read ends the list.
-    auto readRecord = [&] {
-        if (!chars.MasterList) {
-            const std::string path = program.DataDir + kMasterList;
-            try {
-                chars.MasterList.emplace(ItemReader::FromFile(path));
-            } catch (const WendraError&) {
-                chars.MasterListRead = true;
-                if (!chars.MissingMasterListReported) {
-                    chars.MissingMasterListReported = true;
-                    ReportMissingFile(program, path);
-                }
-                return;
-            }
-        }
-        MasterRecord record;
-        if (!ReadMasterRecord(*chars.MasterList, record)) {
+    if (!chars.MasterList) {
+        const std::string path = program.DataDir + kMasterList;
+        try {
+            chars.MasterList.emplace(ItemReader::FromFile(path));
+        } catch (const WendraError&) {
             chars.MasterListRead = true;
-            chars.MasterList.reset();
+            if (!chars.MissingMasterListReported) {
+                chars.MissingMasterListReported = true;
+                ReportMissingFile(program, path);
+            }
             return;
         }
-        if (record.Number < 1 || record.Number > std::numeric_limits<CharNum>::max()) return;
-        const auto at = static_cast<std::size_t>(record.Number);
-        if (cache.size() <= at) cache.resize(at + 1, CharTableState::kUnicodeUnread);
-        if (cache[at] != CharTableState::kUnicodeUnread) return;
-        auto value = HexValue(record.Value);
-        cache[at] = value && *value != 0 ? *value : CharTableState::kUnicodeNone;
-    };
+    }
+    MasterRecord record;
+    if (!ReadMasterRecord(*chars.MasterList, record)) {
+        chars.MasterListRead = true;
+        chars.MasterList.reset();
+        return;
+    }
+    if (record.Number < 1 || record.Number > std::numeric_limits<CharNum>::max()) return;
+    auto& cache = chars.UnicodeCache;
+    const auto at = static_cast<std::size_t>(record.Number);
+    if (cache.size() <= at) cache.resize(at + 1, CharTableState::kUnicodeUnread);
+    if (cache[at] != CharTableState::kUnicodeUnread) return;
+    auto value = HexValue(record.Value);
+    cache[at] = value && *value != 0 ? *value : CharTableState::kUnicodeNone;
+}
+
+} // namespace
+
+std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n) {
     if (n < 1) return std::nullopt;
+    const CharTableState& chars = program.Chars;
+    const auto& cache = chars.UnicodeCache;
     const auto at = static_cast<std::size_t>(n);
-    while ((at >= cache.size() || cache[at] == CharTableState::kUnicodeUnread) && !chars.MasterListRead) readRecord();
+    while ((at >= cache.size() || cache[at] == CharTableState::kUnicodeUnread) && !chars.MasterListRead)
+        ReadNextMasterRecord(program);
     if (at >= cache.size() || cache[at] < 0) return std::nullopt;
     return static_cast<std::uint16_t>(cache[at]);
 }

@@ -2,7 +2,6 @@
 
 #include "app/program.h"
 #include "script/char_info.h"
-#include "script/display_codes.h"
 #include "script/letter_conversion.h"
 
 #include <algorithm>
@@ -18,9 +17,6 @@ CharText NumbersOfEsperantoCode(const std::string& letters) { return EsperantoLe
 namespace {
 
 constexpr CharNum kHighestNumber = 4096;
-
-// Unicode value of n from the master list, or 0.
-std::uint32_t UnicodeOf(Program& program, CharNum n) { return UnicodeValue(program, n).value_or(0); }
 
 void AppendUtf8(std::string& out, std::uint32_t u) {
     if (u < 0x80) {
@@ -70,7 +66,7 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
         if (numbers.empty()) {
             // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
-                if (std::uint32_t v = UnicodeOf(program, n)) numbers.emplace_back(v, n);
+                if (auto v = UnicodeValue(program, n)) numbers.emplace_back(*v, n);
             std::stable_sort(numbers.begin(), numbers.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
         }
