@@ -38,8 +38,8 @@ std::string MixedText(int length) {
 void BM_CharTablesToUnicode16Warm(benchmark::State& state) {
     bench::InstalledProgram b;
     std::string text = MixedText(10000);
-    ToUnicode16(b.Prog, text);
-    for (auto _ : state) benchmark::DoNotOptimize(ToUnicode16(b.Prog, text));
+    ToUnicode16(b.Prog.Script, text);
+    for (auto _ : state) benchmark::DoNotOptimize(ToUnicode16(b.Prog.Script, text));
 }
 BENCHMARK(BM_CharTablesToUnicode16Warm)->Unit(benchmark::kMicrosecond);
 
@@ -47,23 +47,23 @@ void BM_CharTablesToUnicode16Cold(benchmark::State& state) {
     std::string text = MixedText(10000);
     for (auto _ : state) {
         bench::InstalledProgram b;
-        benchmark::DoNotOptimize(ToUnicode16(b.Prog, text));
+        benchmark::DoNotOptimize(ToUnicode16(b.Prog.Script, text));
     }
 }
 BENCHMARK(BM_CharTablesToUnicode16Cold)->Unit(benchmark::kMillisecond);
 
 void BM_CharTablesCharInfo(benchmark::State& state) {
     bench::InstalledProgram b;
-    for (auto _ : state) benchmark::DoNotOptimize(CharInfo(b.Prog, 2100));
+    for (auto _ : state) benchmark::DoNotOptimize(CharInfo(b.Prog.Script, 2100));
 }
 BENCHMARK(BM_CharTablesCharInfo)->Unit(benchmark::kMicrosecond);
 
 void BM_CharTablesComposeAccent(benchmark::State& state) {
     bench::InstalledProgram b;
-    b.Prog.Lang.CurrentScript = kScriptLatin;
+    b.Prog.Script.CurrentScript = kScriptLatin;
     for (auto _ : state) {
         CharNum n = 84; // z, near the end of the table
-        ComposeAccent(b.Prog, n, 8);
+        ComposeAccent(b.Prog.Script, n, 8);
         benchmark::DoNotOptimize(n);
     }
 }

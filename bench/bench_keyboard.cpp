@@ -21,39 +21,39 @@ namespace {
 
 void BM_KeyboardLoadLatinMap(benchmark::State& state) {
     bench::InstalledProgram b(true);
-    for (auto _ : state) benchmark::DoNotOptimize(LoadKeyMap(b.Prog, kScriptLatin));
+    for (auto _ : state) benchmark::DoNotOptimize(LoadKeyMap(b.Prog.Script, kScriptLatin));
 }
 BENCHMARK(BM_KeyboardLoadLatinMap);
 
 void BM_KeyboardKeyOfComposedLetter(benchmark::State& state) {
     bench::InstalledProgram b(true);
-    LoadKeyMap(b.Prog, kScriptLatin);
-    for (auto _ : state) benchmark::DoNotOptimize(KeyOf(b.Prog, 974)); // a with caron
+    LoadKeyMap(b.Prog.Script, kScriptLatin);
+    for (auto _ : state) benchmark::DoNotOptimize(KeyOf(b.Prog.Script, 974)); // a with caron
 }
 BENCHMARK(BM_KeyboardKeyOfComposedLetter);
 
 void BM_KeyboardShowLatinScript(benchmark::State& state) {
     bench::InstalledProgram b(true);
-    KeyConfig config(b.Prog);
+    KeyConfig config(b.Prog.Script);
     for (auto _ : state) config.ShowScript(kScriptLatin);
 }
 BENCHMARK(BM_KeyboardShowLatinScript)->Unit(benchmark::kMillisecond);
 
 void BM_KeyboardTypeAWord(benchmark::State& state) {
     bench::InstalledProgram b(true);
-    LoadKeyMap(b.Prog, kScriptLatin);
-    b.Prog.Lang.SourceCode = "DU";
+    LoadKeyMap(b.Prog.Script, kScriptLatin);
+    b.Prog.SourceCode = "DU";
     Picture field(600, 40);
     InputKeys keys;
     const std::string word = "Kaesebroet";
     for (auto _ : state) {
-        b.Prog.Field.CharCount = 0;
-        b.Prog.Field.PenX = 100;
+        b.Prog.Script.Field.CharCount = 0;
+        b.Prog.Script.Field.PenX = 100;
         for (char c : word) {
-            keys.KeyDown(b.Prog, c >= 'a' ? c - 32 : c, 0, field);
-            keys.KeyPress(b.Prog, c, field);
+            keys.KeyDown(b.Prog.Script, c >= 'a' ? c - 32 : c, 0, field);
+            keys.KeyPress(b.Prog.Script, c, field);
         }
-        benchmark::DoNotOptimize(b.Prog.Field.CharCount);
+        benchmark::DoNotOptimize(b.Prog.Script.Field.CharCount);
     }
 }
 BENCHMARK(BM_KeyboardTypeAWord);

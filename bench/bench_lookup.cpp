@@ -115,7 +115,7 @@ struct LookupBench {
             GenerateInstallation(dir);
         }
         Prog.DataDir = dir;
-        Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"English", "EN", "English"}};
+        Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"English", "EN", "English"}};
         if (auto mdb = FindCaseInsensitive(dir + "ESPERANT.MDB")) {
             Esperant = Database::Open(*mdb, false, true);
             if (Esperant.HasTable("Ambig")) {
@@ -126,9 +126,9 @@ struct LookupBench {
     }
 
     void Open(const std::string& source, const std::string& target) {
-        Prog.Lang.SourceCode = source;
-        Prog.Lang.TargetCode = target;
-        OpenDictionarySet(Prog, Set, false);
+        Prog.SourceCode = source;
+        Prog.TargetCode = target;
+        OpenDictionarySet(Prog.Data, Set, false);
         Set.Tables.Ambig = Ambig.IsOpen() ? &Ambig : nullptr;
     }
 
@@ -153,7 +153,7 @@ void BM_LookupEsperantoWord(benchmark::State& state) {
     std::vector<CharText> words = LookupBench::Sample(*b.Set.Target.VO0, *b.Set.Target.VO1, SearchedFile::Entries);
     std::size_t i = 0, found = 0;
     for (auto _ : state) {
-        found += LookupEsperantoWord(b.Prog, b.Set, words[i]);
+        found += LookupEsperantoWord(b.Prog.Data, b.Set, words[i]);
         if (++i == words.size()) i = 0;
     }
     benchmark::DoNotOptimize(found);
@@ -166,20 +166,20 @@ BENCHMARK(BM_LookupEsperantoWord);
 void BM_LookupNationalWord(benchmark::State& state) {
     LookupBench& b = Bench();
     b.Open("EN", "ES");
-    b.Prog.Lookup.BatchReading = state.range(0) != 0;
+    b.Prog.Data.Lookup.BatchReading = state.range(0) != 0;
     std::vector<CharText> words = LookupBench::Sample(*b.Set.Source.ES0, *b.Set.Source.ES1, SearchedFile::Index);
     std::size_t i = 0;
     long results = 0;
     for (auto _ : state) {
-        LookupNationalWord(b.Prog, b.Set, words[i]);
+        LookupNationalWord(b.Prog.Data, b.Set, words[i]);
         results += b.Set.Results.ResultCount;
         if (++i == words.size()) i = 0;
     }
     benchmark::DoNotOptimize(results);
     state.counters["results"] = benchmark::Counter(static_cast<double>(results), benchmark::Counter::kAvgIterations);
-    bool filtered = b.Set.Tables.Ambig && !b.Prog.Lookup.BatchReading;
+    bool filtered = b.Set.Tables.Ambig && !b.Prog.Data.Lookup.BatchReading;
     state.SetLabel(b.Source + (filtered ? ", with Ambig, " : ", ") + std::to_string(words.size()) + " words");
-    b.Prog.Lookup.BatchReading = false;
+    b.Prog.Data.Lookup.BatchReading = false;
 }
 BENCHMARK(BM_LookupNationalWord)->Arg(0)->Arg(1);
 

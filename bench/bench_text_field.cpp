@@ -27,9 +27,9 @@ struct Bench {
     Bench() {
         const std::string installed = std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK";
         if (IsRegularFile(installed)) {
-            program.GlyphFile = RecordFile::Open(installed, kGlyphRecordLength, RecordFile::Mode::Read);
-            if (LoadGlyph(program, 59) && program.GlyphFile->RecordCount() >= 300) {
-                program.Field.Cache = GlyphCache{};
+            program.Script.GlyphFile = RecordFile::Open(installed, kGlyphRecordLength, RecordFile::Mode::Read);
+            if (LoadGlyph(program.Script, 59) && program.Script.GlyphFile->RecordCount() >= 300) {
+                program.Script.Field.Cache = GlyphCache{};
                 return;
             }
         }
@@ -47,13 +47,13 @@ struct Bench {
 
 void BM_LoadGlyphCached(benchmark::State& state) {
     Bench b;
-    for (CharNum c = 1; c <= 50; ++c) LoadGlyph(b.program, c);
+    for (CharNum c = 1; c <= 50; ++c) LoadGlyph(b.program.Script, c);
     CharNum c = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadGlyph(b.program, c));
+        benchmark::DoNotOptimize(LoadGlyph(b.program.Script, c));
         c = c == 50 ? 1 : static_cast<CharNum>(c + 1);
     }
-    state.counters["records read"] = static_cast<double>(b.program.Field.Cache.RecordsRead);
+    state.counters["records read"] = static_cast<double>(b.program.Script.Field.Cache.RecordsRead);
 }
 BENCHMARK(BM_LoadGlyphCached);
 
@@ -62,10 +62,10 @@ void BM_LoadGlyphUncached(benchmark::State& state) {
     Bench b;
     CharNum c = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadGlyph(b.program, c));
+        benchmark::DoNotOptimize(LoadGlyph(b.program.Script, c));
         c = c == 200 ? 1 : static_cast<CharNum>(c + 1);
     }
-    state.counters["reads per load"] = benchmark::Counter(static_cast<double>(b.program.Field.Cache.RecordsRead),
+    state.counters["reads per load"] = benchmark::Counter(static_cast<double>(b.program.Script.Field.Cache.RecordsRead),
                                                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadGlyphUncached);
@@ -92,13 +92,13 @@ void RenderLongText(benchmark::State& state, bool busy) {
     for (auto _ : state) {
         state.PauseTiming();
         pic.Clear();
-        b.program.Field.PenX = 0;
-        b.program.Field.PenY = 0;
-        b.program.Field.FieldBusy = busy;
+        b.program.Script.Field.PenX = 0;
+        b.program.Script.Field.PenY = 0;
+        b.program.Script.Field.FieldBusy = busy;
         state.ResumeTiming();
-        RenderMarkup(b.program, markup, pic);
+        RenderMarkup(b.program.Script, markup, pic);
     }
-    state.counters["lines"] = b.program.Field.LineCount;
+    state.counters["lines"] = b.program.Script.Field.LineCount;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(markup.size()));
 }
 

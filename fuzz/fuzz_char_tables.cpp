@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.DataDir = dir;
     try {
         for (int script : {wendra::kScriptLatin, wendra::kScriptGreek}) {
-            program.Lang.CurrentScript = script;
+            program.Script.CurrentScript = script;
             for (int kind = 0; kind <= 12; ++kind) {
                 wendra::CharNum n = static_cast<wendra::CharNum>(1 + kind * 37);
-                wendra::ComposeAccent(program, n, kind);
+                wendra::ComposeAccent(program.Script, n, kind);
             }
         }
-        for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program, n);
-        wendra::ToUnicode16(program, bytes.substr(0, 64));
+        for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program.Script, n);
+        wendra::ToUnicode16(program.Script, bytes.substr(0, 64));
     } catch (const wendra::ProgramEnd&) {
     }
     return 0;

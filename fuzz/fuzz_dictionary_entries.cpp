@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput in = fuzz::SplitFuzzInput(data, size, 5);
     fuzz::FuzzProgram run;
     Program& program = run.Prog;
-    program.Lookup.LookupMode = kLookupFromEsperanto;
-    program.Lookup.UitvLatijns = (in.Flags & 1) != 0;
-    program.Lookup.BatchReading = (in.Flags & 2) != 0;
+    program.Data.Lookup.LookupMode = kLookupFromEsperanto;
+    program.Data.Lookup.UitvLatijns = (in.Flags & 1) != 0;
+    program.Data.Lookup.BatchReading = (in.Flags & 2) != 0;
     DictionarySet set;
     set.TargetTranscriptionKind = (in.Flags & 4) ? 2 : 0;
     set.Target.VO0 = std::move(in.Files[0]);
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.Target.TR0 = std::move(in.Files[3]);
     set.Target.TR1 = std::move(in.Files[4]);
     try {
-        LookupEsperantoWord(program, set, in.Key, 1 + in.Flags % kMaxResults);
+        LookupEsperantoWord(program.Data, set, in.Key, 1 + in.Flags % kMaxResults);
     } catch (const WendraError&) {
         // A record outside its file is reported to the caller; that is the expected outcome.
     }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput in = fuzz::SplitFuzzInput(data, size, 6);
     fuzz::FuzzProgram run;
     Program& program = run.Prog;
-    program.Lookup.LookupMode = (in.Flags & 1) ? kLookupBetweenLanguages : kLookupIntoEsperanto;
+    program.Data.Lookup.LookupMode = (in.Flags & 1) ? kLookupBetweenLanguages : kLookupIntoEsperanto;
     DictionarySet set;
     set.Source.ES0 = std::move(in.Files[0]);
     set.Source.ES1 = std::move(in.Files[1]);
@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.Source.VO1 = std::move(in.Files[4]);
     set.Source.VO2 = std::move(in.Files[5]);
     try {
-        if (program.Lookup.LookupMode == kLookupIntoEsperanto) {
-            LookupNationalWord(program, set, in.Key);
+        if (program.Data.Lookup.LookupMode == kLookupIntoEsperanto) {
+            LookupNationalWord(program.Data, set, in.Key);
         } else {
             // The source's entry files stand in for the target's.
             set.Target.VO0 = fuzz::CopyOf(*set.Source.VO0);
             set.Target.VO1 = fuzz::CopyOf(*set.Source.VO1);
             set.Target.VO2 = fuzz::CopyOf(*set.Source.VO2);
-            LookupViaEsperanto(program, set, in.Key);
+            LookupViaEsperanto(program.Data, set, in.Key);
         }
     } catch (const WendraError&) {
         // Records outside their files are reported to the caller.

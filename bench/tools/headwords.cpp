@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             EntryRecord e = ReadEntryRecord(*vo0, n);
             CharText word = StoredToNumbers(ReadStoredText(*vo1, e.HeadwordPos, e.HeadwordLen));
             if (word.empty()) continue;
-            std::printf("%s\n", lookup_internal::Utf8Of(program, word).c_str());
+            std::printf("%s\n", lookup_internal::Utf8Of(program.Script, word).c_str());
             ++printed;
         }
     } catch (const WendraError& e) {

@@ -1,9 +1,9 @@
 #include "app/main_win.h"
 
 #include "app/program.h"
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 #include "data/languages.h"
-#include "data/window_positions.h"
+#include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -78,21 +78,21 @@ MenuItem& MainWin::SubstitutionItem(Substitution s) {
 
 bool& MainWin::SubstitutionSwitch(Substitution s) {
     switch (s) {
-    case kAA: return program_.SubstAA;
-    case kAE: return program_.SubstAE;
-    case kIJ: return program_.SubstIJ;
-    case kOE: return program_.SubstOE;
-    case kUE: return program_.SubstUE;
+    case kAA: return program_.Script.Subst.SubstAA;
+    case kAE: return program_.Script.Subst.SubstAE;
+    case kIJ: return program_.Script.Subst.SubstIJ;
+    case kOE: return program_.Script.Subst.SubstOE;
+    case kUE: return program_.Script.Subst.SubstUE;
     case kRR: break;
     }
-    return program_.SubstRR;
+    return program_.Script.Subst.SubstRR;
 }
 
 void MainWin::StartSession() {
     HourglassPointer hourglass(program_.UI);
     std::string handling;
     try {
-        program_.ProgramTitle = "Wendra 4.2";
+        program_.ProgramTitle = kProgramTitle;
         program_.Windows.MessageTitle = program_.ProgramTitle;
         ScreenInfo screen = program_.UI.Screen();
         program_.PixelSize = screen.TwipsPerPixel > 0 ? screen.TwipsPerPixel : 15;
@@ -101,14 +101,14 @@ void MainWin::StartSession() {
 
         // The default code is read again by the language list; asking here keeps the order of
         // the start-up steps (it also stores the decimal separator).
-        DefaultLanguageCode(program_);
+        DefaultLanguageCode(program_.Data);
         program_.CommandOptions = program_.Env.Get("WDRCOM");
         if (program_.DataDir.empty()) program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
         program_.HelpFile = program_.DataDir + "WENDRA.HLP";
         program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"), program_.Env.ProgramDir());
 
         handling = program_.DataDir + "VORTARO.GEG";
-        LoadLanguageTable(program_, VanTaal, NaarTaal);
+        LoadLanguageTable(program_.Data, VanTaal, NaarTaal);
 
         handling = program_.DataDir + "UTEXT.TEK";
         if (!FileExists(handling)) {
@@ -116,10 +116,10 @@ void MainWin::StartSession() {
             program_.Windows.Unload(WindowKind::MainWin);
             program_.End();
         }
-        program_.GlyphFile = RecordFile::Open(handling, 49, RecordFile::Mode::Read);
+        program_.Script.GlyphFile = RecordFile::Open(handling, 49, RecordFile::Mode::Read);
 
-        program_.SubstIJ = program_.SubstAE = program_.SubstOE = true;
-        program_.SubstAA = program_.SubstUE = program_.SubstRR = true;
+        program_.Script.Subst.SubstIJ = program_.Script.Subst.SubstAE = program_.Script.Subst.SubstOE = true;
+        program_.Script.Subst.SubstAA = program_.Script.Subst.SubstUE = program_.Script.Subst.SubstRR = true;
         for (int s = kAA; s <= kRR; ++s) SubstitutionItem(static_cast<Substitution>(s)).Checked = true;
 
         handling = program_.DataDir + "WENDRA.WCR";
@@ -158,9 +158,9 @@ void MainWin::OpenDictionary() {
         program_.Message("You cannot select Esperanto here.");
         return;
     }
-    const auto& table = program_.Lang.LanguageTable;
-    if (VanTaal.ListIndex < static_cast<int>(table.size())) program_.Lang.SourceCode = table[VanTaal.ListIndex].Code;
-    if (NaarTaal.ListIndex < static_cast<int>(table.size())) program_.Lang.TargetCode = table[NaarTaal.ListIndex].Code;
+    const auto& table = program_.Data.Lang.LanguageTable;
+    if (VanTaal.ListIndex < static_cast<int>(table.size())) program_.SourceCode = table[VanTaal.ListIndex].Code;
+    if (NaarTaal.ListIndex < static_cast<int>(table.size())) program_.TargetCode = table[NaarTaal.ListIndex].Code;
     OpenOther(WindowKind::DictWin);
 }
 
@@ -225,7 +225,7 @@ bool MainWin::ExecuteCommand(const std::string& command) {
     if (!IsAcceptedCommand(command)) return false;
     std::vector<std::string> fields = SplitFields(command);
     if (fields[0] == "Run") return true;
-    const auto& table = program_.Lang.LanguageTable;
+    const auto& table = program_.Data.Lang.LanguageTable;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].Code == fields[1]) {
             VanTaal.ListIndex = static_cast<int>(i);
@@ -238,13 +238,13 @@ bool MainWin::ExecuteCommand(const std::string& command) {
             break;
         }
     }
-    program_.PendingDdeLookup = true;
+    program_.Data.Lookup.PendingDdeLookup = true;
     // The dictionary window may already be open for another pair: it is closed first, so that
     // the command's pair takes effect.
     if (program_.Windows.Find(WindowKind::DictWin)) program_.Windows.Unload(WindowKind::DictWin);
     OpenDictionary();
     // A pending lookup is only for the dictionary window this command opened.
-    if (!program_.Windows.Find(WindowKind::DictWin)) program_.PendingDdeLookup = false;
+    if (!program_.Windows.Find(WindowKind::DictWin)) program_.Data.Lookup.PendingDdeLookup = false;
     program_.Windows.Changed(*this);
     return true;
 }

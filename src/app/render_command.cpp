@@ -3,7 +3,7 @@
 #include "app/console_shell.h"
 #include "app/main_win.h"
 #include "app/program.h"
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
 #include "script/text_field.h"
@@ -43,11 +43,11 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 // Sets the pen where a text in `script` starts on `surface`.
 void StartText(Program& program, int script, const Picture& surface) {
-    TextField& f = program.Field;
-    program.Lang.CurrentScript = script;
+    TextField& f = program.Script.Field;
+    program.Script.CurrentScript = script;
     f.CharCount = 0;
     f.PenY = 0;
-    f.PenX = script == kScriptHebrew || script == kScriptArabic ? RightToLeftStart(program, surface) : 0;
+    f.PenX = script == kScriptHebrew || script == kScriptArabic ? RightToLeftStart(program.Script, surface) : 0;
 }
 
 int LastInkedRow(const Picture& pic) {
@@ -67,7 +67,7 @@ void PrintRenderUsage() {
 } // namespace
 
 Picture RenderToPicture(Program& program, const RenderRequest& request) {
-    TextField& f = program.Field;
+    TextField& f = program.Script.Field;
     const int ps = std::max(1, program.PixelSize);
     Picture pic;
     {
@@ -75,11 +75,11 @@ Picture RenderToPicture(Program& program, const RenderRequest& request) {
         // First measure on a picture without rows, then draw on one as high as the text needs.
         Picture measure(request.Width, 0);
         StartText(program, request.Script, measure);
-        RenderMarkup(program, request.Markup, measure);
+        RenderMarkup(program.Script, request.Markup, measure);
         const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1;
         pic = Picture(request.Width, height);
         StartText(program, request.Script, pic);
-        RenderMarkup(program, request.Markup, pic);
+        RenderMarkup(program.Script, request.Markup, pic);
     }
     // Whole lines down to the last one with ink; row 0 stays as the top margin.
     const int lastInk = LastInkedRow(pic);
@@ -165,7 +165,7 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
         return 1;
     }
     try {
-        program.GlyphFile = RecordFile::Open(fontPath, 49, RecordFile::Mode::Read);
+        program.Script.GlyphFile = RecordFile::Open(fontPath, 49, RecordFile::Mode::Read);
         RenderToPicture(program, request).Scaled(zoom).SavePng(positional[1]);
     } catch (const WendraError& e) {
         std::fprintf(stderr, "wendra render: %s\n", e.what());

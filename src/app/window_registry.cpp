@@ -11,10 +11,10 @@ namespace wendra {
 
 void RegisterWindows(Program& program) {
     program.Windows.Register(WindowKind::MainWin, [&program] { return std::make_unique<MainWin>(program); });
-    RegisterKeyConfigWindow(program);
-    RegisterDictWin(program);
-    RegisterEntryForms(program);
-    RegisterEspFlexion(program);
+    RegisterKeyConfigWindow(program.Script);
+    RegisterDictWin(program.Data);
+    RegisterEntryForms(program.Data, program.Entry);
+    RegisterEspFlexion(program.Data, program.Entry);
 }
 
 } // namespace wendra

@@ -1,8 +1,8 @@
 #include "data/dictionary_set.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 #include "data/esperanto_db.h"
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 #include "data/languages.h"
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -19,11 +19,11 @@ namespace wendra {
 namespace {
 
 // Opens one file of the set; a failure goes to the fatal open-error report naming it.
-std::unique_ptr<ByteFile> OpenSetFile(Program& program, const std::string& path) {
+std::unique_ptr<ByteFile> OpenSetFile(DataState& data, const std::string& path) {
     try {
         return ByteFile::Open(path);
     } catch (const WendraError& e) {
-        ReportOpenError(program, path, e.Number());
+        ReportOpenError(data.S, path, e.Number());
     }
 }
 
@@ -32,17 +32,17 @@ struct FileSpec {
     const char* Extension;
 };
 
-void OpenFiles(Program& program, LanguageFiles& files, const std::string& stem,
+void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem,
                std::initializer_list<FileSpec> specs) {
-    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(program, stem + spec.Extension);
+    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem + spec.Extension);
 }
 
 // Directory and file base of a language: the stem to which the extensions are appended. A
 // file base that is not a plain file name is refused before it reaches a path.
-std::string FileStemOf(Program& program, const std::string& code) {
-    std::string base = FileBaseOf(program, code);
-    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(program, base, kErrBadFileName);
-    return LanguageDir(program, base) + base;
+std::string FileStemOf(DataState& data, const std::string& code) {
+    std::string base = FileBaseOf(data, code);
+    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(data.S, base, kErrBadFileName);
+    return LanguageDir(data, base) + base;
 }
 
 // A hint that the byte at 1-based `pos` is read soon.
@@ -115,7 +115,7 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
 // True when the ambiguity filter rejects a headword: the Ambig table holds its Latin letters
 // with the case flag of its initial, unless the target is Esperanto and the row's definition
 // begins with "*".
-bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, std::span<const CharNum> headword) {
+bool IsRejectedAsAmbiguous(const DataState& data, const AmbiguousWords& words, std::span<const CharNum> headword) {
     // The key: the case flag, then the letters (from the table of common numbers, else
     // converted one by one).
     std::array<char, 1 + kMaxTextChars> key;
@@ -127,7 +127,7 @@ bool IsRejectedAsAmbiguous(const Program& program, const AmbiguousWords& words, 
     key[0] = CaseFlagOf(std::string_view(key.data() + 1, length));
     auto it = words.Defs.find(std::string_view(key.data(), 1 + length));
     if (it == words.Defs.end()) return false;
-    return !(program.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
+    return !(data.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }
 
 // Steps 1 and 2 of the national-word lookup on one language's index files: the headwords (and
@@ -198,8 +198,8 @@ std::int64_t FindTargetEntry(const DictionarySet& set, std::span<const CharNum> 
 }
 
 // The place-name files, opened for one lookup. False when the set is absent.
-bool OpenPlaceNames(const Program& program, LanguageFiles& files, bool withIndex) {
-    const std::string stem = program.DataDir + kPlaceNameBase;
+bool OpenPlaceNames(const DataState& data, LanguageFiles& files, bool withIndex) {
+    const std::string stem = data.S.DataDir + kPlaceNameBase;
     try {
         if (withIndex) {
             files.ES0 = ByteFile::Open(stem + kExtIndex);
@@ -216,17 +216,17 @@ bool OpenPlaceNames(const Program& program, LanguageFiles& files, bool withIndex
     return true;
 }
 
-bool PlaceNameSetEmpty(const Program& program, const char* extension) {
-    auto path = FindCaseInsensitive(program.DataDir + kPlaceNameBase + extension);
+bool PlaceNameSetEmpty(const DataState& data, const char* extension) {
+    auto path = FindCaseInsensitive(data.S.DataDir + kPlaceNameBase + extension);
     if (!path) return false; // an absent set is reported when it is opened
     std::error_code ec;
     return std::filesystem::file_size(*path, ec) == 0 && !ec;
 }
 
 // Reads result k's text (translation or transcription) of target .VO0 record p.
-void ReadTargetText(const Program& program, DictionarySet& set, std::int64_t p, int k) {
+void ReadTargetText(const DataState& data, DictionarySet& set, std::int64_t p, int k) {
     std::span<const std::uint8_t> text;
-    if (TranscriptionUsed(program, set)) {
+    if (TranscriptionUsed(data, set)) {
         TranscriptionRecord tr = ReadTranscriptionRecord(*set.Target.TR0, p);
         text = ReadStoredText(*set.Target.TR1, tr.TextPos, tr.TextLen);
     } else {
@@ -256,25 +256,25 @@ void DictionarySet::Close() {
     Ambiguities = {};
 }
 
-void OpenDictionarySet(Program& program, DictionarySet& set, bool practice) {
+void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     set.Close();
-    LanguageState& lang = program.Lang;
-    LookupFlags& flags = program.Lookup;
-    flags.IntoEsperanto = lang.TargetCode == "ES";
-    if (flags.IntoEsperanto) lang.TargetCode = lang.SourceCode;
-    const std::string& source = lang.SourceCode;
-    const std::string& target = lang.TargetCode;
+    Session& session = data.S;
+    LookupFlags& flags = data.Lookup;
+    flags.IntoEsperanto = session.TargetCode == "ES";
+    if (flags.IntoEsperanto) session.TargetCode = session.SourceCode;
+    const std::string& source = session.SourceCode;
+    const std::string& target = session.TargetCode;
     set.Source.Code = source;
     set.Target.Code = target;
 
     if (practice) {
         std::string name = target + "-" + source + ".ERR";
-        std::string path = program.DataDir + name;
-        if (!IsPlainFileName(name)) ReportOpenError(program, path, kErrBadFileName);
+        std::string path = data.S.DataDir + name;
+        if (!IsPlainFileName(name)) ReportOpenError(data.S, path, kErrBadFileName);
         try {
             set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
         } catch (const WendraError& e) {
-            ReportOpenError(program, path, e.Number());
+            ReportOpenError(data.S, path, e.Number());
         }
         std::array<std::uint8_t, 4> first{};
         set.ErrorFile->Read(1, first);
@@ -284,11 +284,11 @@ void OpenDictionarySet(Program& program, DictionarySet& set, bool practice) {
     using L = LanguageFiles;
     if (source == "ES") {
         flags.LookupMode = kLookupFromEsperanto;
-        OpenFiles(program, set.Target, FileStemOf(program, target),
+        OpenFiles(data, set.Target, FileStemOf(data, target),
                   {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}, {&L::VO2, kExtTranslations}});
     } else if (source == target) {
         flags.LookupMode = kLookupIntoEsperanto;
-        OpenFiles(program, set.Source, FileStemOf(program, source),
+        OpenFiles(data, set.Source, FileStemOf(data, source),
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
@@ -297,29 +297,29 @@ void OpenDictionarySet(Program& program, DictionarySet& set, bool practice) {
                    {&L::VO2, kExtTranslations}});
     } else {
         flags.LookupMode = kLookupBetweenLanguages;
-        std::string sourceStem = FileStemOf(program, source);
-        std::string targetStem = FileStemOf(program, target);
-        OpenFiles(program, set.Source, sourceStem,
+        std::string sourceStem = FileStemOf(data, source);
+        std::string targetStem = FileStemOf(data, target);
+        OpenFiles(data, set.Source, sourceStem,
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
                    {&L::ES1, kExtIndexWords},
                    {&L::VO1, kExtHeadwords}});
-        OpenFiles(program, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
-        if (practice) OpenFiles(program, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
-        OpenFiles(program, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(data, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
+        if (practice) OpenFiles(data, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(data, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
     }
 
     set.TargetTranscriptionKind = TranscriptionKind(target);
     flags.TranscriptionOpen = set.TargetTranscriptionKind > 0;
     if (flags.TranscriptionOpen)
-        OpenFiles(program, set.Target, FileStemOf(program, target),
+        OpenFiles(data, set.Target, FileStemOf(data, target),
                   {{&L::TR0, kExtTranscriptions}, {&L::TR1, kExtTranscriptionTexts}});
     set.Results.Clear();
 }
 
-bool TranscriptionUsed(const Program& program, const DictionarySet& set) {
-    const LookupFlags& f = program.Lookup;
+bool TranscriptionUsed(const DataState& data, const DictionarySet& set) {
+    const LookupFlags& f = data.Lookup;
     return !f.BatchReading && !f.IntoEsperanto && set.TargetTranscriptionKind == 2 && (f.UitvLatijns || f.UitvPhonetic) &&
            set.Target.TR0 && set.Target.TR1;
 }
@@ -333,11 +333,11 @@ void MarkNotFound(DictionarySet& set, int resultNumber) {
     set.Results.TranslationLengths[resultNumber] = static_cast<int>(2 * kMarkChars);
 }
 
-bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
+bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
     if (resultNumber < 1 || resultNumber > kMaxResults) return false;
     std::int64_t p = FindTargetEntry(set, word);
     if (p == 0) return false;
-    ReadTargetText(program, set, p, resultNumber);
+    ReadTargetText(data, set, p, resultNumber);
     set.Results.ResultRecords[resultNumber + 1] = static_cast<std::int32_t>(p);
     return true;
 }
@@ -357,18 +357,18 @@ bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span
     }
 }
 
-void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    const bool intoEsperanto = program.Lookup.LookupMode == kLookupIntoEsperanto;
+    const bool intoEsperanto = data.Lookup.LookupMode == kLookupIntoEsperanto;
     ReadIndexedEntries(set.Source, r, word, intoEsperanto);
-    if (r.ResultCount <= 0 || program.Lookup.BatchReading || !set.Tables.Ambig) return;
+    if (r.ResultCount <= 0 || data.Lookup.BatchReading || !set.Tables.Ambig) return;
 
     const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
     if (ambiguous.Defs.empty()) return;
     std::array<bool, kMaxResults + 1> rejected{};
     int marked = 0;
     for (int k = 1; k <= r.ResultCount; ++k) {
-        if (IsRejectedAsAmbiguous(program, ambiguous, r.ResultHeadwords[k])) {
+        if (IsRejectedAsAmbiguous(data, ambiguous, r.ResultHeadwords[k])) {
             rejected[k] = true;
             ++marked;
         }
@@ -377,10 +377,10 @@ void LookupNationalWord(Program& program, DictionarySet& set, std::span<const Ch
     if (marked > 0 && r.ResultCount > 1) RemoveResults(r, rejected);
 }
 
-void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    LookupNationalWord(program, set, word);
-    if (program.Lookup.SourceUserDictOpen) AddUserDictMatches(program, set, word);
+    LookupNationalWord(data, set, word);
+    if (data.Lookup.SourceUserDictOpen) AddUserDictMatches(data, set, word);
 
     for (int i = 1; i <= r.Stored(); ++i) {
         std::span<const CharNum> headword = r.ResultHeadwords[i];
@@ -389,43 +389,43 @@ void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const Ch
             headword.back() <= kLastHomonymDigit)
             p = FindTargetEntry(set, headword.first(headword.size() - 1));
         if (p != 0) {
-            ReadTargetText(program, set, p, i);
+            ReadTargetText(data, set, p, i);
         } else {
             MarkNotFound(set, i);
             r.TranslationLengths[i] = 2;
         }
     }
-    if (program.Lookup.TargetUserDictOpen) {
+    if (data.Lookup.TargetUserDictOpen) {
         const int count = r.Stored();
-        for (int i = 1; i <= count; ++i) AddUserDictTranslation(program, set, i);
+        for (int i = 1; i <= count; ++i) AddUserDictTranslation(data, set, i);
     }
 }
 
-void LookupPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    LookupFlags& flags = program.Lookup;
-    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(program, kExtIndex)) {
+    LookupFlags& flags = data.Lookup;
+    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(data, kExtIndex)) {
         flags.PlaceNamesEmpty = true;
         r.Clear();
         return;
     }
     LanguageFiles places;
-    if (!OpenPlaceNames(program, places, true)) {
+    if (!OpenPlaceNames(data, places, true)) {
         r.Clear();
         return;
     }
     ReadIndexedEntries(places, r, word, true);
 }
 
-bool LookupEsperantoPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
-    LookupFlags& flags = program.Lookup;
+bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
+    LookupFlags& flags = data.Lookup;
     if (resultNumber < 1 || resultNumber > kMaxResults) return false;
-    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(program, kExtEntries)) {
+    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(data, kExtEntries)) {
         flags.EsperantoPlaceNamesEmpty = true;
         return false;
     }
     LanguageFiles places;
-    if (!OpenPlaceNames(program, places, false)) return false;
+    if (!OpenPlaceNames(data, places, false)) return false;
     std::int64_t p = BinarySearch(*places.VO0, *places.VO1, SearchedFile::Entries, MakeSearchKey(word));
     if (p == 0) return false;
     EntryRecord e = ReadEntryRecord(*places.VO0, p);
@@ -433,7 +433,7 @@ bool LookupEsperantoPlaceName(Program& program, DictionarySet& set, std::span<co
     return true;
 }
 
-void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const CharNum> word) {
+void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
     Table* table = set.Tables.SourceUserDict;
     if (!table) return;
     ResultList& r = set.Results;
@@ -445,7 +445,7 @@ void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const Ch
         if (table->Field(db::kVertaling).AsText() != letters) break;
         ++count;
         SetHeadword(r, count, EsperantoLettersToNumbers(table->Field(db::kUserEsperanto).AsText()));
-        if (program.Lookup.LookupMode == kLookupIntoEsperanto)
+        if (data.Lookup.LookupMode == kLookupIntoEsperanto)
             SetTranslation(r, count, LettersToNumbers(letters));
         else
             SetTranslation(r, count, {});
@@ -455,7 +455,7 @@ void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const Ch
     SetCount(r, count == 0 ? r.ResultCount : count);
 }
 
-void AddUserDictTranslation(Program& /*program*/, DictionarySet& set, int resultNumber) {
+void AddUserDictTranslation(DataState& /*data*/, DictionarySet& set, int resultNumber) {
     Table* table = set.Tables.TargetUserDict;
     ResultList& r = set.Results;
     if (!table || resultNumber < 1 || resultNumber > r.Stored() || r.Stored() >= kMaxResults) return;

@@ -22,7 +22,7 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
 class Table;
 
 inline constexpr int kMaxResults = 60;
@@ -35,7 +35,7 @@ enum LookupModeValue : int {
     kLookupBetweenLanguages = 3,
 };
 
-// The run-wide lookup flags (Program::Lookup).
+// The run-wide lookup flags (DataState::Lookup).
 struct LookupFlags {
     int LookupMode = 0;
     bool IntoEsperanto = false;
@@ -51,6 +51,9 @@ struct LookupFlags {
     // The place-name set was found empty; later place-name lookups return -1 at once.
     bool PlaceNamesEmpty = false;
     bool EsperantoPlaceNamesEmpty = false;
+    // Set by an "OpenDict" command: the dictionary window looks up the word on the clipboard
+    // when it is next activated.
+    bool PendingDdeLookup = false;
 };
 
 // The files of one language that belong to the open set (null when not open).
@@ -111,27 +114,27 @@ struct DictionarySet {
     void Close();
 };
 
-// Opens the set for Program::Lang's SourceCode and TargetCode (TargetCode "ES" becomes the
+// Opens the set for the session's SourceCode and TargetCode (TargetCode "ES" becomes the
 // source code) and sets LookupMode, IntoEsperanto and TranscriptionOpen. A file that cannot be
 // opened goes to the fatal open-error report naming it (which ends the program for missing
 // files); other errors are raised again.
-void OpenDictionarySet(Program& program, DictionarySet& set, bool practice);
+void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice);
 
 // Modes 2 and 3, first step: the Esperanto headwords of a word of the source language.
-void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word);
+void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 // Mode 3: the source word's headwords with their translations in the target language.
-void LookupViaEsperanto(Program& program, DictionarySet& set, std::span<const CharNum> word);
+void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 // Mode 1: the translation of an Esperanto word into result `resultNumber` (and its .VO0
 // record into ResultRecords); true when found. The count is the caller's.
-bool LookupEsperantoWord(Program& program, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
+bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
 // False when no entry of the target's files can begin with `word` followed by more: the entry
 // after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an
 // entry such as a numbered homonym of the word could only lie there. True when it may.
 bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span<const CharNum> word);
 // The place-name set: a word's Esperanto place names with their texts (results and count).
-void LookupPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word);
+void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 // The place-name text of an Esperanto word into result `resultNumber`; true when found.
-bool LookupEsperantoPlaceName(Program& program, DictionarySet& set, std::span<const CharNum> word,
+bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word,
                               int resultNumber = 1);
 // The translation of result k becomes "?" followed by blanks up to 120 characters.
 void MarkNotFound(DictionarySet& set, int resultNumber);
@@ -139,10 +142,10 @@ void MarkNotFound(DictionarySet& set, int resultNumber);
 // User dictionary steps. U1: the source user dictionary's reverse matches of the typed word,
 // appended after the existing results. U2: for result `resultNumber` the target user
 // dictionary's translation of its headword, appended as a new result.
-void AddUserDictMatches(Program& program, DictionarySet& set, std::span<const CharNum> word);
-void AddUserDictTranslation(Program& program, DictionarySet& set, int resultNumber);
+void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word);
+void AddUserDictTranslation(DataState& data, DictionarySet& set, int resultNumber);
 
 // True when the transcription replaces the translation text in the target's results.
-bool TranscriptionUsed(const Program& program, const DictionarySet& set);
+bool TranscriptionUsed(const DataState& data, const DictionarySet& set);
 
 } // namespace wendra

@@ -1,8 +1,8 @@
 #include "data/esperanto_db.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 #include "data/dictionary_set.h"
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/errors.h"
@@ -10,19 +10,19 @@
 
 namespace wendra {
 
-std::string EsperantoDatabasePath(const Program& program) { return program.DataDir + kEsperantoDatabaseFile; }
+std::string EsperantoDatabasePath(const DataState& data) { return data.S.DataDir + kEsperantoDatabaseFile; }
 
-std::string LanguageDatabasePath(const Program& program, const std::string& code) {
-    std::string base = FileBaseOf(program, code);
+std::string LanguageDatabasePath(const DataState& data, const std::string& code) {
+    std::string base = FileBaseOf(data, code);
     if (!base.empty() && !IsPlainFileName(base)) return {};
-    return LanguageDir(program, base) + base + ".MDB";
+    return LanguageDir(data, base) + base + ".MDB";
 }
 
-std::string UserDictionaryPath(const Program& program, const std::string& code) {
+std::string UserDictionaryPath(const DataState& data, const std::string& code) {
     std::string name = UserDictFileName(code);
-    std::string base = FileBaseOf(program, code);
+    std::string base = FileBaseOf(data, code);
     if (!IsPlainFileName(name) || (!base.empty() && !IsPlainFileName(base))) return {};
-    return LanguageDir(program, base) + name;
+    return LanguageDir(data, base) + name;
 }
 
 bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys) {
@@ -69,25 +69,25 @@ namespace {
 // database of this program is reported with the engine's message, which names it and says
 // what it is; every other failure goes to the fatal open-error report.
 template <class Open>
-auto Trapped(Program& program, const std::string& path, Open&& open) -> decltype(open()) {
+auto Trapped(DataState& data, const std::string& path, Open&& open) -> decltype(open()) {
     try {
         return open();
     } catch (const WendraError& e) {
         if (e.Number() == kErrNotADatabase) {
-            program.Message(e.what(), MsgIcon::Stop);
-            program.End();
+            data.S.Message(e.what(), MsgIcon::Stop);
+            data.S.End();
         }
-        ReportOpenError(program, path, e.Number());
+        ReportOpenError(data.S, path, e.Number());
     }
 }
 
-Database OpenDatabaseAt(Program& program, const std::string& path, const std::string& what, bool readOnly) {
-    if (path.empty()) ReportOpenError(program, what, kErrBadFileName);
-    return Trapped(program, path, [&] { return Database::Open(path, false, readOnly); });
+Database OpenDatabaseAt(DataState& data, const std::string& path, const std::string& what, bool readOnly) {
+    if (path.empty()) ReportOpenError(data.S, what, kErrBadFileName);
+    return Trapped(data, path, [&] { return Database::Open(path, false, readOnly); });
 }
 
-Table OpenTableOf(Program& program, Database& db, const char* name, bool readOnly, const char* index) {
-    return Trapped(program, db.Path(), [&] {
+Table OpenTableOf(DataState& data, Database& db, const char* name, bool readOnly, const char* index) {
+    return Trapped(data, db.Path(), [&] {
         Table t = db.OpenTable(name, readOnly);
         if (index) t.SetIndex(index);
         return t;
@@ -95,62 +95,62 @@ Table OpenTableOf(Program& program, Database& db, const char* name, bool readOnl
 }
 
 // A user dictionary, when its file exists: opened read-only with UserDict on `index`.
-bool OpenUserDictionary(Program& program, const std::string& code, Database& db, Table& table, const char* index) {
-    std::string path = UserDictionaryPath(program, code);
+bool OpenUserDictionary(DataState& data, const std::string& code, Database& db, Table& table, const char* index) {
+    std::string path = UserDictionaryPath(data, code);
     if (path.empty() || !FileExists(path)) return false;
-    db = OpenDatabaseAt(program, path, path, true);
-    table = OpenTableOf(program, db, db::kUserDict, true, index);
+    db = OpenDatabaseAt(data, path, path, true);
+    table = OpenTableOf(data, db, db::kUserDict, true, index);
     return true;
 }
 
 } // namespace
 
-void OpenEsperantoAndSource(Program& program, DictionaryDatabases& dbs) {
-    const std::string& source = program.Lang.SourceCode;
-    program.Lookup.SourceUserDictOpen = false;
-    dbs.EsperantoDb = OpenDatabaseAt(program, EsperantoDatabasePath(program), kEsperantoDatabaseFile, false);
-    dbs.EspTable = OpenTableOf(program, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
-    dbs.LangConfig = OpenTableOf(program, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
+void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs) {
+    const std::string& source = data.S.SourceCode;
+    data.Lookup.SourceUserDictOpen = false;
+    dbs.EsperantoDb = OpenDatabaseAt(data, EsperantoDatabasePath(data), kEsperantoDatabaseFile, false);
+    dbs.EspTable = OpenTableOf(data, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
+    dbs.LangConfig = OpenTableOf(data, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
     if (source == "ES") {
-        dbs.AltSpellings = OpenTableOf(program, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
+        dbs.AltSpellings = OpenTableOf(data, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
         dbs.BrowseEnabled = true;
         return;
     }
-    const std::string path = LanguageDatabasePath(program, source);
-    dbs.SourceDb = OpenDatabaseAt(program, path, FileBaseOf(program, source), false);
-    dbs.AltSpellings = OpenTableOf(program, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
-    dbs.BrowseEnabled = !CheckSortIndex(program, path, dbs.SourceDb, source) && HasSortedDatabase(source);
-    program.Lookup.SourceUserDictOpen =
-        OpenUserDictionary(program, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
+    const std::string path = LanguageDatabasePath(data, source);
+    dbs.SourceDb = OpenDatabaseAt(data, path, FileBaseOf(data, source), false);
+    dbs.AltSpellings = OpenTableOf(data, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
+    dbs.BrowseEnabled = !CheckSortIndex(data, path, dbs.SourceDb, source) && HasSortedDatabase(source);
+    data.Lookup.SourceUserDictOpen =
+        OpenUserDictionary(data, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
 }
 
-void OpenAmbig(Program& program, DictionaryDatabases& dbs) {
-    dbs.Ambig = OpenTableOf(program, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
-    program.Lookup.TargetIsEsperanto = program.Lang.TargetCode == "ES";
+void OpenAmbig(DataState& data, DictionaryDatabases& dbs) {
+    dbs.Ambig = OpenTableOf(data, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
+    data.Lookup.TargetIsEsperanto = data.S.TargetCode == "ES";
 }
 
-void OpenTarget(Program& program, DictionaryDatabases& dbs) {
-    const std::string& target = program.Lang.TargetCode;
-    program.Lookup.TargetUserDictOpen = false;
-    const std::string path = LanguageDatabasePath(program, target);
-    dbs.TargetDb = OpenDatabaseAt(program, path, FileBaseOf(program, target), false);
-    dbs.TransTableOpen = !CheckSortIndex(program, path, dbs.TargetDb, target);
+void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
+    const std::string& target = data.S.TargetCode;
+    data.Lookup.TargetUserDictOpen = false;
+    const std::string path = LanguageDatabasePath(data, target);
+    dbs.TargetDb = OpenDatabaseAt(data, path, FileBaseOf(data, target), false);
+    dbs.TransTableOpen = !CheckSortIndex(data, path, dbs.TargetDb, target);
     if (dbs.TransTableOpen) {
-        const std::string table = FileBaseOf(program, target);
-        dbs.TransTable = OpenTableOf(program, dbs.TargetDb, table.c_str(), true, db::kIndex1);
+        const std::string table = FileBaseOf(data, target);
+        dbs.TransTable = OpenTableOf(data, dbs.TargetDb, table.c_str(), true, db::kIndex1);
     }
     if (target != "ES") {
-        program.Lookup.TargetUserDictOpen =
-            OpenUserDictionary(program, target, dbs.TargetUserDb, dbs.TargetUserDict, db::kUserEsperanto);
+        data.Lookup.TargetUserDictOpen =
+            OpenUserDictionary(data, target, dbs.TargetUserDb, dbs.TargetUserDict, db::kUserEsperanto);
     }
 }
 
-void OpenDictionaryDatabases(Program& program, DictionaryDatabases& dbs,
+void OpenDictionaryDatabases(DataState& data, DictionaryDatabases& dbs,
                              const std::function<void()>& openDictionaryFiles) {
-    OpenEsperantoAndSource(program, dbs);
-    OpenAmbig(program, dbs);
+    OpenEsperantoAndSource(data, dbs);
+    OpenAmbig(data, dbs);
     if (openDictionaryFiles) openDictionaryFiles();
-    OpenTarget(program, dbs);
+    OpenTarget(data, dbs);
 }
 
 } // namespace wendra

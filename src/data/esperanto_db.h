@@ -13,7 +13,7 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
 struct LookupTables;
 
 inline constexpr const char* kEsperantoDatabaseFile = "ESPERANT.MDB";
@@ -52,9 +52,9 @@ inline constexpr const char* kVertaling = "Vertaling";     // field and index
 // Where the databases are: the data directory's ESPERANT.MDB; language directory + file base
 // + ".MDB"; language directory + the user dictionary file name of the code. A file base or
 // code that would not make a plain file name gives "" (the caller reports the file as missing).
-std::string EsperantoDatabasePath(const Program& program);
-std::string LanguageDatabasePath(const Program& program, const std::string& code);
-std::string UserDictionaryPath(const Program& program, const std::string& code);
+std::string EsperantoDatabasePath(const DataState& data);
+std::string LanguageDatabasePath(const DataState& data, const std::string& code);
+std::string UserDictionaryPath(const DataState& data, const std::string& code);
 
 // An equality seek that wants the exact word: the index ignores case, so the record found may
 // hold the word with another capital (the same word with a capital initial comes first); the
@@ -91,7 +91,7 @@ struct DictionaryDatabases {
     void Bind(LookupTables& tables);
 };
 
-// The opening sequence of the dictionary window for Program::Lang's SourceCode and TargetCode:
+// The opening sequence of the dictionary window for the session's SourceCode and TargetCode:
 //   1. ESPERANT.MDB with Esperanto (index Entry) and LangConfig;
 //   2-3. the source side: for source Esperanto the Esperanto database's AltSpellings and
 //      browsing; otherwise the source language database with its AltSpellings, the sort index
@@ -106,12 +106,12 @@ struct DictionaryDatabases {
 // A failure goes to the fatal open-error report naming the file being opened; a file that is
 // not a database of this program (an old Jet file among them) is reported with the engine's
 // message naming it, and the program ends.
-void OpenDictionaryDatabases(Program& program, DictionaryDatabases& dbs,
+void OpenDictionaryDatabases(DataState& data, DictionaryDatabases& dbs,
                              const std::function<void()>& openDictionaryFiles = {});
 
 // The steps on their own, for callers that need part of them.
-void OpenEsperantoAndSource(Program& program, DictionaryDatabases& dbs); // steps 1 to 3
-void OpenAmbig(Program& program, DictionaryDatabases& dbs);              // step 4
-void OpenTarget(Program& program, DictionaryDatabases& dbs);             // steps 6 and 7
+void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs); // steps 1 to 3
+void OpenAmbig(DataState& data, DictionaryDatabases& dbs);              // step 4
+void OpenTarget(DataState& data, DictionaryDatabases& dbs);             // steps 6 and 7
 
 } // namespace wendra

@@ -1,7 +1,7 @@
 #include "data/languages.h"
 
-#include "app/program.h"
-#include "data/file_checks.h"
+#include "data/data_state.h"
+#include "platform/file_checks.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -86,24 +86,6 @@ bool IsSafeCode(const std::string& code) {
 
 } // namespace
 
-const char* KeyMapFileName(int script) {
-    static const char* const kNames[] = {"",           "CYRILLIC.KMP", "IRISHS.KMP",  "GREEKS.KMP",
-                                         "LATINS.KMP", "RUNIC.KMP",    "THAIS.KMP",   "LAOS.KMP",
-                                         "PHONETIC.KMP", "HEBREWS.KMP", "ARABICS.KMP", "NAGARI.KMP"};
-    return script >= 1 && script <= kScriptCount ? kNames[script] : "";
-}
-
-const char* AccentTableFileName(int script) {
-    switch (script) {
-    case kScriptCyrillic: return "CYRILLIC.DIA";
-    case kScriptIrish: return "IRISHS.DIA";
-    case kScriptGreek: return "GREEKS.DIA";
-    case kScriptLatin: return "LATINS.DIA";
-    case kScriptPhonetic: return "PHONETIC.DIA";
-    default: return "";
-    }
-}
-
 std::string CodeForLanguagePrefix(const std::string& prefix) {
     static const char* const kPrefixes[][2] = {
         {"af", "AF"}, {"be", "WR"}, {"bg", "BU"}, {"ca", "CA"}, {"cs", "TS"}, {"da", "DE"}, {"de", "DU"},
@@ -118,19 +100,19 @@ std::string CodeForLanguagePrefix(const std::string& prefix) {
     return "";
 }
 
-std::string DefaultLanguageCode(Program& program) {
-    program.Lang.DecimalSeparator = IntlProfileString(program.Env, "sDecimal", ".");
-    return CodeForLanguagePrefix(IntlProfileString(program.Env, "sLanguage", "eng"));
+std::string DefaultLanguageCode(DataState& data) {
+    data.Lang.DecimalSeparator = IntlProfileString(data.S.Env, "sDecimal", ".");
+    return CodeForLanguagePrefix(IntlProfileString(data.S.Env, "sLanguage", "eng"));
 }
 
-int LoadLanguageTable(Program& program, ListBox& fromList, ListBox& toList) {
-    const std::string path = program.DataDir + "VORTARO.GEG";
+int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
+    const std::string path = data.S.DataDir + "VORTARO.GEG";
     if (!FileExists(path)) {
-        ReportMissingFile(program, path);
-        program.Windows.Unload(WindowKind::MainWin);
-        program.End();
+        ReportMissingFile(data.S, path);
+        data.S.Windows.Unload(WindowKind::MainWin);
+        data.S.End();
     }
-    const std::string defaultCode = DefaultLanguageCode(program);
+    const std::string defaultCode = DefaultLanguageCode(data);
 
     struct Record {
         std::string Name, Code, Base;
@@ -147,51 +129,51 @@ int LoadLanguageTable(Program& program, ListBox& fromList, ListBox& toList) {
             r.Code = NormaliseCode(reader.ReadString());
             r.Base = reader.ReadString();
             if (!IsPlainFileName(r.Base) || !IsSafeCode(r.Code)) {
-                program.Message("The language list " + path + " names \"" + r.Base + "\" (code \"" + r.Code +
+                data.S.Message("The language list " + path + " names \"" + r.Base + "\" (code \"" + r.Code +
                                     "\"), which is not a plain file name; that language is left out.",
                                 MsgIcon::Exclamation);
             } else {
-                r.HasNotes = FileExists(LanguageDir(program, r.Base) + r.Base + ".INF");
+                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + ".INF");
             }
             records.push_back(std::move(r));
         }
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(program, path, e.Number());
+        ReportErrorAndEnd(data.S, path, e.Number());
     }
 
     // Second pass: the rows whose notes file existed.
-    program.Lang.LanguageTable.clear();
+    data.Lang.LanguageTable.clear();
     int preselect = -1;
     for (const auto& r : records) {
         if (!r.HasNotes) continue;
-        program.Lang.LanguageTable.push_back({r.Name, r.Code, r.Base});
+        data.Lang.LanguageTable.push_back({r.Name, r.Code, r.Base});
         fromList.AddItem(r.Name);
         toList.AddItem(r.Name);
-        if (r.Code == defaultCode) preselect = static_cast<int>(program.Lang.LanguageTable.size()) - 1;
+        if (r.Code == defaultCode) preselect = static_cast<int>(data.Lang.LanguageTable.size()) - 1;
     }
     fromList.ListIndex = preselect;
     toList.ListIndex = preselect;
     return preselect;
 }
 
-std::string FileBaseOf(const Program& program, const std::string& code) {
-    for (const auto& row : program.Lang.LanguageTable)
+std::string FileBaseOf(const DataState& data, const std::string& code) {
+    for (const auto& row : data.Lang.LanguageTable)
         if (row.Code == code) return row.FileBase;
     return "";
 }
 
-int LanguageRowOf(const Program& program, const std::string& code) {
-    for (std::size_t i = 0; i < program.Lang.LanguageTable.size(); ++i)
-        if (program.Lang.LanguageTable[i].Code == code) return static_cast<int>(i) + 1;
+int LanguageRowOf(const DataState& data, const std::string& code) {
+    for (std::size_t i = 0; i < data.Lang.LanguageTable.size(); ++i)
+        if (data.Lang.LanguageTable[i].Code == code) return static_cast<int>(i) + 1;
     return 0;
 }
 
-std::string LanguageDir(const Program& program, const std::string& fileBase) {
-    if (!fileBase.empty() && DirExists(program, fileBase)) {
-        auto found = FindCaseInsensitive(program.DataDir + fileBase);
-        return (found ? *found : program.DataDir + fileBase) + kPathSeparator;
+std::string LanguageDir(const DataState& data, const std::string& fileBase) {
+    if (!fileBase.empty() && DirExists(data.S, fileBase)) {
+        auto found = FindCaseInsensitive(data.S.DataDir + fileBase);
+        return (found ? *found : data.S.DataDir + fileBase) + kPathSeparator;
     }
-    return program.DataDir;
+    return data.S.DataDir;
 }
 
 int PrimaryScript(const std::string& code) {
@@ -206,9 +188,9 @@ int PrimaryScript(const std::string& code) {
     return kScriptLatin;
 }
 
-int EnableScripts(Program& program, int side, const std::string& code) {
+int EnableScripts(DataState& data, int side, const std::string& code) {
     if (side < 1 || side > 2) return PrimaryScript(code);
-    auto& flags = program.Lang.ScriptAvailable[static_cast<std::size_t>(side)];
+    auto& flags = data.Lang.ScriptAvailable[static_cast<std::size_t>(side)];
     int primary = PrimaryScript(code);
     flags[static_cast<std::size_t>(primary)] = true;
     if (side == 2) {

@@ -1,13 +1,13 @@
 #include "data/msg_sorting.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 
 #include <cmath>
 
 namespace wendra {
 
-MsgSorting::MsgSorting(Program& program) : Window(WindowKind::MsgSorting), program_(program) {
-    Caption = program.ProgramTitle;
+MsgSorting::MsgSorting(DataState& data) : Window(WindowKind::MsgSorting), data_(data) {
+    Caption = data.S.ProgramTitle;
 }
 
 std::string SortPhaseText(int phase) {
@@ -34,18 +34,18 @@ std::string PercentText(double fraction, const std::string& decimalSeparator) {
 
 void MsgSorting::StartPhase(int phase) {
     Tekst.Caption = SortPhaseText(phase);
-    program_.Windows.Changed(*this);
+    data_.S.Windows.Changed(*this);
 }
 
 void MsgSorting::ShowProgress(std::int64_t done, std::int64_t total) {
     if (total <= 0) return;
     const double p = static_cast<double>(done) / static_cast<double>(total);
     const int value = static_cast<int>(std::lround(p * 100.0));
-    std::string percent = PercentText(p, program_.Lang.DecimalSeparator);
+    std::string percent = PercentText(p, data_.Lang.DecimalSeparator);
     if (value == Progress.Value && percent == lblPer.Caption) return;
     Progress.Value = value;
     lblPer.Caption = std::move(percent);
-    program_.Windows.Changed(*this);
+    data_.S.Windows.Changed(*this);
 }
 
 } // namespace wendra

@@ -9,11 +9,11 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
 
 class MsgSorting : public Window {
 public:
-    explicit MsgSorting(Program& program);
+    explicit MsgSorting(DataState& data);
 
     ProgressGauge Progress; // 0 to 100
     Label Tekst;            // the phase text
@@ -29,7 +29,7 @@ public:
     void ShowProgress(std::int64_t done, std::int64_t total);
 
 private:
-    Program& program_;
+    DataState& data_;
 };
 
 // "Creating a sort index (phase 1 of 2) ..."

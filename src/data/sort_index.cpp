@@ -1,6 +1,6 @@
 #include "data/sort_index.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 #include "data/languages.h"
 #include "data/msg_sorting.h"
 #include "data/sort_key.h"
@@ -28,20 +28,20 @@ constexpr int kKeySize = 60;
 // Keeps the progress window on screen while alive and unloads it on every way out.
 class SortingWindow {
 public:
-    explicit SortingWindow(Program& program) : program_(program) {
-        if (!program.Windows.IsAvailable(WindowKind::MsgSorting))
-            program.Windows.Register(WindowKind::MsgSorting, [&program] { return std::make_unique<MsgSorting>(program); });
-        if (Window* w = program.Windows.Show(WindowKind::MsgSorting)) w->Caption = program.ProgramTitle;
+    explicit SortingWindow(DataState& data) : data_(data) {
+        if (!data.S.Windows.IsAvailable(WindowKind::MsgSorting))
+            data.S.Windows.Register(WindowKind::MsgSorting, [&data] { return std::make_unique<MsgSorting>(data); });
+        if (Window* w = data.S.Windows.Show(WindowKind::MsgSorting)) w->Caption = data.S.ProgramTitle;
     }
-    ~SortingWindow() { program_.Windows.Unload(WindowKind::MsgSorting); }
+    ~SortingWindow() { data_.S.Windows.Unload(WindowKind::MsgSorting); }
     SortingWindow(const SortingWindow&) = delete;
     SortingWindow& operator=(const SortingWindow&) = delete;
 
     // The window is looked up each time, so that nothing dangles if it went away meanwhile.
-    MsgSorting* Get() const { return program_.Windows.FindAs<MsgSorting>(WindowKind::MsgSorting); }
+    MsgSorting* Get() const { return data_.S.Windows.FindAs<MsgSorting>(WindowKind::MsgSorting); }
 
 private:
-    Program& program_;
+    DataState& data_;
 };
 
 // One record's key, with the record number that breaks ties between equal keys as the
@@ -102,17 +102,17 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
     trans.Commit();
 }
 
-void CreateSortIndex(Program& program, const std::string& table, Database& db, const std::string& code) {
-    HourglassPointer hourglass(program.UI);
+void CreateSortIndex(DataState& data, const std::string& table, Database& db, const std::string& code) {
+    HourglassPointer hourglass(data.S.UI);
     std::unique_ptr<SortingWindow> window;
     BuildSortIndex(db, table, code, [&](int phase, std::int64_t done, std::int64_t total) {
         if (done == 0) {
-            if (!window) window = std::make_unique<SortingWindow>(program);
+            if (!window) window = std::make_unique<SortingWindow>(data);
             if (MsgSorting* w = window->Get()) w->StartPhase(phase);
             return;
         }
         if (MsgSorting* w = window->Get()) w->ShowProgress(done, total);
-        program.UI.DoEvents();
+        data.S.UI.DoEvents();
     });
 }
 
@@ -159,10 +159,10 @@ std::string LongDateText(int year, int month, int day) {
     return std::string(kDays[weekday]) + ", " + kMonths[month - 1] + " " + dd + ", " + std::to_string(year);
 }
 
-bool CheckSortIndex(Program& program, const std::string& file, Database& db, const std::string& code) {
+bool CheckSortIndex(DataState& data, const std::string& file, Database& db, const std::string& code) {
     const auto edition = DatabaseEdition(code);
     if (!edition) return true;
-    SortIndexState& state = program.SortIndex;
+    SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;
     bool unusable = false;
     try {
@@ -173,7 +173,7 @@ bool CheckSortIndex(Program& program, const std::string& file, Database& db, con
         const FieldValue::DateParts oldest{edition->Year, edition->Month, edition->Day};
         if (*stored < oldest) {
             if (!sameFile)
-                program.Message("The file " + file +
+                data.S.Message("The file " + file +
                                     " is an old version, which may cause problems. You are recommended to replace it "
                                     "with a newer version (" +
                                     LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
@@ -185,18 +185,18 @@ bool CheckSortIndex(Program& program, const std::string& file, Database& db, con
         } else if (!versie.Field(kIndexFlagField).AsBool()) {
             versie.Close();
             const bool agreed =
-                program.Message("The file " + file + " has no sort index yet. Do you want to have this index created now? ",
+                data.S.Message("The file " + file + " has no sort index yet. Do you want to have this index created now? ",
                                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
-                program.Message("Creating a sort index may take several hours for large files! \r"
+                data.S.Message("Creating a sort index may take several hours for large files! \r"
                                 "Do you wish to proceed?",
                                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
             if (agreed) {
                 Transaction trans(db);
-                CreateSortIndex(program, edition->TableName, db, code);
+                CreateSortIndex(data, edition->TableName, db, code);
                 SetSortIndexFlag(db, true);
                 trans.Commit();
             } else {
-                program.Message("Without a sort index not all features will be available!", MsgIcon::Information);
+                data.S.Message("Without a sort index not all features will be available!", MsgIcon::Information);
                 unusable = true;
             }
         }

@@ -11,9 +11,9 @@
 namespace wendra {
 
 class Database;
-struct Program;
+struct DataState;
 
-// Run-wide state of the sort index checks (one instance, in Program).
+// Run-wide state of the sort index checks (one instance, DataState::SortIndex).
 struct SortIndexState {
     // The database file CheckSortIndex tested last in this run ("" at first), and what the
     // check answered for it.
@@ -27,12 +27,12 @@ struct SortIndexState {
 // the user declined creation, or the version table could not be read or the creation failed.
 // A second check of the same file in a row asks nothing: it gives the earlier answer (or true
 // for an edition that is too old).
-bool CheckSortIndex(Program& program, const std::string& file, Database& db, const std::string& code);
+bool CheckSortIndex(DataState& data, const std::string& file, Database& db, const std::string& code);
 
 // Adds the sort fields and indexes to `table` and fills them, showing the progress window and
 // letting pending events run after every record. Throws WendraError when the fields exist
 // already or the database fails; the database is then left as it was.
-void CreateSortIndex(Program& program, const std::string& table, Database& db, const std::string& code);
+void CreateSortIndex(DataState& data, const std::string& table, Database& db, const std::string& code);
 
 // Progress of BuildSortIndex: each phase (1 or 2) starts with done = 0; then it is called once
 // per record with done = 1 .. total.

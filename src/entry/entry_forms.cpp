@@ -1,7 +1,8 @@
 #include "entry/entry_forms.h"
 
-#include "app/program.h"
-#include "data/window_positions.h"
+#include "data/data_state.h"
+#include "entry/entry_state.h"
+#include "platform/window_positions.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
@@ -48,8 +49,8 @@ CharText NthTranslation(const CharText& line, int t) {
 
 } // namespace
 
-EntryForm::EntryForm(Program& program, Language language)
-    : Window(KindOf(language)), program_(program), language_(language) {
+EntryForm::EntryForm(DataState& data, EntryState& entry, Language language)
+    : Window(KindOf(language)), data_(data), entry_(entry), language_(language) {
     switch (language) {
     case Language::Esperanto: Caption = "Esperanto dictionary"; break;
     case Language::Dutch: Caption = "Dutch dictionary"; break;
@@ -63,7 +64,7 @@ EntryForm::EntryForm(Program& program, Language language)
     DefKader.Pic.Tag = "d";
 }
 
-DictWin* EntryForm::Dict() const { return program_.Windows.FindAs<DictWin>(WindowKind::DictWin); }
+DictWin* EntryForm::Dict() const { return data_.S.Windows.FindAs<DictWin>(WindowKind::DictWin); }
 
 int EntryForm::PositionRecord() const {
     switch (language_) {
@@ -86,11 +87,11 @@ WindowKind EntryForm::FlexionKind() const {
 }
 
 void EntryForm::Load() {
-    WindowPosition pos = ReadWindowPosition(program_, PositionRecord());
+    WindowPosition pos = ReadWindowPosition(data_.S, PositionRecord());
     Left = pos.Left;
     Top = pos.Top;
     if (language_ == Language::Esperanto) {
-        program_.Lang.CurrentScript = 4;
+        data_.Script.CurrentScript = 4;
     } else {
         DictWin* dict = Dict();
         Fleksioj.Enabled = dict && dict->Tables.TransTableOpen;
@@ -98,19 +99,19 @@ void EntryForm::Load() {
 }
 
 void EntryForm::Unload() {
-    WriteWindowPosition(program_, PositionRecord(), Left, Top);
-    program_.Field.TextColour = 0;
-    program_.Entry.FlexionShown = false;
+    WriteWindowPosition(data_.S, PositionRecord(), Left, Top);
+    data_.Script.Field.TextColour = 0;
+    entry_.FlexionShown = false;
 }
 
 void EntryForm::Activate() { Fill(); }
 
 void EntryForm::Fill() {
-    Program& p = program_;
-    if (p.Entry.FlexionShown) return;
+    DataState& p = data_;
+    if (entry_.FlexionShown) return;
     DictWin* dict = Dict();
     if (!dict) return;
-    p.Field.FieldBusy = true;
+    p.Script.Field.FieldBusy = true;
     WordBox.Pic.Clear();
     DefKader.Pic.Clear();
 
@@ -147,31 +148,31 @@ void EntryForm::Fill() {
         description = FieldOrNull(trans, "Omschr");
     }
 
-    p.Field.PenX = 50;
-    p.Field.PenY = 50;
-    if (language_ != Language::Esperanto) p.Entry.TransWord.clear();
+    p.Script.Field.PenX = 50;
+    p.Script.Field.PenY = 50;
+    if (language_ != Language::Esperanto) entry_.TransWord.clear();
     for (CharNum c : word_) {
-        AppendChar(p, c, WordBox.Pic);
-        if (language_ != Language::Esperanto) p.Entry.TransWord += TextToMarkup(NumberToLetter(c));
+        AppendChar(p.Script, c, WordBox.Pic);
+        if (language_ != Language::Esperanto) entry_.TransWord += TextToMarkup(NumberToLetter(c));
     }
-    p.Field.PenX = 0;
+    p.Script.Field.PenX = 0;
     if (!description.IsNull()) {
-        p.Field.PenY = 0;
-        RenderMarkup(p, description.Text() + "\r", DefKader.Pic);
+        p.Script.Field.PenY = 0;
+        RenderMarkup(p.Script, description.Text() + "\r", DefKader.Pic);
     }
-    p.UI.SetPointer(Pointer::Normal);
-    p.Field.FieldBusy = false;
+    p.S.UI.SetPointer(Pointer::Normal);
+    p.Script.Field.FieldBusy = false;
 }
 
 void EntryForm::OpenFlexion() {
     if (!Fleksioj.Enabled) return;
-    program_.Windows.Show(FlexionKind(), true);
+    data_.S.Windows.Show(FlexionKind(), true);
 }
 
-void RegisterEntryForms(Program& program) {
+void RegisterEntryForms(DataState& data, EntryState& entry) {
     using L = EntryForm::Language;
     for (L l : {L::Esperanto, L::Dutch, L::French, L::English}) {
-        program.Windows.Register(KindOf(l), [&program, l] { return std::make_unique<EntryForm>(program, l); });
+        data.S.Windows.Register(KindOf(l), [&data, &entry, l] { return std::make_unique<EntryForm>(data, entry, l); });
     }
 }
 

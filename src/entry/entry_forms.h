@@ -12,14 +12,15 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
+struct EntryState;
 class DictWin;
 
 class EntryForm : public Window {
 public:
     enum class Language { Esperanto, Dutch, French, English };
 
-    EntryForm(Program& program, Language language);
+    EntryForm(DataState& data, EntryState& entry, Language language);
 
     PictureBox WordBox; // EspEntry, NLEntry, FREntry or ENEntry
     PictureBox DefKader;
@@ -43,11 +44,12 @@ private:
     DictWin* Dict() const;
     int PositionRecord() const;
     WindowKind FlexionKind() const;
-    Program& program_;
+    DataState& data_;
+    EntryState& entry_;
     Language language_;
     CharText word_;
 };
 
-void RegisterEntryForms(Program& program);
+void RegisterEntryForms(DataState& data, EntryState& entry);
 
 } // namespace wendra

@@ -1,7 +1,8 @@
 #include "entry/esp_flexion.h"
 
-#include "app/program.h"
-#include "data/window_positions.h"
+#include "data/data_state.h"
+#include "entry/entry_state.h"
+#include "platform/window_positions.h"
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
 #include "script/letter_conversion.h"
@@ -9,27 +10,28 @@
 
 namespace wendra {
 
-EspFlexion::EspFlexion(Program& program) : Window(WindowKind::EspFlexion), program_(program) {
+EspFlexion::EspFlexion(DataState& data, EntryState& entry)
+    : Window(WindowKind::EspFlexion), data_(data), entry_(entry) {
     Caption = "Flexion";
     ShowFlex.Pic = Picture(360, 400, MakeRgb(255, 255, 255));
 }
 
 void EspFlexion::Load() {
-    WindowPosition pos = ReadWindowPosition(program_, kRecEspFlexion);
+    WindowPosition pos = ReadWindowPosition(data_.S, kRecEspFlexion);
     Left = pos.Left;
     Top = pos.Top;
 }
 
-void EspFlexion::Unload() { WriteWindowPosition(program_, kRecEspFlexion, Left, Top); }
+void EspFlexion::Unload() { WriteWindowPosition(data_.S, kRecEspFlexion, Left, Top); }
 
 void EspFlexion::Activate() {
-    Program& p = program_;
-    p.Entry.FlexionShown = true;
+    DataState& p = data_;
+    entry_.FlexionShown = true;
     if (filled_) return;
-    auto* dict = p.Windows.FindAs<DictWin>(WindowKind::DictWin);
+    auto* dict = p.S.Windows.FindAs<DictWin>(WindowKind::DictWin);
     if (!dict) return;
-    HourglassPointer hourglass(p.UI);
-    p.Field.FieldBusy = true;
+    HourglassPointer hourglass(p.S.UI);
+    p.Script.Field.FieldBusy = true;
     std::string letters;
     for (CharNum c : dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, 3))].EspWord)
         letters += NumberToLetter(c);
@@ -42,17 +44,17 @@ void EspFlexion::Activate() {
     FlexTable = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
     Kind = FlexTable.Kind;
     ShowFlex.Pic.Clear();
-    p.Field.PenX = 0;
-    p.Field.PenY = 50;
-    p.Field.TextColour = 2;
-    RenderMarkup(p, FlexTable.Text(), ShowFlex.Pic);
-    p.Field.TextColour = 0;
-    p.Field.FieldBusy = false;
+    p.Script.Field.PenX = 0;
+    p.Script.Field.PenY = 50;
+    p.Script.Field.TextColour = 2;
+    RenderMarkup(p.Script, FlexTable.Text(), ShowFlex.Pic);
+    p.Script.Field.TextColour = 0;
+    p.Script.Field.FieldBusy = false;
     filled_ = true;
 }
 
 void EspFlexion::PointerMoved(double y) {
-    const TextField& f = program_.Field;
+    const TextField& f = data_.Script.Field;
     std::string description;
     for (int k = 1; k <= 30; ++k) {
         if (k > f.LineCount + 1) break;
@@ -64,8 +66,8 @@ void EspFlexion::PointerMoved(double y) {
     ItemDescr.Caption = " " + description;
 }
 
-void RegisterEspFlexion(Program& program) {
-    program.Windows.Register(WindowKind::EspFlexion, [&program] { return std::make_unique<EspFlexion>(program); });
+void RegisterEspFlexion(DataState& data, EntryState& entry) {
+    data.S.Windows.Register(WindowKind::EspFlexion, [&data, &entry] { return std::make_unique<EspFlexion>(data, entry); });
 }
 
 } // namespace wendra

@@ -8,11 +8,12 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
+struct EntryState;
 
 class EspFlexion : public Window {
 public:
-    explicit EspFlexion(Program& program);
+    EspFlexion(DataState& data, EntryState& entry);
 
     PictureBox ShowFlex;
     Label ItemDescr;
@@ -26,10 +27,11 @@ public:
     void PointerMoved(double y);
 
 private:
-    Program& program_;
+    DataState& data_;
+    EntryState& entry_;
     bool filled_ = false;
 };
 
-void RegisterEspFlexion(Program& program);
+void RegisterEspFlexion(DataState& data, EntryState& entry);
 
 } // namespace wendra

@@ -1,18 +1,18 @@
 #include "lookup/dict_tables.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 
 namespace wendra {
 
-void OpenLookupDatabases(Program& program, DictTables& t, std::string& currentFile) {
-    currentFile = EsperantoDatabasePath(program);
-    OpenEsperantoAndSource(program, t);
-    OpenAmbig(program, t);
+void OpenLookupDatabases(DataState& data, DictTables& t, std::string& currentFile) {
+    currentFile = EsperantoDatabasePath(data);
+    OpenEsperantoAndSource(data, t);
+    OpenAmbig(data, t);
 }
 
-void OpenTargetDatabases(Program& program, DictTables& t, std::string& currentFile) {
-    currentFile = LanguageDatabasePath(program, program.Lang.TargetCode);
-    OpenTarget(program, t);
+void OpenTargetDatabases(DataState& data, DictTables& t, std::string& currentFile) {
+    currentFile = LanguageDatabasePath(data, data.S.TargetCode);
+    OpenTarget(data, t);
 }
 
 bool SeekEsperantoEntry(Table& espTable, const std::string& letters) {

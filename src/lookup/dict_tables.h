@@ -11,7 +11,7 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
 
 using DictTables = DictionaryDatabases;
 
@@ -19,10 +19,10 @@ using DictTables = DictionaryDatabases;
 // language database with its spellings, sort index check and user dictionary, and Ambig.
 // Failures are reported naming the file being opened (`currentFile` is kept for callers that
 // report an error without a file of its own).
-void OpenLookupDatabases(Program& program, DictTables& tables, std::string& currentFile);
+void OpenLookupDatabases(DataState& data, DictTables& tables, std::string& currentFile);
 // The second part, after the dictionary file set: the target language database with its
 // translation table (when its sort index check allows it) and the target's user dictionary.
-void OpenTargetDatabases(Program& program, DictTables& tables, std::string& currentFile);
+void OpenTargetDatabases(DataState& data, DictTables& tables, std::string& currentFile);
 
 // Seeks `letters` in the Esperanto table on index Entry; true when a record holds exactly that
 // Entry (a capitalised neighbour found first is passed once).

@@ -1,9 +1,9 @@
 #include "lookup/dict_win.h"
 
-#include "app/program.h"
-#include "data/file_checks.h"
+#include "data/data_state.h"
+#include "platform/file_checks.h"
 #include "data/languages.h"
-#include "data/window_positions.h"
+#include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "script/composition.h"
 #include "script/key_map.h"
@@ -51,7 +51,7 @@ const char* DictWin::ScriptItemCaption(int script) {
     }
 }
 
-DictWin::DictWin(Program& program) : Window(WindowKind::DictWin), program_(program) {
+DictWin::DictWin(DataState& data) : Window(WindowKind::DictWin), data_(data) {
     EnterWord.Caption = "Enter";
     EnterWord.Enabled = false;
     NewWord.Caption = "New &word";
@@ -84,22 +84,22 @@ DictWin::DictWin(Program& program) : Window(WindowKind::DictWin), program_(progr
     PasteMen.Caption = "&Paste";
     // Where nothing is shown the pictures keep their sizes, which place the text, but no pixels.
     const Rgb white = MakeRgb(255, 255, 255);
-    VTaalInv.Pic = program.Headless ? Picture::SizeOnly(560, 45, white) : Picture(560, 45, white);
-    NTaalDisp.Pic = program.Headless ? Picture::SizeOnly(560, 250, white) : Picture(560, 250, white);
+    VTaalInv.Pic = data.S.Headless ? Picture::SizeOnly(560, 45, white) : Picture(560, 45, white);
+    NTaalDisp.Pic = data.S.Headless ? Picture::SizeOnly(560, 250, white) : Picture(560, 250, white);
 }
 
 void DictWin::LoadDictionaryWindow() {
-    Program& p = program_;
+    DataState& p = data_;
     // 1. Position.
-    WindowPosition pos = ReadWindowPosition(p, kRecDictWin);
+    WindowPosition pos = ReadWindowPosition(p.S, kRecDictWin);
     Left = pos.Left;
     Top = pos.Top;
 
     // 2. Caption from the main window's choices.
     std::string sourceName, targetName;
     const auto& table = p.Lang.LanguageTable;
-    int sourceRow = LanguageRowOf(p, p.Lang.SourceCode);
-    int targetRow = LanguageRowOf(p, p.Lang.TargetCode);
+    int sourceRow = LanguageRowOf(p, p.S.SourceCode);
+    int targetRow = LanguageRowOf(p, p.S.TargetCode);
     if (sourceRow > 0) sourceName = table[static_cast<std::size_t>(sourceRow - 1)].Name;
     if (targetRow > 0) targetName = table[static_cast<std::size_t>(targetRow - 1)].Name;
     Caption = "Dictionary " + sourceName + " / " + targetName;
@@ -113,24 +113,24 @@ void DictWin::LoadDictionaryWindow() {
     p.Lookup.TargetUserDictOpen = false;
 
     // 4, 5. Scripts of both sides.
-    SourceScript = EnableScripts(p, 1, p.Lang.SourceCode);
+    SourceScript = EnableScripts(p, 1, p.S.SourceCode);
     for (int s = 1; s <= kScriptCount; ++s) {
         auto& item = InvSchrift.Items[static_cast<std::size_t>(s)];
         item.Checked = s == SourceScript;
         item.Enabled = p.Lang.ScriptAvailable[1][static_cast<std::size_t>(s)];
     }
-    TargetScript = EnableScripts(p, 2, p.Lang.TargetCode);
+    TargetScript = EnableScripts(p, 2, p.S.TargetCode);
     for (int s = 1; s <= kScriptCount; ++s) {
         auto& item = UitvSchrift.Items[static_cast<std::size_t>(s)];
         item.Checked = s == TargetScript;
         item.Enabled = p.Lang.ScriptAvailable[2][static_cast<std::size_t>(s)];
     }
-    p.Field.SourceScript = SourceScript;
+    p.Script.Field.SourceScript = SourceScript;
     p.Lookup.UitvLatijns = TargetScript == kScriptLatin;
     p.Lookup.UitvPhonetic = TargetScript == kScriptPhonetic;
 
     // 6. Practice files only between two different national languages.
-    if (p.Lang.SourceCode == "ES" || p.Lang.SourceCode == p.Lang.TargetCode) {
+    if (p.S.SourceCode == "ES" || p.S.SourceCode == p.S.TargetCode) {
         CurPFile.Enabled = NumEntries.Enabled = CurrFile.Enabled = Entries.Enabled = false;
         SelPra.Enabled = false;
     }
@@ -155,33 +155,33 @@ void DictWin::LoadDictionaryWindow() {
         Set.Tables.TargetUserDict = Tables.TargetUserDict.IsOpen() ? &Tables.TargetUserDict : nullptr;
     } catch (const WendraError& e) {
         if (e.Number() == kErrDialogCancelled) return;
-        ReportErrorAndEnd(p, e.File().empty() ? currentFile : e.File(), e.Number());
+        ReportErrorAndEnd(p.S, e.File().empty() ? currentFile : e.File(), e.Number());
     }
     // The window opens with the focus in the input field.
     SetFocus(DictFocus::Input);
 }
 
 void DictWin::CloseDictionaryWindow() {
-    Program& p = program_;
-    if (p.Windows.Find(WindowKind::DictBrowse)) p.Windows.Unload(WindowKind::DictBrowse);
+    DataState& p = data_;
+    if (p.S.Windows.Find(WindowKind::DictBrowse)) p.S.Windows.Unload(WindowKind::DictBrowse);
     Set.Close();
     Tables.Close();
     p.Lookup.SourceUserDictOpen = false;
     p.Lookup.TargetUserDictOpen = false;
-    WriteWindowPosition(p, kRecDictWin, Left, Top);
-    if (p.Windows.Find(WindowKind::MainWin)) p.Windows.Show(WindowKind::MainWin);
+    WriteWindowPosition(p.S, kRecDictWin, Left, Top);
+    if (p.S.Windows.Find(WindowKind::MainWin)) p.S.Windows.Show(WindowKind::MainWin);
 }
 
 void DictWin::Activate() {
     // A lookup asked for by another program: paste the clipboard word and look it up.
-    if (!program_.PendingDdeLookup) return;
-    program_.PendingDdeLookup = false;
-    std::string word = program_.UI.ClipboardText();
+    if (!data_.Lookup.PendingDdeLookup) return;
+    data_.Lookup.PendingDdeLookup = false;
+    std::string word = data_.S.UI.ClipboardText();
     SetFocus(DictFocus::Input);
-    CharText chars = lookup_internal::NumbersOfUtf8(program_, word);
+    CharText chars = lookup_internal::NumbersOfUtf8(data_.Script, word);
     while (!chars.empty() && chars.back() == kCharBlank) chars.pop_back();
     TypeCharacters(chars);
-    if (program_.Field.CharCount > 0) LookUpWord();
+    if (data_.Script.Field.CharCount > 0) LookUpWord();
 }
 
 void DictWin::ChooseOutputScript(int script) {
@@ -204,13 +204,13 @@ void DictWin::ChooseOutputScript(int script) {
     } else {
         OutputConversion = 0;
     }
-    program_.Lookup.UitvLatijns = script == kScriptLatin;
-    program_.Lookup.UitvPhonetic = script == kScriptPhonetic;
+    data_.Lookup.UitvLatijns = script == kScriptLatin;
+    data_.Lookup.UitvPhonetic = script == kScriptPhonetic;
 }
 
 void DictWin::WindowKeyDown(int keyCode, int shift) {
-    Program& p = program_;
-    TextField& f = p.Field;
+    DataState& p = data_;
+    TextField& f = p.Script.Field;
     if (keyCode == kKeyBackspace) f.InputFull = false;
     if (keyCode == kKeyEnter && f.CharCount > 0) {
         LookUpWord();
@@ -219,8 +219,8 @@ void DictWin::WindowKeyDown(int keyCode, int shift) {
     if (Focus != DictFocus::Input) return;
     if (f.InputFull) return;
     int code = keyCode;
-    if (!TranslateKeyDown(p, code, shift)) {
-        ComposeKey(p, code, VTaalInv.Pic);
+    if (!TranslateKeyDown(p.Script, code, shift)) {
+        ComposeKey(p.Script, code, VTaalInv.Pic);
         KeyDownHandled = true;
         if (f.CharCount >= kInputLimit) f.InputFull = true;
     } else {
@@ -229,11 +229,11 @@ void DictWin::WindowKeyDown(int keyCode, int shift) {
 }
 
 void DictWin::FieldKeyPress(int charCode) {
-    Program& p = program_;
+    DataState& p = data_;
     if (Focus != DictFocus::Input) return;
-    if (p.Field.InputFull || KeyDownHandled) return;
-    ComposeKey(p, charCode, VTaalInv.Pic, KeySource::Typed);
-    if (p.Field.CharCount >= kInputLimit) p.Field.InputFull = true;
+    if (p.Script.Field.InputFull || KeyDownHandled) return;
+    ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed);
+    if (p.Script.Field.CharCount >= kInputLimit) p.Script.Field.InputFull = true;
 }
 
 void DictWin::SetFocus(DictFocus focus) {
@@ -247,8 +247,8 @@ void DictWin::SetFocus(DictFocus focus) {
 
 void DictWin::ClearField() {
     VTaalInv.Pic.Clear();
-    program_.Field.CharCount = 0;
-    program_.Field.InputFull = false;
+    data_.Script.Field.CharCount = 0;
+    data_.Script.Field.InputFull = false;
 }
 
 void DictWin::ResetPage() {
@@ -270,7 +270,7 @@ void DictWin::ResetPage() {
 
 void DictWin::StartNewWord() {
     if (BaseFormPending) return;
-    Program& p = program_;
+    DataState& p = data_;
     VTaalInv.Pic.Tag = "A";
     ClearField();
     ResetPage();
@@ -278,42 +278,42 @@ void DictWin::StartNewWord() {
         EntryFromInput = false;
         return;
     }
-    p.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p, VTaalInv.Pic) : kInputPenX;
-    p.Field.PenY = kInputPenY;
-    p.Lang.CurrentScript = SourceScript;
-    p.Field.SourceScript = SourceScript;
-    if (!p.Headless) LoadKeyMap(p, SourceScript);
+    p.Script.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
+    p.Script.Field.PenY = kInputPenY;
+    p.Script.CurrentScript = SourceScript;
+    p.Script.Field.SourceScript = SourceScript;
+    if (!p.S.Headless) LoadKeyMap(p.Script, SourceScript);
 }
 
 void DictWin::FieldLostFocus() {
     VTaalInv.Pic.Tag.clear();
-    DrawCaret(program_, kErase, VTaalInv.Pic, kSideLeftToRight);
+    DrawCaret(data_.Script, kErase, VTaalInv.Pic, kSideLeftToRight);
 }
 
 void DictWin::ClickInputField() {
-    Program& p = program_;
-    if (p.Lang.SourceCode != "ES") {
+    DataState& p = data_;
+    if (p.S.SourceCode != "ES") {
         if (Focus != DictFocus::Input) {
             SetFocus(DictFocus::Input);
             return;
         }
         ClearField();
         ResetPage();
-        p.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p, VTaalInv.Pic) : kInputPenX;
-        p.Field.PenY = kInputPenY;
-        p.Lang.CurrentScript = SourceScript;
-        LoadKeyMap(p, SourceScript);
+        p.Script.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
+        p.Script.Field.PenY = kInputPenY;
+        p.Script.CurrentScript = SourceScript;
+        LoadKeyMap(p.Script, SourceScript);
         return;
     }
     if (InputEntryNumber == 0) {
-        p.UI.Beep();
+        p.S.UI.Beep();
         return;
     }
     EntryFromInput = true;
     EspWordIndex = 0;
     if (Focus != DictFocus::Input) SetFocus(DictFocus::Input);
-    p.UI.SetPointer(Pointer::Hourglass);
-    p.Windows.Show(WindowKind::EspDefFrm, true);
+    p.S.UI.SetPointer(Pointer::Hourglass);
+    p.S.Windows.Show(WindowKind::EspDefFrm, true);
     SetFocus(DictFocus::NewWord);
 }
 
@@ -328,79 +328,79 @@ void DictWin::NewWordClick() {
 
 void DictWin::RetryBaseForm() {
     if (!BaseFormPending) return;
-    Program& p = program_;
+    DataState& p = data_;
     VTaalInv.Pic.Clear();
-    p.Field.PenX = RightToLeft(p.Lang.CurrentScript) ? RightToLeftStart(p, VTaalInv.Pic) : kInputPenX;
-    p.Field.PenY = kInputPenY;
-    p.Field.CharCount = 0;
+    p.Script.Field.PenX = RightToLeft(p.Script.CurrentScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
+    p.Script.Field.PenY = kInputPenY;
+    p.Script.Field.CharCount = 0;
     for (int i = 1; i <= BaseFormLength && i < static_cast<int>(SearchChars.size()); ++i) {
-        PushChar(p, SearchChars[static_cast<std::size_t>(i)]);
-        AppendChar(p, SearchChars[static_cast<std::size_t>(i)], VTaalInv.Pic);
+        PushChar(p.Script, SearchChars[static_cast<std::size_t>(i)]);
+        AppendChar(p.Script, SearchChars[static_cast<std::size_t>(i)], VTaalInv.Pic);
     }
-    p.Field.CharCount = BaseFormLength;
-    DrawCaret(p, kDraw, VTaalInv.Pic, kSideLeftToRight);
+    p.Script.Field.CharCount = BaseFormLength;
+    DrawCaret(p.Script, kDraw, VTaalInv.Pic, kSideLeftToRight);
     SetFocus(DictFocus::Input); // StartNewWord returns at once: the base form is pending
     WindowKeyDown(kKeyEnter, 0);
 }
 
 void DictWin::TimerTick() {
     Picture* surfaces[] = {&VTaalInv.Pic, &NTaalDisp.Pic};
-    BlinkCaret(program_, surfaces, program_.Lang.CurrentScript);
-    EnterWord.Enabled = program_.Field.CharCount > 0;
+    BlinkCaret(data_.Script, surfaces, data_.Script.CurrentScript);
+    EnterWord.Enabled = data_.Script.Field.CharCount > 0;
 }
 
 void DictWin::OpenBrowser() {
-    if (!program_.Windows.IsAvailable(WindowKind::DictBrowse)) {
-        program_.Windows.Load(WindowKind::DictBrowse); // says that the browser is not available yet
+    if (!data_.S.Windows.IsAvailable(WindowKind::DictBrowse)) {
+        data_.S.Windows.Load(WindowKind::DictBrowse); // says that the browser is not available yet
         return;
     }
     VTaalInv.Pic.Clear();
     NTaalDisp.Pic.Clear();
-    program_.Windows.Show(WindowKind::DictBrowse);
+    data_.S.Windows.Show(WindowKind::DictBrowse);
 }
 
 void DictWin::SaveInputImage() {
     try {
-        VTaalInv.Pic.SaveBitmap(program_.DataDir + "IMAGE.BMP");
+        VTaalInv.Pic.SaveBitmap(data_.S.DataDir + "IMAGE.BMP");
     } catch (const WendraError&) {
-        program_.Message("The picture of the input field could not be saved as " + program_.DataDir + "IMAGE.BMP.",
+        data_.S.Message("The picture of the input field could not be saved as " + data_.S.DataDir + "IMAGE.BMP.",
                          MsgIcon::Exclamation);
     }
 }
 
 void DictWin::ResizeResultPage(int windowWidthTwips) {
-    int px = program_.PixelSize > 0 ? program_.PixelSize : 15;
+    int px = data_.S.PixelSize > 0 ? data_.S.PixelSize : 15;
     int width = static_cast<int>(windowWidthTwips / 1.04) / px;
     if (width > 0 && width != NTaalDisp.Pic.Width()) NTaalDisp.Pic.Resize(width, NTaalDisp.Pic.Height());
 }
 
 void DictWin::TypeCharacters(const CharText& chars) {
     for (CharNum c : chars) {
-        if (program_.Field.CharCount >= kInputLimit) {
-            program_.Field.InputFull = true;
+        if (data_.Script.Field.CharCount >= kInputLimit) {
+            data_.Script.Field.InputFull = true;
             break;
         }
-        TypeChar(program_, c, VTaalInv.Pic);
+        TypeChar(data_.Script, c, VTaalInv.Pic);
     }
 }
 
 void DictWin::ShowMessage(const std::string& text) {
     LastMessage = text;
-    program_.UI.MsgBox(text, MsgButtons::Ok, MsgIcon::None, program_.ProgramTitle);
+    data_.S.UI.MsgBox(text, MsgButtons::Ok, MsgIcon::None, data_.S.ProgramTitle);
 }
 
 void DictWin::PasteWord() {
-    std::string text = program_.UI.ClipboardText();
+    std::string text = data_.S.UI.ClipboardText();
     SetFocus(DictFocus::Input);
-    TypeCharacters(lookup_internal::NumbersOfUtf8(program_, text));
+    TypeCharacters(lookup_internal::NumbersOfUtf8(data_.Script, text));
 }
 
 void DictWin::PracticeFileCommand() {
-    program_.Message("Practice files are not available yet.");
+    data_.S.Message("Practice files are not available yet.");
 }
 
-void RegisterDictWin(Program& program) {
-    program.Windows.Register(WindowKind::DictWin, [&program] { return std::make_unique<DictWin>(program); });
+void RegisterDictWin(DataState& data) {
+    data.S.Windows.Register(WindowKind::DictWin, [&data] { return std::make_unique<DictWin>(data); });
 }
 
 } // namespace wendra

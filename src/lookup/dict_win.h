@@ -16,7 +16,7 @@
 
 namespace wendra {
 
-struct Program;
+struct DataState;
 
 // The script menu items of one side, in script-number order (index = script number).
 struct ScriptMenu {
@@ -46,7 +46,7 @@ struct ResultSlot {
 
 class DictWin : public Window {
 public:
-    explicit DictWin(Program& program);
+    explicit DictWin(DataState& data);
 
     // Controls.
     PictureBox VTaalInv;  // the input field
@@ -157,13 +157,13 @@ private:
     void ClearField();
     void ResetPage();
     void ShowMessage(const std::string& text);
-    Program& program_;
+    DataState& data_;
 };
 
 // The translations of a translation line, split at the separators (";" and the phonetic ";"),
 // without surrounding blanks.
 std::vector<CharText> SplitTranslations(const CharText& line);
 
-void RegisterDictWin(Program& program);
+void RegisterDictWin(DataState& data);
 
 } // namespace wendra

@@ -3,7 +3,7 @@
 
 #include "lookup/dict_win.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 #include "data/languages.h"
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
@@ -49,12 +49,12 @@ CharText TypedWord(const TextField& f) {
 } // namespace
 
 void DictWin::LookUpWord() {
-    Program& p = program_;
-    TextField& f = p.Field;
+    DataState& p = data_;
+    TextField& f = p.Script.Field;
     Searched = true;
     f.InputFull = false;
     double penX = f.PenX;
-    DrawCaret(p, kErase, VTaalInv.Pic, kSideLeftToRight);
+    DrawCaret(p.Script, kErase, VTaalInv.Pic, kSideLeftToRight);
 
     SearchChars.assign(1, kNoChar);
     for (int i = 1; i <= f.CharCount; ++i) SearchChars.push_back(f.CharAt(i));
@@ -62,7 +62,7 @@ void DictWin::LookUpWord() {
 
     // Standard spelling.
     CharText typed = TypedWord(f);
-    std::string key = NumbersToText(typed, p.Lang.CurrentScript);
+    std::string key = NumbersToText(typed, p.Script.CurrentScript);
     std::string letters = LettersOf(typed);
     try {
         if (Tables.AltSpellings.IsOpen() && !key.empty()) {
@@ -71,11 +71,11 @@ void DictWin::LookUpWord() {
                 std::string standard = Tables.AltSpellings.Field("StandaardSpelling").Text();
                 CharText chars;
                 for (unsigned char c : standard) {
-                    if (p.Lang.SourceCode == "ES") {
+                    if (p.S.SourceCode == "ES") {
                         chars.push_back(LetterToNumber(c));
-                    } else if (p.Lang.CurrentScript == kScriptCyrillic) {
+                    } else if (p.Script.CurrentScript == kScriptCyrillic) {
                         chars.push_back(CyrillicCodeToNumber(c));
-                    } else if (p.Lang.SourceCode == "JA") {
+                    } else if (p.S.SourceCode == "JA") {
                         chars.push_back(JapaneseLetterToNumber(c));
                     } else {
                         chars.push_back(LetterToNumber(c));
@@ -97,9 +97,9 @@ void DictWin::LookUpWord() {
 
         // The Esperanto table, for an Esperanto source.
         InputEntryNumber = 0;
-        if (p.Lang.SourceCode == "ES" && SeekEsperantoEntry(Tables.EspTable, letters)) {
+        if (p.S.SourceCode == "ES" && SeekEsperantoEntry(Tables.EspTable, letters)) {
             InputEntryNumber = Tables.EspTable.Field("Nummer").AsLong();
-            int px = p.PixelSize > 0 ? p.PixelSize : 15;
+            int px = p.S.PixelSize > 0 ? p.S.PixelSize : 15;
             int x1 = kInputPenX / px;
             int x2 = static_cast<int>((penX + 50) / px);
             int y = kInputPenY / px;
@@ -125,9 +125,9 @@ void DictWin::LookUpWord() {
 }
 
 void DictWin::SearchWord() {
-    Program& p = program_;
-    HourglassPointer hourglass(p.UI);
-    FieldBusyScope busy(p.Field);
+    DataState& p = data_;
+    HourglassPointer hourglass(p.S.UI);
+    FieldBusyScope busy(p.Script.Field);
 
     BaseFormPending = false;
     ResultList& r = Set.Results;

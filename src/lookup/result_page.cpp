@@ -4,7 +4,7 @@
 
 #include "lookup/dict_win.h"
 
-#include "app/program.h"
+#include "data/data_state.h"
 #include "data/languages.h"
 #include "lookup/internal/letters.h"
 #include "platform/errors.h"
@@ -23,7 +23,7 @@ constexpr int kHitAreaPitch = 1200; // twips between the hit areas of two slots
 constexpr CharNum kSeparator = 40;
 constexpr CharNum kPhoneticSeparator = 708;
 
-int Px(const Program& p) { return p.PixelSize > 0 ? p.PixelSize : 15; }
+int Px(const Session& s) { return s.PixelSize > 0 ? s.PixelSize : 15; }
 
 // A field that the table lacks (3018) counts as Null.
 bool FieldPresent(Table& t, const char* name) {
@@ -76,10 +76,10 @@ std::vector<CharText> SplitTranslations(const CharText& line) {
 }
 
 void DictWin::DrawResultPage(bool nextPage) {
-    Program& p = program_;
-    TextField& f = p.Field;
+    DataState& p = data_;
+    TextField& f = p.Script.Field;
     ResultList& r = Set.Results;
-    const int px = Px(p);
+    const int px = Px(p.S);
     const int mode = p.Lookup.LookupMode;
     Picture& page = NTaalDisp.Pic;
     FieldBusyScope busy(f);
@@ -105,10 +105,10 @@ void DictWin::DrawResultPage(bool nextPage) {
 
         // The headword line (modes 2 and 3).
         if (mode != kLookupFromEsperanto) {
-            p.Lang.CurrentScript = kScriptLatin;
+            p.Script.CurrentScript = kScriptLatin;
             f.TextColour = 12;
             const CharText& head = r.ResultHeadwords[idx];
-            for (CharNum c : head) AppendChar(p, c, page);
+            for (CharNum c : head) AppendChar(p.Script, c, page);
             slot.EspWord = head;
             slot.HeadwordLetters = LettersOf(head);
             if (SeekEsperantoEntry(Tables.EspTable, slot.HeadwordLetters)) {
@@ -129,9 +129,9 @@ void DictWin::DrawResultPage(bool nextPage) {
 
         // The translation line.
         int script = mode == kLookupIntoEsperanto ? SourceScript : TargetScript;
-        p.Lang.CurrentScript = script;
+        p.Script.CurrentScript = script;
         bool rtl = script == kScriptHebrew || script == kScriptArabic;
-        f.PenX = rtl ? RightToLeftStart(p, page) : kPageX;
+        f.PenX = rtl ? RightToLeftStart(p.Script, page) : kPageX;
         f.CharCount = 0;
         slot.TransCount = 1;
         slot.TransStart[1] = static_cast<int>(f.PenX);
@@ -148,13 +148,13 @@ void DictWin::DrawResultPage(bool nextPage) {
                         ++slot.TransCount;
                     }
                 }
-                AppendChar(p, c, page);
-                AppendChar(p, kCharBlank, page);
+                AppendChar(p.Script, c, page);
+                AppendChar(p.Script, kCharBlank, page);
                 if (slot.EspEntryNumber != 0)
                     slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
                 continue;
             }
-            AppendChar(p, c, page);
+            AppendChar(p.Script, c, page);
             if (slot.EspEntryNumber != 0) {
                 std::string letter = LettersOf(CharText{c});
                 slot.LineLetters[i] = letter.empty() ? '?' : letter[0];
@@ -175,8 +175,8 @@ void DictWin::DrawResultPage(bool nextPage) {
                 }
                 if (FieldPresent(Tables.TransTable, "Opm")) {
                     double keepX = f.PenX, keepY = f.PenY;
-                    if (LoadGlyph(p, kCharRemarkMark))
-                        DrawGlyph(p, kDraw, slot.TransEnd[ti] - 50, keepY - 10.0 * px + px, page);
+                    if (LoadGlyph(p.Script, kCharRemarkMark))
+                        DrawGlyph(p.Script, kDraw, slot.TransEnd[ti] - 50, keepY - 10.0 * px + px, page);
                     f.PenX = keepX;
                     f.PenY = keepY;
                     slot.TransClickable[ti] = true;
@@ -206,7 +206,7 @@ void DictWin::DrawResultPage(bool nextPage) {
         }
         f.PenY += kLinePitchPixels * px;
         f.PenX = kPageX;
-        p.Lang.CurrentScript = SourceScript;
+        p.Script.CurrentScript = SourceScript;
     }
     if (PracticeOpen) {
         for (int i = 0; i < 3; ++i) {
@@ -214,23 +214,23 @@ void DictWin::DrawResultPage(bool nextPage) {
             Exclude[static_cast<std::size_t>(i)].Value = i < PageLines && Slots[static_cast<std::size_t>(i + 1)].Excluded;
         }
     }
-    p.Lang.CurrentScript = SourceScript;
-    p.UI.SetPointer(Pointer::Normal);
+    p.Script.CurrentScript = SourceScript;
+    p.S.UI.SetPointer(Pointer::Normal);
 }
 
 void DictWin::SelectHeadword(int i) {
-    Program& p = program_;
+    DataState& p = data_;
     if (i < 0 || i > 2) return;
     ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
     if (!slot.HeadwordClickable) {
-        p.UI.Beep();
+        p.S.UI.Beep();
         return;
     }
     try {
         EspWordIndex = i + 1;
         SeekEsperantoEntry(Tables.EspTable, slot.HeadwordLetters);
-        p.UI.SetPointer(Pointer::Hourglass);
-        p.Windows.Show(WindowKind::EspDefFrm, true);
+        p.S.UI.SetPointer(Pointer::Hourglass);
+        p.S.Windows.Show(WindowKind::EspDefFrm, true);
     } catch (const WendraError&) {
         // Errors while opening the entry are not worth a message.
     }
@@ -238,7 +238,7 @@ void DictWin::SelectHeadword(int i) {
 }
 
 void DictWin::SelectTranslation(int i, int x) {
-    Program& p = program_;
+    DataState& p = data_;
     if (i < 0 || i > 2) return;
     TransLineIndex = i + 1;
     ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
@@ -247,18 +247,18 @@ void DictWin::SelectTranslation(int i, int x) {
         if (!slot.TransClickable[ti] || x < slot.TransStart[ti] || x > slot.TransEnd[ti]) continue;
         std::string word = TranslationLetters(slot, t);
         if (!SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
-            p.UI.Beep();
+            p.S.UI.Beep();
             return;
         }
         TransIndex = t;
-        const std::string& code = Set.Target.Code.empty() ? p.Lang.TargetCode : Set.Target.Code;
+        const std::string& code = Set.Target.Code.empty() ? p.S.TargetCode : Set.Target.Code;
         WindowKind form = WindowKind::MainWin;
         if (code == "NL") form = WindowKind::NLForm;
         if (code == "EN") form = WindowKind::ENForm;
         if (code == "FR") form = WindowKind::FRForm;
         if (form != WindowKind::MainWin) {
-            p.UI.SetPointer(Pointer::Hourglass);
-            p.Windows.Show(form, true);
+            p.S.UI.SetPointer(Pointer::Hourglass);
+            p.S.Windows.Show(form, true);
         }
         lblOpm.Visible = false;
         SetFocus(DictFocus::NewWord);

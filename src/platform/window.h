@@ -2,6 +2,8 @@
 // Window models and the Desktop that opens, shows, hides and unloads them. The front end
 // implements WindowHost to give each model a view; tests run the same flow without one.
 
+#include "platform/version.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,7 +92,7 @@ public:
     WindowHost* Host() const { return host_; }
 
     // Title of the "not available yet" message.
-    std::string MessageTitle = "Wendra 4.2";
+    std::string MessageTitle = kProgramTitle;
 
     void Register(WindowKind kind, Factory factory) { factories_[kind] = std::move(factory); }
     bool IsAvailable(WindowKind kind) const { return factories_.count(kind) != 0; }

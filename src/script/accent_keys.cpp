@@ -1,8 +1,8 @@
 #include "script/accent_keys.h"
 
-#include "app/program.h"
-#include "data/file_checks.h"
-#include "data/languages.h"
+#include "script/script_state.h"
+#include "platform/file_checks.h"
+#include "script/scripts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/items.h"
@@ -22,13 +22,13 @@ namespace {
 // Runs `visit` on each record of the accent table of `script` (base, then the composed letter
 // of each column with its kind) until it returns true. False when the table is missing (which
 // is reported) or unreadable.
-template <class Visit> bool ForEachAccentRecord(Program& program, int script, Visit visit) {
+template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, Visit visit) {
     std::vector<int> kinds = AccentColumnKinds(script);
     std::string name = AccentTableOf(script);
     if (kinds.empty() || name.empty()) return false;
-    std::string path = ResolvePath(program.DataDir + name);
+    std::string path = ResolvePath(state.S.DataDir + name);
     if (!IsRegularFile(path)) {
-        ReportMissingFile(program, path);
+        ReportMissingFile(state.S, path);
         return false;
     }
     try {
@@ -40,7 +40,7 @@ template <class Visit> bool ForEachAccentRecord(Program& program, int script, Vi
             if (visit(base, kinds, columns)) return true;
         }
     } catch (const WendraError&) {
-        ReportMissingFile(program, path);
+        ReportMissingFile(state.S, path);
         return false;
     }
     return true;
@@ -48,13 +48,13 @@ template <class Visit> bool ForEachAccentRecord(Program& program, int script, Vi
 
 } // namespace
 
-std::optional<AccentSource> FindAccentSource(Program& program, int script, CharNum composed) {
+std::optional<AccentSource> FindAccentSource(ScriptState& state, int script, CharNum composed) {
     // Only these scripts show the accent keys of their composed letters.
     if (composed <= 0 || (script != kScriptLatin && script != kScriptCyrillic && script != kScriptIrish &&
                           script != kScriptGreek))
         return std::nullopt;
     std::optional<AccentSource> found;
-    ForEachAccentRecord(program, script, [&](CharNum base, const std::vector<int>& kinds,
+    ForEachAccentRecord(state, script, [&](CharNum base, const std::vector<int>& kinds,
                                              const std::vector<CharNum>& columns) {
         for (std::size_t i = 0; i < kinds.size(); ++i)
             if (columns[i] == composed) found = AccentSource{base, kinds[i]};

@@ -1,8 +1,8 @@
 #include "script/char_info.h"
 
-#include "app/program.h"
-#include "data/file_checks.h"
-#include "data/languages.h"
+#include "script/script_state.h"
+#include "platform/file_checks.h"
+#include "script/scripts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/items.h"
@@ -65,13 +65,13 @@ std::vector<int> AccentColumnKinds(int script) {
 
 std::string AccentTableOf(int script) { return AccentTableFileName(script); }
 
-void ComposeAccent(Program& program, CharNum& n, int kind) {
-    const int script = program.Lang.CurrentScript;
+void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
+    const int script = state.CurrentScript;
     const std::string file = AccentTableOf(script);
     if (file.empty()) return;
-    const std::string path = program.DataDir + file;
+    const std::string path = state.S.DataDir + file;
     if (!FileExists(path)) {
-        ReportMissingFile(program, path);
+        ReportMissingFile(state.S, path);
         return;
     }
     const auto columns = AccentColumnKinds(script);
@@ -79,7 +79,7 @@ void ComposeAccent(Program& program, CharNum& n, int kind) {
     try {
         reader.emplace(ItemReader::FromFile(path));
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(program, path, e.Number());
+        ReportErrorAndEnd(state.S, path, e.Number());
     }
     // Records are read as a stream of integers, a base and one number per column. A record cut
     // off by the end of the file ends the search.
@@ -103,22 +103,22 @@ void ComposeAccent(Program& program, CharNum& n, int kind) {
     n = 0;
 }
 
-CharDescription CharInfo(Program& program, CharNum n) {
-    const std::string path = program.DataDir + kMasterList;
+CharDescription CharInfo(ScriptState& state, CharNum n) {
+    const std::string path = state.S.DataDir + kMasterList;
     if (!FileExists(path)) {
-        ReportMissingFile(program, path);
+        ReportMissingFile(state.S, path);
         return {};
     }
     std::optional<ItemReader> reader;
     try {
         reader.emplace(ItemReader::FromFile(path));
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(program, path, e.Number());
+        ReportErrorAndEnd(state.S, path, e.Number());
     }
     MasterRecord record;
     for (std::int64_t count = 1; ReadMasterRecord(*reader, record); ++count) {
         if (record.Number != count) {
-            program.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".", MsgIcon::None);
+            state.S.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".", MsgIcon::None);
             return {};
         }
         if (record.Number != n) continue;
@@ -134,17 +134,17 @@ namespace {
 // Reads the next record of the master list into the Unicode cache. The list is read once per
 // run, as far as the numbers asked for need it (a missing list is tried once too): a number
 // takes the value of its first record, and a record that cannot be read ends the list.
-void ReadNextMasterRecord(Program& program) {
-    CharTableState& chars = program.Chars;
+void ReadNextMasterRecord(ScriptState& state) {
+    CharTableState& chars = state.Chars;
     if (!chars.MasterList) {
-        const std::string path = program.DataDir + kMasterList;
+        const std::string path = state.S.DataDir + kMasterList;
         try {
             chars.MasterList.emplace(ItemReader::FromFile(path));
         } catch (const WendraError&) {
             chars.MasterListRead = true;
             if (!chars.MissingMasterListReported) {
                 chars.MissingMasterListReported = true;
-                ReportMissingFile(program, path);
+                ReportMissingFile(state.S, path);
             }
             return;
         }
@@ -166,22 +166,22 @@ void ReadNextMasterRecord(Program& program) {
 
 } // namespace
 
-std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n) {
+std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n) {
     if (n < 1) return std::nullopt;
-    const CharTableState& chars = program.Chars;
+    const CharTableState& chars = state.Chars;
     const auto& cache = chars.UnicodeCache;
     const auto at = static_cast<std::size_t>(n);
     while ((at >= cache.size() || cache[at] == CharTableState::kUnicodeUnread) && !chars.MasterListRead)
-        ReadNextMasterRecord(program);
+        ReadNextMasterRecord(state);
     if (at >= cache.size() || cache[at] < 0) return std::nullopt;
     return static_cast<std::uint16_t>(cache[at]);
 }
 
-std::string ToUnicode16(Program& program, std::string_view stored) {
+std::string ToUnicode16(ScriptState& state, std::string_view stored) {
     std::string out(stored);
     for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
         CharNum n = UnpackChar(std::string_view(out).substr(i, 2));
-        if (auto value = UnicodeValue(program, n)) {
+        if (auto value = UnicodeValue(state, n)) {
             out[i] = static_cast<char>(*value >> 8);
             out[i + 1] = static_cast<char>(*value & 0xff);
         }

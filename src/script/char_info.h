@@ -15,9 +15,9 @@
 
 namespace wendra {
 
-struct Program;
+struct ScriptState;
 
-// Run-wide state of the character tables (Program::Chars).
+// Run-wide state of the character tables (ScriptState::Chars).
 struct CharTableState {
     // Unicode values of the master list by number, read by UnicodeValue as far as it has
     // needed them: kUnicodeUnread where no record has been read, kUnicodeNone for a record
@@ -43,7 +43,7 @@ std::vector<int> AccentColumnKinds(int script);
 // Replaces n by n with the accent `kind` from the accent table of CurrentScript, or by 0 when
 // the table has no such letter. Scripts without a table leave n as it is; so does a missing
 // table, after the missing-file message.
-void ComposeAccent(Program& program, CharNum& n, int kind);
+void ComposeAccent(ScriptState& state, CharNum& n, int kind);
 
 struct CharDescription {
     std::string Unicode; // four hexadecimal digits and "h" ("0020h"), empty when not found
@@ -51,14 +51,14 @@ struct CharDescription {
 };
 // The master list's entry of n. A record whose number is out of sequence gives the corruption
 // message; a missing list the missing-file message. Both give empty results.
-CharDescription CharInfo(Program& program, CharNum n);
+CharDescription CharInfo(ScriptState& state, CharNum n);
 
 // The Unicode value the master list gives n; nullopt when it gives none (or lacks n). Values
 // are read as far as needed and remembered for the whole run.
-std::optional<std::uint16_t> UnicodeValue(Program& program, CharNum n);
+std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n);
 
 // A stored text with every number replaced by its Unicode value, high byte first. Numbers the
 // master list lacks stay as they are. Values are remembered for the whole run.
-std::string ToUnicode16(Program& program, std::string_view stored);
+std::string ToUnicode16(ScriptState& state, std::string_view stored);
 
 } // namespace wendra

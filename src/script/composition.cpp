@@ -1,6 +1,6 @@
 #include "script/composition.h"
 
-#include "app/program.h"
+#include "script/script_state.h"
 #include "platform/picture.h"
 #include "script/digraphs.h"
 #include "script/text_field.h"
@@ -23,95 +23,95 @@ constexpr CharNum kGreekMark = 1023;
 constexpr CharNum kDoubleAcuteKey = 353;
 constexpr CharNum kRaiseLowerKey = 356;
 
-int CaretSide(const Program& program) {
-    int s = program.Lang.CurrentScript;
+int CaretSide(const ScriptState& state) {
+    int s = state.CurrentScript;
     return s == kScriptHebrew || s == kScriptArabic ? kSideRightToLeft : kSideLeftToRight;
 }
 
-CharNum Last(const Program& program) { return program.Field.LastChar(); }
-CharNum BeforeLast(const Program& program) { return program.Field.CharAt(program.Field.CharCount - 1); }
-bool AnyTyped(const Program& program) { return program.Field.CharCount > 0; }
+CharNum Last(const ScriptState& state) { return state.Field.LastChar(); }
+CharNum BeforeLast(const ScriptState& state) { return state.Field.CharAt(state.Field.CharCount - 1); }
+bool AnyTyped(const ScriptState& state) { return state.Field.CharCount > 0; }
 
 // The typed characters, CharStack[1] .. CharStack[CharCount].
-std::span<const CharNum> Typed(const Program& program) {
-    const TextField& f = program.Field;
+std::span<const CharNum> Typed(const ScriptState& state) {
+    const TextField& f = state.Field;
     std::size_t count = f.CharCount > 0 ? static_cast<std::size_t>(f.CharCount) : 0;
     if (count + 1 > f.CharStack.size()) count = f.CharStack.empty() ? 0 : f.CharStack.size() - 1;
     return std::span<const CharNum>(f.CharStack.data() + (count ? 1 : 0), count);
 }
 
 // Hepburn spellings typed by the user become the Kunrei spelling the dictionary uses.
-void JapaneseRules(Program& program, CharNum c, Picture& surface) {
-    if (!AnyTyped(program)) return;
-    CharNum last = Last(program);
+void JapaneseRules(ScriptState& state, CharNum c, Picture& surface) {
+    if (!AnyTyped(state)) return;
+    CharNum last = Last(state);
     if (c == Small('u') && (last == Capital('F') || last == Small('f'))) {
-        DeleteLast(program, surface);
-        TypeChar(program, last == Capital('F') ? Capital('H') : Small('h'), surface);
+        DeleteLast(state, surface);
+        TypeChar(state, last == Capital('F') ? Capital('H') : Small('h'), surface);
     } else if ((c == Small('a') || c == Small('o') || c == Small('u')) && (last == Capital('J') || last == Small('j'))) {
-        DeleteLast(program, surface);
-        TypeChar(program, last == Capital('J') ? Capital('Z') : Small('z'), surface);
-        TypeChar(program, Small('y'), surface);
+        DeleteLast(state, surface);
+        TypeChar(state, last == Capital('J') ? Capital('Z') : Small('z'), surface);
+        TypeChar(state, Small('y'), surface);
     } else if (c == Small('i') && (last == Capital('J') || last == Small('j'))) {
-        DeleteLast(program, surface);
-        TypeChar(program, last == Capital('J') ? Capital('Z') : Small('z'), surface);
+        DeleteLast(state, surface);
+        TypeChar(state, last == Capital('J') ? Capital('Z') : Small('z'), surface);
     } else if ((c == Small('b') || c == Small('m') || c == Small('p')) && last == Small('m')) {
-        DeleteLast(program, surface);
-        TypeChar(program, Small('n'), surface);
+        DeleteLast(state, surface);
+        TypeChar(state, Small('n'), surface);
     }
 
-    if (program.Field.CharCount < 2) return;
+    if (state.Field.CharCount < 2) return;
     if (c != Small('a') && c != Small('i') && c != Small('u') && c != Small('o')) return;
-    last = Last(program);
-    CharNum prev = BeforeLast(program);
+    last = Last(state);
+    CharNum prev = BeforeLast(state);
     if (last == Small('h') && (prev == Capital('S') || prev == Small('s'))) {
-        DeleteLast(program, surface);
-        if (c != Small('i')) TypeChar(program, Small('y'), surface);
+        DeleteLast(state, surface);
+        if (c != Small('i')) TypeChar(state, Small('y'), surface);
     } else if (last == Small('h') && (prev == Capital('C') || prev == Small('c'))) {
-        DeleteLast(program, surface);
-        DeleteLast(program, surface);
-        TypeChar(program, prev == Capital('C') ? Capital('T') : Small('t'), surface);
-        if (c != Small('i')) TypeChar(program, Small('y'), surface);
+        DeleteLast(state, surface);
+        DeleteLast(state, surface);
+        TypeChar(state, prev == Capital('C') ? Capital('T') : Small('t'), surface);
+        if (c != Small('i')) TypeChar(state, Small('y'), surface);
     } else if (c == Small('u') && last == Small('s') && (prev == Capital('T') || prev == Small('t'))) {
-        DeleteLast(program, surface);
+        DeleteLast(state, surface);
     }
 }
 
 // A final sigma before a further letter becomes a plain sigma again; a vowel after the
 // separate mark takes the mark.
-void GreekRules(Program& program, int key, CharNum& c, Picture& surface) {
+void GreekRules(ScriptState& state, int key, CharNum& c, Picture& surface) {
     if (c == kSigma) c = kFinalSigma;
-    if (key == ' ' || !AnyTyped(program)) return;
-    CharNum last = Last(program);
+    if (key == ' ' || !AnyTyped(state)) return;
+    CharNum last = Last(state);
     if (last == kFinalSigma && c != 38 && c != 40) {
-        RemoveLastPlain(program, surface);
-        TypeChar(program, kSigma, surface);
+        RemoveLastPlain(state, surface);
+        TypeChar(state, kSigma, surface);
     } else if (last == kGreekMark) {
         static const CharNum kVowels[][2] = {{369, 613}, {373, 614}, {375, 375}, {377, 616},
                                              {383, 617}, {387, 618}, {392, 619}};
         for (const auto& v : kVowels) {
             if (c != v[0]) continue;
-            RemoveLastPlain(program, surface);
+            RemoveLastPlain(state, surface);
             c = v[1];
             break;
         }
     }
 }
 
-void LanguageRules(Program& program, const std::string& language, int key, CharNum& c, Picture& surface) {
+void LanguageRules(ScriptState& state, const std::string& language, int key, CharNum& c, Picture& surface) {
     if (language == "JA") {
-        JapaneseRules(program, c, surface);
+        JapaneseRules(state, c, surface);
     } else if (language == "TH") {
-        if (c == 685 && AnyTyped(program) && Last(program) == 685) {
+        if (c == 685 && AnyTyped(state) && Last(state) == 685) {
             c = 1009;
-            DeleteLast(program, surface);
+            DeleteLast(state, surface);
         }
     } else if (language == "LO") {
-        if (c == 909 && AnyTyped(program) && Last(program) == 909) {
+        if (c == 909 && AnyTyped(state) && Last(state) == 909) {
             c = 950;
-            DeleteLast(program, surface);
+            DeleteLast(state, surface);
         }
     } else if (language == "NG" || language == "KG") {
-        GreekRules(program, key, c, surface);
+        GreekRules(state, key, c, surface);
     }
     // "SA" (Devanagari conjuncts), "HE" (Hebrew final letters) and "PE" (Arabic-script
     // letter forms) are shaped by their scripts' own rules; until those are present the typed
@@ -119,13 +119,13 @@ void LanguageRules(Program& program, const std::string& language, int key, CharN
 }
 
 // The double acute key after o u O U gives the letter with a double acute.
-void DoubleAcute(Program& program, CharNum& c, Picture& surface) {
-    if (c != kDoubleAcuteKey || !AnyTyped(program)) return;
+void DoubleAcute(ScriptState& state, CharNum& c, Picture& surface) {
+    if (c != kDoubleAcuteKey || !AnyTyped(state)) return;
     static const CharNum kPairs[][2] = {{73, 335}, {79, 336}, {15, 332}, {21, 333}};
-    CharNum last = Last(program);
+    CharNum last = Last(state);
     for (const auto& p : kPairs) {
         if (last != p[0]) continue;
-        DeleteLast(program, surface);
+        DeleteLast(state, surface);
         c = p[1];
         return;
     }
@@ -133,9 +133,9 @@ void DoubleAcute(Program& program, CharNum& c, Picture& surface) {
 
 // The raise/lower key: a digit becomes a raised digit, a raised digit a lowered one, and n a
 // raised n.
-void RaiseOrLower(Program& program, CharNum& c, Picture& surface) {
-    if (c != kRaiseLowerKey || !AnyTyped(program)) return;
-    CharNum last = Last(program);
+void RaiseOrLower(ScriptState& state, CharNum& c, Picture& surface) {
+    if (c != kRaiseLowerKey || !AnyTyped(state)) return;
+    CharNum last = Last(state);
     CharNum result = 0;
     if (last >= 27 && last <= 36)
         result = static_cast<CharNum>(last - 27 + 100);
@@ -144,22 +144,22 @@ void RaiseOrLower(Program& program, CharNum& c, Picture& surface) {
     else if (last >= 100 && last <= 109)
         result = static_cast<CharNum>(last - 100 + 49);
     if (result == 0) return;
-    DeleteLast(program, surface);
+    DeleteLast(state, surface);
     c = result;
 }
 
-void AppendAndPush(Program& program, CharNum c, Picture& surface) {
-    AppendChar(program, c, surface);
-    if (!program.Field.NotDrawn) PushChar(program, c);
+void AppendAndPush(ScriptState& state, CharNum c, Picture& surface) {
+    AppendChar(state, c, surface);
+    if (!state.Field.NotDrawn) PushChar(state, c);
 }
 
 } // namespace
 
-std::string InputLanguage(const Program& program) {
-    return program.Windows.Find(WindowKind::WordTest) ? program.Lang.TargetCode : program.Lang.SourceCode;
+std::string InputLanguage(const ScriptState& state) {
+    return state.S.Windows.Find(WindowKind::WordTest) ? state.S.TargetCode : state.S.SourceCode;
 }
 
-bool TranslateKeyDown(Program& program, int& keyCode, int shift) {
+bool TranslateKeyDown(ScriptState& state, int& keyCode, int shift) {
     if (shift & kShiftMask) {
         if (keyCode >= kKeyF1 && keyCode <= kKeyF1 + 11) {
             keyCode = keyCode - kKeyF1 + kCodeShiftF1;
@@ -170,7 +170,7 @@ bool TranslateKeyDown(Program& program, int& keyCode, int shift) {
     if (shift & kCtrlMask) {
         if (keyCode >= 'A' && keyCode <= 'Z') {
             keyCode = keyCode - 'A' + 1;
-            if (keyCode == 11) program.Keyboard.RawInput = !program.Keyboard.RawInput;
+            if (keyCode == 11) state.Keyboard.RawInput = !state.Keyboard.RawInput;
             return false;
         }
         return true;
@@ -182,99 +182,99 @@ bool TranslateKeyDown(Program& program, int& keyCode, int shift) {
     return true;
 }
 
-CharNum KeyToChar(const Program& program, int key, KeySource source) {
+CharNum KeyToChar(const ScriptState& state, int key, KeySource source) {
     if (key == ' ') return kCharBlank;
     if (key == kKeyEnter) return kCharLineBreak;
-    const KeyMap& map = program.Keyboard.Map;
+    const KeyMap& map = state.Keyboard.Map;
     if (source == KeySource::Special && key >= kCodeF1 && key <= kCodeF1 + 35)
         return map.NumberOfFunctionKey(key - kCodeF1 + 1);
     if (key < 0 || key > 255) return 0;
     return map.NumberOfKey(static_cast<unsigned char>(key));
 }
 
-void AddAccent(Program& program, int kind, Picture& surface) {
-    if (!AnyTyped(program)) {
-        program.UI.Beep();
+void AddAccent(ScriptState& state, int kind, Picture& surface) {
+    if (!AnyTyped(state)) {
+        state.S.UI.Beep();
         return;
     }
-    CharNum c = Last(program);
-    ComposeAccent(program, c, kind);
+    CharNum c = Last(state);
+    ComposeAccent(state, c, kind);
     if (c == 0) {
-        program.UI.Beep();
-        DrawCaret(program, kDraw, surface, CaretSide(program));
+        state.S.UI.Beep();
+        DrawCaret(state, kDraw, surface, CaretSide(state));
         return;
     }
-    DeleteLast(program, surface);
-    AppendAndPush(program, c, surface);
+    DeleteLast(state, surface);
+    AppendAndPush(state, c, surface);
 }
 
-void ComposeKey(Program& program, int key, Picture& surface, KeySource source) {
+void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source) {
     if (key == kKeyEnter) return;
-    DrawCaret(program, kErase, surface, CaretSide(program));
+    DrawCaret(state, kErase, surface, CaretSide(state));
 
     if (key >= 0 && key < 27) {
-        bool ng = InputLanguage(program) == "NG";
+        bool ng = InputLanguage(state) == "NG";
         switch (key) {
-        case kKeyBackspace: DeleteLast(program, surface); return;
-        case 1: AddAccent(program, ng ? 11 : 1, surface); return;  // Ctrl+A acute
-        case 2: AddAccent(program, ng ? 11 : 6, surface); return;  // Ctrl+B breve
-        case 3: AddAccent(program, ng ? 11 : 3, surface); return;  // Ctrl+C circumflex
-        case 4: AddAccent(program, 4, surface); return;            // Ctrl+D diaeresis
-        case 7: AddAccent(program, 2, surface); return;            // Ctrl+G grave
-        case 12: AddAccent(program, 5, surface); return;           // Ctrl+L macron
-        case 16: AddAccent(program, 9, surface); return;           // Ctrl+P dot above
-        case 17: AddAccent(program, 8, surface); return;           // Ctrl+Q caron
-        case 19: AddAccent(program, 7, surface); return;           // Ctrl+S cedilla
-        case 21: AddAccent(program, 10, surface); return;          // Ctrl+U phonetic mark
-        case 20: AddAccent(program, 11, surface); return;          // Ctrl+T tilde
+        case kKeyBackspace: DeleteLast(state, surface); return;
+        case 1: AddAccent(state, ng ? 11 : 1, surface); return;  // Ctrl+A acute
+        case 2: AddAccent(state, ng ? 11 : 6, surface); return;  // Ctrl+B breve
+        case 3: AddAccent(state, ng ? 11 : 3, surface); return;  // Ctrl+C circumflex
+        case 4: AddAccent(state, 4, surface); return;            // Ctrl+D diaeresis
+        case 7: AddAccent(state, 2, surface); return;            // Ctrl+G grave
+        case 12: AddAccent(state, 5, surface); return;           // Ctrl+L macron
+        case 16: AddAccent(state, 9, surface); return;           // Ctrl+P dot above
+        case 17: AddAccent(state, 8, surface); return;           // Ctrl+Q caron
+        case 19: AddAccent(state, 7, surface); return;           // Ctrl+S cedilla
+        case 21: AddAccent(state, 10, surface); return;          // Ctrl+U phonetic mark
+        case 20: AddAccent(state, 11, surface); return;          // Ctrl+T tilde
         default:
-            program.UI.Beep();
-            DrawCaret(program, kDraw, surface, CaretSide(program));
+            state.S.UI.Beep();
+            DrawCaret(state, kDraw, surface, CaretSide(state));
             return;
         }
     }
 
-    CharNum c = KeyToChar(program, key, source);
+    CharNum c = KeyToChar(state, key, source);
     if (c == 0) {
-        program.UI.Beep();
-        DrawCaret(program, kDraw, surface, CaretSide(program));
+        state.S.UI.Beep();
+        DrawCaret(state, kDraw, surface, CaretSide(state));
         return;
     }
 
-    std::string language = InputLanguage(program);
-    if (std::optional<CharNum> combined = ApplyDigraph(program, language, c, Typed(program))) {
-        DeleteLast(program, surface);
+    std::string language = InputLanguage(state);
+    if (std::optional<CharNum> combined = ApplyDigraph(state, language, c, Typed(state))) {
+        DeleteLast(state, surface);
         c = *combined;
     }
 
     // A failure inside the rules does not lose the key: the character reached so far is
     // appended.
     try {
-        LanguageRules(program, language, key, c, surface);
-        DoubleAcute(program, c, surface);
-        RaiseOrLower(program, c, surface);
+        LanguageRules(state, language, key, c, surface);
+        DoubleAcute(state, c, surface);
+        RaiseOrLower(state, c, surface);
     } catch (const std::exception&) {
     }
-    AppendAndPush(program, c, surface);
+    AppendAndPush(state, c, surface);
 }
 
-void InputKeys::KeyDown(Program& program, int keyCode, int shift, Picture& surface) {
-    TextField& field = program.Field;
+void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface) {
+    TextField& field = state.Field;
     if (keyCode == kKeyBackspace) field.InputFull = false;
     if (field.InputFull) return;
-    if (TranslateKeyDown(program, keyCode, shift)) {
+    if (TranslateKeyDown(state, keyCode, shift)) {
         KeyDownHandled = false;
         return;
     }
-    ComposeKey(program, keyCode, surface);
+    ComposeKey(state, keyCode, surface);
     KeyDownHandled = true;
     if (field.CharCount >= kInputLimit) field.InputFull = true;
 }
 
-void InputKeys::KeyPress(Program& program, int charCode, Picture& surface) {
-    TextField& field = program.Field;
+void InputKeys::KeyPress(ScriptState& state, int charCode, Picture& surface) {
+    TextField& field = state.Field;
     if (field.InputFull || KeyDownHandled) return;
-    ComposeKey(program, charCode, surface, KeySource::Typed);
+    ComposeKey(state, charCode, surface, KeySource::Typed);
     if (field.CharCount >= kInputLimit) field.InputFull = true;
 }
 

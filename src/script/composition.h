@@ -10,7 +10,7 @@
 
 namespace wendra {
 
-struct Program;
+struct ScriptState;
 class Picture;
 
 // Shift state bits of a key-down, as the old key events gave them.
@@ -29,12 +29,12 @@ inline constexpr int kCodeShiftF1 = 172;
 
 // The language being typed: the target language while a practice session is open, else the
 // source language.
-std::string InputLanguage(const Program& program);
+std::string InputLanguage(const ScriptState& state);
 
 // Translates a key-down. Returns true for an ordinary key (its character arrives later as a
 // key press); for a special key returns false and replaces `keyCode` by its special code.
 // Ctrl+K also toggles the suspension of the digraph substitutions.
-bool TranslateKeyDown(Program& program, int& keyCode, int shift);
+bool TranslateKeyDown(ScriptState& state, int& keyCode, int shift);
 
 // How a key reaches composition: as the special code of a key-down (F1 is 160), or as the
 // character code of a key press. The characters 160-195 of the Western code page (£, §, °, À
@@ -43,15 +43,15 @@ bool TranslateKeyDown(Program& program, int& keyCode, int shift);
 enum class KeySource { Special, Typed };
 
 // The character number of a key in the loaded map; 0 for a key the map does not define.
-CharNum KeyToChar(const Program& program, int key, KeySource source = KeySource::Special);
+CharNum KeyToChar(const ScriptState& state, int key, KeySource source = KeySource::Special);
 
 // Adds accent `kind` (1 to 11) to the last typed character; beeps when there is none or the
 // accent does not combine with it.
-void AddAccent(Program& program, int kind, Picture& surface);
+void AddAccent(ScriptState& state, int kind, Picture& surface);
 
 // Handles one key press in the field (a special code, or with KeySource::Typed the code of
 // a typed character).
-void ComposeKey(Program& program, int key, Picture& surface, KeySource source = KeySource::Special);
+void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source = KeySource::Special);
 
 // The key handling every script input field shares: a special key is composed at its
 // key-down, any other at its key press, and once 60 characters are typed only Backspace is
@@ -59,8 +59,8 @@ void ComposeKey(Program& program, int key, Picture& surface, KeySource source = 
 struct InputKeys {
     bool KeyDownHandled = false;
 
-    void KeyDown(Program& program, int keyCode, int shift, Picture& surface);
-    void KeyPress(Program& program, int charCode, Picture& surface);
+    void KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface);
+    void KeyPress(ScriptState& state, int charCode, Picture& surface);
 };
 
 } // namespace wendra

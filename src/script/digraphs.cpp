@@ -1,6 +1,6 @@
 #include "script/digraphs.h"
 
-#include "app/program.h"
+#include "script/script_state.h"
 
 #include <initializer_list>
 
@@ -35,14 +35,14 @@ const DigraphRule kRules[] = {
     {Switch::RR, {"BA"}, kR, kR, 246, 245},
 };
 
-bool SwitchOn(const Program& program, Switch s) {
+bool SwitchOn(const ScriptState& state, Switch s) {
     switch (s) {
-    case Switch::AA: return program.SubstAA;
-    case Switch::AE: return program.SubstAE;
-    case Switch::IJ: return program.SubstIJ;
-    case Switch::OE: return program.SubstOE;
-    case Switch::UE: return program.SubstUE;
-    case Switch::RR: return program.SubstRR;
+    case Switch::AA: return state.Subst.SubstAA;
+    case Switch::AE: return state.Subst.SubstAE;
+    case Switch::IJ: return state.Subst.SubstIJ;
+    case Switch::OE: return state.Subst.SubstOE;
+    case Switch::UE: return state.Subst.SubstUE;
+    case Switch::RR: return state.Subst.SubstRR;
     }
     return false;
 }
@@ -51,12 +51,12 @@ bool IsOneOf(CharNum c, CharNum small) { return c == small || c == small - kSmal
 
 } // namespace
 
-std::optional<CharNum> ApplyDigraph(const Program& program, const std::string& language, CharNum typed,
+std::optional<CharNum> ApplyDigraph(const ScriptState& state, const std::string& language, CharNum typed,
                                     std::span<const CharNum> typedSoFar) {
-    if (program.Keyboard.RawInput || typedSoFar.empty()) return std::nullopt;
+    if (state.Keyboard.RawInput || typedSoFar.empty()) return std::nullopt;
     CharNum last = typedSoFar.back();
     for (const DigraphRule& rule : kRules) {
-        if (!SwitchOn(program, rule.Which) || !IsOneOf(typed, rule.Second) || !IsOneOf(last, rule.First)) continue;
+        if (!SwitchOn(state, rule.Which) || !IsOneOf(typed, rule.Second) || !IsOneOf(last, rule.First)) continue;
         bool languageListed = false;
         for (const char* code : rule.Languages) languageListed = languageListed || language == code;
         if (!languageListed) continue;

@@ -11,12 +11,12 @@
 
 namespace wendra {
 
-struct Program;
+struct ScriptState;
 
 // The combined letter for `typed` after the characters typed so far in a text of `language`,
 // or nullopt when no rule applies (also while Ctrl+K has suspended the substitutions). When a
 // letter is returned the caller takes back the last typed character and enters that letter.
-std::optional<CharNum> ApplyDigraph(const Program& program, const std::string& language, CharNum typed,
+std::optional<CharNum> ApplyDigraph(const ScriptState& state, const std::string& language, CharNum typed,
                                     std::span<const CharNum> typedSoFar);
 
 } // namespace wendra

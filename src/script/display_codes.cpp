@@ -1,6 +1,6 @@
 #include "script/display_codes.h"
 
-#include "data/languages.h"
+#include "script/scripts.h"
 #include "script/internal/display_tables.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "script/key_config.h"
 
-#include "app/program.h"
-#include "data/languages.h"
-#include "data/window_positions.h"
+#include "script/script_state.h"
+#include "script/scripts.h"
+#include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "script/char_info.h"
@@ -64,7 +64,7 @@ const std::array<int, KeyConfig::kMenuScripts> KeyConfig::kMenuOrder = {
     kScriptLatin, kScriptGreek, kScriptCyrillic, kScriptIrish, kScriptRunic,
     kScriptDevanagari, kScriptThai, kScriptLao, kScriptArabic, kScriptHebrew};
 
-KeyConfig::KeyConfig(Program& program) : Window(WindowKind::KeyConfig), program_(program) {
+KeyConfig::KeyConfig(ScriptState& state) : Window(WindowKind::KeyConfig), state_(state) {
     Caption = "Keyboard configuration";
     MapKeysLabel.Caption = "Mapped to character/key:";
     UniNoLabel.Caption = "Unicode number:";
@@ -75,7 +75,7 @@ KeyConfig::KeyConfig(Program& program) : Window(WindowKind::KeyConfig), program_
     static const char* const kItems[kMenuScripts] = {"&Latin", "&Greek", "&Cyrillic", "&Irish", "&Runic",
                                                     "&Devanagari", "&Thai", "La&o", "&Arabic", "&Hebrew"};
     for (int i = 0; i < kMenuScripts; ++i) ScriptItems[static_cast<std::size_t>(i)].Caption = kItems[i];
-    int ps = std::max(1, program_.PixelSize);
+    int ps = std::max(1, state_.S.PixelSize);
     CharTable.Pic.Resize(kTableWidthTwips / ps, kTableHeightTwips / ps);
     SelChar.Pic.Resize(kSelCharTwips / ps, kSelCharTwips / ps);
 }
@@ -85,10 +85,10 @@ std::string KeyConfig::KeyPartOf(int item) const {
 }
 
 void KeyConfig::Load() {
-    WindowPosition pos = ReadWindowPosition(program_, kRecKeyConfig);
+    WindowPosition pos = ReadWindowPosition(state_.S, kRecKeyConfig);
     Left = pos.Left;
     Top = pos.Top;
-    program_.Field.FieldBusy = true;
+    state_.Field.FieldBusy = true;
     ShowScript(kScriptLatin);
     MapKeys.Clear();
     keyParts_.clear();
@@ -103,12 +103,12 @@ void KeyConfig::Load() {
             MapKeys.AddItem(item);
             keyParts_.push_back(item);
         }
-    program_.Field.FieldBusy = false;
+    state_.Field.FieldBusy = false;
 }
 
 void KeyConfig::Unload() {
-    WriteWindowPosition(program_, kRecKeyConfig, Left, Top);
-    program_.Windows.Show(WindowKind::MainWin);
+    WriteWindowPosition(state_.S, kRecKeyConfig, Left, Top);
+    state_.S.Windows.Show(WindowKind::MainWin);
 }
 
 void KeyConfig::ChooseScript(int menuItem) {
@@ -135,8 +135,8 @@ void KeyConfig::ShowScript(int script) {
         ScriptItems[static_cast<std::size_t>(i)].Checked = kMenuOrder[static_cast<std::size_t>(i)] == script;
     SelScript.Caption = ScriptName(script);
 
-    HourglassPointer hourglass(program_.UI);
-    FieldBusyScope busy(program_.Field);
+    HourglassPointer hourglass(state_.S.UI);
+    FieldBusyScope busy(state_.Field);
     ClearDetails();
     CharTable.Pic.Clear();
     SelChar.Pic.Clear();
@@ -144,52 +144,52 @@ void KeyConfig::ShowScript(int script) {
     selected_ = 0;
     repertoire_.clear();
     map_ = KeyMap();
-    program_.Lang.CurrentScript = kScriptLatin;
+    state_.CurrentScript = kScriptLatin;
 
     // A missing or corrupt map has been reported; the table then stays empty.
     std::vector<RepertoireEntry> entries;
     KeyMap loaded;
-    if (ReadKeyMap(program_, script, loaded, &entries)) {
+    if (ReadKeyMap(state_, script, loaded, &entries)) {
         map_ = std::move(loaded);
         HideCtrlAndAltKeys(map_);
     }
 
-    TextField& f = program_.Field;
+    TextField& f = state_.Field;
     f.TextColour = kTableColour;
     f.PenX = 0;
     f.PenY = 0;
-    double right = static_cast<double>(CharTable.Pic.Width()) * std::max(1, program_.PixelSize);
+    double right = static_cast<double>(CharTable.Pic.Width()) * std::max(1, state_.S.PixelSize);
     for (const RepertoireEntry& e : entries) {
-        if (f.PenX > right - kRightMarginTwips) AppendChar(program_, kCharLineBreak, CharTable.Pic);
-        AppendChar(program_, e.Number, CharTable.Pic);
+        if (f.PenX > right - kRightMarginTwips) AppendChar(state_, kCharLineBreak, CharTable.Pic);
+        AppendChar(state_, e.Number, CharTable.Pic);
         repertoire_.push_back({e.Number, f.PenX, f.PenY, f.GlyphWidth});
     }
-    DrawCaret(program_, kErase, CharTable.Pic, kSideLeftToRight);
+    DrawCaret(state_, kErase, CharTable.Pic, kSideLeftToRight);
     f.TextColour = 0;
-    program_.Lang.CurrentScript = script;
+    state_.CurrentScript = script;
 }
 
 void KeyConfig::DrawPlaced(int position, int colour) {
     if (position < 1 || position > static_cast<int>(repertoire_.size())) return;
     const Placed& p = repertoire_[static_cast<std::size_t>(position - 1)];
-    TextField& f = program_.Field;
-    int savedScript = program_.Lang.CurrentScript;
-    program_.Lang.CurrentScript = kScriptLatin;
+    TextField& f = state_.Field;
+    int savedScript = state_.CurrentScript;
+    state_.CurrentScript = kScriptLatin;
     f.TextColour = colour;
-    f.PenX = p.X - (p.Width + 2) * std::max(1, program_.PixelSize);
+    f.PenX = p.X - (p.Width + 2) * std::max(1, state_.S.PixelSize);
     f.PenY = p.Y;
-    AppendChar(program_, p.Number, CharTable.Pic);
+    AppendChar(state_, p.Number, CharTable.Pic);
     f.TextColour = 0;
-    program_.Lang.CurrentScript = savedScript;
+    state_.CurrentScript = savedScript;
 }
 
 void KeyConfig::SelectChar(double x, double y) {
     int found = 0;
     for (std::size_t i = 0; i < repertoire_.size() && !found; ++i)
-        if (repertoire_[i].X >= x && repertoire_[i].Y + program_.LineHeight >= y) found = static_cast<int>(i) + 1;
+        if (repertoire_[i].X >= x && repertoire_[i].Y + state_.S.LineHeight >= y) found = static_cast<int>(i) + 1;
 
     {
-        FieldBusyScope busy(program_.Field);
+        FieldBusyScope busy(state_.Field);
         DrawPlaced(found, kSelectedColour);
         if (selected_ && selected_ != found) DrawPlaced(selected_, kTableColour);
     }
@@ -198,17 +198,17 @@ void KeyConfig::SelectChar(double x, double y) {
     SelChar.Pic.Clear();
     selected_ = found;
     if (!found) {
-        program_.UI.Beep();
+        state_.S.UI.Beep();
         return;
     }
     CharNum n = repertoire_[static_cast<std::size_t>(found - 1)].Number;
-    CharDescription info = CharInfo(program_, n);
+    CharDescription info = CharInfo(state_, n);
     SelectedChar.Caption = info.Name;
     UniNo.Caption = info.Unicode;
     ShCharCode.Caption = FiveDigits(n);
-    std::string key = KeyOf(program_, map_, n);
+    std::string key = KeyOf(state_, map_, n);
     ShowCurrKey.Caption = LabelText(KeyTextToUtf8(key));
-    if (LoadGlyph(program_, n)) DrawGlyph(program_, kDraw, 0, 0, SelChar.Pic);
+    if (LoadGlyph(state_, n)) DrawGlyph(state_, kDraw, 0, 0, SelChar.Pic);
 
     // A plain key or function key is shown selected in the list of keys.
     if (!key.empty() && key.find("+CTRL-") == std::string::npos) {
@@ -227,30 +227,30 @@ void KeyConfig::BindKey(int item) {
     std::string key = KeyPartOf(item);
     if (key.empty() || ShCharCode.Caption.size() < 4 || !selected_) return;
     auto number = static_cast<CharNum>(std::stoi(ShCharCode.Caption.substr(ShCharCode.Caption.size() - 4)));
-    if (!BindKeyInFile(program_, script_, key, number)) return;
+    if (!BindKeyInFile(state_, script_, key, number)) return;
     KeyMap reloaded;
-    if (ReadKeyMap(program_, script_, reloaded)) {
+    if (ReadKeyMap(state_, script_, reloaded)) {
         map_ = std::move(reloaded);
         HideCtrlAndAltKeys(map_);
     }
     // The map being typed with follows when it is the same script.
-    if (program_.Keyboard.Map.Script == script_) LoadKeyMap(program_, script_);
-    ShowCurrKey.Caption = LabelText(KeyTextToUtf8(KeyOf(program_, map_, number)));
+    if (state_.Keyboard.Map.Script == script_) LoadKeyMap(state_, script_);
+    ShowCurrKey.Caption = LabelText(KeyTextToUtf8(KeyOf(state_, map_, number)));
 }
 
 void KeyConfig::CharTableDoubleClicked() {
-    std::string path = program_.DataDir + "IMAGE.BMP";
+    std::string path = state_.S.DataDir + "IMAGE.BMP";
     try {
         CharTable.Pic.SaveBitmap(ResolvePath(path));
     } catch (const WendraError&) {
-        program_.Message("The file " + path + " could not be written.", MsgIcon::Exclamation);
+        state_.S.Message("The file " + path + " could not be written.", MsgIcon::Exclamation);
     }
 }
 
-void KeyConfig::Close() { program_.Windows.Unload(WindowKind::KeyConfig); }
+void KeyConfig::Close() { state_.S.Windows.Unload(WindowKind::KeyConfig); }
 
-void RegisterKeyConfigWindow(Program& program) {
-    program.Windows.Register(WindowKind::KeyConfig, [&program] { return std::make_unique<KeyConfig>(program); });
+void RegisterKeyConfigWindow(ScriptState& state) {
+    state.S.Windows.Register(WindowKind::KeyConfig, [&state] { return std::make_unique<KeyConfig>(state); });
 }
 
 } // namespace wendra

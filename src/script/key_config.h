@@ -13,11 +13,11 @@
 
 namespace wendra {
 
-struct Program;
+struct ScriptState;
 
 class KeyConfig : public Window {
 public:
-    explicit KeyConfig(Program& program);
+    explicit KeyConfig(ScriptState& state);
 
     // The scripts of the "&Script" menu, in its order.
     static constexpr int kMenuScripts = 10;
@@ -72,7 +72,7 @@ private:
     void SelectItemQuietly(int item);
     void DrawPlaced(int position, int colour);
 
-    Program& program_;
+    ScriptState& state_;
     int script_ = 0;
     KeyMap map_;
     std::vector<Placed> repertoire_;
@@ -82,6 +82,6 @@ private:
 };
 
 // Lets the Desktop create the keyboard configuration window.
-void RegisterKeyConfigWindow(Program& program);
+void RegisterKeyConfigWindow(ScriptState& state);
 
 } // namespace wendra

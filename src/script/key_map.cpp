@@ -1,8 +1,8 @@
 #include "script/key_map.h"
 
-#include "app/program.h"
-#include "data/file_checks.h"
-#include "data/languages.h"
+#include "script/script_state.h"
+#include "platform/file_checks.h"
+#include "script/scripts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "script/accent_keys.h"
@@ -102,8 +102,8 @@ MapLines SplitMap(const std::string& text) {
     return m;
 }
 
-void ReportCorrupt(Program& program, const std::string& path, int line) {
-    program.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".",
+void ReportCorrupt(ScriptState& state, const std::string& path, int line) {
+    state.S.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".",
                     MsgIcon::Exclamation);
 }
 
@@ -180,16 +180,16 @@ ParsedKeyMap ParseKeyMap(const std::string& text) {
     return out;
 }
 
-std::string KeyMapPath(const Program& program, int script) {
+std::string KeyMapPath(const ScriptState& state, int script) {
     const char* name = KeyMapFileName(script);
     if (!name || !*name) return "";
-    return ResolvePath(program.DataDir + name);
+    return ResolvePath(state.S.DataDir + name);
 }
 
 namespace {
 
 // Reads a map file whole; a missing or unreadable one gets the missing-file message.
-bool ReadMapText(Program& program, const std::string& path, std::string& text) {
+bool ReadMapText(ScriptState& state, const std::string& path, std::string& text) {
     try {
         if (IsRegularFile(path)) {
             text = ReadTextFile(path);
@@ -197,20 +197,20 @@ bool ReadMapText(Program& program, const std::string& path, std::string& text) {
         }
     } catch (const WendraError&) {
     }
-    ReportMissingFile(program, path);
+    ReportMissingFile(state.S, path);
     return false;
 }
 
 } // namespace
 
-bool ReadKeyMap(Program& program, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
-    std::string path = KeyMapPath(program, script);
+bool ReadKeyMap(ScriptState& state, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
+    std::string path = KeyMapPath(state, script);
     if (path.empty()) return false;
     std::string text;
-    if (!ReadMapText(program, path, text)) return false;
+    if (!ReadMapText(state, path, text)) return false;
     ParsedKeyMap parsed = ParseKeyMap(text);
     if (parsed.BadLine) {
-        ReportCorrupt(program, path, parsed.BadLine);
+        ReportCorrupt(state, path, parsed.BadLine);
         return false;
     }
     parsed.Map.Script = script;
@@ -219,18 +219,18 @@ bool ReadKeyMap(Program& program, int script, KeyMap& out, std::vector<Repertoir
     return true;
 }
 
-bool LoadKeyMap(Program& program, int script) { return ReadKeyMap(program, script, program.Keyboard.Map); }
+bool LoadKeyMap(ScriptState& state, int script) { return ReadKeyMap(state, script, state.Keyboard.Map); }
 
-std::string KeyOf(Program& program, CharNum number) { return KeyOf(program, program.Keyboard.Map, number); }
+std::string KeyOf(ScriptState& state, CharNum number) { return KeyOf(state, state.Keyboard.Map, number); }
 
-std::string KeyOf(Program& program, const KeyMap& map, CharNum number) {
+std::string KeyOf(ScriptState& state, const KeyMap& map, CharNum number) {
     // A letter composed with an accent key shows the key of its base and the accent key.
     // Bases of bases are followed a few steps at most, so a table that loops cannot hang us.
     std::string key;
     for (int depth = 0; depth < 5 && number > 0; ++depth) {
         std::string direct = DirectKeyOf(map, number);
         if (!direct.empty()) return direct + key;
-        std::optional<AccentSource> src = FindAccentSource(program, map.Script, number);
+        std::optional<AccentSource> src = FindAccentSource(state, map.Script, number);
         if (!src) return "";
         key = "+CTRL-" + std::string(1, AccentKeyLetter(src->Kind)) + key;
         number = src->Base;
@@ -290,11 +290,11 @@ std::optional<std::string> BindFunctionKeyInText(const std::string& text, int fu
     return RewriteBinding(text, 0, functionIndex, number);
 }
 
-bool BindKeyInFile(Program& program, int script, const std::string& keyPart, CharNum number) {
-    std::string path = KeyMapPath(program, script);
+bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, CharNum number) {
+    std::string path = KeyMapPath(state, script);
     if (path.empty() || keyPart.empty()) return false;
     std::string text;
-    if (!ReadMapText(program, path, text)) return false;
+    if (!ReadMapText(state, path, text)) return false;
     std::optional<std::string> rewritten;
     if (keyPart.size() == 1) {
         rewritten = BindPrintableKeyInText(text, static_cast<unsigned char>(keyPart[0]), number);
@@ -309,7 +309,7 @@ bool BindKeyInFile(Program& program, int script, const std::string& keyPart, Cha
         rewritten = BindFunctionKeyInText(text, index, number);
     }
     if (!rewritten) {
-        ReportCorrupt(program, path, SplitMap(text).BadLine);
+        ReportCorrupt(state, path, SplitMap(text).BadLine);
         return false;
     }
 
@@ -325,7 +325,7 @@ bool BindKeyInFile(Program& program, int script, const std::string& keyPart, Cha
     if (written) std::filesystem::rename(newPath, path, ec);
     if (!written || ec) {
         std::filesystem::remove(newPath, ec);
-        program.Message("The file " + newPath + " could not be written; the keyboard map " + path +
+        state.S.Message("The file " + newPath + " could not be written; the keyboard map " + path +
                             " is unchanged.",
                         MsgIcon::Exclamation);
         return false;

@@ -1,6 +1,6 @@
 #include "script/markup.h"
 
-#include "data/languages.h"
+#include "script/scripts.h"
 
 #include <array>
 #include <cstdio>

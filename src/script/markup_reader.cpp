@@ -1,6 +1,6 @@
 #include "script/internal/markup_reader.h"
 
-#include "data/languages.h"
+#include "script/scripts.h"
 #include "script/markup.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "script/text_field.h"
 
-#include "app/program.h"
+#include "script/script_state.h"
 #include "platform/picture.h"
 #include "script/display_codes.h"
 #include "script/internal/markup_reader.h"
@@ -16,7 +16,7 @@ constexpr int kBlankGlyphWidth = 6;
 constexpr int kBlankAdvancePixels = 8;
 constexpr CharNum kCharLowered1350 = 1350;
 
-int PixelSizeOf(const Program& program) { return std::max(1, program.PixelSize); }
+int PixelSizeOf(const ScriptState& state) { return std::max(1, state.S.PixelSize); }
 
 // Twips to the pixel of the picture.
 int ToPixel(double twips, int pixelSize) { return static_cast<int>(std::lround(twips / pixelSize)); }
@@ -27,58 +27,58 @@ int SideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSide
 
 // Reads and decodes record c of the glyph font; false when there is no font or the record is
 // not wholly inside it.
-bool ReadGlyph(const Program& program, CharNum c, GlyphRecord& glyph) {
+bool ReadGlyph(const ScriptState& state, CharNum c, GlyphRecord& glyph) {
     glyph = GlyphRecord{};
-    if (!program.GlyphFile) return false;
+    if (!state.GlyphFile) return false;
     std::array<std::uint8_t, kGlyphRecordLength> record{};
-    if (program.GlyphFile->RecordLength() != static_cast<std::size_t>(kGlyphRecordLength) ||
-        !program.GlyphFile->Read(c, record))
+    if (state.GlyphFile->RecordLength() != static_cast<std::size_t>(kGlyphRecordLength) ||
+        !state.GlyphFile->Read(c, record))
         return false;
     glyph = DecodeGlyphRecord(record);
     return true;
 }
 
 // The width to move over for c when it is taken back: 6 for a blank, else its glyph's width.
-int WidthForRemoval(Program& program, CharNum c) {
+int WidthForRemoval(ScriptState& state, CharNum c) {
     if (c == kCharBlank) {
-        program.Field.GlyphWidth = kBlankGlyphWidth;
+        state.Field.GlyphWidth = kBlankGlyphWidth;
         return kBlankGlyphWidth;
     }
-    LoadGlyph(program, c);
-    return program.Field.GlyphWidth;
+    LoadGlyph(state, c);
+    return state.Field.GlyphWidth;
 }
 
 // Takes the last character off the stack the left-to-right way: the pen moves back over it and
 // its glyph is erased there. A blank has no pixels to erase.
-void EraseLastForward(Program& program, Picture& surface) {
-    TextField& f = program.Field;
+void EraseLastForward(ScriptState& state, Picture& surface) {
+    TextField& f = state.Field;
     if (f.CharCount <= 0) return;
     CharNum c = f.LastChar();
-    int width = WidthForRemoval(program, c);
-    f.PenX -= (width + 2) * PixelSizeOf(program);
-    if (c != kCharBlank) DrawForward(program, kErase, surface);
+    int width = WidthForRemoval(state, c);
+    f.PenX -= (width + 2) * PixelSizeOf(state);
+    if (c != kCharBlank) DrawForward(state, kErase, surface);
     --f.CharCount;
 }
 
 // Backspace in a right-to-left field: the pen moves right over the last character and its
 // glyph is erased with the placement it was drawn with. The letter-form rules of Hebrew and
 // Arabic script build on this.
-void EraseLastBackward(Program& program, Picture& surface) {
-    TextField& f = program.Field;
-    const int ps = PixelSizeOf(program);
+void EraseLastBackward(ScriptState& state, Picture& surface) {
+    TextField& f = state.Field;
+    const int ps = PixelSizeOf(state);
     CharNum c = f.LastChar();
-    int width = WidthForRemoval(program, c);
+    int width = WidthForRemoval(state, c);
     bool arabic = f.SourceScript == kScriptArabic;
     int advance = arabic && JoinsNext(c) ? width : width + 2;
     f.PenX += advance * ps;
     if (c != kCharBlank) {
         if (arabic)
-            DrawBackwardJoined(program, kErase, c, surface);
+            DrawBackwardJoined(state, kErase, c, surface);
         else
-            DrawBackwardPlain(program, kErase, surface);
+            DrawBackwardPlain(state, kErase, surface);
     }
     --f.CharCount;
-    DrawCaret(program, kDraw, surface, kSideRightToLeft);
+    DrawCaret(state, kDraw, surface, kSideRightToLeft);
 }
 
 // One buffered character of a word: its number and its script, negative for a marked run.
@@ -88,13 +88,13 @@ struct WordChar {
 };
 
 // Draws the buffered characters of a word, each in its own script and highlight.
-void DrawBufferedChars(Program& program, std::vector<WordChar>& word, Picture& surface) {
-    TextField& f = program.Field;
+void DrawBufferedChars(ScriptState& state, std::vector<WordChar>& word, Picture& surface) {
+    TextField& f = state.Field;
     for (const WordChar& wc : word) {
-        program.Lang.CurrentScript = std::abs(wc.SignedScript);
+        state.CurrentScript = std::abs(wc.SignedScript);
         f.MarkedRun = wc.SignedScript < 0;
-        AppendChar(program, wc.Char, surface);
-        PushChar(program, wc.Char);
+        AppendChar(state, wc.Char, surface);
+        PushChar(state, wc.Char);
     }
     word.clear();
 }
@@ -107,9 +107,9 @@ void CountLine(TextField& f) {
 
 } // namespace
 
-bool LoadGlyph(Program& program, CharNum c) {
+bool LoadGlyph(ScriptState& state, CharNum c) {
     if (c <= 0) return false;
-    TextField& f = program.Field;
+    TextField& f = state.Field;
     GlyphCache& cache = f.Cache;
     const std::uint64_t now = ++cache.UseCounter;
     for (GlyphSlot& slot : cache.Slots) {
@@ -120,11 +120,11 @@ bool LoadGlyph(Program& program, CharNum c) {
         return slot.Drawable;
     }
     GlyphRecord glyph;
-    bool read = ReadGlyph(program, c, glyph);
+    bool read = ReadGlyph(state, c, glyph);
     f.Glyph = glyph;
     f.GlyphWidth = glyph.Width;
     // Without a font nothing is cached, so the glyphs appear once a font is opened.
-    if (!program.GlyphFile) return false;
+    if (!state.GlyphFile) return false;
     ++cache.RecordsRead;
     auto oldest = std::min_element(cache.Slots.begin(), cache.Slots.end(),
                                    [](const GlyphSlot& a, const GlyphSlot& b) { return a.LastUse < b.LastUse; });
@@ -135,9 +135,9 @@ bool LoadGlyph(Program& program, CharNum c) {
     return oldest->Drawable;
 }
 
-void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface) {
+void DrawGlyph(ScriptState& state, int mode, double x, double y, Picture& surface) {
     if (!surface.KeepsPixels()) return; // nothing to draw on
-    const TextField& f = program.Field;
+    const TextField& f = state.Field;
     Rgb colour;
     if (mode == kErase)
         colour = surface.Background();
@@ -145,11 +145,11 @@ void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface)
         colour = PaletteColour(f.TextColour);
     else if (f.MarkedRun)
         colour = MakeRgb(255, 0, 0);
-    else if (program.Lang.CurrentScript == kScriptPhonetic)
+    else if (state.CurrentScript == kScriptPhonetic)
         colour = MakeRgb(0, 0, 255);
     else
         colour = PaletteColour(f.TextColour);
-    const int ps = PixelSizeOf(program);
+    const int ps = PixelSizeOf(state);
     const int left = ToPixel(x, ps);
     const int top = ToPixel(y, ps);
     const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
@@ -159,24 +159,24 @@ void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface)
             if (f.Glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
 }
 
-void DrawForward(Program& program, int mode, Picture& surface) {
-    TextField& f = program.Field;
-    DrawGlyph(program, mode, f.PenX, f.PenY, surface);
-    if (mode != kErase) f.PenX += (f.GlyphWidth + 2) * PixelSizeOf(program);
+void DrawForward(ScriptState& state, int mode, Picture& surface) {
+    TextField& f = state.Field;
+    DrawGlyph(state, mode, f.PenX, f.PenY, surface);
+    if (mode != kErase) f.PenX += (f.GlyphWidth + 2) * PixelSizeOf(state);
 }
 
-void DrawBackwardPlain(Program& program, int mode, Picture& surface) {
-    TextField& f = program.Field;
-    const int ps = PixelSizeOf(program);
-    DrawGlyph(program, mode, f.PenX - f.GlyphWidth * ps, f.PenY, surface);
+void DrawBackwardPlain(ScriptState& state, int mode, Picture& surface) {
+    TextField& f = state.Field;
+    const int ps = PixelSizeOf(state);
+    DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, f.PenY, surface);
     if (mode != kErase) f.PenX -= (f.GlyphWidth + 2) * ps;
 }
 
-void DrawBackwardJoined(Program& program, int mode, CharNum c, Picture& surface) {
-    TextField& f = program.Field;
-    const int ps = PixelSizeOf(program);
+void DrawBackwardJoined(ScriptState& state, int mode, CharNum c, Picture& surface) {
+    TextField& f = state.Field;
+    const int ps = PixelSizeOf(state);
     double y = c == kCharLowered1350 ? f.PenY + 4 * ps : f.PenY;
-    DrawGlyph(program, mode, f.PenX - f.GlyphWidth * ps, y, surface);
+    DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, y, surface);
     if (mode != kErase) f.PenX -= (JoinsNext(c) ? f.GlyphWidth : f.GlyphWidth + 2) * ps;
 }
 
@@ -194,116 +194,116 @@ bool JoinsNext(CharNum c) {
     }
 }
 
-void DrawCaret(Program& program, int mode, Picture& surface, int side) {
-    const TextField& f = program.Field;
+void DrawCaret(ScriptState& state, int mode, Picture& surface, int side) {
+    const TextField& f = state.Field;
     if (f.FieldBusy || !surface.KeepsPixels()) return;
-    const int ps = PixelSizeOf(program);
+    const int ps = PixelSizeOf(state);
     Rgb colour = mode == kErase ? surface.Background() : PaletteColour(1);
     int x = ToPixel(side == kSideLeftToRight ? f.PenX + 1 : f.PenX - 1, ps);
     int top = ToPixel(f.PenY, ps);
     for (int r = 18; r >= 5; --r) surface.PSet(x, top + r, colour);
 }
 
-void BlinkCaret(Program& program, std::span<Picture* const> surfaces, int script) {
-    TextField& f = program.Field;
+void BlinkCaret(ScriptState& state, std::span<Picture* const> surfaces, int script) {
+    TextField& f = state.Field;
     for (Picture* surface : surfaces) {
         if (!surface || surface->Tag != "A") continue;
         f.BlinkState = 1 - f.BlinkState;
-        DrawCaret(program, f.BlinkState, *surface, SideOf(script));
+        DrawCaret(state, f.BlinkState, *surface, SideOf(script));
     }
 }
 
-void AppendChar(Program& program, CharNum c, Picture& surface) {
-    TextField& f = program.Field;
-    const int ps = PixelSizeOf(program);
-    const int script = program.Lang.CurrentScript;
+void AppendChar(ScriptState& state, CharNum c, Picture& surface) {
+    TextField& f = state.Field;
+    const int ps = PixelSizeOf(state);
+    const int script = state.CurrentScript;
     f.NotDrawn = false;
     // Thai, Lao and Devanagari are drawn left to right here; their signs are placed by the
     // combining-mark rules.
     if (IsRightToLeft(script)) {
-        DrawCaret(program, kErase, surface, kSideRightToLeft);
+        DrawCaret(state, kErase, surface, kSideRightToLeft);
         if (c == kCharBlank) {
             f.PenX -= kBlankAdvancePixels * ps;
         } else if (c == kCharLineBreak) {
-            f.PenY += program.LineHeight;
-            f.PenX = RightToLeftStart(program, surface);
-        } else if (LoadGlyph(program, c)) {
+            f.PenY += state.S.LineHeight;
+            f.PenX = RightToLeftStart(state, surface);
+        } else if (LoadGlyph(state, c)) {
             if (script == kScriptHebrew)
-                DrawBackwardPlain(program, kDraw, surface);
+                DrawBackwardPlain(state, kDraw, surface);
             else
-                DrawBackwardJoined(program, kDraw, c, surface);
+                DrawBackwardJoined(state, kDraw, c, surface);
         } else {
-            program.UI.Beep();
+            state.S.UI.Beep();
             f.NotDrawn = true;
         }
-        DrawCaret(program, kDraw, surface, kSideRightToLeft);
+        DrawCaret(state, kDraw, surface, kSideRightToLeft);
         return;
     }
-    DrawCaret(program, kErase, surface, kSideLeftToRight);
+    DrawCaret(state, kErase, surface, kSideLeftToRight);
     if (c == kCharBlank) {
         f.PenX += kBlankAdvancePixels * ps;
     } else if (c == kCharLineBreak) {
-        f.PenY += program.LineHeight;
+        f.PenY += state.S.LineHeight;
         f.PenX = 0;
-    } else if (LoadGlyph(program, c)) {
-        DrawForward(program, kDraw, surface);
+    } else if (LoadGlyph(state, c)) {
+        DrawForward(state, kDraw, surface);
     } else {
         f.NotDrawn = true;
     }
-    DrawCaret(program, kDraw, surface, kSideLeftToRight);
+    DrawCaret(state, kDraw, surface, kSideLeftToRight);
 }
 
-void PushChar(Program& program, CharNum c) {
-    TextField& f = program.Field;
+void PushChar(ScriptState& state, CharNum c) {
+    TextField& f = state.Field;
     f.CharCount = std::max(0, f.CharCount) + 1;
     if (static_cast<int>(f.CharStack.size()) <= f.CharCount)
         f.CharStack.resize(std::max<std::size_t>(f.CharStack.size() * 2, static_cast<std::size_t>(f.CharCount) + 1));
     f.CharStack[static_cast<std::size_t>(f.CharCount)] = c;
 }
 
-void TypeChar(Program& program, CharNum c, Picture& surface) {
-    AppendChar(program, c, surface);
-    if (!program.Field.NotDrawn) PushChar(program, c);
+void TypeChar(ScriptState& state, CharNum c, Picture& surface) {
+    AppendChar(state, c, surface);
+    if (!state.Field.NotDrawn) PushChar(state, c);
 }
 
-void DeleteLast(Program& program, Picture& surface) {
-    TextField& f = program.Field;
+void DeleteLast(ScriptState& state, Picture& surface) {
+    TextField& f = state.Field;
     if (f.CharCount <= 0) {
-        program.UI.Beep();
-        if (!IsRightToLeft(f.SourceScript)) DrawCaret(program, kDraw, surface, kSideLeftToRight);
+        state.S.UI.Beep();
+        if (!IsRightToLeft(f.SourceScript)) DrawCaret(state, kDraw, surface, kSideLeftToRight);
         return;
     }
-    DrawCaret(program, kErase, surface, kSideLeftToRight);
+    DrawCaret(state, kErase, surface, kSideLeftToRight);
     if (IsRightToLeft(f.SourceScript)) {
-        EraseLastBackward(program, surface);
+        EraseLastBackward(state, surface);
         return;
     }
-    EraseLastForward(program, surface);
-    DrawCaret(program, kDraw, surface, kSideLeftToRight);
+    EraseLastForward(state, surface);
+    DrawCaret(state, kDraw, surface, kSideLeftToRight);
     if (f.SourceScript == kScriptGreek && f.CharCount > 1 && f.LastChar() == kCharGreekSmallSigma) {
-        RemoveLastPlain(program, surface);
-        AppendChar(program, kCharGreekFinalSigma, surface);
-        PushChar(program, kCharGreekFinalSigma);
+        RemoveLastPlain(state, surface);
+        AppendChar(state, kCharGreekFinalSigma, surface);
+        PushChar(state, kCharGreekFinalSigma);
     }
 }
 
-void RemoveLastPlain(Program& program, Picture& surface) {
-    DrawCaret(program, kErase, surface, kSideLeftToRight);
-    EraseLastForward(program, surface);
+void RemoveLastPlain(ScriptState& state, Picture& surface) {
+    DrawCaret(state, kErase, surface, kSideLeftToRight);
+    EraseLastForward(state, surface);
 }
 
-double RightToLeftStart(const Program& program, const Picture& surface) {
-    return static_cast<double>(surface.Width()) * PixelSizeOf(program) - 100 - 6 * PixelSizeOf(program);
+double RightToLeftStart(const ScriptState& state, const Picture& surface) {
+    return static_cast<double>(surface.Width()) * PixelSizeOf(state) - 100 - 6 * PixelSizeOf(state);
 }
 
-void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
-    TextField& f = program.Field;
-    const int ps = PixelSizeOf(program);
+void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface) {
+    TextField& f = state.Field;
+    const int ps = PixelSizeOf(state);
     const double rightLimit = static_cast<double>(surface.Width()) * ps;
     f.LineCount = 0;
     std::vector<WordChar> word;
     int wordWidth = 0;
-    MarkupReader reader(program.Lang.CurrentScript);
+    MarkupReader reader(state.CurrentScript);
     // A word ends with its blank or line break. It moves to a new line first when it does not
     // fit, unless the pen is already at the left edge (a word wider than the whole line then
     // runs past the right edge rather than leave an empty line); a line is counted when the
@@ -312,22 +312,22 @@ void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
         f.CharCount = 0;
         bool wrapped = false;
         if (f.PenX > 0 && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
-            AppendChar(program, kCharLineBreak, surface);
+            AppendChar(state, kCharLineBreak, surface);
             wrapped = true;
         }
         if (endsWithLineBreak || wrapped) CountLine(f);
-        DrawBufferedChars(program, word, surface);
+        DrawBufferedChars(state, word, surface);
         wordWidth = 0;
-        program.UI.DoEvents();
+        state.S.UI.DoEvents();
     };
     for (std::size_t pos = 0; pos < markup.size();) {
         MarkupReader::Item item = reader.Next(markup, pos);
-        program.Lang.CurrentScript = reader.Script();
+        state.CurrentScript = reader.Script();
         if (item.Char == kCharNotFound) continue;
         word.push_back({item.Char, reader.Script() * item.Sign});
         if (item.Char == kCharBlank)
             wordWidth += kBlankGlyphWidth;
-        else if (LoadGlyph(program, item.Char))
+        else if (LoadGlyph(state, item.Char))
             wordWidth += f.GlyphWidth + 2;
         if (item.Char == kCharBlank || item.Char == kCharLineBreak) endWord(item.Char == kCharLineBreak);
     }
@@ -335,13 +335,13 @@ void RenderMarkup(Program& program, std::string_view markup, Picture& surface) {
     if (!word.empty()) endWord(false);
     // The highlight belongs to this text only.
     f.MarkedRun = false;
-    DrawCaret(program, kErase, surface, SideOf(program.Lang.CurrentScript));
-    program.UI.SetPointer(Pointer::Normal);
+    DrawCaret(state, kErase, surface, SideOf(state.CurrentScript));
+    state.S.UI.SetPointer(Pointer::Normal);
     CountLine(f);
 }
 
-std::string StackToStored(const Program& program) {
-    const TextField& f = program.Field;
+std::string StackToStored(const ScriptState& state) {
+    const TextField& f = state.Field;
     const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
     return PackText(std::span<const CharNum>(f.CharStack).subspan(1, static_cast<std::size_t>(count)));
 }

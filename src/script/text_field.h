@@ -5,10 +5,10 @@
 // and Arabic script, and lays out marked-up texts with word wrap.
 //
 // Pen positions and widths are twips; a Picture is in pixels, and the field converts with
-// Program::PixelSize. One TextField exists per run (Program::Field); every window that draws
+// Session::PixelSize. One TextField exists per run (ScriptState::Field); every window that draws
 // text uses it.
 
-#include "data/languages.h"
+#include "script/scripts.h"
 #include "script/char_num.h"
 #include "script/glyph_record.h"
 
@@ -21,7 +21,7 @@
 
 namespace wendra {
 
-struct Program;
+struct ScriptState;
 class Picture;
 
 inline constexpr int kGlyphCacheSlots = 100;
@@ -108,42 +108,42 @@ private:
 // Makes c's glyph current (TextField::Glyph, GlyphWidth). Nothing for c <= 0. Returns false when
 // c has nothing to draw: c <= 0, no glyph font, or an empty or unreadable record (GlyphWidth is
 // then 0).
-bool LoadGlyph(Program& program, CharNum c);
+bool LoadGlyph(ScriptState& state, CharNum c);
 
 // Draws (mode != 0) or erases (mode 0) the current glyph with its cell's top-left at (x, y) twips.
-void DrawGlyph(Program& program, int mode, double x, double y, Picture& surface);
+void DrawGlyph(ScriptState& state, int mode, double x, double y, Picture& surface);
 
 // The three placements at the pen. Forward: at (PenX, PenY), the pen moves right when drawing.
 // Backward plain: the glyph ends at PenX, the pen moves left when drawing. Backward joined
 // (Arabic script): as plain, but joining letters touch and 1350 sits 4 pixels lower.
-void DrawForward(Program& program, int mode, Picture& surface);
-void DrawBackwardPlain(Program& program, int mode, Picture& surface);
-void DrawBackwardJoined(Program& program, int mode, CharNum c, Picture& surface);
+void DrawForward(ScriptState& state, int mode, Picture& surface);
+void DrawBackwardPlain(ScriptState& state, int mode, Picture& surface);
+void DrawBackwardJoined(ScriptState& state, int mode, CharNum c, Picture& surface);
 // True when an Arabic-script character joins the character after it.
 bool JoinsNext(CharNum c);
 
-void DrawCaret(Program& program, int mode, Picture& surface, int side);
+void DrawCaret(ScriptState& state, int mode, Picture& surface, int side);
 // One blink step for the window whose picture boxes are `surfaces` (in control order): the
 // caret of the one tagged "A" is alternately drawn and erased.
-void BlinkCaret(Program& program, std::span<Picture* const> surfaces, int script);
+void BlinkCaret(ScriptState& state, std::span<Picture* const> surfaces, int script);
 
 // Draws c at the pen in the way of CurrentScript and moves the pen; sets NotDrawn when nothing
 // was drawn.
-void AppendChar(Program& program, CharNum c, Picture& surface);
-void PushChar(Program& program, CharNum c);
+void AppendChar(ScriptState& state, CharNum c, Picture& surface);
+void PushChar(ScriptState& state, CharNum c);
 // AppendChar, then PushChar unless nothing was drawn.
-void TypeChar(Program& program, CharNum c, Picture& surface);
+void TypeChar(ScriptState& state, CharNum c, Picture& surface);
 // The backspace key: removes and erases the last typed character.
-void DeleteLast(Program& program, Picture& surface);
+void DeleteLast(ScriptState& state, Picture& surface);
 // Removes and erases the last character the left-to-right way.
-void RemoveLastPlain(Program& program, Picture& surface);
+void RemoveLastPlain(ScriptState& state, Picture& surface);
 // The PenX (twips) at which a right-to-left line starts.
-double RightToLeftStart(const Program& program, const Picture& surface);
+double RightToLeftStart(const ScriptState& state, const Picture& surface);
 
 // Lays out and draws a markup text with word wrap from the pen; records LineTops/LineCount.
-void RenderMarkup(Program& program, std::string_view markup, Picture& surface);
+void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface);
 
 // The stacked characters as a stored string, two bytes each, low byte first.
-std::string StackToStored(const Program& program);
+std::string StackToStored(const ScriptState& state);
 
 } // namespace wendra

@@ -48,7 +48,7 @@ TEST_F(MainWinTest, StartSessionFillsBothListsAndSetsTheRunWideSettings) {
     EXPECT_EQ(f.Prog.DataDir, f.Dir.Path());
     EXPECT_EQ(f.Prog.HelpFile, f.Dir.Path() + "WENDRA.HLP");
     EXPECT_EQ(f.Prog.LineHeight, f.Prog.PixelSize * 21);
-    EXPECT_TRUE(f.Prog.GlyphFile);
+    EXPECT_TRUE(f.Prog.Script.GlyphFile);
     EXPECT_TRUE(m.AA_Conversie.Checked && m.RR_Conversie.Checked);
     EXPECT_EQ(f.Shell.CurrentPointer, Pointer::Normal);
     EXPECT_EQ(f.Shell.PointerHistory.front(), Pointer::Hourglass);
@@ -211,15 +211,15 @@ TEST_F(MainWinTest, ExportAndLanguageInformationTakeTheListIndexes) {
 TEST_F(MainWinTest, TogglingASubstitutionTwiceRestoresItAndLeavesTheOthers) {
     MainWin& m = Start();
     m.ToggleSubstitution(MainWin::kAA);
-    EXPECT_FALSE(f.Prog.SubstAA);
+    EXPECT_FALSE(f.Prog.Script.Subst.SubstAA);
     EXPECT_FALSE(m.AA_Conversie.Checked);
-    EXPECT_TRUE(f.Prog.SubstAE && f.Prog.SubstIJ && f.Prog.SubstOE && f.Prog.SubstUE && f.Prog.SubstRR);
+    EXPECT_TRUE(f.Prog.Script.Subst.SubstAE && f.Prog.Script.Subst.SubstIJ && f.Prog.Script.Subst.SubstOE && f.Prog.Script.Subst.SubstUE && f.Prog.Script.Subst.SubstRR);
     m.ToggleSubstitution(MainWin::kAA);
-    EXPECT_TRUE(f.Prog.SubstAA);
+    EXPECT_TRUE(f.Prog.Script.Subst.SubstAA);
     EXPECT_TRUE(m.AA_Conversie.Checked);
     m.ToggleSubstitution(MainWin::kRR);
-    EXPECT_FALSE(f.Prog.SubstRR);
-    EXPECT_TRUE(f.Prog.SubstAA && m.AA_Conversie.Checked);
+    EXPECT_FALSE(f.Prog.Script.Subst.SubstRR);
+    EXPECT_TRUE(f.Prog.Script.Subst.SubstAA && m.AA_Conversie.Checked);
 }
 
 TEST_F(MainWinTest, CommandMatrix) {
@@ -240,7 +240,7 @@ TEST_F(MainWinTest, CommandMatrix) {
     EXPECT_EQ(m.VanTaal.ListIndex, 0);
     EXPECT_EQ(m.NaarTaal.ListIndex, 0);
     EXPECT_EQ(f.Shell.LastMessage(), "You cannot select Esperanto here.");
-    EXPECT_FALSE(f.Prog.PendingDdeLookup);
+    EXPECT_FALSE(f.Prog.Data.Lookup.PendingDdeLookup);
 
     // An unknown code keeps the list's previous choice.
     m.VanTaal.ListIndex = 3;
@@ -248,9 +248,9 @@ TEST_F(MainWinTest, CommandMatrix) {
     EXPECT_EQ(m.VanTaal.ListIndex, 3);
     EXPECT_EQ(m.NaarTaal.ListIndex, 2);
     EXPECT_TRUE(Shown(WindowKind::DictWin));
-    EXPECT_TRUE(f.Prog.PendingDdeLookup);
-    EXPECT_EQ(f.Prog.Lang.SourceCode, "DU");
-    EXPECT_EQ(f.Prog.Lang.TargetCode, "EN");
+    EXPECT_TRUE(f.Prog.Data.Lookup.PendingDdeLookup);
+    EXPECT_EQ(f.Prog.SourceCode, "DU");
+    EXPECT_EQ(f.Prog.TargetCode, "EN");
 }
 
 TEST_F(MainWinTest, HelpOpensTheHelpFileOfTheDataDirectory) {

@@ -40,7 +40,7 @@ TEST_F(RenderCommandTest, PictureHasTheWidthAskedAndWholeLinesDownToTheLastInk) 
     EXPECT_EQ(pic.Height(), 3 * 21 + 1);
     for (int line = 0; line < 3; ++line)
         EXPECT_EQ(PixelText(pic, 0, 1 + 21 * line, 20, 1), Rows({"..###..###.........."})) << line;
-    EXPECT_FALSE(program.Field.FieldBusy);
+    EXPECT_FALSE(program.Script.Field.FieldBusy);
 }
 
 TEST_F(RenderCommandTest, RightToLeftTextStartsAtTheRightEdge) {

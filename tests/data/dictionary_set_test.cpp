@@ -26,7 +26,7 @@ protected:
 
     DictionarySetTest() {
         F.Prog.DataDir = F.Dir.Path();
-        F.Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"},
+        F.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"},
                                      {"Dutch", "NL", "Dutch"},
                                      {"English", "EN", "English"},
                                      {"Thai", "TH", "Thai"}};
@@ -46,9 +46,9 @@ protected:
         WriteSet("English", {{"hundo", "dog", {"dog"}}, {"banko", "bank", {"bank"}}, {"Parizo", "Paris", {"Paris"}}});
     }
     void Open(const std::string& source, const std::string& target, bool practice = false) {
-        F.Prog.Lang.SourceCode = source;
-        F.Prog.Lang.TargetCode = target;
-        OpenDictionarySet(F.Prog, Set, practice);
+        F.Prog.SourceCode = source;
+        F.Prog.TargetCode = target;
+        OpenDictionarySet(F.Prog.Data, Set, practice);
     }
 
     std::vector<std::string> Headwords() const {
@@ -88,10 +88,10 @@ TEST_F(DictionarySetTest, OpeningFixesTheModeAndOpensTheFilesOfThePair) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Source + "-" + c.Target);
         Open(c.Source, c.Target, c.Practice);
-        EXPECT_EQ(F.Prog.Lookup.LookupMode, c.Mode);
-        EXPECT_EQ(F.Prog.Lookup.IntoEsperanto, c.IntoEsperanto);
-        EXPECT_EQ(F.Prog.Lang.TargetCode, c.TargetAfter);
-        EXPECT_FALSE(F.Prog.Lookup.TranscriptionOpen);
+        EXPECT_EQ(F.Prog.Data.Lookup.LookupMode, c.Mode);
+        EXPECT_EQ(F.Prog.Data.Lookup.IntoEsperanto, c.IntoEsperanto);
+        EXPECT_EQ(F.Prog.TargetCode, c.TargetAfter);
+        EXPECT_FALSE(F.Prog.Data.Lookup.TranscriptionOpen);
         EXPECT_EQ(Set.Source.ES0 != nullptr && Set.Source.ES2 && Set.Source.VO0, c.SourceIndex);
         EXPECT_EQ(Set.Source.VO2 != nullptr, c.SourceTranslations);
         EXPECT_EQ(Set.Target.VO0 && Set.Target.VO1 && Set.Target.VO2, c.TargetEntries);
@@ -122,27 +122,27 @@ TEST_F(DictionarySetTest, MissingFileEndsTheProgramWithAMessageNamingIt) {
 TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTranslation) {
     WriteSet("Thai", {{"hundo", "<thai dog>", {}, "maa"}, {"kato", "<thai cat>", {}, "meew"}}, true);
     Open("ES", "TH");
-    EXPECT_TRUE(F.Prog.Lookup.TranscriptionOpen);
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("kato")));
+    EXPECT_TRUE(F.Prog.Data.Lookup.TranscriptionOpen);
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("kato")));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai cat>");
 
-    F.Prog.Lookup.UitvLatijns = true;
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("kato")));
+    F.Prog.Data.Lookup.UitvLatijns = true;
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("kato")));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "meew");
     EXPECT_EQ(Set.Results.TranslationLengths[1], 8);
 
-    F.Prog.Lookup.BatchReading = true; // word lists and practice read the script itself
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    F.Prog.Data.Lookup.BatchReading = true; // word lists and practice read the script itself
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai dog>");
 
     // Between two national languages the transcription replaces the target's text too.
-    F.Prog.Lookup.BatchReading = false;
+    F.Prog.Data.Lookup.BatchReading = false;
     WriteDutch();
     Open("NL", "TH");
-    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"meew"}));
-    F.Prog.Lookup.UitvLatijns = false;
-    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    F.Prog.Data.Lookup.UitvLatijns = false;
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"<thai cat>"}));
 
     std::filesystem::remove(F.Dir.File("Thai.TR1"));
@@ -153,14 +153,14 @@ TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTr
 TEST_F(DictionarySetTest, EsperantoWordLookupFindsTheTranslationOrReportsNotFound) {
     WriteDutch();
     Open("ES", "NL");
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("banko1")));
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("banko1")));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "bank;zitbank");
     EXPECT_EQ(Set.Results.TranslationLengths[1], 24);
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars("hundo"), 2));
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo"), 2));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[2]), "hond");
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hund")));
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("zzz")));
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hund")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("zzz")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("")));
 }
 
 // Entries are sorted, so only the entry after a word's own can begin with the word and go on
@@ -176,7 +176,7 @@ TEST_F(DictionarySetTest, OnlyTheEntryAfterAWordsOwnCanContinueIt) {
         {"ban", true}, {"banko", true}, {"banko1", false}, {"hundo", false}, {"kato", false}};
     for (const auto& [word, mayContinue] : cases) {
         SCOPED_TRACE(word);
-        ASSERT_TRUE(LookupEsperantoWord(F.Prog, Set, Chars(word)));
+        ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars(word)));
         EXPECT_EQ(EntriesMayContinue(Set, Set.Results.ResultRecords[2], Chars(word)), mayContinue);
     }
 }
@@ -185,33 +185,33 @@ TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndT
     WriteDutch();
     WriteSet("English", {});
     Open("ES", "EN");
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 
     F.Dir.Write("English.VO0", ""); // not even the reserved record
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 }
 
 TEST_F(DictionarySetTest, LookupsOnASetWithoutTheirFilesFindNothing) {
-    LookupViaEsperanto(F.Prog, Set, Chars("hond")); // nothing opened yet
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond")); // nothing opened yet
     EXPECT_EQ(Set.Results.ResultCount, -1);
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
     WriteDutch();
     Open("ES", "NL"); // mode 1 opens no index
-    LookupNationalWord(F.Prog, Set, Chars("hond"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
     Open("NL", "ES"); // mode 2 opens no target files
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog, Set, Chars("hundo")));
+    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
 }
 
 TEST_F(DictionarySetTest, NationalWordLeadsToItsHeadwordsAndIntoEsperantoToTheirTexts) {
     WriteDutch();
     Open("NL", "ES");
-    LookupNationalWord(F.Prog, Set, Chars("bank"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("bank"));
     EXPECT_EQ(Set.Results.ResultCount, 2);
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank;zitbank"}));
@@ -221,7 +221,7 @@ TEST_F(DictionarySetTest, NationalWordLeadsToItsHeadwordsAndIntoEsperantoToTheir
     EXPECT_EQ(Set.Results.ResultRecords[2], 3);
     EXPECT_EQ(Set.Results.ResultRecords[3], 4);
 
-    LookupNationalWord(F.Prog, Set, Chars("honden"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("honden"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
     EXPECT_EQ(Set.Results.ResultRecords[1], -1);
 }
@@ -230,12 +230,12 @@ TEST_F(DictionarySetTest, ViaEsperantoTranslatesEachHeadwordRetriesWithoutHomony
     WriteDutch();
     WriteEnglish();
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog, Set, Chars("bank"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("bank"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
     // English lacks banko1: the headword without its digit is found.
     EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank"}));
 
-    LookupViaEsperanto(F.Prog, Set, Chars("poes"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
     ASSERT_EQ(Set.Results.TranslationLengths[1], 2);
     const CharText& mark = Set.Results.ResultTranslations[1];
@@ -246,10 +246,10 @@ TEST_F(DictionarySetTest, ViaEsperantoTranslatesEachHeadwordRetriesWithoutHomony
     // A numbered headword missing with and without its digit.
     WriteSet("Dutch", {{"bordo1", "plank", {"plank"}}});
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog, Set, Chars("plank"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("plank"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 
-    LookupViaEsperanto(F.Prog, Set, Chars("vogel"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("vogel"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
 }
 
@@ -258,7 +258,7 @@ TEST_F(DictionarySetTest, MoreThanSixtyPointersGiveSixtyResults) {
     for (int i = 0; i < 70; ++i) entries.push_back({"e" + std::to_string(100 + i), "t", {"veel"}});
     WriteSet("Dutch", entries);
     Open("NL", "ES");
-    LookupNationalWord(F.Prog, Set, Chars("veel"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("veel"));
     EXPECT_EQ(Set.Results.ResultCount, kMaxResults);
 }
 
@@ -271,7 +271,7 @@ TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
     F.Dir.WriteBytes("Dutch.ES0", std::vector<unsigned char>(es0.begin(), es0.end()));
     Open("NL", "ES");
     try {
-        LookupNationalWord(F.Prog, Set, Chars("hond"));
+        LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
         FAIL() << "no error";
     } catch (const WendraError& e) {
         EXPECT_EQ(e.Number(), kErrInputPastEnd);
@@ -282,45 +282,45 @@ TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
     std::vector<unsigned char> es2(4 * 7, 0x7f);
     F.Dir.WriteBytes("Dutch.ES2", es2);
     Open("NL", "ES");
-    EXPECT_THROW(LookupNationalWord(F.Prog, Set, Chars("kat")), WendraError);
+    EXPECT_THROW(LookupNationalWord(F.Prog.Data, Set, Chars("kat")), WendraError);
     // A truncated text file.
     WriteDutch();
     F.Dir.Write("Dutch.VO1", "");
     Open("NL", "ES");
-    EXPECT_THROW(LookupNationalWord(F.Prog, Set, Chars("hond")), WendraError);
+    EXPECT_THROW(LookupNationalWord(F.Prog.Data, Set, Chars("hond")), WendraError);
 }
 
 TEST_F(DictionarySetTest, PlaceNamesAreFoundAndAnEmptyOrAbsentSetGivesNothing) {
     WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris", "Parijs"}}, {"Londono", "London", {"London", "Londen"}}});
     WriteDutch();
     Open("NL", "ES");
-    LookupPlaceName(F.Prog, Set, Chars("Londen"));
+    LookupPlaceName(F.Prog.Data, Set, Chars("Londen"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"Londono"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"London"}));
-    EXPECT_TRUE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Parizo"), 3));
+    EXPECT_TRUE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Parizo"), 3));
     EXPECT_EQ(Ascii(Set.Results.ResultTranslations[3]), "Paris");
-    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Romo")));
+    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Romo")));
 
     // An empty set is remembered: later calls return at once, even when the files reappear.
     WriteSet("TOPONYMS", {});
-    LookupPlaceName(F.Prog, Set, Chars("Londen"));
+    LookupPlaceName(F.Prog.Data, Set, Chars("Londen"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
-    EXPECT_TRUE(F.Prog.Lookup.PlaceNamesEmpty);
+    EXPECT_TRUE(F.Prog.Data.Lookup.PlaceNamesEmpty);
     std::filesystem::remove(F.Dir.File("TOPONYMS.VO0"));
     F.Dir.Write("TOPONYMS.VO0", "");
-    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog, Set, Chars("Parizo")));
-    EXPECT_TRUE(F.Prog.Lookup.EsperantoPlaceNamesEmpty);
+    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Parizo")));
+    EXPECT_TRUE(F.Prog.Data.Lookup.EsperantoPlaceNamesEmpty);
     WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris"}}});
-    LookupPlaceName(F.Prog, Set, Chars("Paris"));
+    LookupPlaceName(F.Prog.Data, Set, Chars("Paris"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
 
     // An installation without place names is no error.
     test::ProgramFixture other;
     other.Prog.DataDir = other.Dir.Path();
     DictionarySet none;
-    LookupPlaceName(other.Prog, none, Chars("Paris"));
+    LookupPlaceName(other.Prog.Data, none, Chars("Paris"));
     EXPECT_EQ(none.Results.ResultCount, -1);
-    EXPECT_FALSE(LookupEsperantoPlaceName(other.Prog, none, Chars("Parizo")));
+    EXPECT_FALSE(LookupEsperantoPlaceName(other.Prog.Data, none, Chars("Parizo")));
     EXPECT_TRUE(other.Shell.Messages.empty());
 }
 
@@ -361,26 +361,26 @@ TEST_F(DictionaryTablesTest, AmbiguityFilterRemovesRejectedResultsButKeepsASingl
     WriteEnglish();
     Open("NL", "EN");
 
-    LookupNationalWord(F.Prog, Set, Chars("bank"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("bank"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko1"}));
     EXPECT_EQ(Set.Results.ResultRecords[1], 1);
     EXPECT_EQ(Set.Results.ResultRecords[2], 4); // banko1 is record 4 (after Kato and banko)
 
-    LookupNationalWord(F.Prog, Set, Chars("oever")); // banko, bordo and rando all rejected
+    LookupNationalWord(F.Prog.Data, Set, Chars("oever")); // banko, bordo and rando all rejected
     EXPECT_EQ(Set.Results.ResultCount, -1);
 
-    LookupNationalWord(F.Prog, Set, Chars("rand")); // a single rejected result stays
+    LookupNationalWord(F.Prog.Data, Set, Chars("rand")); // a single rejected result stays
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"rando"}));
 
-    LookupNationalWord(F.Prog, Set, Chars("kat")); // the row is for a capitalised word
+    LookupNationalWord(F.Prog.Data, Set, Chars("kat")); // the row is for a capitalised word
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
 
-    F.Prog.Lookup.TargetIsEsperanto = true; // a definition with "*" keeps the word then
-    LookupNationalWord(F.Prog, Set, Chars("oever"));
+    F.Prog.Data.Lookup.TargetIsEsperanto = true; // a definition with "*" keeps the word then
+    LookupNationalWord(F.Prog.Data, Set, Chars("oever"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"bordo"}));
 
-    F.Prog.Lookup.BatchReading = true;
-    LookupNationalWord(F.Prog, Set, Chars("oever"));
+    F.Prog.Data.Lookup.BatchReading = true;
+    LookupNationalWord(F.Prog.Data, Set, Chars("oever"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "bordo", "rando"}));
 }
 
@@ -411,11 +411,11 @@ protected:
     }
     void OpenSourceDict(const std::vector<std::pair<std::string, std::string>>& rows) {
         Set.Tables.SourceUserDict = OpenDict(SourceDb, SourceTable, "NL00.MDB", "Vertaling", rows);
-        F.Prog.Lookup.SourceUserDictOpen = true;
+        F.Prog.Data.Lookup.SourceUserDictOpen = true;
     }
     void OpenTargetDict(const std::vector<std::pair<std::string, std::string>>& rows) {
         Set.Tables.TargetUserDict = OpenDict(TargetDb, TargetTable, "EN00.MDB", "Esperanto", rows);
-        F.Prog.Lookup.TargetUserDictOpen = true;
+        F.Prog.Data.Lookup.TargetUserDictOpen = true;
     }
 };
 
@@ -424,20 +424,20 @@ TEST_F(UserDictTest, ReverseMatchesAreAppendedInModeTwoWithTheTypedWordAsTransla
     Open("NL", "ES");
     // "Xipo" is Ŝipo in the letter code; "hundeto" and "dogo" also translate "hond".
     OpenSourceDict({{"hundeto", "hond"}, {"Xipo", "schip"}, {"dogo", "hond"}, {"katido", "honden"}});
-    LookupNationalWord(F.Prog, Set, Chars("hond"));
-    AddUserDictMatches(F.Prog, Set, Chars("hond"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
+    AddUserDictMatches(F.Prog.Data, Set, Chars("hond"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "hundeto", "dogo"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"hond", "hond", "hond"}));
 
     // A word only the user dictionary knows: a count of -1 counts as 0.
-    LookupNationalWord(F.Prog, Set, Chars("schip"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("schip"));
     EXPECT_EQ(Set.Results.ResultCount, -1);
-    AddUserDictMatches(F.Prog, Set, Chars("schip"));
+    AddUserDictMatches(F.Prog.Data, Set, Chars("schip"));
     ASSERT_EQ(Set.Results.ResultCount, 1);
     EXPECT_EQ(Set.Results.ResultHeadwords[1], (CharText{171, 67, 74, 73})); // Ŝipo, with a capital Ŝ
 
-    LookupNationalWord(F.Prog, Set, Chars("kat"));
-    AddUserDictMatches(F.Prog, Set, Chars("kat"));
+    LookupNationalWord(F.Prog.Data, Set, Chars("kat"));
+    AddUserDictMatches(F.Prog.Data, Set, Chars("kat"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
 }
 
@@ -447,7 +447,7 @@ TEST_F(UserDictTest, ModeThreeAddsReverseMatchesAndTheTargetsOwnTranslations) {
     Open("NL", "EN");
     OpenSourceDict({{"dogo", "hond"}});
     OpenTargetDict({{"hundo", "hound"}, {"dogo", "doggy"}});
-    LookupViaEsperanto(F.Prog, Set, Chars("hond"));
+    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
     // hundo (dictionary), dogo (source user dictionary, missing in English: "?"), then the
     // target user dictionary's translations of both.
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "dogo", "hundo", "dogo"}));

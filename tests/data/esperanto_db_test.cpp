@@ -24,7 +24,7 @@ protected:
 
     DictionaryDatabasesTest() {
         P.DataDir = F.Dir.Path();
-        P.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"English", "EN", "English"}};
+        P.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"English", "EN", "English"}};
         WriteEsperantoDatabase();
         WriteLanguageDatabase("Dutch");
         WriteLanguageDatabase("English");
@@ -58,7 +58,7 @@ protected:
     }
 
     void WriteUserDictionary(const std::string& code, const std::string& esperanto, const std::string& vertaling) {
-        Database db = CreateUserDictionary(UserDictionaryPath(P, code));
+        Database db = CreateUserDictionary(UserDictionaryPath(P.Data, code));
         Table t = db.OpenTable("UserDict");
         t.AddNew();
         t.SetField("Esperanto", esperanto);
@@ -67,8 +67,8 @@ protected:
     }
 
     void Pair(const char* source, const char* target) {
-        P.Lang.SourceCode = source;
-        P.Lang.TargetCode = target;
+        P.SourceCode = source;
+        P.TargetCode = target;
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(DictionaryDatabasesTest, BetweenTwoLanguagesEverythingOpensInOrderWithThe
     Pair("NL", "EN");
     DictionaryDatabases dbs;
     bool filesOpened = false;
-    OpenDictionaryDatabases(P, dbs, [&] {
+    OpenDictionaryDatabases(P.Data, dbs, [&] {
         // The dictionary files open after Ambig and before the target database.
         EXPECT_TRUE(dbs.Ambig.IsOpen());
         EXPECT_FALSE(dbs.TargetDb.IsOpen());
@@ -91,15 +91,15 @@ TEST_F(DictionaryDatabasesTest, BetweenTwoLanguagesEverythingOpensInOrderWithThe
     EXPECT_EQ(dbs.AltSpellings.Index(), "PrimaryKey");
     EXPECT_TRUE(dbs.SourceDb.IsOpen());
     EXPECT_TRUE(dbs.BrowseEnabled);
-    EXPECT_FALSE(P.Lookup.TargetIsEsperanto);
+    EXPECT_FALSE(P.Data.Lookup.TargetIsEsperanto);
     ASSERT_TRUE(dbs.TransTableOpen);
     EXPECT_EQ(dbs.TransTable.Name(), "English");
     EXPECT_EQ(dbs.TransTable.Index(), "Index1");
-    EXPECT_TRUE(P.Lookup.SourceUserDictOpen);
+    EXPECT_TRUE(P.Data.Lookup.SourceUserDictOpen);
     EXPECT_EQ(dbs.SourceUserDict.Index(), "Vertaling");
     EXPECT_TRUE(dbs.SourceUserDict.ReadOnly());
     // A language without a user dictionary file opens none and sets no flag.
-    EXPECT_FALSE(P.Lookup.TargetUserDictOpen);
+    EXPECT_FALSE(P.Data.Lookup.TargetUserDictOpen);
     EXPECT_FALSE(dbs.TargetUserDb.IsOpen());
 
     LookupTables tables;
@@ -119,12 +119,12 @@ TEST_F(DictionaryDatabasesTest, FromEsperantoTheEsperantoSpellingsAndTheTargetUs
     WriteUserDictionary("NL", "Xipo", "schip");
     Pair("ES", "NL");
     DictionaryDatabases dbs;
-    OpenDictionaryDatabases(P, dbs);
+    OpenDictionaryDatabases(P.Data, dbs);
     EXPECT_FALSE(dbs.SourceDb.IsOpen());
     EXPECT_TRUE(dbs.AltSpellings.IsOpen());
     EXPECT_TRUE(dbs.BrowseEnabled);
-    EXPECT_FALSE(P.Lookup.SourceUserDictOpen);
-    ASSERT_TRUE(P.Lookup.TargetUserDictOpen);
+    EXPECT_FALSE(P.Data.Lookup.SourceUserDictOpen);
+    ASSERT_TRUE(P.Data.Lookup.TargetUserDictOpen);
     Table& user = dbs.TargetUserDict;
     EXPECT_EQ(user.Index(), "Esperanto");
     user.Seek("=", "Xipo");
@@ -137,19 +137,19 @@ TEST_F(DictionaryDatabasesTest, FromEsperantoTheEsperantoSpellingsAndTheTargetUs
 TEST_F(DictionaryDatabasesTest, IntoEsperantoNoTranslationTableAndNoTargetUserDictionary) {
     Pair("NL", "ES");
     DictionaryDatabases dbs;
-    OpenDictionaryDatabases(P, dbs);
-    EXPECT_TRUE(P.Lookup.TargetIsEsperanto);
+    OpenDictionaryDatabases(P.Data, dbs);
+    EXPECT_TRUE(P.Data.Lookup.TargetIsEsperanto);
     EXPECT_TRUE(dbs.TargetDb.IsOpen()); // the Esperanto database under its file base
     EXPECT_FALSE(dbs.TransTableOpen);
     EXPECT_FALSE(dbs.TransTable.IsOpen());
-    EXPECT_FALSE(P.Lookup.TargetUserDictOpen);
+    EXPECT_FALSE(P.Data.Lookup.TargetUserDictOpen);
 }
 
 TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheProgram) {
     Pair("NL", "EN");
     std::filesystem::remove(F.Dir.File("Dutch.MDB"));
     DictionaryDatabases dbs;
-    EXPECT_THROW(OpenDictionaryDatabases(P, dbs), ProgramEnd);
+    EXPECT_THROW(OpenDictionaryDatabases(P.Data, dbs), ProgramEnd);
     ASSERT_EQ(F.Shell.Messages.size(), 1u);
     EXPECT_EQ(F.Shell.Messages[0].Text, "File " + F.Dir.File("Dutch.MDB") + " cannot be opened (BASIC error:  3024)");
     EXPECT_EQ(F.Shell.Messages[0].Icon, MsgIcon::Stop);
@@ -157,12 +157,12 @@ TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheP
 
     test::ProgramFixture G;
     G.Prog.DataDir = G.Dir.Path();
-    G.Prog.Lang.SourceCode = "ES";
-    G.Prog.Lang.TargetCode = "NL";
+    G.Prog.SourceCode = "ES";
+    G.Prog.TargetCode = "NL";
     std::string jet = std::string(4, '\0') + "Standard Jet DB" + std::string(2000, '\0');
     G.Dir.Write("ESPERANT.MDB", jet);
     DictionaryDatabases other;
-    EXPECT_THROW(OpenDictionaryDatabases(G.Prog, other), ProgramEnd);
+    EXPECT_THROW(OpenDictionaryDatabases(G.Prog.Data, other), ProgramEnd);
     ASSERT_EQ(G.Shell.Messages.size(), 1u);
     EXPECT_NE(G.Shell.Messages[0].Text.find(G.Dir.File("ESPERANT.MDB")), std::string::npos);
     EXPECT_NE(G.Shell.Messages[0].Text.find("Jet"), std::string::npos);

@@ -20,7 +20,7 @@ struct Loaded {
 Loaded Load(ProgramFixture& f) {
     f.Prog.DataDir = f.Dir.Path();
     Loaded l{};
-    l.Preselect = LoadLanguageTable(f.Prog, l.From, l.To);
+    l.Preselect = LoadLanguageTable(f.Prog.Data, l.From, l.To);
     return l;
 }
 
@@ -28,13 +28,13 @@ TEST(LoadLanguageTable, FillsTheTableAndBothListsInFileOrder) {
     ProgramFixture f;
     f.WriteLanguageList(test::DefaultLanguages());
     Loaded l = Load(f);
-    ASSERT_EQ(f.Prog.Lang.LanguageTable.size(), 5u);
-    EXPECT_EQ(f.Prog.Lang.LanguageTable[1].Code, "NL");
-    EXPECT_EQ(f.Prog.Lang.LanguageTable[1].FileBase, "Dutch");
+    ASSERT_EQ(f.Prog.Data.Lang.LanguageTable.size(), 5u);
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable[1].Code, "NL");
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable[1].FileBase, "Dutch");
     EXPECT_EQ(l.From.Items, l.To.Items);
     EXPECT_EQ(l.From.Items[0], "Esperanto");
-    EXPECT_EQ(FileBaseOf(f.Prog, "DU"), "German");
-    EXPECT_EQ(FileBaseOf(f.Prog, "XX"), "");
+    EXPECT_EQ(FileBaseOf(f.Prog.Data, "DU"), "German");
+    EXPECT_EQ(FileBaseOf(f.Prog.Data, "XX"), "");
 }
 
 TEST(LoadLanguageTable, LeavesOutLanguagesWithoutNotesFile) {
@@ -42,7 +42,7 @@ TEST(LoadLanguageTable, LeavesOutLanguagesWithoutNotesFile) {
     f.WriteLanguageList(test::DefaultLanguages());
     std::filesystem::remove(f.Dir.File("German.INF"));
     Loaded l = Load(f);
-    EXPECT_EQ(f.Prog.Lang.LanguageTable.size(), 4u);
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable.size(), 4u);
     EXPECT_EQ(l.From.Items, (std::vector<std::string>{"Esperanto", "Dutch", "English", "French"}));
 }
 
@@ -51,9 +51,9 @@ TEST(LoadLanguageTable, FindsNotesInTheLanguageDirectory) {
     f.WriteLanguageList({{"Dutch", "NL", "Dutch"}}, -1, false);
     f.Dir.Write("Dutch/Dutch.INF", "0\r\n");
     Load(f);
-    ASSERT_EQ(f.Prog.Lang.LanguageTable.size(), 1u);
-    EXPECT_EQ(LanguageDir(f.Prog, "Dutch"), f.Dir.Path() + "Dutch/");
-    EXPECT_EQ(LanguageDir(f.Prog, "English"), f.Dir.Path());
+    ASSERT_EQ(f.Prog.Data.Lang.LanguageTable.size(), 1u);
+    EXPECT_EQ(LanguageDir(f.Prog.Data, "Dutch"), f.Dir.Path() + "Dutch/");
+    EXPECT_EQ(LanguageDir(f.Prog.Data, "English"), f.Dir.Path());
 }
 
 TEST(LoadLanguageTable, PreselectsTheRowOfTheUsersLanguage) {
@@ -82,14 +82,14 @@ TEST(LoadLanguageTable, TheLaterOfTwoRowsWithTheDefaultCodeWins) {
 TEST(LoadLanguageTable, LanguageVariablesAreTakenInOrder) {
     ProgramFixture f;
     f.Env.Vars = {{"LANGUAGE", "fr:en"}, {"LC_ALL", "de_DE"}, {"LANG", "nl_NL"}};
-    EXPECT_EQ(DefaultLanguageCode(f.Prog), "FR");
+    EXPECT_EQ(DefaultLanguageCode(f.Prog.Data), "FR");
     f.Env.Vars = {{"LC_MESSAGES", "pl_PL"}, {"LANG", "nl_NL"}};
-    EXPECT_EQ(DefaultLanguageCode(f.Prog), "PL");
+    EXPECT_EQ(DefaultLanguageCode(f.Prog.Data), "PL");
     f.Env.Vars = {};
-    EXPECT_EQ(DefaultLanguageCode(f.Prog), "EN"); // "eng" read through a three-character buffer
+    EXPECT_EQ(DefaultLanguageCode(f.Prog.Data), "EN"); // "eng" read through a three-character buffer
     f.Env.Decimal = ",";
-    DefaultLanguageCode(f.Prog);
-    EXPECT_EQ(f.Prog.Lang.DecimalSeparator, ",");
+    DefaultLanguageCode(f.Prog.Data);
+    EXPECT_EQ(f.Prog.Data.Lang.DecimalSeparator, ",");
 }
 
 TEST(LoadLanguageTable, ACountBeyondTheRecordsIsAReadErrorThatEndsTheProgram) {
@@ -106,7 +106,7 @@ TEST(LoadLanguageTable, ACountBelowTheRecordsIgnoresTheRest) {
     ProgramFixture f;
     f.WriteLanguageList(test::DefaultLanguages(), 2);
     Load(f);
-    EXPECT_EQ(f.Prog.Lang.LanguageTable.size(), 2u);
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable.size(), 2u);
 }
 
 TEST(LoadLanguageTable, AMissingListIsReportedAndEndsTheProgram) {
@@ -123,8 +123,8 @@ TEST(LoadLanguageTable, RefusesFileBasesAndCodesThatAreNotPlainFileNames) {
     f.Dir.Write("VORTARO.GEG",
                 "3\r\n\"Dutch\",\"NL\",\"Dutch\"\r\n\"Evil\",\"EV\",\"../etc\"\r\n\"Slash\",\"/x\",\"Dutch\"\r\n");
     Load(f);
-    ASSERT_EQ(f.Prog.Lang.LanguageTable.size(), 1u);
-    EXPECT_EQ(f.Prog.Lang.LanguageTable[0].Code, "NL");
+    ASSERT_EQ(f.Prog.Data.Lang.LanguageTable.size(), 1u);
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable[0].Code, "NL");
     EXPECT_EQ(f.Shell.Messages.size(), 2u);
     EXPECT_FALSE(f.Shell.Ended);
 }
@@ -133,8 +133,8 @@ TEST(LoadLanguageTable, CodesAreCutOrPaddedToTwoCharacters) {
     ProgramFixture f;
     f.WriteLanguageList({{"Dutch", "NLD", "Dutch"}, {"Other", "X", "Other"}});
     Load(f);
-    EXPECT_EQ(f.Prog.Lang.LanguageTable[0].Code, "NL");
-    EXPECT_EQ(f.Prog.Lang.LanguageTable[1].Code, "X ");
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable[0].Code, "NL");
+    EXPECT_EQ(f.Prog.Data.Lang.LanguageTable[1].Code, "X ");
 }
 
 TEST(LanguageCodes, PerCodeTables) {
@@ -204,14 +204,14 @@ TEST(EnableScripts, SetsTheScriptsOfEachSide) {
     };
     for (const auto& c : cases) {
         ProgramFixture f;
-        f.Prog.Lang.ClearScriptAvailable();
-        EnableScripts(f.Prog, c.Side, c.Code);
+        f.Prog.Data.Lang.ClearScriptAvailable();
+        EnableScripts(f.Prog.Data, c.Side, c.Code);
         for (int script = 1; script <= kScriptCount; ++script) {
             bool want = std::find(c.Want.begin(), c.Want.end(), script) != c.Want.end();
-            EXPECT_EQ(f.Prog.Lang.ScriptAvailable[c.Side][script], want) << c.Code << " side " << c.Side << " script "
+            EXPECT_EQ(f.Prog.Data.Lang.ScriptAvailable[c.Side][script], want) << c.Code << " side " << c.Side << " script "
                                                                           << script;
         }
-        EXPECT_FALSE(f.Prog.Lang.ScriptAvailable[3 - c.Side][PrimaryScript(c.Code)]);
+        EXPECT_FALSE(f.Prog.Data.Lang.ScriptAvailable[3 - c.Side][PrimaryScript(c.Code)]);
     }
 }
 

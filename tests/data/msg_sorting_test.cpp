@@ -22,8 +22,8 @@ TEST(PercentText, ShowsUpToTwoDecimalsWithAPoint) {
 
 TEST(MsgSorting, ProgressSetsTheGaugeAndPercentageOfDoneRecords) {
     test::ProgramFixture f;
-    MsgSorting w(f.Prog);
-    f.Prog.Lang.DecimalSeparator = ",";
+    MsgSorting w(f.Prog.Data);
+    f.Prog.Data.Lang.DecimalSeparator = ",";
     w.ShowProgress(1, 8);
     EXPECT_EQ(w.Progress.Value, 13);
     EXPECT_EQ(w.lblPer.Caption, "12.5 %");

@@ -29,15 +29,15 @@ protected:
 
     void SetUp() override {
         F.Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
-        F.Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"},
+        F.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"},
                                      {"German", "DU", "German"},      {"Japanese", "JA", "Japanese"},
                                      {"Irish", "IG", "Irish"},        {"Russian", "RU", "Russian"}};
     }
 
     void Open(DictionarySet& set, const char* source, const char* target) {
-        F.Prog.Lang.SourceCode = source;
-        F.Prog.Lang.TargetCode = target;
-        OpenDictionarySet(F.Prog, set, false);
+        F.Prog.SourceCode = source;
+        F.Prog.TargetCode = target;
+        OpenDictionarySet(F.Prog.Data, set, false);
     }
     static CharText Numbers(const std::string& utf8, const char* code = "") {
         return map_->ToNumbers(utf8, mkdata::CharMap::PreferredRanges(code));
@@ -62,12 +62,12 @@ mkdata::CharMap* CuratedLookup::map_ = nullptr;
 TEST_F(CuratedLookup, HomonymsLeadIntoEsperantoAndBack) {
     DictionarySet into; // Dutch to Esperanto
     Open(into, "NL", "ES");
-    LookupNationalWord(F.Prog, into, Numbers("bank"));
+    LookupNationalWord(F.Prog.Data, into, Numbers("bank"));
     EXPECT_THAT(Headwords(into), UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
 
     DictionarySet from; // Esperanto to Dutch
     Open(from, "ES", "NL");
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog, from, Esperanto("banko2")));
+    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, from, Esperanto("banko2")));
     from.Results.ResultCount = 1;
     CharText line = Numbers("oever");
     line.push_back(40);
@@ -84,11 +84,11 @@ TEST_F(CuratedLookup, TheAmbiguityFilterLeavesOutTheAmbiguousHeadword) {
     DictionarySet into;
     Open(into, "NL", "ES");
     into.Tables.Ambig = &ambig;
-    LookupNationalWord(F.Prog, into, Numbers("watt"));
+    LookupNationalWord(F.Prog.Data, into, Numbers("watt"));
     ASSERT_EQ(into.Results.ResultCount, 1);
     EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato1"));
     // A single result stays even when it is ambiguous.
-    LookupNationalWord(F.Prog, into, Numbers("watten"));
+    LookupNationalWord(F.Prog.Data, into, Numbers("watten"));
     ASSERT_EQ(into.Results.ResultCount, 1);
     EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato"));
 }
@@ -96,14 +96,14 @@ TEST_F(CuratedLookup, TheAmbiguityFilterLeavesOutTheAmbiguousHeadword) {
 TEST_F(CuratedLookup, TwoNationalLanguagesMeetThroughEsperanto) {
     DictionarySet between; // German to Japanese through hundo
     Open(between, "DU", "JA");
-    LookupViaEsperanto(F.Prog, between, Numbers("Hund"));
+    LookupViaEsperanto(F.Prog.Data, between, Numbers("Hund"));
     ASSERT_GE(between.Results.ResultCount, 1);
     EXPECT_EQ(between.Results.ResultHeadwords[1], Esperanto("hundo"));
     EXPECT_EQ(Translation(between, 1), Numbers("inu"));
 
     DictionarySet irish; // Russian to Irish: the Irish letters of the Irish script
     Open(irish, "RU", "IG");
-    LookupViaEsperanto(F.Prog, irish, Numbers("вода"));
+    LookupViaEsperanto(F.Prog.Data, irish, Numbers("вода"));
     ASSERT_GE(irish.Results.ResultCount, 1);
     EXPECT_EQ(Translation(irish, 1), Numbers("uisce", "IG"));
 }
@@ -111,7 +111,7 @@ TEST_F(CuratedLookup, TwoNationalLanguagesMeetThroughEsperanto) {
 TEST_F(CuratedLookup, PlaceNamesOfTheCuratedLists) {
     DictionarySet into;
     Open(into, "NL", "ES");
-    LookupPlaceName(F.Prog, into, Numbers("Parijs"));
+    LookupPlaceName(F.Prog.Data, into, Numbers("Parijs"));
     ASSERT_EQ(into.Results.ResultCount, 1);
     EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("Parizo"));
 }

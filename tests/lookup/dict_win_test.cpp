@@ -27,8 +27,8 @@ protected:
     // Chooses the pair in the main window and presses "&Dictionary".
     DictWin& Open(const std::string& from, const std::string& to) {
         auto* main = f.Prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        main->VanTaal.ListIndex = LanguageRowOf(f.Prog, from) - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(f.Prog, to) - 1;
+        main->VanTaal.ListIndex = LanguageRowOf(f.Prog.Data, from) - 1;
+        main->NaarTaal.ListIndex = LanguageRowOf(f.Prog.Data, to) - 1;
         main->OpenDictionary();
         auto* d = f.Prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
         EXPECT_NE(d, nullptr) << f.Shell.LastMessage();
@@ -273,10 +273,10 @@ TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithout
         f.Prog.Windows.Unload(WindowKind::DictWin);
 
         f.Prog.Headless = true;
-        f.Prog.Keyboard.Map = KeyMap{};
+        f.Prog.Script.Keyboard.Map = KeyMap{};
         DictWin& h = Open(c.From, c.To);
         Look(h, c.Word);
-        EXPECT_FALSE(f.Prog.Keyboard.Map.Loaded()) << "no keyboard map";
+        EXPECT_FALSE(f.Prog.Script.Keyboard.Map.Loaded()) << "no keyboard map";
         ASSERT_GT(h.Set.Results.Stored(), 0) << c.Word;
         EXPECT_EQ(h.Set.Results.Stored(), screenResults.Stored()) << c.Word;
         for (int k = 1; k <= screenResults.Stored(); ++k) {

@@ -23,10 +23,10 @@ TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
     first.Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n2,0109,\"c circumflex\"\r\n");
     second.Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n2,0000,\"\"\r\n3,0109,\"c circumflex\"\r\n4,0109,\"again\"\r\n");
 
-    EXPECT_EQ(NumbersOfUtf8(first.Prog, "\xC4\x89"), (CharText{2}));
-    EXPECT_EQ(NumbersOfUtf8(second.Prog, "\xC4\x89"), (CharText{3})) << "the smallest number of the value";
-    EXPECT_EQ(NumbersOfUtf8(second.Prog, "\xE2\x82\xAC"), (CharText{kCharQuestionMark})) << "a value without a number";
-    EXPECT_EQ(Utf8Of(second.Prog, CharText{3, 4}), "\xC4\x89\xC4\x89");
+    EXPECT_EQ(NumbersOfUtf8(first.Prog.Script, "\xC4\x89"), (CharText{2}));
+    EXPECT_EQ(NumbersOfUtf8(second.Prog.Script, "\xC4\x89"), (CharText{3})) << "the smallest number of the value";
+    EXPECT_EQ(NumbersOfUtf8(second.Prog.Script, "\xE2\x82\xAC"), (CharText{kCharQuestionMark})) << "a value without a number";
+    EXPECT_EQ(Utf8Of(second.Prog.Script, CharText{3, 4}), "\xC4\x89\xC4\x89");
     EXPECT_TRUE(first.Shell.Messages.empty());
     EXPECT_TRUE(second.Shell.Messages.empty());
 }
@@ -43,13 +43,13 @@ TEST(Utf8Letters, TheMasterListsFirstRecordOfANumberAndTheIrishLetters) {
                                "5,0065,\"e\"\r\n"
                                "6,,\"no value\"\r\n"
                                "724,0065,\"Irish e\"\r\n");
-    EXPECT_EQ(Utf8Of(f.Prog, CharText{1, 5, 724}), "aee");
-    EXPECT_EQ(Utf8Of(f.Prog, CharText{6, 7}), "\xEF\xBF\xBD\xEF\xBF\xBD") << "no value: the replacement character";
-    EXPECT_EQ(NumbersOfUtf8(f.Prog, "\xC3\xA9"), (CharText{kCharQuestionMark}));
-    EXPECT_EQ(NumbersOfUtf8(f.Prog, "e"), (CharText{LetterToNumber('e')})) << "Latin letters by their letter code";
-    f.Prog.Lang.CurrentScript = kScriptIrish;
-    EXPECT_EQ(NumbersOfUtf8(f.Prog, "e"), (CharText{724}));
-    EXPECT_EQ(NumbersOfUtf8(f.Prog, "b"), (CharText{kCharQuestionMark})) << "the second record of 1 does not count";
+    EXPECT_EQ(Utf8Of(f.Prog.Script, CharText{1, 5, 724}), "aee");
+    EXPECT_EQ(Utf8Of(f.Prog.Script, CharText{6, 7}), "\xEF\xBF\xBD\xEF\xBF\xBD") << "no value: the replacement character";
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "\xC3\xA9"), (CharText{kCharQuestionMark}));
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "e"), (CharText{LetterToNumber('e')})) << "Latin letters by their letter code";
+    f.Prog.Script.CurrentScript = kScriptIrish;
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "e"), (CharText{724}));
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "b"), (CharText{kCharQuestionMark})) << "the second record of 1 does not count";
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(InstallationBuild, DictionaryFilesLeadBothWaysThroughEsperanto) {
 TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
     wendra::test::ProgramFixture f;
     f.Prog.DataDir = Out("");
-    f.Prog.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
+    f.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
     auto translations = [](const wendra::DictionarySet& set) {
         std::vector<CharText> out;
         for (int k = 1; k <= set.Results.Stored(); ++k) {
@@ -140,34 +140,34 @@ TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
         return out;
     };
     auto open = [&](wendra::DictionarySet& set, const char* source, const char* target) {
-        f.Prog.Lang.SourceCode = source;
-        f.Prog.Lang.TargetCode = target;
-        wendra::OpenDictionarySet(f.Prog, set, false);
+        f.Prog.SourceCode = source;
+        f.Prog.TargetCode = target;
+        wendra::OpenDictionarySet(f.Prog.Data, set, false);
     };
 
     wendra::DictionarySet fromEsperanto; // mode 1
     open(fromEsperanto, "ES", "NL");
-    ASSERT_TRUE(wendra::LookupEsperantoWord(f.Prog, fromEsperanto, Esperanto("banko1")));
+    ASSERT_TRUE(wendra::LookupEsperantoWord(f.Prog.Data, fromEsperanto, Esperanto("banko1")));
     fromEsperanto.Results.ResultCount = 1; // the caller counts
     EXPECT_EQ(translations(fromEsperanto).at(0), Numbers("bank"));
 
     wendra::DictionarySet intoEsperanto; // mode 2
     open(intoEsperanto, "NL", "ES");
-    wendra::LookupNationalWord(f.Prog, intoEsperanto, Numbers("bank"));
+    wendra::LookupNationalWord(f.Prog.Data, intoEsperanto, Numbers("bank"));
     ASSERT_EQ(intoEsperanto.Results.ResultCount, 2);
     std::vector<CharText> heads{intoEsperanto.Results.ResultHeadwords[1], intoEsperanto.Results.ResultHeadwords[2]};
     EXPECT_THAT(heads, ::testing::UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
 
     wendra::DictionarySet between; // mode 3: Dutch to Thai through hundo
     open(between, "NL", "TH");
-    wendra::LookupViaEsperanto(f.Prog, between, Numbers("hond"));
+    wendra::LookupViaEsperanto(f.Prog.Data, between, Numbers("hond"));
     ASSERT_EQ(between.Results.ResultCount, 1);
     EXPECT_EQ(translations(between).at(0), Joined({"สุนัข", "หมา"}));
-    wendra::LookupViaEsperanto(f.Prog, between, Numbers("kamer")); // ĉambro has no Thai translation
+    wendra::LookupViaEsperanto(f.Prog.Data, between, Numbers("kamer")); // ĉambro has no Thai translation
     ASSERT_EQ(between.Results.ResultCount, 1);
     EXPECT_EQ(translations(between).at(0).front(), wendra::kCharQuestionMark);
 
-    wendra::LookupPlaceName(f.Prog, intoEsperanto, Numbers("Holland"));
+    wendra::LookupPlaceName(f.Prog.Data, intoEsperanto, Numbers("Holland"));
     ASSERT_EQ(intoEsperanto.Results.ResultCount, 1);
     EXPECT_EQ(intoEsperanto.Results.ResultHeadwords[1], Esperanto("Nederlando"));
 }

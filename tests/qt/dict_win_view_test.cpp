@@ -40,8 +40,8 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); }));
     auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
     ASSERT_NE(main, nullptr);
-    main->VanTaal.ListIndex = LanguageRowOf(prog, "ES") - 1;
-    main->NaarTaal.ListIndex = LanguageRowOf(prog, "EN") - 1;
+    main->VanTaal.ListIndex = LanguageRowOf(prog.Data, "ES") - 1;
+    main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, "EN") - 1;
     ASSERT_TRUE(host.Dispatch([&] { main->OpenDictionary(); }));
     ASSERT_TRUE(shell.Messages.empty()) << shell.LastMessage();
 
@@ -54,7 +54,7 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     view->VTaalInv->setFocus();
 
     Type(view->VTaalInv, "hundo");
-    EXPECT_EQ(prog.Field.CharCount, 5);
+    EXPECT_EQ(prog.Script.Field.CharCount, 5);
     EXPECT_TRUE(dict->NTaalDisp.Pic.IsBlank());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(view->VTaalInv, &enter);

@@ -29,8 +29,8 @@ struct Installation {
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
         }
         prog.DataDir = dir.string() + "/";
-        prog.GlyphFile = RecordFile::Open(prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
-        RegisterKeyConfigWindow(prog);
+        prog.Script.GlyphFile = RecordFile::Open(prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
+        RegisterKeyConfigWindow(prog.Script);
         RegisterViews(host);
         prog.Windows.SetHost(&host);
     }
@@ -84,7 +84,7 @@ TEST(KeyConfigView, MirrorsTheWindowAndForwardsPointerAndMenu) {
     EXPECT_EQ(std::filesystem::last_write_time(map), before);
     emit view->MapKeys->itemClicked(view->MapKeys->item(224 + 11));
     EXPECT_EQ(view->ShowCurrKey->text().toStdString(), "F12");
-    EXPECT_EQ(KeyOf(inst.prog, model->Map(), first.Number), "F12");
+    EXPECT_EQ(KeyOf(inst.prog.Script, model->Map(), first.Number), "F12");
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/key-config-latin.png");

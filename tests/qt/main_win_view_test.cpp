@@ -59,7 +59,7 @@ TEST(MainWinView, ShowsBothListsFilledAndTheTitleOnTheBundledInstallation) {
     view->NaarTaal->setCurrentRow(0);
     EXPECT_EQ(model->NaarTaal.ListIndex, 0);
     view->Substitution[MainWin::kIJ]->trigger();
-    EXPECT_FALSE(d.prog.SubstIJ);
+    EXPECT_FALSE(d.prog.Script.Subst.SubstIJ);
     EXPECT_FALSE(view->Substitution[MainWin::kIJ]->isChecked());
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);

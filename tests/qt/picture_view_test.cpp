@@ -71,10 +71,10 @@ TEST(PictureView, ShowsRenderedGlyphsCrisp) {
     test::FakeShell shell;
     MapEnvironment env;
     Program program(shell, env);
-    program.GlyphFile = RecordFile::Open(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", 49, RecordFile::Mode::Read);
+    program.Script.GlyphFile = RecordFile::Open(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", 49, RecordFile::Mode::Read);
     Picture pic(160, 44);
-    program.Field.FieldBusy = true;
-    RenderMarkup(program, "Wendra: \\lvorto\\L, \\Glogo#00410, \\CSlovo\r", pic);
+    program.Script.Field.FieldBusy = true;
+    RenderMarkup(program.Script, "Wendra: \\lvorto\\L, \\Glogo#00410, \\CSlovo\r", pic);
     PictureView view;
     view.SetPicture(&pic);
     view.SetZoom(3);

@@ -15,8 +15,8 @@ protected:
     CharTablesTest() { Prog.DataDir = Dir.Path(); }
 
     CharNum Compose(CharNum n, int kind, int script = kScriptLatin) {
-        Prog.Lang.CurrentScript = script;
-        ComposeAccent(Prog, n, kind);
+        Prog.Script.CurrentScript = script;
+        ComposeAccent(Prog.Script, n, kind);
         return n;
     }
     void WriteLatins() {
@@ -78,33 +78,33 @@ const char* kMasterList = "1,0041,\"LATIN CAPITAL LETTER A\"\r\n"
 
 TEST_F(CharTablesTest, CharInfoGivesTheValueWithHAndTheName) {
     Dir.Write("ALLCHAR.GEG", kMasterList);
-    auto info = CharInfo(Prog, 4);
+    auto info = CharInfo(Prog.Script, 4);
     EXPECT_EQ(info.Unicode, "0108h");
     EXPECT_EQ(info.Name, "LATIN CAPITAL LETTER C WITH CIRCUMFLEX");
-    EXPECT_EQ(CharInfo(Prog, 3).Unicode, "") << "a number without a character";
-    EXPECT_EQ(CharInfo(Prog, 5).Name, "") << "past the end";
-    EXPECT_EQ(CharInfo(Prog, 0).Name, "");
+    EXPECT_EQ(CharInfo(Prog.Script, 3).Unicode, "") << "a number without a character";
+    EXPECT_EQ(CharInfo(Prog.Script, 5).Name, "") << "past the end";
+    EXPECT_EQ(CharInfo(Prog.Script, 0).Name, "");
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
 TEST_F(CharTablesTest, CharInfoReportsRecordsOutOfSequence) {
     Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n3,0043,\"C\"\r\n4,0044,\"D\"\r\n");
-    auto info = CharInfo(Prog, 4);
+    auto info = CharInfo(Prog.Script, 4);
     EXPECT_EQ(info.Unicode, "");
     EXPECT_EQ(info.Name, "");
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Text, "The file " + Dir.Path() + "ALLCHAR.GEG is corrupted at record 2.");
     EXPECT_EQ(Shell.Messages[0].Icon, MsgIcon::None);
     EXPECT_EQ(Shell.Messages[0].Title, Prog.ProgramTitle);
-    EXPECT_EQ(CharInfo(Prog, 1).Name, "A") << "records before the fault are read";
+    EXPECT_EQ(CharInfo(Prog.Script, 1).Name, "A") << "records before the fault are read";
 }
 
 TEST_F(CharTablesTest, CharInfoOfAMissingOrCutListIsEmpty) {
-    EXPECT_EQ(CharInfo(Prog, 1).Name, "");
+    EXPECT_EQ(CharInfo(Prog.Script, 1).Name, "");
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Text, "The file " + Dir.Path() + "ALLCHAR.GEG could not be opened.");
     Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n2,00");
-    EXPECT_EQ(CharInfo(Prog, 2).Name, "");
+    EXPECT_EQ(CharInfo(Prog.Script, 2).Name, "");
     EXPECT_EQ(Shell.Messages.size(), 1u);
 }
 
@@ -112,9 +112,9 @@ TEST_F(CharTablesTest, ToUnicode16WritesValuesHighByteFirstAndRemembersThem) {
     Dir.Write("ALLCHAR.GEG", kMasterList);
     std::string stored = PackText(CharText{1, 4, 3, 9}) + "\x07";
     std::string expected = std::string("\x00\x41\x01\x08", 4) + PackChar(3) + PackChar(9) + "\x07";
-    EXPECT_EQ(ToUnicode16(Prog, stored), expected);
+    EXPECT_EQ(ToUnicode16(Prog.Script, stored), expected);
     std::filesystem::remove(Dir.File("ALLCHAR.GEG"));
-    EXPECT_EQ(ToUnicode16(Prog, PackText(CharText{4, 1})), std::string("\x01\x08\x00\x41", 4)) << "from the cache";
+    EXPECT_EQ(ToUnicode16(Prog.Script, PackText(CharText{4, 1})), std::string("\x01\x08\x00\x41", 4)) << "from the cache";
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
@@ -122,14 +122,14 @@ TEST_F(CharTablesTest, ToUnicode16TakesTheFirstRecordOfANumberAndStopsAtACutReco
     // Out of order and repeated numbers as an edited list may have them; the cut record ends it.
     Dir.Write("ALLCHAR.GEG", "2,0042,\"B\"\r\n1,0041,\"A\"\r\n2,0062,\"b\"\r\n5,00\r\n6,0046,\"F\"\r\n");
     std::string stored = PackText(CharText{2, 1, 6});
-    EXPECT_EQ(ToUnicode16(Prog, stored), std::string("\x00\x42\x00\x41", 4) + PackChar(6));
+    EXPECT_EQ(ToUnicode16(Prog.Script, stored), std::string("\x00\x42\x00\x41", 4) + PackChar(6));
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
 TEST_F(CharTablesTest, ToUnicode16LeavesTheTextWhenTheListIsMissingAndSaysSoOnce) {
     std::string stored = PackText(CharText{1, 2});
-    EXPECT_EQ(ToUnicode16(Prog, stored), stored);
-    EXPECT_EQ(ToUnicode16(Prog, stored), stored);
+    EXPECT_EQ(ToUnicode16(Prog.Script, stored), stored);
+    EXPECT_EQ(ToUnicode16(Prog.Script, stored), stored);
     EXPECT_EQ(Shell.Messages.size(), 1u);
 }
 

@@ -36,23 +36,23 @@ protected:
         Dir.Write("LATINS.KMP", MapText(keys, fkeys));
         Dir.Write("LATINS.DIA", "63,144,159,177,117,281,0,0,236,0,0,0\r\n"
                                 "1,131,153,163,110,273,217,0,965,0,0,207\r\n");
-        EXPECT_TRUE(LoadKeyMap(Prog, kScriptLatin));
-        Prog.Lang.CurrentScript = kScriptLatin;
-        Prog.Field.SourceScript = kScriptLatin;
+        EXPECT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
+        Prog.Script.CurrentScript = kScriptLatin;
+        Prog.Script.Field.SourceScript = kScriptLatin;
         Clear();
     }
 
     void Clear() {
         surface.Clear();
-        Prog.Field.CharCount = 0;
-        Prog.Field.InputFull = false;
-        Prog.Field.PenX = 100;
-        Prog.Field.PenY = 0;
+        Prog.Script.Field.CharCount = 0;
+        Prog.Script.Field.InputFull = false;
+        Prog.Script.Field.PenX = 100;
+        Prog.Script.Field.PenY = 0;
     }
     void Language(const std::string& code, int script = kScriptLatin) {
-        Prog.Lang.SourceCode = code;
-        Prog.Lang.CurrentScript = script;
-        Prog.Field.SourceScript = script;
+        Prog.SourceCode = code;
+        Prog.Script.CurrentScript = script;
+        Prog.Script.Field.SourceScript = script;
     }
     // Ordinary keys: a key-down that is not special, then the key press with the character.
     void Type(const std::string& keys) {
@@ -64,12 +64,12 @@ protected:
     }
     // A key-down with its key press, as the front end delivers a real key.
     void Press(int keyCode, int shift = 0, int charCode = -1) {
-        Keys.KeyDown(Prog, keyCode, shift, surface);
-        if (charCode >= 0) Keys.KeyPress(Prog, charCode, surface);
+        Keys.KeyDown(Prog.Script, keyCode, shift, surface);
+        if (charCode >= 0) Keys.KeyPress(Prog.Script, charCode, surface);
     }
     void Ctrl(char letter) { Press(letter, kCtrlMask); }
     std::vector<CharNum> Stack() const {
-        return {Prog.Field.CharStack.begin() + 1, Prog.Field.CharStack.begin() + 1 + Prog.Field.CharCount};
+        return {Prog.Script.Field.CharStack.begin() + 1, Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount};
     }
 
     Picture surface;
@@ -85,11 +85,11 @@ TEST_F(CompositionTest, KeysBecomeCharactersOfTheMapAndAreDrawn) {
 
     // A key without an entry beeps and adds nothing; Enter is the window's and adds nothing.
     Type("!\r");
-    EXPECT_EQ(Prog.Field.CharCount, 6);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 6);
     EXPECT_EQ(UI.Beeps, 1);
     // Backspace takes the last character back.
     Press(kKeyBackspace, 0, kKeyBackspace);
-    EXPECT_EQ(Prog.Field.CharCount, 5);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 5);
 }
 
 TEST_F(CompositionTest, FunctionKeysGiveTheirEntriesAtKeyDown) {
@@ -139,7 +139,7 @@ TEST_F(CompositionTest, DigraphsCombineWhileTyping) {
 
 TEST_F(CompositionTest, SwedishWithTheAeSwitchOffKeepsAeButCombinesOe) {
     Language("ZW");
-    Prog.SubstAE = false;
+    Prog.Script.Subst.SubstAE = false;
     Type("ae");
     EXPECT_EQ(Stack(), (std::vector<CharNum>{S('a'), S('e')}));
     Clear();
@@ -150,11 +150,11 @@ TEST_F(CompositionTest, SwedishWithTheAeSwitchOffKeepsAeButCombinesOe) {
 TEST_F(CompositionTest, CtrlKSuspendsTheDigraphsUntilPressedAgain) {
     Language("NL");
     Ctrl('K');
-    EXPECT_TRUE(Prog.Keyboard.RawInput);
+    EXPECT_TRUE(Prog.Script.Keyboard.RawInput);
     Type("ij");
     EXPECT_EQ(Stack(), (std::vector<CharNum>{S('i'), S('j')}));
     Ctrl('K');
-    EXPECT_FALSE(Prog.Keyboard.RawInput);
+    EXPECT_FALSE(Prog.Script.Keyboard.RawInput);
     Type("ij");
     EXPECT_EQ(Stack(), (std::vector<CharNum>{S('i'), S('j'), 97}));
 }
@@ -202,7 +202,7 @@ TEST_F(CompositionTest, AccentKeysComposeTheLastLetter) {
     Language("FR");
     Ctrl('A');
     EXPECT_EQ(UI.Beeps, 1);
-    EXPECT_EQ(Prog.Field.CharCount, 0);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 0);
 
     Type("e");
     Ctrl('A');
@@ -213,7 +213,7 @@ TEST_F(CompositionTest, AccentKeysComposeTheLastLetter) {
     EXPECT_EQ(UI.Beeps, 2);
     Ctrl('Z'); // a control key without a meaning
     EXPECT_EQ(UI.Beeps, 3);
-    EXPECT_EQ(Prog.Field.CharCount, 2);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 2);
 
     Clear();
     Type("A");
@@ -281,19 +281,19 @@ TEST_F(CompositionTest, ShapedScriptsAppendTheTypedCharacterAsItIs) {
 TEST_F(CompositionTest, SixtyCharactersFillTheFieldUntilABackspace) {
     Language("EN");
     for (int i = 0; i < 65; ++i) Press('A', 0, 'a');
-    EXPECT_EQ(Prog.Field.CharCount, 60);
-    EXPECT_TRUE(Prog.Field.InputFull);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
+    EXPECT_TRUE(Prog.Script.Field.InputFull);
     Press(kKeyF1); // special keys are refused too
     Ctrl('A');
-    EXPECT_EQ(Prog.Field.CharCount, 60);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
 
     Press(kKeyBackspace, 0, kKeyBackspace);
-    EXPECT_FALSE(Prog.Field.InputFull);
-    EXPECT_EQ(Prog.Field.CharCount, 59);
+    EXPECT_FALSE(Prog.Script.Field.InputFull);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 59);
     Press('B', 0, 'b');
-    EXPECT_EQ(Prog.Field.CharCount, 60);
+    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
     EXPECT_EQ(Stack().back(), S('b'));
-    EXPECT_TRUE(Prog.Field.InputFull);
+    EXPECT_TRUE(Prog.Script.Field.InputFull);
 }
 
 TEST(TranslateKeyDown, SpecialKeysGetTheirCodes) {
@@ -311,14 +311,14 @@ TEST(TranslateKeyDown, SpecialKeysGetTheirCodes) {
     };
     for (const Case& c : cases) {
         int code = c.Key;
-        EXPECT_EQ(TranslateKeyDown(f.Prog, code, c.Shift), c.Ordinary) << c.Key << " " << c.Shift;
+        EXPECT_EQ(TranslateKeyDown(f.Prog.Script, code, c.Shift), c.Ordinary) << c.Key << " " << c.Shift;
         EXPECT_EQ(code, c.Code) << c.Key << " " << c.Shift;
     }
-    EXPECT_FALSE(f.Prog.Keyboard.RawInput);
+    EXPECT_FALSE(f.Prog.Script.Keyboard.RawInput);
     int k = 'K';
-    EXPECT_FALSE(TranslateKeyDown(f.Prog, k, kCtrlMask));
+    EXPECT_FALSE(TranslateKeyDown(f.Prog.Script, k, kCtrlMask));
     EXPECT_EQ(k, 11);
-    EXPECT_TRUE(f.Prog.Keyboard.RawInput);
+    EXPECT_TRUE(f.Prog.Script.Keyboard.RawInput);
 }
 
 TEST(KeyToChar, BlankEnterFunctionAndOrdinaryKeys) {
@@ -328,19 +328,19 @@ TEST(KeyToChar, BlankEnterFunctionAndOrdinaryKeys) {
     fkeys[23] = "F0171";
     fkeys[35] = "F0999"; // Ctrl-F12, the entry of the code 195
     f.Dir.Write("LATINS.KMP", test::KeyboardFixture::MapText({"a0059", "a0060", "\xe9" "0144"}, fkeys));
-    ASSERT_TRUE(LoadKeyMap(f.Prog, kScriptLatin));
-    EXPECT_EQ(KeyToChar(f.Prog, ' '), kCharBlank);
-    EXPECT_EQ(KeyToChar(f.Prog, 13), kCharLineBreak);
-    EXPECT_EQ(KeyToChar(f.Prog, 'a'), 59); // the first entry of a key counts
-    EXPECT_EQ(KeyToChar(f.Prog, 0xe9), 144);
-    EXPECT_EQ(KeyToChar(f.Prog, 171), 183);
-    EXPECT_EQ(KeyToChar(f.Prog, 183), 171);
-    EXPECT_EQ(KeyToChar(f.Prog, 195), 999);
-    EXPECT_EQ(KeyToChar(f.Prog, 'b'), 0);
+    ASSERT_TRUE(LoadKeyMap(f.Prog.Script, kScriptLatin));
+    EXPECT_EQ(KeyToChar(f.Prog.Script, ' '), kCharBlank);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 13), kCharLineBreak);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 'a'), 59); // the first entry of a key counts
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 0xe9), 144);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 171), 183);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 183), 171);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 195), 999);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 'b'), 0);
     // Typed characters with those codes are keys of the map (here: none), not function keys.
-    EXPECT_EQ(KeyToChar(f.Prog, 171, KeySource::Typed), 0);
-    EXPECT_EQ(KeyToChar(f.Prog, 0xe9, KeySource::Typed), 144);
-    EXPECT_EQ(KeyToChar(f.Prog, 300), 0);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 171, KeySource::Typed), 0);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 0xe9, KeySource::Typed), 144);
+    EXPECT_EQ(KeyToChar(f.Prog.Script, 300), 0);
 }
 
 } // namespace

@@ -34,34 +34,34 @@ TEST_F(DigraphTest, PairsCombineByLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Language) + " key " + std::to_string(c.Key));
-        EXPECT_EQ(ApplyDigraph(Prog, c.Language, c.Key, c.Typed), c.Result);
+        EXPECT_EQ(ApplyDigraph(Prog.Script, c.Language, c.Key, c.Typed), c.Result);
     }
 }
 
 TEST_F(DigraphTest, EachSwitchTurnsOnlyItsOwnRulesOff) {
     const std::vector<CharNum> lastA{a}, lastO{o};
-    Prog.SubstAE = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "ZW", e, lastA), std::nullopt);
-    EXPECT_EQ(ApplyDigraph(Prog, "ZW", e, lastO), 119);
-    EXPECT_EQ(ApplyDigraph(Prog, "DE", a, lastA), 124);
-    Prog.SubstAE = true;
+    Prog.Script.Subst.SubstAE = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "ZW", e, lastA), std::nullopt);
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "ZW", e, lastO), 119);
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "DE", a, lastA), 124);
+    Prog.Script.Subst.SubstAE = true;
 
-    Prog.SubstIJ = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "NL", j, std::vector<CharNum>{i}), std::nullopt);
-    Prog.SubstAA = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "DE", a, lastA), std::nullopt);
-    Prog.SubstOE = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "FR", e, lastO), std::nullopt);
-    Prog.SubstUE = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "DU", e, std::vector<CharNum>{u}), std::nullopt);
-    EXPECT_EQ(ApplyDigraph(Prog, "DU", e, lastA), 116);
-    Prog.SubstRR = false;
-    EXPECT_EQ(ApplyDigraph(Prog, "BA", r, std::vector<CharNum>{r}), std::nullopt);
+    Prog.Script.Subst.SubstIJ = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "NL", j, std::vector<CharNum>{i}), std::nullopt);
+    Prog.Script.Subst.SubstAA = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "DE", a, lastA), std::nullopt);
+    Prog.Script.Subst.SubstOE = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "FR", e, lastO), std::nullopt);
+    Prog.Script.Subst.SubstUE = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "DU", e, std::vector<CharNum>{u}), std::nullopt);
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "DU", e, lastA), 116);
+    Prog.Script.Subst.SubstRR = false;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "BA", r, std::vector<CharNum>{r}), std::nullopt);
 }
 
 TEST_F(DigraphTest, SuspendedByCtrlK) {
-    Prog.Keyboard.RawInput = true;
-    EXPECT_EQ(ApplyDigraph(Prog, "NL", j, std::vector<CharNum>{i}), std::nullopt);
+    Prog.Script.Keyboard.RawInput = true;
+    EXPECT_EQ(ApplyDigraph(Prog.Script, "NL", j, std::vector<CharNum>{i}), std::nullopt);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ class InstalledKeyboards : public ::testing::Test, public test::KeyboardFixture 
 protected:
     InstalledKeyboards() { Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/"; }
     CharNum Key(int script, unsigned char key) {
-        EXPECT_TRUE(LoadKeyMap(Prog, script));
-        return Prog.Keyboard.Map.NumberOfKey(key);
+        EXPECT_TRUE(LoadKeyMap(Prog.Script, script));
+        return Prog.Script.Keyboard.Map.NumberOfKey(key);
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(InstalledKeyboards, EveryScriptHasASoundMapWithTheWildcards) {
         SCOPED_TRACE(KeyMapFileName(script));
         KeyMap map;
         std::vector<RepertoireEntry> repertoire;
-        ASSERT_TRUE(ReadKeyMap(Prog, script, map, &repertoire)) << UI.LastMessage();
+        ASSERT_TRUE(ReadKeyMap(Prog.Script, script, map, &repertoire)) << UI.LastMessage();
         EXPECT_GT(map.KeyCount, 20);
         EXPECT_EQ(map.NumberOfKey('?'), kCharAnySingle);
         EXPECT_EQ(map.NumberOfKey('*'), kCharAnySequence);
@@ -77,15 +77,15 @@ TEST_F(InstalledKeyboards, LayoutsPutTheLettersWhereTheirUsersExpectThem) {
 }
 
 TEST_F(InstalledKeyboards, EsperantoLettersAreOnTheFunctionKeysOfTheLatinMap) {
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
     const CharNum small[] = {176, 178, 179, 181, 183, 224};
     const CharNum capital[] = {164, 166, 167, 169, 171, 220};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(KeyOf(Prog, small[i]), "F" + std::to_string(i + 1));
-        EXPECT_EQ(KeyOf(Prog, capital[i]), "Shift-F" + std::to_string(i + 1));
+        EXPECT_EQ(KeyOf(Prog.Script, small[i]), "F" + std::to_string(i + 1));
+        EXPECT_EQ(KeyOf(Prog.Script, capital[i]), "Shift-F" + std::to_string(i + 1));
     }
     // A caron letter has no key of its own: its base and the caron key.
-    EXPECT_EQ(KeyOf(Prog, 974), "a+CTRL-Q");
+    EXPECT_EQ(KeyOf(Prog.Script, 974), "a+CTRL-Q");
     EXPECT_TRUE(UI.Messages.empty());
 }
 
@@ -94,30 +94,30 @@ TEST_F(InstalledKeyboards, TypingGreekAndEsperantoThroughTheInstalledMaps) {
     InputKeys keys;
     auto type = [&](const std::string& text) {
         for (char k : text) {
-            keys.KeyDown(Prog, k >= 'a' && k <= 'z' ? k - 32 : 0, 0, surface);
-            keys.KeyPress(Prog, static_cast<unsigned char>(k), surface);
+            keys.KeyDown(Prog.Script, k >= 'a' && k <= 'z' ? k - 32 : 0, 0, surface);
+            keys.KeyPress(Prog.Script, static_cast<unsigned char>(k), surface);
         }
     };
     auto stack = [&] {
-        return std::vector<CharNum>(Prog.Field.CharStack.begin() + 1,
-                                    Prog.Field.CharStack.begin() + 1 + Prog.Field.CharCount);
+        return std::vector<CharNum>(Prog.Script.Field.CharStack.begin() + 1,
+                                    Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount);
     };
-    Prog.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
+    Prog.Script.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
 
-    Prog.Lang.SourceCode = "NG";
-    Prog.Lang.CurrentScript = Prog.Field.SourceScript = kScriptGreek;
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptGreek));
+    Prog.SourceCode = "NG";
+    Prog.Script.CurrentScript = Prog.Script.Field.SourceScript = kScriptGreek;
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptGreek));
     type("sas");
     EXPECT_EQ(stack(), (std::vector<CharNum>{409, 393, 410}));
 
-    Prog.Field.CharCount = 0;
-    Prog.Lang.SourceCode = "ES";
-    Prog.Lang.CurrentScript = Prog.Field.SourceScript = kScriptLatin;
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    Prog.Script.Field.CharCount = 0;
+    Prog.SourceCode = "ES";
+    Prog.Script.CurrentScript = Prog.Script.Field.SourceScript = kScriptLatin;
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
     type("e");
-    keys.KeyDown(Prog, kKeyF1 + 1, 0, surface); // F2: ĝ
+    keys.KeyDown(Prog.Script, kKeyF1 + 1, 0, surface); // F2: ĝ
     type("oc");
-    keys.KeyDown(Prog, 'C', kCtrlMask, surface); // c with Ctrl+C: ĉ
+    keys.KeyDown(Prog.Script, 'C', kCtrlMask, surface); // c with Ctrl+C: ĉ
     EXPECT_EQ(stack(), (std::vector<CharNum>{63, 178, 73, 176}));
     EXPECT_TRUE(UI.Messages.empty());
 }

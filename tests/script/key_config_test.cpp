@@ -1,7 +1,7 @@
 #include "script/key_config.h"
 
 #include "app/window_registry.h"
-#include "data/window_positions.h"
+#include "platform/window_positions.h"
 #include "script/keyboard_fixture.h"
 #include "support/glyph_font.h"
 
@@ -38,7 +38,7 @@ protected:
         Dir.Write("LATINS.KMP", MapText({"a0059", "b0060", "e0063", "&0357"}, fkeys, repertoire));
         Dir.Write("LATINS.DIA", "63,144,0,0,0,0,0,0,0,0,0,0\r\n");
         Prog.Windows.Register(WindowKind::MainWin, [] { return std::make_unique<Window>(WindowKind::MainWin); });
-        RegisterKeyConfigWindow(Prog);
+        RegisterKeyConfigWindow(Prog.Script);
     }
 
     KeyConfig& Open() {
@@ -88,9 +88,9 @@ TEST_F(KeyConfigTest, OpensOnTheLatinScriptWithTheKeysInTheirOrder) {
 
     ASSERT_EQ(k.Repertoire().size(), 7u);
     EXPECT_FALSE(k.CharTable.Pic.IsBlank());
-    EXPECT_FALSE(Prog.Field.FieldBusy);
-    EXPECT_EQ(Prog.Field.TextColour, 0);
-    EXPECT_EQ(Prog.Lang.CurrentScript, kScriptLatin);
+    EXPECT_FALSE(Prog.Script.Field.FieldBusy);
+    EXPECT_EQ(Prog.Script.Field.TextColour, 0);
+    EXPECT_EQ(Prog.Script.CurrentScript, kScriptLatin);
     // The repertoire is drawn in light red; no caret is left in it.
     bool red = false, blue = false;
     for (Rgb px : k.CharTable.Pic.Pixels()) {
@@ -155,13 +155,13 @@ TEST_F(KeyConfigTest, ChoosingAKeyBindsItAndRewritesTheMap) {
     std::string text = ReadFile(Dir.File("LATINS.KMP"));
     EXPECT_NE(text.find("\r\nb0059\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\na0000\r\n"), std::string::npos);
-    EXPECT_EQ(KeyOf(Prog, k.Map(), 59), "b");
-    EXPECT_EQ(KeyOf(Prog, k.Map(), 60), "");
+    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 59), "b");
+    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 60), "");
 
     Click(k, 2); // b, now without a key
     k.MapKeysClicked(ItemOf(k, "Shift-F2"));
     EXPECT_EQ(k.ShowCurrKey.Caption, "Shift-F2");
-    EXPECT_EQ(KeyOf(Prog, k.Map(), 60), "Shift-F2");
+    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 60), "Shift-F2");
 
     // Without a selected character a click on the list binds nothing.
     k.SelectChar(100000, 100000);
@@ -171,11 +171,11 @@ TEST_F(KeyConfigTest, ChoosingAKeyBindsItAndRewritesTheMap) {
 }
 
 TEST_F(KeyConfigTest, BindingRefreshesTheMapBeingTypedWithOfTheSameScript) {
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
     KeyConfig& k = Open();
     Click(k, 3); // e
     k.MapKeysClicked(ItemOf(k, "F1"));
-    EXPECT_EQ(Prog.Keyboard.Map.NumberOfFunctionKey(1), 63);
+    EXPECT_EQ(Prog.Script.Keyboard.Map.NumberOfFunctionKey(1), 63);
 }
 
 TEST_F(KeyConfigTest, AScriptWithoutMapShowsAnEmptyTableAfterTheMessage) {
@@ -189,7 +189,7 @@ TEST_F(KeyConfigTest, AScriptWithoutMapShowsAnEmptyTableAfterTheMessage) {
     EXPECT_TRUE(k.Repertoire().empty());
     EXPECT_TRUE(k.CharTable.Pic.IsBlank());
     EXPECT_EQ(k.ShCharCode.Caption, "");
-    EXPECT_EQ(Prog.Lang.CurrentScript, kScriptGreek);
+    EXPECT_EQ(Prog.Script.CurrentScript, kScriptGreek);
     EXPECT_EQ(UI.CurrentPointer, Pointer::Normal);
     k.ChooseScript(0);
     EXPECT_EQ(k.Repertoire().size(), 7u);

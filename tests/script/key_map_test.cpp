@@ -29,8 +29,8 @@ class KeyMapTest : public ::testing::Test, public KeyboardFixture {};
 TEST_F(KeyMapTest, LoadsKeyAndFunctionEntriesAndKeepsTheRepertoireApart) {
     Dir.Write("LATINS.KMP", MapText({"a0059", "b0060", "q0176"}, {"F0164", "F0000", "F0183"},
                                     {"59,\"LATIN SMALL LETTER A\"", "60,\"LATIN SMALL LETTER B\""}));
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
-    const KeyMap& m = Prog.Keyboard.Map;
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
+    const KeyMap& m = Prog.Script.Keyboard.Map;
     EXPECT_EQ(m.Script, kScriptLatin);
     EXPECT_EQ(m.KeyCount, 3);
     EXPECT_EQ(m.Entries.size(), 51u);
@@ -41,7 +41,7 @@ TEST_F(KeyMapTest, LoadsKeyAndFunctionEntriesAndKeepsTheRepertoireApart) {
 
     std::vector<RepertoireEntry> rep;
     KeyMap other;
-    ASSERT_TRUE(ReadKeyMap(Prog, kScriptLatin, other, &rep));
+    ASSERT_TRUE(ReadKeyMap(Prog.Script, kScriptLatin, other, &rep));
     ASSERT_EQ(rep.size(), 2u);
     EXPECT_EQ(rep[1].Number, 60);
     EXPECT_EQ(rep[1].Text, "LATIN SMALL LETTER B");
@@ -50,7 +50,7 @@ TEST_F(KeyMapTest, LoadsKeyAndFunctionEntriesAndKeepsTheRepertoireApart) {
 
 TEST_F(KeyMapTest, AMissingOrCorruptMapIsReportedAndThePreviousMapKept) {
     Dir.Write("LATINS.KMP", MapText({"a0059"}));
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
 
     struct Case {
         const char* What;
@@ -76,19 +76,19 @@ TEST_F(KeyMapTest, AMissingOrCorruptMapIsReportedAndThePreviousMapKept) {
         std::filesystem::remove(Dir.File("GREEKS.KMP"));
         if (!c.Text.empty()) Dir.Write("GREEKS.KMP", c.Text);
         UI.Messages.clear();
-        EXPECT_FALSE(LoadKeyMap(Prog, kScriptGreek));
+        EXPECT_FALSE(LoadKeyMap(Prog.Script, kScriptGreek));
         ASSERT_EQ(UI.Messages.size(), 1u);
         EXPECT_NE(UI.LastMessage().find(c.Message), std::string::npos) << UI.LastMessage();
         EXPECT_EQ(UI.Messages[0].Icon, MsgIcon::Exclamation);
         EXPECT_FALSE(UI.Ended);
-        EXPECT_EQ(Prog.Keyboard.Map.Script, kScriptLatin);
-        EXPECT_EQ(Prog.Keyboard.Map.NumberOfKey('a'), 59);
+        EXPECT_EQ(Prog.Script.Keyboard.Map.Script, kScriptLatin);
+        EXPECT_EQ(Prog.Script.Keyboard.Map.NumberOfKey('a'), 59);
     }
 }
 
 TEST_F(KeyMapTest, MapFilesAreFoundWhateverTheirLetterCase) {
     Dir.Write("latins.kmp", MapText({"a0059"}));
-    EXPECT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    EXPECT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
 }
 
 TEST_F(KeyMapTest, KeyOfNamesKeysFunctionKeysAndComposedLetters) {
@@ -102,7 +102,7 @@ TEST_F(KeyMapTest, KeyOfNamesKeysFunctionKeysAndComposedLetters) {
     Dir.Write("LATINS.DIA", "59,142,158,175,116,280,221,0,974,0,0,212\r\n"
                             "63,144,159,177,117,281,0,0,236,0,0,0\r\n"
                             "116,0,0,0,0,9116,0,0,0,0,0,0\r\n");
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
     struct Case {
         CharNum Number;
         std::string Key;
@@ -112,15 +112,15 @@ TEST_F(KeyMapTest, KeyOfNamesKeysFunctionKeysAndComposedLetters) {
         {144, "e+CTRL-A"}, {159, "e+CTRL-G"}, {221, "a+CTRL-B"}, {212, "a+CTRL-T"}, {974, "a+CTRL-Q"},
         {9116, "a+CTRL-D+CTRL-L"}, {300, ""},   {0, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyOf(Prog, c.Number), c.Key) << c.Number;
+    for (const Case& c : cases) EXPECT_EQ(KeyOf(Prog.Script, c.Number), c.Key) << c.Number;
     EXPECT_TRUE(UI.Messages.empty());
 }
 
 TEST_F(KeyMapTest, KeyOfWithoutAnAccentTableReportsItAndGivesNothing) {
     Dir.Write("CYRILLIC.KMP", MapText({"a0474"}));
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptCyrillic));
-    EXPECT_EQ(KeyOf(Prog, 474), "a");
-    EXPECT_EQ(KeyOf(Prog, 480), "");
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptCyrillic));
+    EXPECT_EQ(KeyOf(Prog.Script, 474), "a");
+    EXPECT_EQ(KeyOf(Prog.Script, 480), "");
     EXPECT_EQ(UI.LastMessage(), "The file " + Dir.File("CYRILLIC.DIA") + " could not be opened.");
 }
 
@@ -128,15 +128,15 @@ TEST_F(KeyMapTest, CyrillicAccentColumnsFollowTheirKinds) {
     // The eighth column after the base holds the phonetic mark, added with Ctrl+U.
     Dir.Write("CYRILLIC.KMP", MapText({"e0478"}));
     Dir.Write("CYRILLIC.DIA", "478,0,0,0,480,0,0,0,1999\r\n");
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptCyrillic));
-    EXPECT_EQ(KeyOf(Prog, 480), "e+CTRL-D");
-    EXPECT_EQ(KeyOf(Prog, 1999), "e+CTRL-U");
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptCyrillic));
+    EXPECT_EQ(KeyOf(Prog.Script, 480), "e+CTRL-D");
+    EXPECT_EQ(KeyOf(Prog.Script, 1999), "e+CTRL-U");
 }
 
 TEST_F(KeyMapTest, BindingAKeyMovesItFromItsOldCharacter) {
     // x gives 82 and k gives 70; binding x to 70 takes x from 82 and k loses 70.
     std::string path = Dir.Write("LATINS.KMP", MapText({"k0070", "x0082"}, {}, {"70,\"k\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "x", 70));
+    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "x", 70));
     auto lines = Lines(ReadFile(path));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "2");
@@ -150,7 +150,7 @@ TEST_F(KeyMapTest, BindingAKeyMovesItFromItsOldCharacter) {
 
 TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     std::string path = Dir.Write("LATINS.KMP", MapText({"a0059", "%0142"}, {"F0142"}, {"142,\"a\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "\xe9", 142)); // the key é
+    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "\xe9", 142)); // the key é
     auto lines = Lines(ReadFile(path));
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], "a0059");
@@ -159,9 +159,9 @@ TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     // The number keeps one key: its function key is freed as well.
     EXPECT_EQ(lines[4], "F0000");
     EXPECT_EQ(lines.back(), "142,\"a\"");
-    ASSERT_TRUE(LoadKeyMap(Prog, kScriptLatin));
-    EXPECT_EQ(Prog.Keyboard.Map.KeyCount, 3);
-    EXPECT_EQ(KeyOf(Prog, 142), "\xe9");
+    ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
+    EXPECT_EQ(Prog.Script.Keyboard.Map.KeyCount, 3);
+    EXPECT_EQ(KeyOf(Prog.Script, 142), "\xe9");
 }
 
 TEST_F(KeyMapTest, BindingShiftF2WritesTheFourteenthFunctionLine) {
@@ -170,7 +170,7 @@ TEST_F(KeyMapTest, BindingShiftF2WritesTheFourteenthFunctionLine) {
     fkeys[4] = "F0059";  // F5 keeps its own
     fkeys[30] = "F0176"; // so had Ctrl-F7
     std::string path = Dir.Write("LATINS.KMP", MapText({"a0059", "q0176"}, fkeys, {"176,\"c\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "Shift-F2", 176));
+    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "Shift-F2", 176));
     auto lines = Lines(ReadFile(path));
     ASSERT_EQ(lines.size(), 1u + 2 + 48 + 1);
     EXPECT_EQ(lines[0], "2");
@@ -188,16 +188,16 @@ TEST_F(KeyMapTest, AFailedRewriteLeavesTheOldMapIntact) {
     std::string path = Dir.Write("LATINS.KMP", original);
     // A directory in the way of the ".NEW" file makes the write fail.
     Dir.MakeDir("LATINS.NEW");
-    EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "b", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "b", 60));
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_NE(UI.LastMessage().find("unchanged"), std::string::npos);
 
     // A corrupt map is not rewritten at all.
     std::string corrupt = "5\r\na0059\r\n";
     Dir.Write("GREEKS.KMP", corrupt);
-    EXPECT_FALSE(BindKeyInFile(Prog, kScriptGreek, "b", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptGreek, "b", 60));
     EXPECT_EQ(ReadFile(Dir.File("GREEKS.KMP")), corrupt);
-    EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "Shift-F13", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "Shift-F13", 60));
 }
 
 TEST(EsperantoKeyToNumber, CoversLettersEsperantoCodesDigitsAndSigns) {

@@ -52,7 +52,7 @@ protected:
 
     void OpenFont() { font.Open(program, dir.File("UTEXT.TEK")); }
     void TypeAll(const std::vector<CharNum>& chars, Picture& surface) {
-        for (CharNum c : chars) TypeChar(program, c, surface);
+        for (CharNum c : chars) TypeChar(program.Script, c, surface);
     }
     std::vector<CharNum> Stack() const {
         return {field.CharStack.begin() + 1, field.CharStack.begin() + 1 + field.CharCount};
@@ -68,7 +68,7 @@ protected:
     test::FakeShell shell;
     MapEnvironment env;
     Program program{shell, env};
-    TextField& field = program.Field;
+    TextField& field = program.Script.Field;
     test::TempDir dir;
     test::TestGlyphFont font;
     Picture pic{40, 30};
@@ -77,16 +77,16 @@ protected:
 TEST_F(TextFieldTest, DrawsColumnsTwoToWidthPlusOneOfTheGlyph) {
     font.Add(kA, {"#####", "##.##", "#####", "", "#####"}, 3);
     OpenFont();
-    ASSERT_TRUE(LoadGlyph(program, kA));
+    ASSERT_TRUE(LoadGlyph(program.Script, kA));
     EXPECT_EQ(field.GlyphWidth, 3);
-    DrawGlyph(program, kDraw, 0, 0, pic);
+    DrawGlyph(program.Script, kDraw, 0, 0, pic);
     EXPECT_EQ(PixelText(pic, 0, 0, 7, 6), Rows({".......",
                                                 "..###..",
                                                 "..#.#..",
                                                 "..###..",
                                                 ".......",
                                                 "..###.."}));
-    DrawGlyph(program, kErase, 0, 0, pic);
+    DrawGlyph(program.Script, kErase, 0, 0, pic);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -101,8 +101,8 @@ TEST_F(TextFieldTest, ReadsPixelBitsInTheGlyphFileLayout) {
     font.AddRaw(5, record);
     OpenFont();
     Picture cell(19, 22);
-    ASSERT_TRUE(LoadGlyph(program, 5));
-    DrawGlyph(program, kDraw, 0, 0, cell);
+    ASSERT_TRUE(LoadGlyph(program.Script, 5));
+    DrawGlyph(program.Script, kDraw, 0, 0, cell);
     std::vector<std::pair<int, int>> set;
     for (int y = 0; y < cell.Height(); ++y)
         for (int x = 0; x < cell.Width(); ++x)
@@ -113,17 +113,17 @@ TEST_F(TextFieldTest, ReadsPixelBitsInTheGlyphFileLayout) {
 TEST_F(TextFieldTest, GlyphCacheReplacesTheLeastRecentlyUsedGlyph) {
     for (CharNum c = 1; c <= 101; ++c) font.Add(c, {".#"});
     OpenFont();
-    for (CharNum c = 1; c <= 100; ++c) LoadGlyph(program, c);
+    for (CharNum c = 1; c <= 100; ++c) LoadGlyph(program.Script, c);
     EXPECT_EQ(field.Cache.RecordsRead, 100u);
-    LoadGlyph(program, 1); // 1 is now the most recent; 2 the least recent
+    LoadGlyph(program.Script, 1); // 1 is now the most recent; 2 the least recent
     EXPECT_EQ(field.Cache.RecordsRead, 100u);
-    LoadGlyph(program, 101); // replaces 2
+    LoadGlyph(program.Script, 101); // replaces 2
     EXPECT_EQ(field.Cache.RecordsRead, 101u);
-    LoadGlyph(program, 1);
-    LoadGlyph(program, 3);
-    LoadGlyph(program, 101);
+    LoadGlyph(program.Script, 1);
+    LoadGlyph(program.Script, 3);
+    LoadGlyph(program.Script, 101);
     EXPECT_EQ(field.Cache.RecordsRead, 101u);
-    LoadGlyph(program, 2);
+    LoadGlyph(program.Script, 2);
     EXPECT_EQ(field.Cache.RecordsRead, 102u);
     EXPECT_EQ(field.GlyphWidth, 1);
 }
@@ -131,11 +131,11 @@ TEST_F(TextFieldTest, GlyphCacheReplacesTheLeastRecentlyUsedGlyph) {
 TEST_F(TextFieldTest, CachedGlyphIsTheGlyphOfItsCharacter) {
     font.Add(7, {".#####"});
     OpenFont();
-    LoadGlyph(program, kA);
-    LoadGlyph(program, 7);
-    LoadGlyph(program, kA);
+    LoadGlyph(program.Script, kA);
+    LoadGlyph(program.Script, 7);
+    LoadGlyph(program.Script, kA);
     EXPECT_EQ(field.GlyphWidth, 3);
-    LoadGlyph(program, 7);
+    LoadGlyph(program.Script, 7);
     EXPECT_EQ(field.GlyphWidth, 5);
     EXPECT_EQ(field.Cache.RecordsRead, 2u);
 }
@@ -154,13 +154,13 @@ TEST_P(TextFieldBadFontTest, DrawsNothingAndStacksNothing) {
         auto bytes = font.Bytes();
         bytes.resize(static_cast<std::size_t>(c.FileBytes), 0xff);
         dir.WriteBytes("UTEXT.TEK", bytes);
-        program.GlyphFile = RecordFile::Open(dir.File("UTEXT.TEK"), 49, RecordFile::Mode::Read);
+        program.Script.GlyphFile = RecordFile::Open(dir.File("UTEXT.TEK"), 49, RecordFile::Mode::Read);
     }
     field.GlyphWidth = 9;
-    EXPECT_FALSE(LoadGlyph(program, c.Char));
+    EXPECT_FALSE(LoadGlyph(program.Script, c.Char));
     EXPECT_EQ(field.GlyphWidth, 0);
     field.FieldBusy = true; // no caret, so the picture shows only glyphs
-    TypeChar(program, c.Char, pic);
+    TypeChar(program.Script, c.Char, pic);
     EXPECT_TRUE(field.NotDrawn);
     EXPECT_EQ(field.CharCount, 0);
     EXPECT_EQ(field.PenX, 0);
@@ -177,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(, TextFieldBadFontTest,
 
 TEST_F(TextFieldTest, NothingToLoadForZeroOrNegativeNumbers) {
     OpenFont();
-    LoadGlyph(program, kA);
-    EXPECT_FALSE(LoadGlyph(program, 0));
-    EXPECT_FALSE(LoadGlyph(program, -1));
+    LoadGlyph(program.Script, kA);
+    EXPECT_FALSE(LoadGlyph(program.Script, 0));
+    EXPECT_FALSE(LoadGlyph(program.Script, -1));
     EXPECT_EQ(field.GlyphWidth, 3);
     EXPECT_EQ(field.Cache.RecordsRead, 1u);
 }
@@ -199,13 +199,13 @@ TEST_P(TextFieldColourTest, DrawsInTheColourOfScriptRunAndSurface) {
     const ColourCase& c = GetParam();
     OpenFont();
     pic.Tag = c.Tag;
-    program.Lang.CurrentScript = c.Script;
+    program.Script.CurrentScript = c.Script;
     field.MarkedRun = c.Marked;
     field.TextColour = c.TextColour;
-    LoadGlyph(program, kA);
-    DrawGlyph(program, kDraw, 0, 0, pic);
+    LoadGlyph(program.Script, kA);
+    DrawGlyph(program.Script, kDraw, 0, 0, pic);
     EXPECT_EQ(pic.Point(2, 1), c.Expected);
-    DrawGlyph(program, kErase, 0, 0, pic);
+    DrawGlyph(program.Script, kErase, 0, 0, pic);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -229,7 +229,7 @@ TEST_F(TextFieldTest, LeftToRightPenAdvancesGlyphWidthPlusTwoAndEightForABlank) 
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA, kCharBlank, kA, kB}));
     EXPECT_EQ(PixelText(pic, 0, 1, 22, 2), Rows({"..###..........###..#.",
                                                  "....................#."}));
-    AppendChar(program, kCharLineBreak, pic);
+    AppendChar(program.Script, kCharLineBreak, pic);
     EXPECT_EQ(field.PenX, 0);
     EXPECT_EQ(field.PenY, program.LineHeight);
 }
@@ -237,7 +237,7 @@ TEST_F(TextFieldTest, LeftToRightPenAdvancesGlyphWidthPlusTwoAndEightForABlank) 
 TEST_F(TextFieldTest, HebrewIsDrawnBackwardFromThePen) {
     OpenFont();
     field.FieldBusy = true;
-    program.Lang.CurrentScript = kScriptHebrew;
+    program.Script.CurrentScript = kScriptHebrew;
     field.PenX = 20 * 15;
     TypeAll({kHebrewLetter, kCharBlank, kHebrewLetter2}, pic);
     // The first glyph ends one pixel right of the pen at 20; the pen moves left by 5, then 8.
@@ -245,15 +245,15 @@ TEST_F(TextFieldTest, HebrewIsDrawnBackwardFromThePen) {
     EXPECT_EQ(PixelText(pic, 0, 1, 24, 3), Rows({"........#..........###..",
                                                  "........#..........#....",
                                                  "........#..............."}));
-    AppendChar(program, kCharLineBreak, pic);
-    EXPECT_EQ(field.PenX, RightToLeftStart(program, pic));
+    AppendChar(program.Script, kCharLineBreak, pic);
+    EXPECT_EQ(field.PenX, RightToLeftStart(program.Script, pic));
     EXPECT_EQ(field.PenY, program.LineHeight);
 }
 
 TEST_F(TextFieldTest, ArabicJoiningLettersTouch) {
     OpenFont();
     field.FieldBusy = true;
-    program.Lang.CurrentScript = kScriptArabic;
+    program.Script.CurrentScript = kScriptArabic;
     field.PenX = 30 * 15;
     TypeAll({kArabicJoining, kArabicNonJoining, kArabicLowered}, pic);
     EXPECT_EQ(field.PenX, (30 - 3 - 5 - 3) * 15);
@@ -266,32 +266,32 @@ TEST_F(TextFieldTest, ArabicJoiningLettersTouch) {
 
 TEST_F(TextFieldTest, RightToLeftCharacterWithoutGlyphBeeps) {
     OpenFont();
-    program.Lang.CurrentScript = kScriptHebrew;
-    TypeChar(program, 1200, pic);
+    program.Script.CurrentScript = kScriptHebrew;
+    TypeChar(program.Script, 1200, pic);
     EXPECT_TRUE(field.NotDrawn);
     EXPECT_EQ(field.CharCount, 0);
     EXPECT_EQ(shell.Beeps, 1);
-    program.Lang.CurrentScript = kScriptLatin;
-    TypeChar(program, 1200, pic);
+    program.Script.CurrentScript = kScriptLatin;
+    TypeChar(program.Script, 1200, pic);
     EXPECT_EQ(shell.Beeps, 1);
 }
 
 TEST_F(TextFieldTest, RightToLeftStartIsInnerWidthLessAHundredTwipsAndSixPixels) {
-    EXPECT_EQ(RightToLeftStart(program, pic), 40 * 15 - 100 - 6 * 15);
+    EXPECT_EQ(RightToLeftStart(program.Script, pic), 40 * 15 - 100 - 6 * 15);
 }
 
 TEST_F(TextFieldTest, CaretIsAColumnOfFourteenDotsAtThePen) {
     field.PenX = 3 * 15;
     field.PenY = 15;
-    DrawCaret(program, kDraw, pic, kSideLeftToRight);
+    DrawCaret(program.Script, kDraw, pic, kSideLeftToRight);
     std::map<Rgb, char> legend{{PaletteColour(1), 'c'}};
     std::vector<std::string> expected(20, "...");
     for (int r = 6; r <= 19; ++r) expected[static_cast<std::size_t>(r)] = ".c.";
     EXPECT_EQ(PixelText(pic, 2, 0, 3, 20, legend), Rows(expected));
-    DrawCaret(program, kErase, pic, kSideLeftToRight);
+    DrawCaret(program.Script, kErase, pic, kSideLeftToRight);
     EXPECT_TRUE(pic.IsBlank());
     field.FieldBusy = true;
-    DrawCaret(program, kDraw, pic, kSideLeftToRight);
+    DrawCaret(program.Script, kDraw, pic, kSideLeftToRight);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -300,19 +300,19 @@ TEST_F(TextFieldTest, BlinkCaretTogglesTheCaretOfTheFieldTaggedA) {
     active.Tag = "A";
     field.PenX = 10 * 15;
     std::vector<Picture*> surfaces{&other, &active};
-    BlinkCaret(program, surfaces, kScriptLatin);
+    BlinkCaret(program.Script, surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, 1);
     EXPECT_TRUE(other.IsBlank());
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
-    BlinkCaret(program, surfaces, kScriptLatin);
+    BlinkCaret(program.Script, surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, 0);
     EXPECT_TRUE(active.IsBlank());
-    BlinkCaret(program, surfaces, kScriptHebrew); // right to left: one twip left of the pen
+    BlinkCaret(program.Script, surfaces, kScriptHebrew); // right to left: one twip left of the pen
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
 }
 
 TEST_F(TextFieldTest, DeleteLastInAnEmptyFieldOnlyBeeps) {
-    DeleteLast(program, pic);
+    DeleteLast(program.Script, pic);
     EXPECT_EQ(shell.Beeps, 1);
     EXPECT_EQ(pic.Point(0, 10), PaletteColour(1)); // the caret is shown again
     EXPECT_EQ(field.CharCount, 0);
@@ -321,11 +321,11 @@ TEST_F(TextFieldTest, DeleteLastInAnEmptyFieldOnlyBeeps) {
 TEST_F(TextFieldTest, DeleteLastInAnEmptyRightToLeftFieldBeepsAndShowsNoCaret) {
     for (int script : {kScriptHebrew, kScriptArabic}) {
         field.SourceScript = script;
-        field.PenX = RightToLeftStart(program, pic);
-        DeleteLast(program, pic);
+        field.PenX = RightToLeftStart(program.Script, pic);
+        DeleteLast(program.Script, pic);
         EXPECT_TRUE(pic.IsBlank());
         EXPECT_EQ(field.CharCount, 0);
-        EXPECT_EQ(field.PenX, RightToLeftStart(program, pic));
+        EXPECT_EQ(field.PenX, RightToLeftStart(program.Script, pic));
     }
     EXPECT_EQ(shell.Beeps, 2);
 }
@@ -335,13 +335,13 @@ TEST_F(TextFieldTest, DeleteLastErasesTheLastCharacterAndMovesThePenBack) {
     TypeAll({kA, kCharBlank}, pic);
     const std::string before = PixelText(pic, 0, 0, 40, 30);
     const double penBefore = field.PenX;
-    TypeChar(program, kB, pic);
-    DeleteLast(program, pic);
+    TypeChar(program.Script, kB, pic);
+    DeleteLast(program.Script, pic);
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA, kCharBlank}));
     EXPECT_EQ(field.PenX, penBefore);
     EXPECT_EQ(PixelText(pic, 0, 0, 40, 30), before);
-    DeleteLast(program, pic);
-    DeleteLast(program, pic);
+    DeleteLast(program.Script, pic);
+    DeleteLast(program.Script, pic);
     EXPECT_EQ(field.PenX, 0);
     EXPECT_EQ(field.CharCount, 0);
 }
@@ -351,13 +351,13 @@ TEST_F(TextFieldTest, DeleteLastInARightToLeftFieldMovesThePenRight) {
     for (int script : {kScriptHebrew, kScriptArabic}) {
         Restart(pic);
         field.SourceScript = script;
-        program.Lang.CurrentScript = script;
+        program.Script.CurrentScript = script;
         field.PenX = 30 * 15;
-        TypeChar(program, script == kScriptHebrew ? kHebrewLetter : kArabicJoining, pic);
+        TypeChar(program.Script, script == kScriptHebrew ? kHebrewLetter : kArabicJoining, pic);
         const std::string before = PixelText(pic, 0, 0, 40, 30);
         const double penBefore = field.PenX;
-        TypeChar(program, script == kScriptHebrew ? kHebrewLetter2 : kArabicJoining, pic);
-        DeleteLast(program, pic);
+        TypeChar(program.Script, script == kScriptHebrew ? kHebrewLetter2 : kArabicJoining, pic);
+        DeleteLast(program.Script, pic);
         EXPECT_EQ(field.CharCount, 1);
         EXPECT_EQ(field.PenX, penBefore);
         EXPECT_EQ(PixelText(pic, 0, 0, 40, 30), before);
@@ -376,9 +376,9 @@ TEST_P(TextFieldSigmaTest, DeletingTheLetterAfterSigmaLeavesAFinalSigma) {
     const SigmaCase& c = GetParam();
     OpenFont();
     field.SourceScript = kScriptGreek;
-    program.Lang.CurrentScript = kScriptGreek;
+    program.Script.CurrentScript = kScriptGreek;
     TypeAll(c.Typed, pic);
-    DeleteLast(program, pic);
+    DeleteLast(program.Script, pic);
     EXPECT_EQ(Stack(), c.AfterDelete);
     // The picture is the one of the remaining letters typed afresh.
     const std::string after = PixelText(pic, 0, 0, 40, 30);
@@ -398,9 +398,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextFieldTest, SigmaRuleBelongsToGreekFields) {
     OpenFont();
-    program.Lang.CurrentScript = kScriptGreek;
+    program.Script.CurrentScript = kScriptGreek;
     TypeAll({kAlpha, kSigma, kAlpha}, pic);
-    DeleteLast(program, pic); // SourceScript is Latin
+    DeleteLast(program.Script, pic); // SourceScript is Latin
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kAlpha, kSigma}));
 }
 
@@ -408,7 +408,7 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
     OpenFont();
     field.FieldBusy = true;
     TypeAll({kA, kB}, pic);
-    RemoveLastPlain(program, pic);
+    RemoveLastPlain(program.Script, pic);
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA}));
     EXPECT_EQ(field.PenX, 5 * 15);
     EXPECT_EQ(PixelText(pic, 0, 1, 9, 2), Rows({"..###....",
@@ -416,12 +416,12 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
 }
 
 TEST_F(TextFieldTest, StackToStoredWritesTwoBytesPerCharacterLowByteFirst) {
-    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(program, c);
-    EXPECT_EQ(StackToStored(program), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
+    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(program.Script, c);
+    EXPECT_EQ(StackToStored(program.Script), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
 }
 
 TEST_F(TextFieldTest, PushCharGrowsTheStackPastTheInputLimit) {
-    for (int i = 0; i < 200; ++i) PushChar(program, kA);
+    for (int i = 0; i < 200; ++i) PushChar(program.Script, kA);
     EXPECT_EQ(field.CharCount, 200);
     EXPECT_EQ(field.LastChar(), kA);
     EXPECT_EQ(field.CharAt(201), kNoChar);
@@ -442,7 +442,7 @@ protected:
 };
 
 TEST_F(RenderMarkupTest, WrapsAWordThatDoesNotFitTheRestOfTheLine) {
-    RenderMarkup(program, "aa aa aa\r", pic);
+    RenderMarkup(program.Script, "aa aa aa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###...................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###..........###..###.."}));
     EXPECT_EQ(Line(43), Rows({".............................."}));
@@ -452,37 +452,37 @@ TEST_F(RenderMarkupTest, WrapsAWordThatDoesNotFitTheRestOfTheLine) {
 }
 
 TEST_F(RenderMarkupTest, WordWiderThanTheLineIsDrawnPastTheRightEdge) {
-    RenderMarkup(program, "a aaaaaaa\r", pic);
+    RenderMarkup(program.Script, "a aaaaaaa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###........................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###..###..###..###..###"}));
     EXPECT_EQ(field.PenY, 42 * 15);
 }
 
 TEST_F(RenderMarkupTest, WordWiderThanAWholeLineStaysOnTheFirstLine) {
-    RenderMarkup(program, "aaaaaaa\r", pic);
+    RenderMarkup(program.Script, "aaaaaaa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..###..###..###..###"}));
     EXPECT_EQ(Tops(), (std::vector<double>{0, 21 * 15}));
 }
 
 TEST_F(RenderMarkupTest, FirstWordMovesWhenTheTextStartsInsideALine) {
     field.PenX = 21 * 15; // after something the window drew before; "aa" needs 10 pixels
-    RenderMarkup(program, "aa\r", pic);
+    RenderMarkup(program.Script, "aa\r", pic);
     EXPECT_EQ(Line(1), Rows({".............................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###...................."}));
     EXPECT_EQ(Tops(), (std::vector<double>{21 * 15, 42 * 15}));
 }
 
 TEST_F(RenderMarkupTest, TextWithoutAFinalLineBreakKeepsItsLastWord) {
-    RenderMarkup(program, "aa aa", pic);
+    RenderMarkup(program.Script, "aa aa", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..........###..###.."}));
     EXPECT_EQ(Tops(), (std::vector<double>{0}));
-    RenderMarkup(program, "", pic);
+    RenderMarkup(program.Script, "", pic);
     EXPECT_EQ(field.LineCount, 1);
 }
 
 TEST_F(RenderMarkupTest, LineTopsRecordEachLineAndTheEnd) {
     field.PenY = 50;
-    RenderMarkup(program, "a\ra a\r\ra", pic);
+    RenderMarkup(program.Script, "a\ra a\r\ra", pic);
     EXPECT_EQ(Tops(), (std::vector<double>{50, 50 + 315, 50 + 630, 50 + 945}));
 }
 
@@ -491,21 +491,21 @@ TEST_F(RenderMarkupTest, MarkedRunsAndPhoneticTextHaveTheirColours) {
     const std::string markup = "#00059 \\l#00059 \\P#00059\r";
     std::map<Rgb, char> legend{{kBlack, 'k'}, {kPureRed, 'r'}, {kPureBlue, 'b'}, {PaletteColour(2), 'g'}};
     pic.Resize(40, 70);
-    RenderMarkup(program, markup, pic);
+    RenderMarkup(program.Script, markup, pic);
     EXPECT_EQ(PixelText(pic, 0, 1, 33, 1, legend), Rows({"..kkk..........rrr..........bbb.."}));
     EXPECT_FALSE(field.MarkedRun);
 
     Restart(pic);
     pic.Tag = "d";
     field.TextColour = 2;
-    program.Lang.CurrentScript = kScriptLatin;
-    RenderMarkup(program, markup, pic);
+    program.Script.CurrentScript = kScriptLatin;
+    RenderMarkup(program.Script, markup, pic);
     EXPECT_EQ(PixelText(pic, 0, 1, 33, 1, legend), Rows({"..ggg..........ggg..........ggg.."}));
 }
 
 TEST_F(RenderMarkupTest, SkipsUndefinedCharactersAndLetsEventsRunAfterEachWord) {
     shell.CurrentPointer = Pointer::Hourglass;
-    RenderMarkup(program, "a\x01\n a\r", pic);
+    RenderMarkup(program.Script, "a\x01\n a\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..........###............"}));
     EXPECT_EQ(shell.EventsLet, 2);
     EXPECT_EQ(shell.CurrentPointer, Pointer::Normal);

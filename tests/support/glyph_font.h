@@ -64,7 +64,7 @@ public:
     // Writes the font and opens it as the program's glyph font.
     void Open(Program& program, const std::string& path) const {
         Write(path);
-        program.GlyphFile = RecordFile::Open(path, kRecordLength, RecordFile::Mode::Read);
+        program.Script.GlyphFile = RecordFile::Open(path, kRecordLength, RecordFile::Mode::Read);
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "lookup/internal/letters.h"
 
-#include "app/program.h"
+#include "script/script_state.h"
 #include "script/char_info.h"
 #include "script/letter_conversion.h"
 
@@ -47,10 +47,10 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
 
 } // namespace
 
-CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
-    auto& numbers = program.Chars.NumbersOfUnicode;
+CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
+    auto& numbers = state.Chars.NumbersOfUnicode;
     // Irish is written with letters of its own that share their Unicode values with Latin.
-    const bool irish = program.Lang.CurrentScript == kScriptIrish;
+    const bool irish = state.CurrentScript == kScriptIrish;
     CharText out;
     for (std::size_t i = 0; i < utf8.size();) {
         std::uint32_t u = NextCodePoint(utf8, i);
@@ -66,7 +66,7 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
         if (numbers.empty()) {
             // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
-                if (auto v = UnicodeValue(program, n)) numbers.emplace_back(*v, n);
+                if (auto v = UnicodeValue(state, n)) numbers.emplace_back(*v, n);
             std::stable_sort(numbers.begin(), numbers.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
         }
@@ -88,11 +88,11 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
     return out;
 }
 
-std::string Utf8Of(Program& program, std::span<const CharNum> text) {
+std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
     // A number without a character in the master list reads as the replacement character.
     std::string out;
     out.reserve(text.size());
-    for (CharNum n : text) AppendUtf8(out, UnicodeValue(program, n).value_or(0xFFFD));
+    for (CharNum n : text) AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
     return out;
 }
 

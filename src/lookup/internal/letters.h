@@ -7,7 +7,7 @@
 #include <string>
 
 namespace wendra {
-struct Program;
+struct ScriptState;
 }
 
 namespace wendra::lookup_internal {
@@ -21,8 +21,8 @@ CharText NumbersOfEsperantoCode(const std::string& letters);
 
 // Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
 // character by its Unicode value; characters without a number become "?".
-CharText NumbersOfUtf8(Program& program, const std::string& utf8);
+CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
 // The Unicode (UTF-8) form of a text of character numbers.
-std::string Utf8Of(Program& program, std::span<const CharNum> text);
+std::string Utf8Of(ScriptState& state, std::span<const CharNum> text);
 
 } // namespace wendra::lookup_internal

@@ -1,4 +1,4 @@
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 
 #include "platform/errors.h"
 #include "support/program_fixture.h"

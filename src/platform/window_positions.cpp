@@ -1,6 +1,6 @@
-#include "data/window_positions.h"
+#include "platform/window_positions.h"
 
-#include "app/program.h"
+#include "platform/session.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kRecordLength = 8;
 
-std::string PositionFile(const Program& program) { return ResolvePath(program.DataDir + "WENDRA.WCR"); }
+std::string PositionFile(const Session& session) { return ResolvePath(session.DataDir + "WENDRA.WCR"); }
 
 float ReadSingle(const std::uint8_t* p) {
     std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -38,23 +38,23 @@ std::int32_t EdgeInside(float stored, int limit) {
 
 } // namespace
 
-WindowPosition ReadWindowPosition(Program& program, int n) {
+WindowPosition ReadWindowPosition(Session& session, int n) {
     WindowPosition pos;
     if (n < 1) return pos;
-    auto read = ReadWholeFileIfPresent(PositionFile(program));
+    auto read = ReadWholeFileIfPresent(PositionFile(session));
     if (!read) return pos;
     const std::vector<std::uint8_t>& bytes = *read;
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) return pos;
-    ScreenInfo screen = program.UI.Screen();
+    ScreenInfo screen = session.UI.Screen();
     pos.Left = EdgeInside(ReadSingle(&bytes[offset]), screen.WidthTwips);
     pos.Top = EdgeInside(ReadSingle(&bytes[offset + 4]), screen.HeightTwips);
     return pos;
 }
 
-bool WriteWindowPosition(Program& program, int n, std::int32_t left, std::int32_t top) {
+bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top) {
     if (n < 1) return false;
-    std::string path = PositionFile(program);
+    std::string path = PositionFile(session);
     std::vector<std::uint8_t> bytes = ReadWholeFileIfPresent(path).value_or(std::vector<std::uint8_t>());
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);

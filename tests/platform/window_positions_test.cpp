@@ -1,4 +1,4 @@
-#include "data/window_positions.h"
+#include "platform/window_positions.h"
 
 #include "support/program_fixture.h"
 

@@ -7,7 +7,7 @@
 
 namespace wendra {
 
-struct Program;
+struct Session;
 
 inline constexpr int kWindowPositionRecords = 21;
 
@@ -42,9 +42,9 @@ enum WindowRecord : int {
 
 // Record n's left and top, each 0 when not strictly inside the screen; 0, 0 when the file is
 // missing or shorter than record n.
-WindowPosition ReadWindowPosition(Program& program, int n);
+WindowPosition ReadWindowPosition(Session& session, int n);
 // Rewrites record n; every other record keeps its bytes. A failure to write is not fatal (a
 // window position is not worth ending the program for): it returns false.
-bool WriteWindowPosition(Program& program, int n, std::int32_t left, std::int32_t top);
+bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top);
 
 } // namespace wendra

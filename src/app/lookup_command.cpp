@@ -1,4 +1,4 @@
-#include "lookup/lookup_cli.h"
+#include "app/lookup_command.h"
 
 #include "app/console_shell.h"
 #include "app/main_win.h"
@@ -55,13 +55,13 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
     int status = 1;
     try {
         ListBox from, to;
-        LoadLanguageTable(program, from, to);
+        LoadLanguageTable(program.Data, from, to);
         // The words are typed into the window's field, which draws them with the glyph font.
-        program.GlyphFile = RecordFile::Open(program.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
-        program.Lang.SourceCode = rest[0];
-        program.Lang.TargetCode = rest[1];
+        program.Script.GlyphFile = RecordFile::Open(program.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
+        program.SourceCode = rest[0];
+        program.TargetCode = rest[1];
         for (const std::string& code : {rest[0], rest[1]}) {
-            if (LanguageRowOf(program, code) == 0) {
+            if (LanguageRowOf(program.Data, code) == 0) {
                 err += "wendra: no language with the code \"" + code + "\" in " + program.DataDir + "VORTARO.GEG\n";
                 return 2;
             }
@@ -77,8 +77,8 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
             const std::string& word = rest[w];
             std::size_t before = shell.Messages.size();
             dict->SetFocus(DictFocus::Input);
-            dict->TypeCharacters(NumbersOfUtf8(program, word));
-            if (program.Field.CharCount > 0) dict->LookUpWord();
+            dict->TypeCharacters(NumbersOfUtf8(program.Script, word));
+            if (program.Script.Field.CharCount > 0) dict->LookUpWord();
             std::vector<std::string> messages(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before),
                                               shell.Messages.end());
             for (const auto& m : messages) err += m + "\n";
@@ -91,12 +91,12 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
                 CharText typed(dict->SearchChars.begin() + 1, dict->SearchChars.begin() + 1 + dict->SearchLength);
                 for (int k = 1; k <= r.Stored(); ++k) {
                     PrintedResult pr;
-                    const CharText& head = program.Lookup.LookupMode == kLookupFromEsperanto
+                    const CharText& head = program.Data.Lookup.LookupMode == kLookupFromEsperanto
                                                ? typed
                                                : r.ResultHeadwords[static_cast<std::size_t>(k)];
-                    pr.Headword = Utf8Of(program, head);
+                    pr.Headword = Utf8Of(program.Script, head);
                     for (const CharText& t : SplitTranslations(r.ResultTranslations[static_cast<std::size_t>(k)]))
-                        if (!t.empty()) pr.Translations.push_back(Utf8Of(program, t));
+                        if (!t.empty()) pr.Translations.push_back(Utf8Of(program.Script, t));
                     if (json) {
                         std::string letters = lookup_internal::LettersOf(head);
                         if (SeekEsperantoEntry(dict->Tables.EspTable, letters)) {
@@ -176,7 +176,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     shell.Quiet = true;
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    program.ProgramTitle = "Wendra 4.2";
+    program.ProgramTitle = kProgramTitle;
     program.Headless = true;
     RegisterWindows(program);
     int status = LookUpWords(program, shell, rest, json, out, err);

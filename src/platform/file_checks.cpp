@@ -1,6 +1,6 @@
-#include "data/file_checks.h"
+#include "platform/file_checks.h"
 
-#include "app/program.h"
+#include "platform/session.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -11,14 +11,14 @@ bool FileExists(const std::string& path) {
     return FindCaseInsensitive(path, &kind) && kind == EntryKind::File;
 }
 
-bool DirExists(const Program& program, const std::string& name) {
+bool DirExists(const Session& session, const std::string& name) {
     if (!IsPlainFileName(name)) return false;
     EntryKind kind;
-    return FindCaseInsensitive(program.DataDir + name, &kind) && kind == EntryKind::Directory;
+    return FindCaseInsensitive(session.DataDir + name, &kind) && kind == EntryKind::Directory;
 }
 
-void ReportMissingFile(Program& program, const std::string& path) {
-    program.Message("The file " + path + " could not be opened.", MsgIcon::Exclamation);
+void ReportMissingFile(Session& session, const std::string& path) {
+    session.Message("The file " + path + " could not be opened.", MsgIcon::Exclamation);
 }
 
 bool IsFatalFileError(int errorNumber) {
@@ -35,20 +35,20 @@ std::string OpenErrorText(const std::string& path, int errorNumber) {
     return "File " + path + " cannot be opened (BASIC error: " + FormatNumber(errorNumber) + ")";
 }
 
-void ReportOpenError(Program& program, const std::string& path, int errorNumber) {
+void ReportOpenError(Session& session, const std::string& path, int errorNumber) {
     if (IsFatalFileError(errorNumber)) {
-        program.Message(OpenErrorText(path, errorNumber), MsgIcon::Stop);
-        program.End();
+        session.Message(OpenErrorText(path, errorNumber), MsgIcon::Stop);
+        session.End();
     }
     throw WendraError(errorNumber, path, "BASIC error " + FormatNumber(errorNumber) + " has occurred!");
 }
 
-void ReportErrorAndEnd(Program& program, const std::string& path, int errorNumber) {
-    if (IsFatalFileError(errorNumber)) ReportOpenError(program, path, errorNumber);
-    program.Message("The file " + path + " could not be read (BASIC error: " + FormatNumber(errorNumber) + ", " +
+void ReportErrorAndEnd(Session& session, const std::string& path, int errorNumber) {
+    if (IsFatalFileError(errorNumber)) ReportOpenError(session, path, errorNumber);
+    session.Message("The file " + path + " could not be read (BASIC error: " + FormatNumber(errorNumber) + ", " +
                         ErrorDescription(errorNumber) + ").",
                     MsgIcon::Stop);
-    program.End();
+    session.End();
 }
 
 std::string ErrorDescription(int errorNumber) {

@@ -1,0 +1,48 @@
+#pragma once
+// The run-wide state of the script module: the script being written, the digraph switches,
+// the keyboard map in use, the glyph font, the text field and the character tables read so
+// far. One instance per run (Program::Script); every function that types or draws text takes
+// it, and through it the session.
+
+#include "platform/record_file.h"
+#include "platform/session.h"
+#include "script/char_info.h"
+#include "script/key_map.h"
+#include "script/scripts.h"
+#include "script/text_field.h"
+
+#include <memory>
+
+namespace wendra {
+
+// The digraph substitutions the user can switch off one by one (the main window's menu).
+struct DigraphSwitches {
+    bool SubstAA = true;
+    bool SubstAE = true;
+    bool SubstIJ = true;
+    bool SubstOE = true;
+    bool SubstUE = true;
+    bool SubstRR = true;
+};
+
+struct ScriptState {
+    explicit ScriptState(Session& session) : S(session) {}
+    ScriptState(const ScriptState&) = delete;
+    ScriptState& operator=(const ScriptState&) = delete;
+
+    Session& S;
+
+    // The script of the text being typed or drawn.
+    int CurrentScript = kScriptLatin;
+    DigraphSwitches Subst;
+    // The keyboard map being typed with and the Ctrl+K switch.
+    KeyboardState Keyboard;
+    // The glyph font, open for the whole run (records of 49 bytes).
+    std::unique_ptr<RecordFile> GlyphFile;
+    // The script text field: pen, caret, typed characters and the glyph cache.
+    TextField Field;
+    // Unicode values of character numbers found so far in the master list.
+    CharTableState Chars;
+};
+
+} // namespace wendra
