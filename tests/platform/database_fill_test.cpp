@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include "support/temp_dir.h"
+#include "database_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,10 @@
 namespace wendra {
 namespace {
 
+using test::ErrorOf;
+using test::MakeEntries;
 using test::TempDir;
+using test::Walk;
 
 // A table Words(Word) with the words in the order of adding, and a new field Len.
 Database MakeWords(const TempDir& dir, const std::vector<std::string>& words) {
@@ -97,6 +101,38 @@ TEST(FillField, AReadOnlyDatabaseRefusesTheFill) {
     } catch (const WendraError& e) {
         EXPECT_EQ(e.Number(), kErrReadOnly);
     }
+}
+
+TEST(DatabaseTransactions, UpdateAllVisitsInIndexOrderAndAnExceptionChangesNothing) {
+    TempDir dir;
+    Database db = MakeEntries(dir, {"c", "a", "b"});
+    db.AppendField("Esperanto", FieldDef::Long("Volgorde"));
+    Table t = db.OpenTable("Esperanto");
+    t.SetIndex("Entry");
+    std::vector<std::string> seen;
+    auto rank = [&](std::int64_t k, const std::vector<FieldValue>& in, std::vector<FieldValue>& out) {
+        seen.push_back(in[0].AsText());
+        EXPECT_TRUE(out[0].IsNull());
+        out[0] = static_cast<long long>(10 * k);
+    };
+    EXPECT_EQ(t.UpdateAll({"Entry"}, {"Volgorde"}, rank), 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+    t.Seek("=", "c");
+    EXPECT_EQ(t.Field("Volgorde").AsLong(), 20);
+
+    auto failing = [](std::int64_t k, const std::vector<FieldValue>&, std::vector<FieldValue>& out) {
+        if (k == 2) throw std::runtime_error("stop");
+        out[0] = -1;
+    };
+    EXPECT_THROW(t.UpdateAll({}, {"Volgorde"}, failing), std::runtime_error);
+    db.AppendIndex("Esperanto", {"Volgorde", {"Volgorde"}, false, true});
+    t.SetIndex("Volgorde");
+    EXPECT_EQ(Walk(t), (std::vector<std::string>{"a", "b", "c"}));
+    // A duplicate in a unique index fails in the engine: nothing is changed either.
+    auto same = [](std::int64_t, const std::vector<FieldValue>&, std::vector<FieldValue>& out) { out[0] = 5; };
+    EXPECT_EQ(ErrorOf([&] { t.UpdateAll({}, {"Volgorde"}, same); }), kErrDuplicateKey);
+    t.Seek("=", 20);
+    EXPECT_EQ(t.Field("Entry").AsText(), "c");
 }
 
 } // namespace
