@@ -15,7 +15,7 @@ std::string EsperantoDatabasePath(const DataState& data) { return data.S.DataDir
 std::string LanguageDatabasePath(const DataState& data, const std::string& code) {
     std::string base = FileBaseOf(data, code);
     if (!base.empty() && !IsPlainFileName(base)) return {};
-    return LanguageDir(data, base) + base + ".MDB";
+    return LanguageDir(data, base) + base + kDatabaseExt;
 }
 
 std::string UserDictionaryPath(const DataState& data, const std::string& code) {

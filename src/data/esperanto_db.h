@@ -5,6 +5,7 @@
 // its whole life.
 
 #include "platform/database.h"
+#include "platform/installation_files.h"
 
 #include <functional>
 #include <string>
@@ -15,8 +16,6 @@ namespace wendra {
 
 struct DataState;
 struct LookupTables;
-
-inline constexpr const char* kEsperantoDatabaseFile = "ESPERANT.MDB";
 
 // Tables, fields and indexes (names as stored).
 namespace db {

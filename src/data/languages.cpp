@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/items.h"
 
 #include <cstring>
@@ -106,7 +107,7 @@ std::string DefaultLanguageCode(DataState& data) {
 }
 
 int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
-    const std::string path = data.S.DataDir + "VORTARO.GEG";
+    const std::string path = data.S.DataDir + kLanguageListFile;
     if (!FileExists(path)) {
         ReportMissingFile(data.S, path);
         data.S.Windows.Unload(WindowKind::MainWin);
@@ -133,7 +134,7 @@ int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
                                     "\"), which is not a plain file name; that language is left out.",
                                 MsgIcon::Exclamation);
             } else {
-                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + ".INF");
+                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + kNotesExt);
             }
             records.push_back(std::move(r));
         }
@@ -212,7 +213,7 @@ std::string UserDictFileName(const std::string& code) {
     std::string name = code;
     name += code.empty() ? '0' : digit(code.front());
     name += code.empty() ? '0' : digit(code.back());
-    return name + ".MDB";
+    return name + kDatabaseExt;
 }
 
 std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code) {

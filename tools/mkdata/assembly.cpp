@@ -11,6 +11,7 @@
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/database.h"
+#include "platform/installation_files.h"
 #include "platform/text_order.h"
 
 #include <algorithm>
@@ -387,9 +388,9 @@ private:
             auto id = writer.AddEntry(EsperantoNumbers(map_, esperanto), line);
             for (const CharText& w : words) writer.AddIndexWord(w, id);
         }
-        auto stats = writer.Write(opt_.OutDir, "TOPONYMS");
-        Say("TOPONYMS: " + std::to_string(stats.Entries) + " place names, " + std::to_string(stats.IndexWords) +
-            " names");
+        auto stats = writer.Write(opt_.OutDir, wendra::kPlaceNameBase);
+        Say(std::string(wendra::kPlaceNameBase) + ": " + std::to_string(stats.Entries) + " place names, " +
+            std::to_string(stats.IndexWords) + " names");
     }
 
     void WriteLanguage(const LanguageTarget& target) {
@@ -440,7 +441,7 @@ private:
         fileOptions.Transcriptions = transcribed;
         auto stats = writer.Write(opt_.OutDir, target.FileBase, fileOptions);
 
-        NewDatabase out(opt_.OutDir + target.FileBase + ".MDB");
+        NewDatabase out(opt_.OutDir + target.FileBase + wendra::kDatabaseExt);
         Database& db = out.Db;
         wendra::Transaction tx(db);
         db.CreateTable(target.FileBase,

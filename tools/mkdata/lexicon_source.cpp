@@ -3,7 +3,9 @@
 #include "mkdata/steps.h"
 #include "mkdata/utf8.h"
 
+#include "data/esperanto_db.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -472,7 +474,7 @@ void ReadLexiconFolder(const std::string& dir, Lexicon& into) {
     if (!std::filesystem::is_directory(dir, ec)) return;
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".lex") files.push_back(e.path());
+        if (e.is_regular_file() && e.path().extension() == wendra::kLexiconSourceExt) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files)
         ParseLexiconSource(wendra::ReadTextFile(f.string()), f.filename().string(), into);
