@@ -252,8 +252,8 @@ private:
                            const std::string& what) {
         const bool esperanto = code == "ES";
         db.CreateTable(names::kAltSpellings,
-                       {wendra::FieldDef::Text("AltSpelling"), wendra::FieldDef::Text(names::kStandaardSpelling)},
-                       {{names::kPrimaryKey, {"AltSpelling"}, true, true}});
+                       {wendra::FieldDef::Text(names::kAltSpelling), wendra::FieldDef::Text(names::kStandaardSpelling)},
+                       {{names::kPrimaryKey, {names::kAltSpelling}, true, true}});
         Table t = db.OpenTable(names::kAltSpellings);
         auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
         std::set<std::string, decltype(less)> seen(less);
@@ -277,7 +277,7 @@ private:
                 continue;
             }
             t.AddNew();
-            t.SetField("AltSpelling", key);
+            t.SetField(names::kAltSpelling, key);
             t.SetField(names::kStandaardSpelling, StandardSpellingText(code, standard));
             t.Update();
         }
@@ -350,17 +350,19 @@ private:
             }
         }
         WriteAltSpellings(db, lex_.EsperantoAltSpellings, "ES", "Esperanto");
-        db.CreateTable(names::kLangConfig,
-                       {wendra::FieldDef::Text("LangName"), wendra::FieldDef::Text("BrowseFontName"),
-                        wendra::FieldDef::Boolean("BrowseFontBold"), wendra::FieldDef::Boolean("BrowseFontItalic"),
-                        wendra::FieldDef::Integer("BrowseFontSize"), wendra::FieldDef::Text("KeyFontName"),
-                        wendra::FieldDef::Boolean("KeyFontBold"), wendra::FieldDef::Boolean("KeyFontItalic"),
-                        wendra::FieldDef::Integer("KeyFontSize")},
-                       {{names::kPrimaryKey, {"LangName"}, true, true}});
+        db.CreateTable(
+            names::kLangConfig,
+            {wendra::FieldDef::Text(names::kLangName), wendra::FieldDef::Text(names::kBrowseFontName),
+             wendra::FieldDef::Boolean(names::kBrowseFontBold), wendra::FieldDef::Boolean(names::kBrowseFontItalic),
+             wendra::FieldDef::Integer(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
+             wendra::FieldDef::Boolean(names::kKeyFontBold), wendra::FieldDef::Boolean(names::kKeyFontItalic),
+             wendra::FieldDef::Integer(names::kKeyFontSize)},
+            {{names::kPrimaryKey, {names::kLangName}, true, true}});
         tx.Commit();
         out.Finish();
-        Say("ESPERANT.MDB: " + std::to_string(rows_.size()) + " entries, " + std::to_string(lex_.Ambig.size()) +
-            " ambiguous words, " + std::to_string(lex_.EsperantoAltSpellings.size()) + " alternative spellings");
+        Say(std::string(wendra::kEsperantoDatabaseFile) + ": " + std::to_string(rows_.size()) + " entries, " +
+            std::to_string(lex_.Ambig.size()) + " ambiguous words, " +
+            std::to_string(lex_.EsperantoAltSpellings.size()) + " alternative spellings");
     }
 
     void WriteToponyms() {
