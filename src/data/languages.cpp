@@ -189,12 +189,12 @@ int PrimaryScript(const std::string& code) {
     return kScriptLatin;
 }
 
-int EnableScripts(DataState& data, int side, const std::string& code) {
-    if (side < 1 || side > 2) return PrimaryScript(code);
-    auto& flags = data.Lang.ScriptAvailable[static_cast<std::size_t>(side)];
+int EnableScripts(DataState& data, ScriptSide side, const std::string& code) {
+    if (side != kSourceSide && side != kTargetSide) return PrimaryScript(code);
+    auto& flags = data.Lang.ScriptAvailable[side];
     int primary = PrimaryScript(code);
     flags[static_cast<std::size_t>(primary)] = true;
-    if (side == 2) {
+    if (side == kTargetSide) {
         if (primary != kScriptHebrew) flags[kScriptLatin] = true;
         if (primary == kScriptThai || primary == kScriptLao) flags[kScriptPhonetic] = true;
     }
