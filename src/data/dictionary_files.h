@@ -70,8 +70,9 @@ SearchKey MakeSearchKey(std::span<const CharNum> text);
 // The key of a stored text (its bytes, two per character).
 SearchKey MakeSearchKey(std::span<const std::uint8_t> storedText);
 
-// 1 when the record text (stored bytes) sorts before the key, -1 when after it, 0 when equal.
-int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& key);
+// Where the key sorts against a record's text (stored bytes) in key order: > 0 (1) when the key
+// sorts after the record, < 0 (-1) when before it, 0 when they are equal.
+int CompareKeyToRecord(const SearchKey& key, std::span<const std::uint8_t> recordText);
 
 // Stored text of character numbers (two bytes each, low byte first) and back.
 void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out);

@@ -154,12 +154,12 @@ std::string LongDateText(int year, int month, int day) {
     return std::string(kDays[weekday]) + ", " + kMonths[month - 1] + " " + dd + ", " + std::to_string(year);
 }
 
-bool CheckSortIndex(DataState& data, const std::string& file, Database& db, const std::string& code) {
+bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code) {
     const auto edition = DatabaseEdition(code);
-    if (!edition) return true;
+    if (!edition) return false;
     SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;
-    bool unusable = false;
+    bool usable = true;
     try {
         Table versie = db.OpenTable(db::kVersie);
         versie.MoveFirst();
@@ -173,10 +173,10 @@ bool CheckSortIndex(DataState& data, const std::string& file, Database& db, cons
                                     "with a newer version (" +
                                     LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
                                 MsgIcon::Exclamation);
-            unusable = true;
+            usable = false;
         } else if (sameFile) {
             // The question is not asked again; the index is as usable as it was found then.
-            unusable = state.LastResult;
+            usable = state.LastUsable;
         } else if (!versie.Field(db::kIndex).AsBool()) {
             versie.Close();
             const bool agreed =
@@ -192,15 +192,15 @@ bool CheckSortIndex(DataState& data, const std::string& file, Database& db, cons
                 trans.Commit();
             } else {
                 data.S.Message("Without a sort index not all features will be available!", MsgIcon::Information);
-                unusable = true;
+                usable = false;
             }
         }
     } catch (const std::exception&) {
-        unusable = true;
+        usable = false;
     }
     state.LastTestedFile = file;
-    state.LastResult = unusable;
-    return unusable;
+    state.LastUsable = usable;
+    return usable;
 }
 
 } // namespace wendra
