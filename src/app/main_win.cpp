@@ -6,6 +6,8 @@
 #include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
+#include "script/glyph_record.h"
 
 namespace wendra {
 
@@ -104,25 +106,25 @@ void MainWin::StartSession() {
         DefaultLanguageCode(program_.Data);
         program_.CommandOptions = program_.Env.Get("WDRCOM");
         if (program_.DataDir.empty()) program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
-        program_.HelpFile = program_.DataDir + "WENDRA.HLP";
+        program_.HelpFile = program_.DataDir + kHelpFile;
         program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"), program_.Env.ProgramDir());
 
-        handling = program_.DataDir + "VORTARO.GEG";
+        handling = program_.DataDir + kLanguageListFile;
         LoadLanguageTable(program_.Data, VanTaal, NaarTaal);
 
-        handling = program_.DataDir + "UTEXT.TEK";
+        handling = program_.DataDir + kGlyphFontFile;
         if (!FileExists(handling)) {
             ReportMissingFile(program_, handling);
             program_.Windows.Unload(WindowKind::MainWin);
             program_.End();
         }
-        program_.Script.GlyphFile = RecordFile::Open(handling, 49, RecordFile::Mode::Read);
+        program_.Script.GlyphFile = RecordFile::Open(handling, kGlyphRecordLength, RecordFile::Mode::Read);
 
         program_.Script.Subst.SubstIJ = program_.Script.Subst.SubstAE = program_.Script.Subst.SubstOE = true;
         program_.Script.Subst.SubstAA = program_.Script.Subst.SubstUE = program_.Script.Subst.SubstRR = true;
         for (int s = kAA; s <= kRR; ++s) SubstitutionItem(static_cast<Substitution>(s)).Checked = true;
 
-        handling = program_.DataDir + "WENDRA.WCR";
+        handling = program_.DataDir + kWindowPositionsFile;
         WindowPosition pos = ReadWindowPosition(program_, kRecMainWin);
         Left = pos.Left;
         Top = pos.Top;

@@ -6,6 +6,8 @@
 #include "platform/file_checks.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
+#include "platform/installation_files.h"
+#include "script/glyph_record.h"
 #include "script/text_field.h"
 
 #include <algorithm>
@@ -159,13 +161,13 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     ConsoleShell shell;
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    const std::string fontPath = program.DataDir + "UTEXT.TEK";
+    const std::string fontPath = program.DataDir + kGlyphFontFile;
     if (!FileExists(fontPath)) {
         ReportMissingFile(program, fontPath);
         return 1;
     }
     try {
-        program.Script.GlyphFile = RecordFile::Open(fontPath, 49, RecordFile::Mode::Read);
+        program.Script.GlyphFile = RecordFile::Open(fontPath, kGlyphRecordLength, RecordFile::Mode::Read);
         RenderToPicture(program, request).Scaled(zoom).SavePng(positional[1]);
     } catch (const WendraError& e) {
         std::fprintf(stderr, "wendra render: %s\n", e.what());

@@ -73,7 +73,7 @@ SearchKey MakeSearchKey(std::span<const std::uint8_t> storedText) {
     return key;
 }
 
-int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& key) {
+int CompareKeyToRecord(const SearchKey& key, std::span<const std::uint8_t> recordText) {
     std::size_t n = std::min(recordText.size(), kKeyLength);
     if (n > 0) {
         int c = std::memcmp(recordText.data(), key.data(), n);
@@ -152,11 +152,11 @@ std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, Search
     std::int64_t hi = n;
     std::int64_t p = n / 2;
     if (p == 0) p = 1;
-    // 1 when record p sorts before the key, -1 after it, 0 equal. Record 1 of an entry file is
+    // 1 when the key sorts after record p, -1 before it, 0 equal. Record 1 of an entry file is
     // reserved and counts as before every key (it is probed first in files of 2 or 3 records).
     auto compareRecord = [&](std::int64_t p) {
         if (entries && p == 1) return 1;
-        return CompareWithKey(RecordText(records, texts, kind, p), key);
+        return CompareKeyToRecord(key, RecordText(records, texts, kind, p));
     };
     bool lastProbed = false;
     for (std::int64_t round = 0; round < n; ++round) {

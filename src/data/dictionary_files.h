@@ -10,11 +10,13 @@
 //   .TR1  transcription texts
 // Texts are character numbers, two bytes each, low byte first, addressed by a 1-based byte
 // position and a length in characters (at most 255). Integers are little-endian. An entry
-// number is its .VO0 record number minus 1.
+// number is its .VO0 record number minus 1. The extensions are named in
+// platform/installation_files.h.
 //
 // Key order: a text's bytes padded with blanks (0x20) and cut to 120 bytes, compared as
 // unsigned bytes. Only the first 60 characters of a text take part.
 
+#include "platform/installation_files.h"
 #include "platform/record_file.h"
 #include "script/char_num.h"
 
@@ -34,18 +36,6 @@ inline constexpr std::size_t kKeyChars = kKeyLength / 2;
 inline constexpr std::size_t kMaxTextChars = 255;
 inline constexpr std::size_t kMaxPointers = 255;
 inline constexpr std::uint8_t kKeyPad = 0x20;
-
-// File name extensions (appended to the file base).
-inline constexpr const char* kExtEntries = ".VO0";
-inline constexpr const char* kExtHeadwords = ".VO1";
-inline constexpr const char* kExtTranslations = ".VO2";
-inline constexpr const char* kExtIndex = ".ES0";
-inline constexpr const char* kExtIndexWords = ".ES1";
-inline constexpr const char* kExtPointers = ".ES2";
-inline constexpr const char* kExtTranscriptions = ".TR0";
-inline constexpr const char* kExtTranscriptionTexts = ".TR1";
-// File base of the place-name set in the data directory.
-inline constexpr const char* kPlaceNameBase = "TOPONYMS";
 
 struct EntryRecord {
     std::int32_t HeadwordPos = 0;
@@ -80,8 +70,9 @@ SearchKey MakeSearchKey(std::span<const CharNum> text);
 // The key of a stored text (its bytes, two per character).
 SearchKey MakeSearchKey(std::span<const std::uint8_t> storedText);
 
-// 1 when the record text (stored bytes) sorts before the key, -1 when after it, 0 when equal.
-int CompareWithKey(std::span<const std::uint8_t> recordText, const SearchKey& key);
+// Where the key sorts against a record's text (stored bytes) in key order: > 0 (1) when the key
+// sorts after the record, < 0 (-1) when before it, 0 when they are equal.
+int CompareKeyToRecord(const SearchKey& key, std::span<const std::uint8_t> recordText);
 
 // Stored text of character numbers (two bytes each, low byte first) and back.
 void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out);

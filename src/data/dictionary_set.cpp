@@ -268,7 +268,7 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     set.Target.Code = target;
 
     if (practice) {
-        std::string name = target + "-" + source + ".ERR";
+        std::string name = target + "-" + source + kErrorFileExt;
         std::string path = data.S.DataDir + name;
         if (!IsPlainFileName(name)) ReportOpenError(data.S, path, kErrBadFileName);
         try {

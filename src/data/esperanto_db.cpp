@@ -15,7 +15,7 @@ std::string EsperantoDatabasePath(const DataState& data) { return data.S.DataDir
 std::string LanguageDatabasePath(const DataState& data, const std::string& code) {
     std::string base = FileBaseOf(data, code);
     if (!base.empty() && !IsPlainFileName(base)) return {};
-    return LanguageDir(data, base) + base + ".MDB";
+    return LanguageDir(data, base) + base + kDatabaseExt;
 }
 
 std::string UserDictionaryPath(const DataState& data, const std::string& code) {
@@ -119,7 +119,7 @@ void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs) {
     const std::string path = LanguageDatabasePath(data, source);
     dbs.SourceDb = OpenDatabaseAt(data, path, FileBaseOf(data, source), false);
     dbs.AltSpellings = OpenTableOf(data, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
-    dbs.BrowseEnabled = !CheckSortIndex(data, path, dbs.SourceDb, source) && HasSortedDatabase(source);
+    dbs.BrowseEnabled = SortIndexUsable(data, path, dbs.SourceDb, source) && HasSortedDatabase(source);
     data.Lookup.SourceUserDictOpen =
         OpenUserDictionary(data, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
 }
@@ -134,7 +134,7 @@ void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
     data.Lookup.TargetUserDictOpen = false;
     const std::string path = LanguageDatabasePath(data, target);
     dbs.TargetDb = OpenDatabaseAt(data, path, FileBaseOf(data, target), false);
-    dbs.TransTableOpen = !CheckSortIndex(data, path, dbs.TargetDb, target);
+    dbs.TransTableOpen = SortIndexUsable(data, path, dbs.TargetDb, target);
     if (dbs.TransTableOpen) {
         const std::string table = FileBaseOf(data, target);
         dbs.TransTable = OpenTableOf(data, dbs.TargetDb, table.c_str(), true, db::kIndex1);

@@ -5,6 +5,7 @@
 // its whole life.
 
 #include "platform/database.h"
+#include "platform/installation_files.h"
 
 #include <functional>
 #include <string>
@@ -15,8 +16,6 @@ namespace wendra {
 
 struct DataState;
 struct LookupTables;
-
-inline constexpr const char* kEsperantoDatabaseFile = "ESPERANT.MDB";
 
 // Tables, fields and indexes (names as stored).
 namespace db {
@@ -47,6 +46,57 @@ inline constexpr const char* kKeyNo = "KeyNo";
 inline constexpr const char* kUserDict = "UserDict";
 inline constexpr const char* kUserEsperanto = "Esperanto"; // field and primary index
 inline constexpr const char* kVertaling = "Vertaling";     // field and index
+// Version table of a language database: one record.
+inline constexpr const char* kVersie = "Versie"; // table, and its field holding the edition date
+inline constexpr const char* kIndex = "Index";   // true once the sort index exists
+// AltSpellings: the variant spelling (StandaardSpelling holds the standard one).
+inline constexpr const char* kAltSpelling = "AltSpelling";
+// LangConfig: the fonts of a language (PrimaryKey = LangName).
+inline constexpr const char* kLangName = "LangName";
+inline constexpr const char* kBrowseFontName = "BrowseFontName";
+inline constexpr const char* kBrowseFontBold = "BrowseFontBold";
+inline constexpr const char* kBrowseFontItalic = "BrowseFontItalic";
+inline constexpr const char* kBrowseFontSize = "BrowseFontSize";
+inline constexpr const char* kKeyFontName = "KeyFontName";
+inline constexpr const char* kKeyFontBold = "KeyFontBold";
+inline constexpr const char* kKeyFontItalic = "KeyFontItalic";
+inline constexpr const char* kKeyFontSize = "KeyFontSize";
+// Inflection tables of a language database, each with PrimaryKey = KeyNo.
+inline constexpr const char* kIrregularNouns = "IrregularNouns";
+inline constexpr const char* kMeervoud = "Meervoud"; // the plural
+inline constexpr const char* kVerkleinvorm = "Verkleinvorm";
+inline constexpr const char* kStrongVerbs = "StrongVerbs";
+inline constexpr const char* kSPresentForm = "SPresentForm";
+inline constexpr const char* kPPresentForm = "PPresentForm";
+inline constexpr const char* kSPastForm = "SPastForm";
+inline constexpr const char* kPPastForm = "PPastForm";
+inline constexpr const char* kPastParticiple = "PastParticiple"; // also of AuxiliaryVerbs
+inline constexpr const char* kAuxiliaryVerbs = "AuxiliaryVerbs";
+inline constexpr const char* kInfinitief = "Infinitief";
+inline constexpr const char* kSubjunctief = "Subjunctief";
+inline constexpr const char* kPresentParticiple = "PresentParticiple";
+inline constexpr const char* kImperatief1 = "Imperatief1";
+inline constexpr const char* kImperatief2 = "Imperatief2";
+inline constexpr const char* kSTTIkVorm = "STTIkVorm";
+inline constexpr const char* kSTTJijVorm = "STTJijVorm";
+inline constexpr const char* kSTTGijVorm = "STTGijVorm";
+inline constexpr const char* kSTTHijVorm = "STTHijVorm";
+inline constexpr const char* kPTTVorm = "PTTVorm";
+inline constexpr const char* kSVTVorm = "SVTVorm";
+inline constexpr const char* kSVTGijVorm = "SVTGijVorm";
+inline constexpr const char* kPVTVorm = "PVTVorm";
+inline constexpr const char* kPrefixes = "Prefixes"; // KeyNo numbers the rows in file order
+inline constexpr const char* kPrefix = "Prefix";
+inline constexpr const char* kIrregVerbs = "IrregVerbs"; // English
+inline constexpr const char* kSingPresent = "SingPresent";
+inline constexpr const char* k2ndSingPresent = "2ndSingPresent";
+inline constexpr const char* k3rdSingPresent = "3rdSingPresent";
+inline constexpr const char* k3rdSingPresent2 = "3rdSingPresent2";
+inline constexpr const char* k1stSingPast = "1stSingPast";
+inline constexpr const char* k2ndSingPast = "2ndSingPast";
+inline constexpr const char* kSingPast = "SingPast";
+inline constexpr const char* kPresentPart = "PresentPart";
+inline constexpr const char* kPastPart = "PastPart";
 } // namespace db
 
 // Where the databases are: the data directory's ESPERANT.MDB; language directory + file base

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/items.h"
 
 #include <cstring>
@@ -106,7 +107,7 @@ std::string DefaultLanguageCode(DataState& data) {
 }
 
 int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
-    const std::string path = data.S.DataDir + "VORTARO.GEG";
+    const std::string path = data.S.DataDir + kLanguageListFile;
     if (!FileExists(path)) {
         ReportMissingFile(data.S, path);
         data.S.Windows.Unload(WindowKind::MainWin);
@@ -133,7 +134,7 @@ int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
                                     "\"), which is not a plain file name; that language is left out.",
                                 MsgIcon::Exclamation);
             } else {
-                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + ".INF");
+                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + kNotesExt);
             }
             records.push_back(std::move(r));
         }
@@ -188,12 +189,12 @@ int PrimaryScript(const std::string& code) {
     return kScriptLatin;
 }
 
-int EnableScripts(DataState& data, int side, const std::string& code) {
-    if (side < 1 || side > 2) return PrimaryScript(code);
-    auto& flags = data.Lang.ScriptAvailable[static_cast<std::size_t>(side)];
+int EnableScripts(DataState& data, ScriptSide side, const std::string& code) {
+    if (side != kSourceSide && side != kTargetSide) return PrimaryScript(code);
+    auto& flags = data.Lang.ScriptAvailable[side];
     int primary = PrimaryScript(code);
     flags[static_cast<std::size_t>(primary)] = true;
-    if (side == 2) {
+    if (side == kTargetSide) {
         if (primary != kScriptHebrew) flags[kScriptLatin] = true;
         if (primary == kScriptThai || primary == kScriptLao) flags[kScriptPhonetic] = true;
     }
@@ -212,7 +213,7 @@ std::string UserDictFileName(const std::string& code) {
     std::string name = code;
     name += code.empty() ? '0' : digit(code.front());
     name += code.empty() ? '0' : digit(code.back());
-    return name + ".MDB";
+    return name + kDatabaseExt;
 }
 
 std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code) {

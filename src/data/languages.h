@@ -48,15 +48,28 @@ struct DatabaseEditionInfo {
     int Year = 0;
 };
 
+// The two sides of a lookup: the source language is typed in, the target is written out.
+enum ScriptSide : int { kSourceSide = 1, kTargetSide = 2 };
+
+// The scripts a side may write in, by script number.
+using ScriptFlags = std::array<bool, kScriptCount + 1>;
+
+// Which scripts each side may write in: ScriptAvailable[side][script].
+struct ScriptAvailability {
+    std::array<ScriptFlags, 2> Sides{};
+
+    ScriptFlags& operator[](ScriptSide side) { return Sides[static_cast<std::size_t>(side - kSourceSide)]; }
+    const ScriptFlags& operator[](ScriptSide side) const { return Sides[static_cast<std::size_t>(side - kSourceSide)]; }
+};
+
 // The registry state of the run (one instance, DataState::Lang).
 struct LanguageState {
     std::vector<LanguageRow> LanguageTable;
     std::string DecimalSeparator = ".";
-    // ScriptAvailable[side][script]: side 1 source (input), side 2 target (output).
-    std::array<std::array<bool, kScriptCount + 1>, 3> ScriptAvailable{};
+    ScriptAvailability ScriptAvailable;
 
     void ClearScriptAvailable() {
-        for (auto& side : ScriptAvailable) side.fill(false);
+        for (auto& side : ScriptAvailable.Sides) side.fill(false);
     }
 };
 
@@ -71,7 +84,9 @@ std::string CodeForLanguagePrefix(const std::string& prefix);
 std::string FileBaseOf(const DataState& data, const std::string& code);
 std::string LanguageDir(const DataState& data, const std::string& fileBase);
 int PrimaryScript(const std::string& code);
-int EnableScripts(DataState& data, int side, const std::string& code);
+// Marks the scripts `side` may write in for the language `code` (its primary script; for the
+// target also Latin unless Hebrew, and phonetic for Thai and Lao) and returns the primary script.
+int EnableScripts(DataState& data, ScriptSide side, const std::string& code);
 bool HasSortedDatabase(const std::string& code);
 int TranscriptionKind(const std::string& code);
 std::string UserDictFileName(const std::string& code);

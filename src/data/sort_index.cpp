@@ -1,6 +1,7 @@
 #include "data/sort_index.h"
 
 #include "data/data_state.h"
+#include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/msg_sorting.h"
 #include "data/sort_key.h"
@@ -17,12 +18,6 @@ namespace wendra {
 
 namespace {
 
-constexpr const char* kVersionTable = "Versie";
-constexpr const char* kVersionField = "Versie";
-constexpr const char* kIndexFlagField = "Index";
-constexpr const char* kHeadwordField = "XEntry";
-constexpr const char* kKeyField = "CWoord";
-constexpr const char* kRankField = "Volgorde";
 constexpr int kKeySize = 60;
 
 // Keeps the progress window on screen while alive and unloads it on every way out.
@@ -57,8 +52,8 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
                     const SortIndexProgress& progress) {
     // One transaction: a creation that fails or is cut short leaves no half-made index behind.
     Transaction trans(db);
-    db.AppendField(table, FieldDef::Text(kKeyField, kKeySize));
-    db.AppendField(table, FieldDef::Long(kRankField));
+    db.AppendField(table, FieldDef::Text(db::kCWoord, kKeySize));
+    db.AppendField(table, FieldDef::Long(db::kVolgorde));
     const std::int64_t total = db.OpenTable(table, true).RecordCount();
     const SortRule rule = SortRuleOf(code);
 
@@ -68,13 +63,13 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
     std::vector<KeyedRecord> records;
     records.reserve(static_cast<std::size_t>(std::max<std::int64_t>(total, 0)));
     if (progress) progress(1, 0, total);
-    db.FillField(table, kKeyField, {kHeadwordField},
+    db.FillField(table, db::kCWoord, {db::kXEntry},
                  [&](std::int64_t record, const std::vector<FieldValue>& headword) -> FieldValue {
                      records.push_back({record, SortKey(rule, headword[0].Text())});
                      if (progress) progress(1, static_cast<std::int64_t>(records.size()), total);
                      return records.back().Key;
                  });
-    db.AppendIndex(table, IndexDef{kKeyField, {kKeyField}, false, false});
+    db.AppendIndex(table, IndexDef{db::kCWoord, {db::kCWoord}, false, false});
 
     // Phase 2: the rank of each record in the order of the key index, in which equal keys
     // keep the order of their records.
@@ -90,7 +85,7 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
 
     std::int64_t k = 0;
     if (progress) progress(2, 0, total);
-    db.FillField(table, kRankField, {}, [&](std::int64_t record, const std::vector<FieldValue>&) -> FieldValue {
+    db.FillField(table, db::kVolgorde, {}, [&](std::int64_t record, const std::vector<FieldValue>&) -> FieldValue {
         auto it = std::lower_bound(records.begin(), records.end(), record,
                                    [](const KeyedRecord& r, std::int64_t n) { return r.Record < n; });
         if (it == records.end() || it->Record != record)
@@ -98,7 +93,7 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
         if (progress) progress(2, ++k, total);
         return FieldValue(static_cast<long long>(rankOf[static_cast<std::size_t>(it - records.begin())]));
     });
-    db.AppendIndex(table, IndexDef{kRankField, {kRankField}, false, true});
+    db.AppendIndex(table, IndexDef{db::kVolgorde, {db::kVolgorde}, false, true});
     trans.Commit();
 }
 
@@ -118,21 +113,21 @@ void CreateSortIndex(DataState& data, const std::string& table, Database& db, co
 
 void CreateVersionTable(Database& db, int year, int month, int day, bool indexed) {
     Transaction trans(db);
-    db.CreateTable(kVersionTable, {FieldDef::Date(kVersionField), FieldDef::Boolean(kIndexFlagField)});
-    Table t = db.OpenTable(kVersionTable);
+    db.CreateTable(db::kVersie, {FieldDef::Date(db::kVersie), FieldDef::Boolean(db::kIndex)});
+    Table t = db.OpenTable(db::kVersie);
     t.AddNew();
-    t.SetField(kVersionField, FieldValue::Date(year, month, day));
-    t.SetField(kIndexFlagField, FieldValue::Boolean(indexed));
+    t.SetField(db::kVersie, FieldValue::Date(year, month, day));
+    t.SetField(db::kIndex, FieldValue::Boolean(indexed));
     t.Update();
     t.Close();
     trans.Commit();
 }
 
 void SetSortIndexFlag(Database& db, bool indexed) {
-    Table t = db.OpenTable(kVersionTable);
+    Table t = db.OpenTable(db::kVersie);
     t.MoveFirst();
     t.Edit();
-    t.SetField(kIndexFlagField, FieldValue::Boolean(indexed));
+    t.SetField(db::kIndex, FieldValue::Boolean(indexed));
     t.Update();
 }
 
@@ -159,16 +154,16 @@ std::string LongDateText(int year, int month, int day) {
     return std::string(kDays[weekday]) + ", " + kMonths[month - 1] + " " + dd + ", " + std::to_string(year);
 }
 
-bool CheckSortIndex(DataState& data, const std::string& file, Database& db, const std::string& code) {
+bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code) {
     const auto edition = DatabaseEdition(code);
-    if (!edition) return true;
+    if (!edition) return false;
     SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;
-    bool unusable = false;
+    bool usable = true;
     try {
-        Table versie = db.OpenTable(kVersionTable);
+        Table versie = db.OpenTable(db::kVersie);
         versie.MoveFirst();
-        const auto stored = versie.Field(kVersionField).AsDate();
+        const auto stored = versie.Field(db::kVersie).AsDate();
         if (!stored) throw WendraError(kErrTypeConversion, file, "The edition date of the database is unreadable");
         const FieldValue::DateParts oldest{edition->Year, edition->Month, edition->Day};
         if (*stored < oldest) {
@@ -178,11 +173,11 @@ bool CheckSortIndex(DataState& data, const std::string& file, Database& db, cons
                                     "with a newer version (" +
                                     LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
                                 MsgIcon::Exclamation);
-            unusable = true;
+            usable = false;
         } else if (sameFile) {
             // The question is not asked again; the index is as usable as it was found then.
-            unusable = state.LastResult;
-        } else if (!versie.Field(kIndexFlagField).AsBool()) {
+            usable = state.LastUsable;
+        } else if (!versie.Field(db::kIndex).AsBool()) {
             versie.Close();
             const bool agreed =
                 data.S.Message("The file " + file + " has no sort index yet. Do you want to have this index created now? ",
@@ -197,15 +192,15 @@ bool CheckSortIndex(DataState& data, const std::string& file, Database& db, cons
                 trans.Commit();
             } else {
                 data.S.Message("Without a sort index not all features will be available!", MsgIcon::Information);
-                unusable = true;
+                usable = false;
             }
         }
     } catch (const std::exception&) {
-        unusable = true;
+        usable = false;
     }
     state.LastTestedFile = file;
-    state.LastResult = unusable;
-    return unusable;
+    state.LastUsable = usable;
+    return usable;
 }
 
 } // namespace wendra

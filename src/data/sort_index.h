@@ -15,19 +15,19 @@ struct DataState;
 
 // Run-wide state of the sort index checks (one instance, DataState::SortIndex).
 struct SortIndexState {
-    // The database file CheckSortIndex tested last in this run ("" at first), and what the
-    // check answered for it.
+    // The database file SortIndexUsable tested last in this run ("" at first), and whether its
+    // index was found usable.
     std::string LastTestedFile;
-    bool LastResult = true;
+    bool LastUsable = false;
 };
 
 // Checks that a language database has a usable sort index, offering to create it when it has
-// none. `file` names the database in the messages. True when the index cannot be used: the
-// language has no sorted database, the database is older than the oldest acceptable edition,
-// the user declined creation, or the version table could not be read or the creation failed.
-// A second check of the same file in a row asks nothing: it gives the earlier answer (or true
-// for an edition that is too old).
-bool CheckSortIndex(DataState& data, const std::string& file, Database& db, const std::string& code);
+// none. `file` names the database in the messages. True when the index can be used (it existed
+// or was created); false when the language has no sorted database, the database is older than
+// the oldest acceptable edition, the user declined creation, or the version table could not be
+// read or the creation failed. A second check of the same file in a row asks nothing: it gives
+// the earlier answer (or false for an edition that is too old).
+bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code);
 
 // Adds the sort fields and indexes to `table` and fills them, showing the progress window and
 // letting pending events run after every record. Throws WendraError when the fields exist

@@ -1,6 +1,7 @@
 #include "entry/entry_forms.h"
 
 #include "data/data_state.h"
+#include "data/esperanto_db.h"
 #include "entry/entry_state.h"
 #include "platform/window_positions.h"
 #include "entry/pos_labels.h"
@@ -118,16 +119,16 @@ void EntryForm::Fill() {
     FieldValue description;
     if (language_ == Language::Esperanto) {
         Table& esp = dict->Tables.EspTable;
-        int type = static_cast<int>(FieldOrNull(esp, "Type").AsLong());
-        int subType = static_cast<int>(FieldOrNull(esp, "SubType").AsLong());
+        int type = static_cast<int>(FieldOrNull(esp, db::kType).AsLong());
+        int subType = static_cast<int>(FieldOrNull(esp, db::kSubType).AsLong());
         Fleksioj.Enabled = EspInflectable(type, subType);
         word_ = dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, 3))].EspWord;
-        description = FieldOrNull(esp, "Descr");
+        description = FieldOrNull(esp, db::kDescr);
         WordType.Caption = EspLabelOf(type, subType);
     } else {
         Table& trans = dict->Tables.TransTable;
-        std::optional<int> type = OptionalInt(FieldOrNull(trans, "Type"));
-        std::string gType = FieldOrNull(trans, "GType").AsText();
+        std::optional<int> type = OptionalInt(FieldOrNull(trans, db::kType));
+        std::string gType = FieldOrNull(trans, db::kGType).AsText();
         bool loadState = Fleksioj.Enabled;
         switch (language_) {
         case Language::Dutch:
@@ -145,7 +146,7 @@ void EntryForm::Fill() {
         }
         const ResultSlot& slot = dict->Slots[static_cast<std::size_t>(std::clamp(dict->TransLineIndex, 0, 3))];
         word_ = NthTranslation(slot.TransLine, dict->TransIndex);
-        description = FieldOrNull(trans, "Omschr");
+        description = FieldOrNull(trans, db::kOmschr);
     }
 
     p.Script.Field.PenX = 50;

@@ -1,6 +1,7 @@
 #include "entry/esp_flexion.h"
 
 #include "data/data_state.h"
+#include "data/esperanto_db.h"
 #include "entry/entry_state.h"
 #include "platform/window_positions.h"
 #include "lookup/dict_win.h"
@@ -38,8 +39,8 @@ void EspFlexion::Activate() {
     int type = -1, subType = 0;
     Table& esp = dict->Tables.EspTable;
     if (esp.IsOpen() && esp.HasCurrent()) {
-        type = static_cast<int>(esp.Field("Type").AsLong());
-        subType = static_cast<int>(esp.Field("SubType").AsLong());
+        type = static_cast<int>(esp.Field(db::kType).AsLong());
+        subType = static_cast<int>(esp.Field(db::kSubType).AsLong());
     }
     FlexTable = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
     Kind = FlexTable.Kind;

@@ -113,17 +113,17 @@ void DictWin::LoadDictionaryWindow() {
     p.Lookup.TargetUserDictOpen = false;
 
     // 4, 5. Scripts of both sides.
-    SourceScript = EnableScripts(p, 1, p.S.SourceCode);
+    SourceScript = EnableScripts(p, kSourceSide, p.S.SourceCode);
     for (int s = 1; s <= kScriptCount; ++s) {
         auto& item = InvSchrift.Items[static_cast<std::size_t>(s)];
         item.Checked = s == SourceScript;
-        item.Enabled = p.Lang.ScriptAvailable[1][static_cast<std::size_t>(s)];
+        item.Enabled = p.Lang.ScriptAvailable[kSourceSide][static_cast<std::size_t>(s)];
     }
-    TargetScript = EnableScripts(p, 2, p.S.TargetCode);
+    TargetScript = EnableScripts(p, kTargetSide, p.S.TargetCode);
     for (int s = 1; s <= kScriptCount; ++s) {
         auto& item = UitvSchrift.Items[static_cast<std::size_t>(s)];
         item.Checked = s == TargetScript;
-        item.Enabled = p.Lang.ScriptAvailable[2][static_cast<std::size_t>(s)];
+        item.Enabled = p.Lang.ScriptAvailable[kTargetSide][static_cast<std::size_t>(s)];
     }
     p.Script.Field.SourceScript = SourceScript;
     p.Lookup.UitvLatijns = TargetScript == kScriptLatin;

@@ -3,6 +3,7 @@
 #include "platform/session.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::size_t kRecordLength = 8;
 
-std::string PositionFile(const Session& session) { return ResolvePath(session.DataDir + "WENDRA.WCR"); }
+std::string PositionFile(const Session& session) { return ResolvePath(session.DataDir + kWindowPositionsFile); }
 
 float ReadSingle(const std::uint8_t* p) {
     std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |

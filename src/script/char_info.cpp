@@ -5,6 +5,7 @@
 #include "script/scripts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/items.h"
 #include "script/display_codes.h"
 
@@ -16,8 +17,6 @@
 namespace wendra {
 
 namespace {
-
-const std::string kMasterList = "ALLCHAR.GEG";
 
 // The value of four (or fewer) hexadecimal digits; nullopt for anything else.
 std::optional<std::uint16_t> HexValue(std::string_view text) {
@@ -104,7 +103,7 @@ void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
 }
 
 CharDescription CharInfo(ScriptState& state, CharNum n) {
-    const std::string path = state.S.DataDir + kMasterList;
+    const std::string path = state.S.DataDir + kMasterListFile;
     if (!FileExists(path)) {
         ReportMissingFile(state.S, path);
         return {};
@@ -137,7 +136,7 @@ namespace {
 void ReadNextMasterRecord(ScriptState& state) {
     CharTableState& chars = state.Chars;
     if (!chars.MasterList) {
-        const std::string path = state.S.DataDir + kMasterList;
+        const std::string path = state.S.DataDir + kMasterListFile;
         try {
             chars.MasterList.emplace(ItemReader::FromFile(path));
         } catch (const WendraError&) {

@@ -23,11 +23,6 @@ constexpr CharNum kGreekMark = 1023;
 constexpr CharNum kDoubleAcuteKey = 353;
 constexpr CharNum kRaiseLowerKey = 356;
 
-int CaretSide(const ScriptState& state) {
-    int s = state.CurrentScript;
-    return s == kScriptHebrew || s == kScriptArabic ? kSideRightToLeft : kSideLeftToRight;
-}
-
 CharNum Last(const ScriptState& state) { return state.Field.LastChar(); }
 CharNum BeforeLast(const ScriptState& state) { return state.Field.CharAt(state.Field.CharCount - 1); }
 bool AnyTyped(const ScriptState& state) { return state.Field.CharCount > 0; }
@@ -201,7 +196,7 @@ void AddAccent(ScriptState& state, int kind, Picture& surface) {
     ComposeAccent(state, c, kind);
     if (c == 0) {
         state.S.UI.Beep();
-        DrawCaret(state, kDraw, surface, CaretSide(state));
+        DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));
         return;
     }
     DeleteLast(state, surface);
@@ -210,7 +205,7 @@ void AddAccent(ScriptState& state, int kind, Picture& surface) {
 
 void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source) {
     if (key == kKeyEnter) return;
-    DrawCaret(state, kErase, surface, CaretSide(state));
+    DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
 
     if (key >= 0 && key < 27) {
         bool ng = InputLanguage(state) == "NG";
@@ -229,7 +224,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
         case 20: AddAccent(state, 11, surface); return;          // Ctrl+T tilde
         default:
             state.S.UI.Beep();
-            DrawCaret(state, kDraw, surface, CaretSide(state));
+            DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));
             return;
         }
     }
@@ -237,7 +232,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
     CharNum c = KeyToChar(state, key, source);
     if (c == 0) {
         state.S.UI.Beep();
-        DrawCaret(state, kDraw, surface, CaretSide(state));
+        DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "script/char_info.h"
 #include "script/key_codes.h"
 #include "script/text_field.h"
@@ -239,7 +240,7 @@ void KeyConfig::BindKey(int item) {
 }
 
 void KeyConfig::CharTableDoubleClicked() {
-    std::string path = state_.S.DataDir + "IMAGE.BMP";
+    std::string path = state_.S.DataDir + kCharTablePictureFile;
     try {
         CharTable.Pic.SaveBitmap(ResolvePath(path));
     } catch (const WendraError&) {

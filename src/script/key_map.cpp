@@ -5,6 +5,7 @@
 #include "script/scripts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "script/accent_keys.h"
 
 #include <cstdio>
@@ -316,7 +317,7 @@ bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, C
     // The new map goes to the ".NEW" file first; the old map is replaced only once the new one
     // is written completely.
     std::filesystem::path p(path);
-    std::string newPath = (p.parent_path() / p.stem()).string() + ".NEW";
+    std::string newPath = (p.parent_path() / p.stem()).string() + kNewKeyMapExt;
     std::FILE* f = std::fopen(newPath.c_str(), "wb");
     bool written = f && std::fwrite(rewritten->data(), 1, rewritten->size(), f) == rewritten->size();
     if (f) written = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0 && written;

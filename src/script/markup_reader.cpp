@@ -43,7 +43,7 @@ int LeadingNumber(std::string_view digits) {
 
 MarkupReader::Item MarkupReader::Next(std::string_view text, std::size_t& pos) {
     Item item;
-    item.Sign = sign_;
+    item.Marked = marked_;
     const char c = text[pos++];
     if (c == '\\' && !literal_) {
         escape_ = true;
@@ -61,8 +61,8 @@ MarkupReader::Item MarkupReader::Next(std::string_view text, std::size_t& pos) {
         const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         script_ = ScriptOfEscape(upper, script_);
         escape_ = false;
-        sign_ = c != upper ? -1 : 1;
-        item.Sign = sign_;
+        marked_ = c != upper;
+        item.Marked = marked_;
         return item;
     }
     literal_ = false;

@@ -1,23 +1,18 @@
 #include "script/scripts.h"
 
+#include "platform/installation_files.h"
+
 namespace wendra {
 
+static_assert(kKeyMapFiles.size() == kScriptCount + 1 && kAccentTableFiles.size() == kScriptCount + 1,
+              "one keyboard map and accent table name per script number");
+
 const char* KeyMapFileName(int script) {
-    static const char* const kNames[] = {"",           "CYRILLIC.KMP", "IRISHS.KMP",  "GREEKS.KMP",
-                                         "LATINS.KMP", "RUNIC.KMP",    "THAIS.KMP",   "LAOS.KMP",
-                                         "PHONETIC.KMP", "HEBREWS.KMP", "ARABICS.KMP", "NAGARI.KMP"};
-    return script >= 1 && script <= kScriptCount ? kNames[script] : "";
+    return script >= 1 && script <= kScriptCount ? kKeyMapFiles[static_cast<std::size_t>(script)] : "";
 }
 
 const char* AccentTableFileName(int script) {
-    switch (script) {
-    case kScriptCyrillic: return "CYRILLIC.DIA";
-    case kScriptIrish: return "IRISHS.DIA";
-    case kScriptGreek: return "GREEKS.DIA";
-    case kScriptLatin: return "LATINS.DIA";
-    case kScriptPhonetic: return "PHONETIC.DIA";
-    default: return "";
-    }
+    return script >= 1 && script <= kScriptCount ? kAccentTableFiles[static_cast<std::size_t>(script)] : "";
 }
 
 } // namespace wendra

@@ -1,6 +1,6 @@
 #pragma once
 // The scripts the program writes in, by number, and the files each one has in the data
-// directory: its keyboard map and its accent table.
+// directory: its keyboard map and its accent table (named in platform/installation_files.h).
 
 namespace wendra {
 

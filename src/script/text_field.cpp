@@ -23,8 +23,6 @@ int ToPixel(double twips, int pixelSize) { return static_cast<int>(std::lround(t
 
 bool IsRightToLeft(int script) { return script == kScriptHebrew || script == kScriptArabic; }
 
-int SideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSideLeftToRight; }
-
 // Reads and decodes record c of the glyph font; false when there is no font or the record is
 // not wholly inside it.
 bool ReadGlyph(const ScriptState& state, CharNum c, GlyphRecord& glyph) {
@@ -81,18 +79,19 @@ void EraseLastBackward(ScriptState& state, Picture& surface) {
     DrawCaret(state, kDraw, surface, kSideRightToLeft);
 }
 
-// One buffered character of a word: its number and its script, negative for a marked run.
+// One buffered character of a word: its number, its script and whether it is in a marked run.
 struct WordChar {
     CharNum Char;
-    int SignedScript;
+    int Script;
+    bool Marked;
 };
 
 // Draws the buffered characters of a word, each in its own script and highlight.
 void DrawBufferedChars(ScriptState& state, std::vector<WordChar>& word, Picture& surface) {
     TextField& f = state.Field;
     for (const WordChar& wc : word) {
-        state.CurrentScript = std::abs(wc.SignedScript);
-        f.MarkedRun = wc.SignedScript < 0;
+        state.CurrentScript = wc.Script;
+        f.MarkedRun = wc.Marked;
         AppendChar(state, wc.Char, surface);
         PushChar(state, wc.Char);
     }
@@ -135,7 +134,7 @@ bool LoadGlyph(ScriptState& state, CharNum c) {
     return oldest->Drawable;
 }
 
-void DrawGlyph(ScriptState& state, int mode, double x, double y, Picture& surface) {
+void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& surface) {
     if (!surface.KeepsPixels()) return; // nothing to draw on
     const TextField& f = state.Field;
     Rgb colour;
@@ -159,20 +158,20 @@ void DrawGlyph(ScriptState& state, int mode, double x, double y, Picture& surfac
             if (f.Glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
 }
 
-void DrawForward(ScriptState& state, int mode, Picture& surface) {
+void DrawForward(ScriptState& state, DrawMode mode, Picture& surface) {
     TextField& f = state.Field;
     DrawGlyph(state, mode, f.PenX, f.PenY, surface);
     if (mode != kErase) f.PenX += (f.GlyphWidth + 2) * PixelSizeOf(state);
 }
 
-void DrawBackwardPlain(ScriptState& state, int mode, Picture& surface) {
+void DrawBackwardPlain(ScriptState& state, DrawMode mode, Picture& surface) {
     TextField& f = state.Field;
     const int ps = PixelSizeOf(state);
     DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, f.PenY, surface);
     if (mode != kErase) f.PenX -= (f.GlyphWidth + 2) * ps;
 }
 
-void DrawBackwardJoined(ScriptState& state, int mode, CharNum c, Picture& surface) {
+void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& surface) {
     TextField& f = state.Field;
     const int ps = PixelSizeOf(state);
     double y = c == kCharLowered1350 ? f.PenY + 4 * ps : f.PenY;
@@ -194,7 +193,7 @@ bool JoinsNext(CharNum c) {
     }
 }
 
-void DrawCaret(ScriptState& state, int mode, Picture& surface, int side) {
+void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side) {
     const TextField& f = state.Field;
     if (f.FieldBusy || !surface.KeepsPixels()) return;
     const int ps = PixelSizeOf(state);
@@ -204,12 +203,14 @@ void DrawCaret(ScriptState& state, int mode, Picture& surface, int side) {
     for (int r = 18; r >= 5; --r) surface.PSet(x, top + r, colour);
 }
 
+CaretSide CaretSideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSideLeftToRight; }
+
 void BlinkCaret(ScriptState& state, std::span<Picture* const> surfaces, int script) {
     TextField& f = state.Field;
     for (Picture* surface : surfaces) {
         if (!surface || surface->Tag != "A") continue;
-        f.BlinkState = 1 - f.BlinkState;
-        DrawCaret(state, f.BlinkState, *surface, SideOf(script));
+        f.BlinkState = f.BlinkState == kDraw ? kErase : kDraw;
+        DrawCaret(state, f.BlinkState, *surface, CaretSideOf(script));
     }
 }
 
@@ -324,7 +325,7 @@ void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface)
         MarkupReader::Item item = reader.Next(markup, pos);
         state.CurrentScript = reader.Script();
         if (item.Char == kCharNotFound) continue;
-        word.push_back({item.Char, reader.Script() * item.Sign});
+        word.push_back({item.Char, reader.Script(), item.Marked});
         if (item.Char == kCharBlank)
             wordWidth += kBlankGlyphWidth;
         else if (LoadGlyph(state, item.Char))
@@ -335,7 +336,7 @@ void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface)
     if (!word.empty()) endWord(false);
     // The highlight belongs to this text only.
     f.MarkedRun = false;
-    DrawCaret(state, kErase, surface, SideOf(state.CurrentScript));
+    DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
     state.S.UI.SetPointer(Pointer::Normal);
     CountLine(f);
 }

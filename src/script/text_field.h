@@ -28,12 +28,11 @@ inline constexpr int kGlyphCacheSlots = 100;
 // The input fields take at most this many characters (InputFull).
 inline constexpr int kInputLimit = 60;
 
-// Glyph drawing modes.
-inline constexpr int kErase = 0;
-inline constexpr int kDraw = 1;
-// Caret sides.
-inline constexpr int kSideLeftToRight = 0;
-inline constexpr int kSideRightToLeft = 1;
+// Whether a glyph or the caret is drawn in its colour or erased to the background.
+enum DrawMode : int { kErase = 0, kDraw = 1 };
+// The side of the pen the caret stands on: right of it for left-to-right text, left of it for
+// right-to-left text.
+enum CaretSide : int { kSideLeftToRight = 0, kSideRightToLeft = 1 };
 
 // A slot of the glyph cache. LastUse orders the slots by their last use; 0 is never used.
 struct GlyphSlot {
@@ -61,7 +60,7 @@ struct TextField {
     int CharCount = 0;
     bool InputFull = false;
     int SourceScript = kScriptLatin; // the script of the text typed into the active field
-    int BlinkState = 0;
+    DrawMode BlinkState = kErase;    // what the last blink step did to the caret
     // Pen position in twips: the top-left corner of the next glyph cell for left-to-right text;
     // for right-to-left text PenX is the left edge of the last character drawn.
     double PenX = 0;
@@ -110,19 +109,21 @@ private:
 // then 0).
 bool LoadGlyph(ScriptState& state, CharNum c);
 
-// Draws (mode != 0) or erases (mode 0) the current glyph with its cell's top-left at (x, y) twips.
-void DrawGlyph(ScriptState& state, int mode, double x, double y, Picture& surface);
+// Draws or erases the current glyph with its cell's top-left at (x, y) twips.
+void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& surface);
 
 // The three placements at the pen. Forward: at (PenX, PenY), the pen moves right when drawing.
 // Backward plain: the glyph ends at PenX, the pen moves left when drawing. Backward joined
 // (Arabic script): as plain, but joining letters touch and 1350 sits 4 pixels lower.
-void DrawForward(ScriptState& state, int mode, Picture& surface);
-void DrawBackwardPlain(ScriptState& state, int mode, Picture& surface);
-void DrawBackwardJoined(ScriptState& state, int mode, CharNum c, Picture& surface);
+void DrawForward(ScriptState& state, DrawMode mode, Picture& surface);
+void DrawBackwardPlain(ScriptState& state, DrawMode mode, Picture& surface);
+void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& surface);
 // True when an Arabic-script character joins the character after it.
 bool JoinsNext(CharNum c);
 
-void DrawCaret(ScriptState& state, int mode, Picture& surface, int side);
+void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side);
+// The caret side of a script: right to left for Hebrew and Arabic script.
+CaretSide CaretSideOf(int script);
 // One blink step for the window whose picture boxes are `surfaces` (in control order): the
 // caret of the one tagged "A" is alternately drawn and erased.
 void BlinkCaret(ScriptState& state, std::span<Picture* const> surfaces, int script);

@@ -23,10 +23,10 @@ std::vector<std::uint8_t> Stored(const std::string& ascii) {
 }
 
 int Compare(const std::string& record, const std::string& key) {
-    return CompareWithKey(Stored(record), MakeSearchKey(Chars(key)));
+    return CompareKeyToRecord(MakeSearchKey(Chars(key)), Stored(record));
 }
 
-TEST(CompareWithKey, ComparesPaddedBytesLowByteFirst) {
+TEST(CompareKeyToRecord, ComparesPaddedBytesLowByteFirst) {
     struct Case {
         std::string Record, Key;
         int Expected;
@@ -47,10 +47,10 @@ TEST(CompareWithKey, ComparesPaddedBytesLowByteFirst) {
 
     // 256 is stored 00 01 and sorts before 1 (01 00) although it is numerically larger.
     std::vector<std::uint8_t> big{0x00, 0x01};
-    EXPECT_EQ(CompareWithKey(big, MakeSearchKey(CharText{1})), 1);
+    EXPECT_EQ(CompareKeyToRecord(MakeSearchKey(CharText{1}), big), 1);
     // A blank-like pair (0x20 0x20) equals the padding.
     std::vector<std::uint8_t> pad{0x20, 0x20};
-    EXPECT_EQ(CompareWithKey(pad, MakeSearchKey(CharText{})), 0);
+    EXPECT_EQ(CompareKeyToRecord(MakeSearchKey(CharText{}), pad), 0);
 }
 
 TEST(DictionaryRecords, EncodeAndDecodeTheTenByteLayouts) {

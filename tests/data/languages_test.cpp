@@ -188,19 +188,19 @@ TEST(LanguageCodes, UserLanguagePrefixes) {
 
 TEST(EnableScripts, SetsTheScriptsOfEachSide) {
     struct Case {
-        int Side;
+        ScriptSide Side;
         std::string Code;
         std::vector<int> Want;
     } cases[] = {
-        {1, "TH", {kScriptThai}},
-        {2, "TH", {kScriptLatin, kScriptThai, kScriptPhonetic}},
-        {2, "LO", {kScriptLatin, kScriptLao, kScriptPhonetic}},
-        {2, "YI", {kScriptHebrew}},
-        {1, "RU", {kScriptCyrillic}},
-        {2, "RU", {kScriptLatin, kScriptCyrillic}},
-        {2, "PE", {kScriptLatin, kScriptArabic}},
-        {1, "NL", {kScriptLatin}},
-        {2, "NL", {kScriptLatin}},
+        {kSourceSide, "TH", {kScriptThai}},
+        {kTargetSide, "TH", {kScriptLatin, kScriptThai, kScriptPhonetic}},
+        {kTargetSide, "LO", {kScriptLatin, kScriptLao, kScriptPhonetic}},
+        {kTargetSide, "YI", {kScriptHebrew}},
+        {kSourceSide, "RU", {kScriptCyrillic}},
+        {kTargetSide, "RU", {kScriptLatin, kScriptCyrillic}},
+        {kTargetSide, "PE", {kScriptLatin, kScriptArabic}},
+        {kSourceSide, "NL", {kScriptLatin}},
+        {kTargetSide, "NL", {kScriptLatin}},
     };
     for (const auto& c : cases) {
         ProgramFixture f;
@@ -211,7 +211,8 @@ TEST(EnableScripts, SetsTheScriptsOfEachSide) {
             EXPECT_EQ(f.Prog.Data.Lang.ScriptAvailable[c.Side][script], want) << c.Code << " side " << c.Side << " script "
                                                                           << script;
         }
-        EXPECT_FALSE(f.Prog.Data.Lang.ScriptAvailable[3 - c.Side][PrimaryScript(c.Code)]);
+        const ScriptSide other = c.Side == kSourceSide ? kTargetSide : kSourceSide;
+        EXPECT_FALSE(f.Prog.Data.Lang.ScriptAvailable[other][PrimaryScript(c.Code)]);
     }
 }
 

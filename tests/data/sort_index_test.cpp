@@ -179,7 +179,7 @@ TEST_F(SortIndexTest, CreationShowsBothPhasesAndEveryRecordsProgress) {
 TEST_F(SortIndexTest, EmptyTableEndsAtOnceWithoutShowingAPercentageAndSetsTheFlag) {
     Database db = MakeDatabase("Danish", {});
     Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_TRUE(IndexFlag(db));
     EXPECT_EQ(Shell.EventsLet, 0);
     ASSERT_FALSE(Host.Frames.empty());
@@ -221,7 +221,7 @@ TEST_F(SortIndexTest, IndexLanguageDatabaseBuildsTheIndexAndSetsTheFlagWithoutWi
 TEST_F(SortIndexTest, CheckAsksTwiceThenCreatesTheIndexAndRecordsIt) {
     Database db = MakeDatabase("Danish", {"b", "a"});
     Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "/data/Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "/data/Danish.MDB", db, "DE"));
     ASSERT_EQ(Shell.Messages.size(), 2u);
     EXPECT_EQ(Shell.Messages[0].Text,
               "The file /data/Danish.MDB has no sort index yet. Do you want to have this index created now? ");
@@ -243,7 +243,7 @@ TEST_F(SortIndexTest, DecliningEitherQuestionLeavesTheIndexUnusable) {
         Prog.Data.SortIndex.LastTestedFile.clear();
         Database db = MakeDatabase("Danish", {"a"});
         Shell.Answers = answers;
-        EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+        EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
         ASSERT_EQ(Shell.Messages.size(), answers.size() + 1);
         EXPECT_EQ(Shell.Messages.back().Text, "Without a sort index not all features will be available!");
         EXPECT_EQ(Shell.Messages.back().Icon, MsgIcon::Information);
@@ -257,55 +257,55 @@ TEST_F(SortIndexTest, DecliningEitherQuestionLeavesTheIndexUnusable) {
 
 TEST_F(SortIndexTest, RepeatedCheckOfTheSameFileAsksNothingAndGivesTheEarlierAnswer) {
     Database db = MakeDatabase("Danish", {"a"});
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE")); // declined (no answers given)
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE")); // declined (no answers given)
     const std::size_t shown = Shell.Messages.size();
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), shown);
     // Another file in between makes the next check of the first one ask again.
     Database other = MakeDatabase("Norwgian", {"b"}, FieldValue::DateParts{1999, 1, 1}, true);
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Norwgian.MDB", other, "DN"));
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Norwgian.MDB", other, "DN"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), 2 * shown);
 
     // Once created, the index stays usable for repeated checks.
     Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Norwgian.MDB", other, "DN"));
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Norwgian.MDB", other, "DN"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_TRUE(IndexFlag(db));
 }
 
 TEST_F(SortIndexTest, DatabaseWithIndexIsUsableWithoutQuestions) {
     Database db = MakeDatabase("Danish", {"a"}, FieldValue::DateParts{1998, 11, 29}, true);
-    EXPECT_FALSE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_TRUE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
 TEST_F(SortIndexTest, OldEditionIsReportedOncePerFileInARowAndUnusable) {
     // The oldest acceptable Danish edition is 29 November 1998.
     Database db = MakeDatabase("Danish", {"a"}, FieldValue::DateParts{1998, 11, 28}, true);
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "C:/WDR/Danish.MDB", db, "DE"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "C:/WDR/Danish.MDB", db, "DE"));
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Text,
               "The file C:/WDR/Danish.MDB is an old version, which may cause problems. You are recommended to "
               "replace it with a newer version (Sunday, November 29, 1998 or later).");
     EXPECT_EQ(Shell.Messages[0].Icon, MsgIcon::Exclamation);
     EXPECT_EQ(Shell.Messages[0].Buttons, MsgButtons::Ok);
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "C:/WDR/Danish.MDB", db, "DE"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "C:/WDR/Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), 1u);
 }
 
 TEST_F(SortIndexTest, UnreadableVersionOrLanguageWithoutDatabaseIsUnusableWithoutMessages) {
     Database noVersion = MakeDatabase("Danish", {"a"}, std::nullopt);
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", noVersion, "DE"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", noVersion, "DE"));
     EXPECT_EQ(Prog.Data.SortIndex.LastTestedFile, "Danish.MDB");
 
     Database emptyVersion = MakeDatabase("Swedish", {"a"}, std::nullopt);
     emptyVersion.CreateTable("Versie", {FieldDef::Date("Versie"), FieldDef::Boolean("Index")});
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Swedish.MDB", emptyVersion, "ZW"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Swedish.MDB", emptyVersion, "ZW"));
 
     Prog.Data.SortIndex.LastTestedFile = "x";
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Esperant.MDB", noVersion, "ES"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Esperant.MDB", noVersion, "ES"));
     EXPECT_EQ(Prog.Data.SortIndex.LastTestedFile, "x");
     EXPECT_TRUE(Shell.Messages.empty());
 }
@@ -314,7 +314,7 @@ TEST_F(SortIndexTest, UnfinishedEarlierCreationMakesTheIndexUnusable) {
     Database db = MakeDatabase("Danish", {"a"});
     db.AppendField("Danish", FieldDef::Text("CWoord"));
     Shell.Answers = {MsgResult::Yes, MsgResult::Yes};
-    EXPECT_TRUE(CheckSortIndex(Prog.Data, "Danish.MDB", db, "DE"));
+    EXPECT_FALSE(SortIndexUsable(Prog.Data, "Danish.MDB", db, "DE"));
     EXPECT_EQ(Shell.Messages.size(), 2u); // the two questions, nothing of its own
     EXPECT_FALSE(IndexFlag(db));
     EXPECT_FALSE(db.OpenTable("Danish").HasField("Volgorde"));

@@ -6,6 +6,7 @@
 #include "mkdata/char_map.h"
 #include "mkdata/lexicon.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/steps.h"
 
 #include "platform/files.h"
 
@@ -64,7 +65,7 @@ TEST(CuratedLexicon, EveryCharacterHasANumber) {
     // Arabic letters are written in their plain form and numbered through their isolated form,
     // as the build does it.
     CharMap map = CharMap::Load(kInstallation + "chars/chars.txt");
-    map.AddIsolatedForms(ReadTextFile("/usr/share/unicode/UnicodeData.txt"));
+    map.AddIsolatedForms(ReadTextFile(kUnicodeDataFile));
     for (const auto& [code, l] : Curated().Languages) {
         std::vector<std::string> missing;
         for (const LanguageEntry& e : l.Entries)

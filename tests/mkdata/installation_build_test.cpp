@@ -8,6 +8,7 @@
 
 #include "mkdata/char_map.h"
 #include "mkdata/dictionaries_step.h"
+#include "mkdata/steps.h"
 #include "mkdata/text_forms.h"
 #include "mkdata/typed_forms.h"
 
@@ -47,7 +48,7 @@ protected:
         ctx.OutDir = dir_->MakeDir("out") + "/";
         BuildDictionaries(ctx, DictionarySources{});
         map_ = new CharMap(CharMap::Load(kSource + "chars/chars.txt"));
-        map_->AddIsolatedForms(wendra::test::ReadFile("/usr/share/unicode/UnicodeData.txt"));
+        map_->AddIsolatedForms(wendra::test::ReadFile(kUnicodeDataFile));
     }
     static void TearDownTestSuite() {
         delete map_;

@@ -301,11 +301,11 @@ TEST_F(TextFieldTest, BlinkCaretTogglesTheCaretOfTheFieldTaggedA) {
     field.PenX = 10 * 15;
     std::vector<Picture*> surfaces{&other, &active};
     BlinkCaret(program.Script, surfaces, kScriptLatin);
-    EXPECT_EQ(field.BlinkState, 1);
+    EXPECT_EQ(field.BlinkState, kDraw);
     EXPECT_TRUE(other.IsBlank());
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
     BlinkCaret(program.Script, surfaces, kScriptLatin);
-    EXPECT_EQ(field.BlinkState, 0);
+    EXPECT_EQ(field.BlinkState, kErase);
     EXPECT_TRUE(active.IsBlank());
     BlinkCaret(program.Script, surfaces, kScriptHebrew); // right to left: one twip left of the pen
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));

@@ -11,6 +11,7 @@
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/database.h"
+#include "platform/installation_files.h"
 #include "platform/text_order.h"
 
 #include <algorithm>
@@ -251,8 +252,8 @@ private:
                            const std::string& what) {
         const bool esperanto = code == "ES";
         db.CreateTable(names::kAltSpellings,
-                       {wendra::FieldDef::Text("AltSpelling"), wendra::FieldDef::Text(names::kStandaardSpelling)},
-                       {{names::kPrimaryKey, {"AltSpelling"}, true, true}});
+                       {wendra::FieldDef::Text(names::kAltSpelling), wendra::FieldDef::Text(names::kStandaardSpelling)},
+                       {{names::kPrimaryKey, {names::kAltSpelling}, true, true}});
         Table t = db.OpenTable(names::kAltSpellings);
         auto less = [](const std::string& a, const std::string& b) { return wendra::CompareIndexText(a, b) < 0; };
         std::set<std::string, decltype(less)> seen(less);
@@ -276,7 +277,7 @@ private:
                 continue;
             }
             t.AddNew();
-            t.SetField("AltSpelling", key);
+            t.SetField(names::kAltSpelling, key);
             t.SetField(names::kStandaardSpelling, StandardSpellingText(code, standard));
             t.Update();
         }
@@ -349,17 +350,19 @@ private:
             }
         }
         WriteAltSpellings(db, lex_.EsperantoAltSpellings, "ES", "Esperanto");
-        db.CreateTable(names::kLangConfig,
-                       {wendra::FieldDef::Text("LangName"), wendra::FieldDef::Text("BrowseFontName"),
-                        wendra::FieldDef::Boolean("BrowseFontBold"), wendra::FieldDef::Boolean("BrowseFontItalic"),
-                        wendra::FieldDef::Integer("BrowseFontSize"), wendra::FieldDef::Text("KeyFontName"),
-                        wendra::FieldDef::Boolean("KeyFontBold"), wendra::FieldDef::Boolean("KeyFontItalic"),
-                        wendra::FieldDef::Integer("KeyFontSize")},
-                       {{names::kPrimaryKey, {"LangName"}, true, true}});
+        db.CreateTable(
+            names::kLangConfig,
+            {wendra::FieldDef::Text(names::kLangName), wendra::FieldDef::Text(names::kBrowseFontName),
+             wendra::FieldDef::Boolean(names::kBrowseFontBold), wendra::FieldDef::Boolean(names::kBrowseFontItalic),
+             wendra::FieldDef::Integer(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
+             wendra::FieldDef::Boolean(names::kKeyFontBold), wendra::FieldDef::Boolean(names::kKeyFontItalic),
+             wendra::FieldDef::Integer(names::kKeyFontSize)},
+            {{names::kPrimaryKey, {names::kLangName}, true, true}});
         tx.Commit();
         out.Finish();
-        Say("ESPERANT.MDB: " + std::to_string(rows_.size()) + " entries, " + std::to_string(lex_.Ambig.size()) +
-            " ambiguous words, " + std::to_string(lex_.EsperantoAltSpellings.size()) + " alternative spellings");
+        Say(std::string(wendra::kEsperantoDatabaseFile) + ": " + std::to_string(rows_.size()) + " entries, " +
+            std::to_string(lex_.Ambig.size()) + " ambiguous words, " +
+            std::to_string(lex_.EsperantoAltSpellings.size()) + " alternative spellings");
     }
 
     void WriteToponyms() {
@@ -387,9 +390,9 @@ private:
             auto id = writer.AddEntry(EsperantoNumbers(map_, esperanto), line);
             for (const CharText& w : words) writer.AddIndexWord(w, id);
         }
-        auto stats = writer.Write(opt_.OutDir, "TOPONYMS");
-        Say("TOPONYMS: " + std::to_string(stats.Entries) + " place names, " + std::to_string(stats.IndexWords) +
-            " names");
+        auto stats = writer.Write(opt_.OutDir, wendra::kPlaceNameBase);
+        Say(std::string(wendra::kPlaceNameBase) + ": " + std::to_string(stats.Entries) + " place names, " +
+            std::to_string(stats.IndexWords) + " names");
     }
 
     void WriteLanguage(const LanguageTarget& target) {
@@ -440,7 +443,7 @@ private:
         fileOptions.Transcriptions = transcribed;
         auto stats = writer.Write(opt_.OutDir, target.FileBase, fileOptions);
 
-        NewDatabase out(opt_.OutDir + target.FileBase + ".MDB");
+        NewDatabase out(opt_.OutDir + target.FileBase + wendra::kDatabaseExt);
         Database& db = out.Db;
         wendra::Transaction tx(db);
         db.CreateTable(target.FileBase,

@@ -4,6 +4,8 @@
 
 #include "mkdata/steps.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
+#include "script/scripts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -188,11 +190,11 @@ wendra::GlyphRecord Place(const Bitmap& b, int dx, int dy, bool spacing) {
 
 const char* AccentFileName(char f) {
     switch (f) {
-    case 'L': return "LATINS.DIA";
-    case 'C': return "CYRILLIC.DIA";
-    case 'G': return "GREEKS.DIA";
-    case 'I': return "IRISHS.DIA";
-    case 'P': return "PHONETIC.DIA";
+    case 'L': return wendra::kAccentTableFiles[wendra::kScriptLatin];
+    case 'C': return wendra::kAccentTableFiles[wendra::kScriptCyrillic];
+    case 'G': return wendra::kAccentTableFiles[wendra::kScriptGreek];
+    case 'I': return wendra::kAccentTableFiles[wendra::kScriptIrish];
+    case 'P': return wendra::kAccentTableFiles[wendra::kScriptPhonetic];
     default: return nullptr;
     }
 }
@@ -410,21 +412,21 @@ std::map<std::string, std::string> AccentTableTexts(const std::vector<CharEntry>
 }
 
 void BuildCharacterTables(const Context& ctx) {
-    const std::string tablePath = ctx.SourceDir + "chars/chars.txt";
+    const std::string tablePath = ctx.SourceDir + wendra::kCharTableSourceFile;
     if (!wendra::IsRegularFile(tablePath)) throw MkdataError("missing character table " + tablePath);
     auto entries = ParseCharTable(wendra::ReadTextFile(tablePath), tablePath);
     auto wanted = CodePointsOf(entries);
 
-    const std::string unicodeData = "/usr/share/unicode/UnicodeData.txt";
-    const std::string unifontHex = "/usr/share/unifont/unifont.hex";
+    const std::string unicodeData = kUnicodeDataFile;
+    const std::string unifontHex = kUnifontHexFile;
     for (const auto& p : {unicodeData, unifontHex})
         if (!wendra::IsRegularFile(p)) throw MkdataError("missing " + p + " (install unicode-data and unifont)");
     auto names = ParseUnicodeData(wendra::ReadTextFile(unicodeData), wanted);
     auto font = ParseUnifontHex(wendra::ReadTextFile(unifontHex), wanted);
 
-    wendra::WriteFileAtomically(ctx.OutDir + "ALLCHAR.GEG", MasterListText(entries, names));
+    wendra::WriteFileAtomically(ctx.OutDir + wendra::kMasterListFile, MasterListText(entries, names));
     auto bytes = FontBytes(entries, font, names);
-    wendra::WriteFileAtomically(ctx.OutDir + "UTEXT.TEK", bytes.data(), bytes.size());
+    wendra::WriteFileAtomically(ctx.OutDir + wendra::kGlyphFontFile, bytes.data(), bytes.size());
     for (const auto& [file, text] : AccentTableTexts(entries)) wendra::WriteFileAtomically(ctx.OutDir + file, text);
     if (ctx.Verbose)
         std::fprintf(stderr, "mkdata: %zu characters, %zu glyph records\n", entries.size(),

@@ -13,6 +13,7 @@
 #include "mkdata/steps.h"
 
 #include "platform/files.h"
+#include "platform/installation_files.h"
 
 #include <cstdio>
 #include <future>
@@ -76,17 +77,17 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         std::fprintf(stderr, "mkdata: warning: %s\n", line.c_str());
     };
 
-    std::vector<Language> languages = ReadLanguageSource(ctx.SourceDir + "languages.txt");
+    std::vector<Language> languages = ReadLanguageSource(ctx.SourceDir + wendra::kLanguageSourceFile);
 
     // Every source at once; lt-print runs in its own process.
     auto curated = std::async(std::launch::async, [&] {
         Lexicon lex;
-        ReadLexiconFolder(ctx.SourceDir + "lexicon", lex);
+        ReadLexiconFolder(ctx.SourceDir + wendra::kLexiconSourceDir, lex);
         return lex;
     });
     auto charMap = std::async(std::launch::async, [&] {
-        CharMap map = CharMap::Load(ctx.SourceDir + "chars/chars.txt");
-        const std::string unicodeData = "/usr/share/unicode/UnicodeData.txt";
+        CharMap map = CharMap::Load(ctx.SourceDir + wendra::kCharTableSourceFile);
+        const std::string unicodeData = kUnicodeDataFile;
         if (wendra::IsRegularFile(unicodeData)) map.AddIsolatedForms(wendra::ReadTextFile(unicodeData));
         return map;
     });

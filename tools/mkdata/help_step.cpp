@@ -5,6 +5,7 @@
 #include "mkdata/steps.h"
 
 #include "platform/files.h"
+#include "platform/installation_files.h"
 
 #include <string_view>
 
@@ -52,11 +53,11 @@ std::string SpliceHelpIncludes(const std::string& text, const std::string& baseD
 }
 
 void BuildHelp(const Context& ctx) {
-    std::string src = ctx.SourceDir + "help/wendra-help.html";
+    std::string src = ctx.SourceDir + wendra::kHelpSourceFile;
     if (!wendra::IsRegularFile(src)) return;
     // Fragments are named relative to the source tree, the folder above the installation.
     std::string tree = ctx.SourceDir + "../";
-    wendra::WriteFileAtomically(ctx.OutDir + "WENDRA.HLP", SpliceHelpIncludes(wendra::ReadTextFile(src), tree));
+    wendra::WriteFileAtomically(ctx.OutDir + wendra::kHelpFile, SpliceHelpIncludes(wendra::ReadTextFile(src), tree));
 }
 
 } // namespace mkdata

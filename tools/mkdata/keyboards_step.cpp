@@ -21,6 +21,7 @@
 
 #include "data/languages.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/items.h"
 #include "script/char_num.h"
 #include "script/key_codes.h"
@@ -63,7 +64,7 @@ std::map<int, CharRecord> ReadCharList(const std::string& path) {
 // Isolated presentation forms by their basic Arabic letter, from UnicodeData.txt.
 std::map<char32_t, char32_t> ReadIsolatedForms() {
     std::map<char32_t, char32_t> out;
-    std::ifstream in("/usr/share/unicode/UnicodeData.txt");
+    std::ifstream in(kUnicodeDataFile);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f;
@@ -261,20 +262,20 @@ std::string MapText(const Layout& layout, const std::map<int, CharRecord>& chars
 } // namespace
 
 void BuildKeyboards(const Context& ctx) {
-    std::string dir = ctx.SourceDir + "keyboards/";
+    std::string dir = ctx.SourceDir + wendra::kKeyboardSourceDir;
     if (!wendra::IsDirectory(dir)) return;
-    std::string charList = ctx.OutDir + "ALLCHAR.GEG";
+    std::string charList = ctx.OutDir + wendra::kMasterListFile;
     if (!wendra::IsRegularFile(charList)) {
         std::fprintf(stderr, "mkdata: no %s yet; keyboard maps not built\n", charList.c_str());
         return;
     }
     std::map<int, CharRecord> chars = ReadCharList(charList);
-    std::string font = wendra::IsRegularFile(ctx.OutDir + "UTEXT.TEK") ? wendra::ReadTextFile(ctx.OutDir + "UTEXT.TEK")
-                                                                       : std::string();
+    const std::string fontPath = ctx.OutDir + wendra::kGlyphFontFile;
+    std::string font = wendra::IsRegularFile(fontPath) ? wendra::ReadTextFile(fontPath) : std::string();
     Resolver resolver(chars);
     std::vector<std::string> sources;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".txt") sources.push_back(entry.path().string());
+        if (entry.path().extension() == wendra::kKeyboardSourceExt) sources.push_back(entry.path().string());
     std::sort(sources.begin(), sources.end());
     for (const std::string& src : sources) {
         Layout layout = ReadLayout(src, chars, resolver);

@@ -6,6 +6,7 @@
 #include "mkdata/steps.h"
 
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/items.h"
 
 #include <filesystem>
@@ -36,16 +37,16 @@ std::vector<Language> ReadLanguageSource(const std::string& path) {
 }
 
 void BuildLanguages(const Context& ctx) {
-    auto languages = ReadLanguageSource(ctx.SourceDir + "languages.txt");
+    auto languages = ReadLanguageSource(ctx.SourceDir + wendra::kLanguageSourceFile);
     wendra::ItemWriter w;
     w.Number(static_cast<long>(languages.size())).EndLine();
     for (const auto& l : languages) w.String(l.Name).String(l.Code).String(l.Base).EndLine();
-    wendra::WriteFileAtomically(ctx.OutDir + "VORTARO.GEG", w.Text());
+    wendra::WriteFileAtomically(ctx.OutDir + wendra::kLanguageListFile, w.Text());
 
     for (const auto& l : languages) {
-        std::string src = ctx.SourceDir + "notes/" + l.Base + ".INF";
+        std::string src = ctx.SourceDir + wendra::kNotesSourceDir + l.Base + wendra::kNotesExt;
         if (!wendra::IsRegularFile(src)) throw MkdataError("missing notes file " + src);
-        wendra::WriteFileAtomically(ctx.OutDir + l.Base + ".INF", wendra::ReadTextFile(src));
+        wendra::WriteFileAtomically(ctx.OutDir + l.Base + wendra::kNotesExt, wendra::ReadTextFile(src));
     }
 }
 

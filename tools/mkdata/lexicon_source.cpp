@@ -3,7 +3,9 @@
 #include "mkdata/steps.h"
 #include "mkdata/utf8.h"
 
+#include "data/esperanto_db.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +14,8 @@
 #include <set>
 
 namespace mkdata {
+
+namespace names = wendra::db; // the shared table, field and index names
 
 namespace {
 
@@ -24,16 +28,20 @@ struct TableSchema {
 
 const std::vector<TableSchema>& Schemas() {
     static const std::vector<TableSchema> kSchemas = {
-        {"IrregularNouns", {"KeyNo", "Meervoud", "Verkleinvorm"}, true},
-        {"StrongVerbs", {"KeyNo", "SPresentForm", "PPresentForm", "SPastForm", "PPastForm", "PastParticiple"}, true},
-        {"AuxiliaryVerbs",
-         {"KeyNo", "Infinitief", "Subjunctief", "PresentParticiple", "PastParticiple", "Imperatief1", "Imperatief2",
-          "STTIkVorm", "STTJijVorm", "STTGijVorm", "STTHijVorm", "PTTVorm", "SVTVorm", "SVTGijVorm", "PVTVorm"},
+        {names::kIrregularNouns, {names::kKeyNo, names::kMeervoud, names::kVerkleinvorm}, true},
+        {names::kStrongVerbs,
+         {names::kKeyNo, names::kSPresentForm, names::kPPresentForm, names::kSPastForm, names::kPPastForm,
+          names::kPastParticiple},
          true},
-        {"Prefixes", {"Prefix"}, false},
-        {"IrregVerbs",
-         {"KeyNo", "SingPresent", "2ndSingPresent", "3rdSingPresent", "3rdSingPresent2", "1stSingPast", "2ndSingPast",
-          "SingPast", "PresentPart", "PastPart"},
+        {names::kAuxiliaryVerbs,
+         {names::kKeyNo, names::kInfinitief, names::kSubjunctief, names::kPresentParticiple, names::kPastParticiple,
+          names::kImperatief1, names::kImperatief2, names::kSTTIkVorm, names::kSTTJijVorm, names::kSTTGijVorm,
+          names::kSTTHijVorm, names::kPTTVorm, names::kSVTVorm, names::kSVTGijVorm, names::kPVTVorm},
+         true},
+        {names::kPrefixes, {names::kPrefix}, false},
+        {names::kIrregVerbs,
+         {names::kKeyNo, names::kSingPresent, names::k2ndSingPresent, names::k3rdSingPresent, names::k3rdSingPresent2,
+          names::k1stSingPast, names::k2ndSingPast, names::kSingPast, names::kPresentPart, names::kPastPart},
          true},
     };
     return kSchemas;
@@ -353,17 +361,17 @@ private:
             if (t.Opm.empty()) Fail("empty remark \"()\"");
         }
         for (const auto& [name, value] : ParseFields(parts.Braces)) {
-            if (EqualsIgnoringCase(name, "Type")) {
+            if (EqualsIgnoringCase(name, names::kType)) {
                 t.Type = ParseInteger(name, value);
-            } else if (EqualsIgnoringCase(name, "KeyNo")) {
+            } else if (EqualsIgnoringCase(name, names::kKeyNo)) {
                 t.KeyNo = ParseInteger(name, value);
-            } else if (EqualsIgnoringCase(name, "GType")) {
+            } else if (EqualsIgnoringCase(name, names::kGType)) {
                 if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0])))
                     Fail("field \"GType\" needs one letter, not \"" + value + "\"");
                 t.GType = value;
-            } else if (EqualsIgnoringCase(name, "Omschr")) {
+            } else if (EqualsIgnoringCase(name, names::kOmschr)) {
                 t.Omschr = value;
-            } else if (EqualsIgnoringCase(name, "Opm")) {
+            } else if (EqualsIgnoringCase(name, names::kOpm)) {
                 if (parts.HasParens) Fail("a remark is given both as \"(...)\" and as Opm");
                 t.Opm = value;
             } else {
@@ -382,9 +390,9 @@ private:
         if (e.Place.Line > 0 && e.Place.File == file_) Fail("\"" + parts.Word + "\" is described twice");
         e.Place = Here();
         for (const auto& [name, value] : fields) {
-            if (EqualsIgnoringCase(name, "Type")) e.Type = ParseInteger(name, value);
-            else if (EqualsIgnoringCase(name, "SubType")) e.SubType = ParseInteger(name, value);
-            else if (EqualsIgnoringCase(name, "Descr")) e.Descr = value;
+            if (EqualsIgnoringCase(name, names::kType)) e.Type = ParseInteger(name, value);
+            else if (EqualsIgnoringCase(name, names::kSubType)) e.SubType = ParseInteger(name, value);
+            else if (EqualsIgnoringCase(name, names::kDescr)) e.Descr = value;
             else Fail("unknown field \"" + name + "\" (an Esperanto entry has Type, SubType and Descr)");
         }
     }
@@ -405,13 +413,13 @@ private:
             for (const char* f : schema->Fields)
                 if (EqualsIgnoringCase(f, name)) field = f;
             if (!field) Fail("table " + row.Table + " has no field \"" + name + "\"");
-            if (std::string(field) == "KeyNo") ParseInteger(name, value);
+            if (std::string(field) == names::kKeyNo) ParseInteger(name, value);
             row.Fields.emplace_back(field, value);
         }
         if (row.Fields.empty()) Fail("@row " + row.Table + " without fields");
         if (schema->Keyed) {
             auto key = std::find_if(row.Fields.begin(), row.Fields.end(),
-                                    [](const auto& f) { return f.first == "KeyNo"; });
+                                    [](const auto& f) { return f.first == names::kKeyNo; });
             if (key == row.Fields.end()) Fail("a row of " + row.Table + " needs KeyNo");
             std::string id = row.Table + "/" + key->second;
             if (!keys_.insert(id).second) Fail("KeyNo " + key->second + " of " + row.Table + " is used twice");
@@ -472,7 +480,7 @@ void ReadLexiconFolder(const std::string& dir, Lexicon& into) {
     if (!std::filesystem::is_directory(dir, ec)) return;
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".lex") files.push_back(e.path());
+        if (e.is_regular_file() && e.path().extension() == wendra::kLexiconSourceExt) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files)
         ParseLexiconSource(wendra::ReadTextFile(f.string()), f.filename().string(), into);

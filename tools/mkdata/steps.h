@@ -8,6 +8,10 @@
 
 namespace mkdata {
 
+// Packaged sources that the steps read from the system (Debian unicode-data and unifont).
+inline constexpr const char* kUnicodeDataFile = "/usr/share/unicode/UnicodeData.txt";
+inline constexpr const char* kUnifontHexFile = "/usr/share/unifont/unifont.hex";
+
 struct Context {
     std::string SourceDir; // ends with '/'
     std::string OutDir;    // ends with '/'

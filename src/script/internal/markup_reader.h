@@ -15,7 +15,7 @@ class MarkupReader {
 public:
     struct Item {
         CharNum Char = kCharNotFound; // kCharNotFound when the markup character gives no character
-        int Sign = 1;                 // -1 inside a marked run
+        bool Marked = false;          // inside a marked run
     };
 
     explicit MarkupReader(int script) : script_(script) {}
@@ -26,7 +26,7 @@ public:
 
 private:
     int script_;
-    int sign_ = 1;
+    bool marked_ = false;
     int accentKind_ = 0;
     bool escape_ = false;
     bool literal_ = false;
