@@ -52,7 +52,7 @@ void Prefetch(const ByteFile& file, std::int64_t pos) {
 
 void SetCount(ResultList& results, int count) {
     results.ResultCount = count;
-    results.ResultRecords[1] = count < 0 ? -1 : count;
+    results.ResultRecords[1] = count < 0 ? ResultList::kNotFound : count;
 }
 
 void SetHeadword(ResultList& r, int k, CharText headword) {
@@ -139,7 +139,7 @@ void ReadIndexedEntries(const LanguageFiles& files, ResultList& r, std::span<con
     const bool open = files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && (files.VO2 || !withTranslations);
     std::int64_t found = open ? BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word)) : 0;
     if (found == 0) {
-        SetCount(r, -1);
+        SetCount(r, ResultList::kNotFound);
         return;
     }
     IndexRecord index = ReadIndexRecord(*files.ES0, found);
@@ -188,7 +188,7 @@ void RemoveResults(ResultList& r, const std::array<bool, kMaxResults + 1>& rejec
         r.HeadwordLengths[k] = r.TranslationLengths[k] = 0;
         r.ResultRecords[k + 1] = 0;
     }
-    SetCount(r, kept == 0 ? -1 : kept);
+    SetCount(r, kept == 0 ? ResultList::kNotFound : kept);
 }
 
 // Searches an Esperanto headword in the target .VO0; 0 when it is not there.
@@ -239,13 +239,13 @@ void ReadTargetText(const DataState& data, DictionarySet& set, std::int64_t p, i
 } // namespace
 
 void ResultList::Clear() {
-    ResultCount = -1;
+    ResultCount = kNotFound;
     for (auto& h : ResultHeadwords) h.clear();
     for (auto& t : ResultTranslations) t.clear();
     HeadwordLengths.fill(0);
     TranslationLengths.fill(0);
     ResultRecords.fill(0);
-    ResultRecords[1] = -1;
+    ResultRecords[1] = kNotFound;
 }
 
 void DictionarySet::Close() {

@@ -30,6 +30,7 @@ inline constexpr CharNum kFirstHomonymDigit = 101; // shown as 1
 inline constexpr CharNum kLastHomonymDigit = 109;  // shown as 9
 
 enum LookupModeValue : int {
+    kLookupModeNone = 0, // no dictionary set opened yet
     kLookupFromEsperanto = 1,
     kLookupIntoEsperanto = 2, // target Esperanto, or source and target the same language
     kLookupBetweenLanguages = 3,
@@ -37,7 +38,7 @@ enum LookupModeValue : int {
 
 // The run-wide lookup flags (DataState::Lookup).
 struct LookupFlags {
-    int LookupMode = 0;
+    LookupModeValue LookupMode = kLookupModeNone;
     bool IntoEsperanto = false;
     bool TranscriptionOpen = false;
     // Set while a word list is exported or a practice session runs: no ambiguity filter and
@@ -48,7 +49,7 @@ struct LookupFlags {
     bool TargetUserDictOpen = false;
     bool UitvLatijns = false;  // Latin output script chosen in the dictionary window
     bool UitvPhonetic = false; // phonetic output script chosen
-    // The place-name set was found empty; later place-name lookups return -1 at once.
+    // The place-name set was found empty; later place-name lookups find nothing (kNotFound) at once.
     bool PlaceNamesEmpty = false;
     bool EsperantoPlaceNamesEmpty = false;
     // Set by an "OpenDict" command: the dictionary window looks up the word on the clipboard
@@ -63,10 +64,14 @@ struct LanguageFiles {
 };
 
 // The result arrays of one lookup. Results are numbered from 1; lengths are in bytes (two per
-// character). ResultRecords[1] is the count (-1 when nothing was found), ResultRecords[k + 1]
+// character). ResultRecords[1] is the count (kNotFound when nothing was found), ResultRecords[k + 1]
 // the .VO0 record number of result k where the read routine sets it.
 struct ResultList {
-    int ResultCount = -1;
+    // The special values of ResultCount (and of the count in ResultRecords[1]).
+    static constexpr int kNotFound = -1;       // nothing found; also the count of a cleared list
+    static constexpr int kNoPatternMatch = -2; // the pattern search found no word
+
+    int ResultCount = kNotFound;
     std::array<CharText, kMaxResults + 1> ResultHeadwords{};
     std::array<int, kMaxResults + 1> HeadwordLengths{};
     std::array<CharText, kMaxResults + 1> ResultTranslations{};
@@ -74,7 +79,7 @@ struct ResultList {
     std::array<std::int32_t, kMaxResults + 2> ResultRecords{};
 
     void Clear();
-    // Count as a number of stored results (-1 counts as 0).
+    // Count as a number of stored results (kNotFound and kNoPatternMatch count as 0).
     int Stored() const { return ResultCount < 0 ? 0 : ResultCount; }
 };
 

@@ -44,6 +44,19 @@ struct ResultSlot {
     bool Excluded = false;
 };
 
+// Where a point of the result page falls (DictWin::HitTestResultPage): the headword line or
+// the translation line of a result slot, and on it the headword or the translation that has an
+// entry. Each slot has two lines of hit area, beginning ten pixels above the line's pen.
+struct PageHit {
+    enum class Line { None, Headword, Translation };
+    Line What = Line::None;
+    int Slot = 0;            // the result slot, 1..3 (Slots[Slot]); 0 with Line::None
+    int YInLine = 0;         // twips below the top of the line's hit area
+    int LineHeight = 0;      // twips, the height of a line's hit area
+    bool OnHeadword = false; // on the headword of an entry (the hand shows there)
+    int Translation = 0;     // on a translation line: the translation with an entry under x (1..15), or 0
+};
+
 class DictWin : public Window {
 public:
     explicit DictWin(DataState& data);
@@ -137,13 +150,21 @@ public:
 
     // The result page.
     void DrawResultPage(bool nextPage);
+    // What the point (x, y), in twips of the result page, falls on.
+    PageHit HitTestResultPage(int x, int y) const;
+    // The pointer moved to (x, y) twips on the result page: the hand over a headword or a
+    // translation with an entry, and the remark of a translation.
+    void ResultPageMoved(int x, int y);
+    // A press of the left button at (x, y) twips on the result page: opens the entry of the
+    // headword or of the translation there.
+    void ResultPagePressed(int x, int y);
+    // A press on the headword line of page line i (0..2).
     void SelectHeadword(int i);
-    // A press of the left button at (x, y) twips on translation line i (0..2).
+    // A press of the left button at x twips on translation line i (0..2).
     void SelectTranslation(int i, int x);
+    // The pointer at x twips, y twips below the top of the hit area of translation line i.
     void ShowRemark(int i, int x, int y);
     void HideRemark();
-    // The pointer over a headword line's hit area (true when the hand shows).
-    bool HandOverHeadword(int i, int x, int yInArea, int areaHeight);
 
     // "&Paste": types the clipboard word into the input field.
     void PasteWord();
@@ -154,9 +175,48 @@ public:
     void TypeCharacters(const CharText& chars);
 
 private:
+    // The typed word as the lookup sees it: its characters, its letters and where the pen
+    // stood after it.
+    struct TypedInput {
+        CharText Chars;
+        std::string Letters;
+        double PenX = 0;
+    };
+
     void ClearField();
     void ResetPage();
     void ShowMessage(const std::string& text);
+
+    // The lookup (lookup.cpp).
+    void ApplyStandardSpelling(const std::string& key, TypedInput& typed);
+    void MarkInputEntry(const TypedInput& typed);
+    CharText SearchedWord() const;
+    void SearchEsperantoWord(const CharText& word);
+    int CountEsperantoTranslations(const CharText& word);
+    int AddTargetUserDictTranslation(const CharText& word, int count);
+    int AddNumberedHomonyms(const CharText& word, int count);
+    int RetryEsperantoWord(const CharText& word);
+    bool StartBaseFormRetry(const CharText& word);
+    void SearchNationalWord(const CharText& word, LookupModeValue mode);
+    void SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict);
+    void RetryWithOtherCase(const CharText& word, LookupModeValue mode);
+    void ShowSearchOutcome();
+
+    // The result page (result_page.cpp).
+    void StartResultPage(bool nextPage);
+    void DrawResultSlot(ResultSlot& slot, int result);
+    bool PageEndsAfter(int result, int count);
+    void FinishResultPage();
+    void DrawHeadword(ResultSlot& slot, const CharText& headword);
+    void UnderlineHeadword(ResultSlot& slot);
+    void DrawTranslationLine(ResultSlot& slot, const CharText& translations);
+    void DrawTranslationChar(ResultSlot& slot, std::size_t i);
+    void MarkTranslationEntries(ResultSlot& slot);
+    void MarkTranslation(ResultSlot& slot, int t, int y);
+    void DrawRemarkMark(int x);
+    // Off the translation lines no remark shows, and the hand only over a headword's entry.
+    void PointOffTranslations(const PageHit& hit);
+
     DataState& data_;
 };
 

@@ -8,21 +8,28 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
-
-#include <array>
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
 #include "script/text_field.h"
 
+#include <algorithm>
+#include <array>
+
 namespace wendra {
 
 using lookup_internal::LettersOf;
-using lookup_internal::NumbersOfEsperantoCode;
 using lookup_internal::NumbersOfLetters;
 
 namespace {
 
 constexpr int kInputPenX = 100;
+constexpr int kInputPenY = 220;
+// A word of mode 1 and its numbered homonyms fill at most nine lines.
+constexpr int kMaxHomonymLines = 9;
+
+constexpr const char* kMsgCannotTranslate = "Unable to translate this word into the destination language.";
+constexpr const char* kMsgNoPatternMatch = "There were no words found with this pattern.";
+constexpr const char* kMsgNoTranslations = "No translations found.";
 
 // The smallest number whose Cyrillic display code is c, or 41 ("?").
 CharNum CyrillicCodeToNumber(unsigned char c) {
@@ -37,7 +44,24 @@ CharNum CyrillicCodeToNumber(unsigned char c) {
     }();
     return table[c] == 0 ? kCharQuestionMark : table[c];
 }
-constexpr int kInputPenY = 220;
+
+// The characters of a standard spelling as the AltSpellings table stores it: letters, or for
+// a Cyrillic input script display codes, or Japanese letters.
+CharText StandardSpellingChars(const std::string& standard, const std::string& sourceCode, int script) {
+    CharText chars;
+    for (unsigned char c : standard) {
+        if (sourceCode == "ES") {
+            chars.push_back(LetterToNumber(c));
+        } else if (script == kScriptCyrillic) {
+            chars.push_back(CyrillicCodeToNumber(c));
+        } else if (sourceCode == "JA") {
+            chars.push_back(JapaneseLetterToNumber(c));
+        } else {
+            chars.push_back(LetterToNumber(c));
+        }
+    }
+    return chars;
+}
 
 // The typed word's characters (1 .. CharCount).
 CharText TypedWord(const TextField& f) {
@@ -53,75 +77,69 @@ void DictWin::LookUpWord() {
     TextField& f = p.Script.Field;
     Searched = true;
     f.InputFull = false;
-    double penX = f.PenX;
+    const double penX = f.PenX;
     DrawCaret(p.Script, kErase, VTaalInv.Pic, kSideLeftToRight);
 
     SearchChars.assign(1, kNoChar);
     for (int i = 1; i <= f.CharCount; ++i) SearchChars.push_back(f.CharAt(i));
     SearchLength = f.CharCount;
 
-    // Standard spelling.
-    CharText typed = TypedWord(f);
-    std::string key = NumbersToText(typed, p.Script.CurrentScript);
-    std::string letters = LettersOf(typed);
+    TypedInput typed{TypedWord(f), {}, penX};
+    typed.Letters = LettersOf(typed.Chars);
+    const std::string key = NumbersToText(typed.Chars, p.Script.CurrentScript);
     try {
-        if (Tables.AltSpellings.IsOpen() && !key.empty()) {
-            Tables.AltSpellings.Seek("=", FieldValue(key));
-            if (!Tables.AltSpellings.NoMatch()) {
-                std::string standard = Tables.AltSpellings.Field("StandaardSpelling").Text();
-                CharText chars;
-                for (unsigned char c : standard) {
-                    if (p.S.SourceCode == "ES") {
-                        chars.push_back(LetterToNumber(c));
-                    } else if (p.Script.CurrentScript == kScriptCyrillic) {
-                        chars.push_back(CyrillicCodeToNumber(c));
-                    } else if (p.S.SourceCode == "JA") {
-                        chars.push_back(JapaneseLetterToNumber(c));
-                    } else {
-                        chars.push_back(LetterToNumber(c));
-                    }
-                }
-                VTaalInv.Pic.Clear();
-                f.CharCount = 0;
-                f.PenX = kInputPenX;
-                f.PenY = kInputPenY;
-                TypeCharacters(chars);
-                penX = f.PenX;
-                typed = TypedWord(f);
-                letters = LettersOf(typed);
-                SearchChars.assign(1, kNoChar);
-                SearchChars.insert(SearchChars.end(), typed.begin(), typed.end());
-                SearchLength = f.CharCount;
-            }
-        }
-
-        // The Esperanto table, for an Esperanto source.
-        InputEntryNumber = 0;
-        if (p.S.SourceCode == "ES" && SeekEsperantoEntry(Tables.EspTable, letters)) {
-            InputEntryNumber = Tables.EspTable.Field("Nummer").AsLong();
-            int px = p.S.PixelSize > 0 ? p.S.PixelSize : 15;
-            int x1 = kInputPenX / px;
-            int x2 = static_cast<int>((penX + 50) / px);
-            int y = kInputPenY / px;
-            Rgb magenta = PaletteColour(13);
-            if (!Tables.EspTable.Field("Descr").IsNull()) VTaalInv.Pic.Line(x1, y + 23, x2, y + 23, magenta);
-            VTaalInv.Pic.Line(x1, y + 26, x2, y + 26, magenta);
-            InputFound = true;
-            Slots[0].EspWord = typed;
-            Slots[0].HeadwordLetters = letters;
-            Slots[0].EspEntryNumber = InputEntryNumber;
-        }
+        ApplyStandardSpelling(key, typed);
+        MarkInputEntry(typed);
     } catch (const WendraError& e) {
         if (e.Number() != kErrMissingField) throw;
     }
 
     SearchWord();
 
-    if (Set.Results.ResultRecords[1] != -1 && PracticeOpen) {
+    if (Set.Results.ResultRecords[1] != ResultList::kNotFound && PracticeOpen) {
         AddWord.Enabled = true;
         if (PracticeCount > 0) DelWord.Enabled = true;
     }
     SetFocus(DictFocus::NewWord);
+}
+
+void DictWin::ApplyStandardSpelling(const std::string& key, TypedInput& typed) {
+    DataState& p = data_;
+    TextField& f = p.Script.Field;
+    if (!Tables.AltSpellings.IsOpen() || key.empty()) return;
+    Tables.AltSpellings.Seek("=", FieldValue(key));
+    if (Tables.AltSpellings.NoMatch()) return;
+    const std::string standard = Tables.AltSpellings.Field(db::kStandaardSpelling).Text();
+    const CharText chars = StandardSpellingChars(standard, p.S.SourceCode, p.Script.CurrentScript);
+    VTaalInv.Pic.Clear();
+    f.CharCount = 0;
+    f.PenX = kInputPenX;
+    f.PenY = kInputPenY;
+    TypeCharacters(chars);
+    typed.PenX = f.PenX;
+    typed.Chars = TypedWord(f);
+    typed.Letters = LettersOf(typed.Chars);
+    SearchChars.assign(1, kNoChar);
+    SearchChars.insert(SearchChars.end(), typed.Chars.begin(), typed.Chars.end());
+    SearchLength = f.CharCount;
+}
+
+void DictWin::MarkInputEntry(const TypedInput& typed) {
+    DataState& p = data_;
+    InputEntryNumber = 0;
+    if (p.S.SourceCode != "ES" || !SeekEsperantoEntry(Tables.EspTable, typed.Letters)) return;
+    InputEntryNumber = Tables.EspTable.Field(db::kNummer).AsLong();
+    const int px = p.S.PixelSize > 0 ? p.S.PixelSize : 15;
+    const int x1 = kInputPenX / px;
+    const int x2 = static_cast<int>((typed.PenX + 50) / px);
+    const int y = kInputPenY / px;
+    const Rgb magenta = PaletteColour(13);
+    if (!Tables.EspTable.Field(db::kDescr).IsNull()) VTaalInv.Pic.Line(x1, y + 23, x2, y + 23, magenta);
+    VTaalInv.Pic.Line(x1, y + 26, x2, y + 26, magenta);
+    InputFound = true;
+    Slots[0].EspWord = typed.Chars;
+    Slots[0].HeadwordLetters = typed.Letters;
+    Slots[0].EspEntryNumber = InputEntryNumber;
 }
 
 void DictWin::SearchWord() {
@@ -132,104 +150,138 @@ void DictWin::SearchWord() {
     BaseFormPending = false;
     ResultList& r = Set.Results;
     r.Clear();
-    r.ResultCount = -1;
+    r.ResultCount = ResultList::kNotFound;
+    const CharText word = SearchedWord();
+    if (word.empty()) {
+        ShowSearchOutcome();
+        return;
+    }
+    const LookupModeValue mode = p.Lookup.LookupMode;
+    if (mode == kLookupFromEsperanto) {
+        SearchEsperantoWord(word);
+        return;
+    }
+    SearchNationalWord(word, mode);
+    ShowSearchOutcome();
+}
+
+CharText DictWin::SearchedWord() const {
     CharText word(SearchChars.begin() + (SearchChars.empty() ? 0 : 1), SearchChars.end());
     word.resize(static_cast<std::size_t>(std::max(0, SearchLength)));
+    return word;
+}
 
-    auto finish = [&] {
-        if (r.ResultCount == -1) {
-            ShowMessage("Unable to translate this word into the destination language.");
-            return;
-        }
-        if (r.ResultCount == -2) {
-            ShowMessage("There were no words found with this pattern.");
-            return;
-        }
-        r.ResultRecords[1] = r.ResultCount < 0 ? -1 : r.ResultCount;
-        DrawResultPage(false);
-    };
-    if (word.empty()) {
-        finish();
+void DictWin::SearchEsperantoWord(const CharText& word) {
+    int count = CountEsperantoTranslations(word);
+    if (count == 0) count = RetryEsperantoWord(word);
+    if (count == 0) {
+        if (StartBaseFormRetry(word)) return;
+        ShowMessage(kMsgNoTranslations);
         return;
     }
+    Set.Results.ResultCount = count;
+    ShowSearchOutcome();
+}
 
-    const int mode = p.Lookup.LookupMode;
-    if (mode == kLookupFromEsperanto) {
-        const bool inFiles = LookupEsperantoWord(p, Set, word, 1);
-        const std::int64_t record = inFiles ? r.ResultRecords[2] : 0;
-        int count = inFiles ? 1 : 0;
-        if (p.Lookup.TargetUserDictOpen && Tables.TargetUserDict.IsOpen()) {
-            Tables.TargetUserDict.Seek("=", FieldValue(LettersOf(word)));
-            if (!Tables.TargetUserDict.NoMatch() && count < kMaxResults) {
-                ++count;
-                CharText line = NumbersOfLetters(Tables.TargetUserDict.Field("Vertaling").Text());
-                r.ResultTranslations[static_cast<std::size_t>(count)] = line;
-                r.TranslationLengths[static_cast<std::size_t>(count)] = static_cast<int>(line.size()) * 2;
-            }
-        }
-        if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word))) {
-            // Numbered homonyms: word1 .. word9; at most nine lines in all.
-            for (CharNum d = kFirstHomonymDigit; d <= kLastHomonymDigit && count < 9; ++d) {
-                CharText numbered = word;
-                numbered.push_back(d);
-                if (LookupEsperantoWord(p, Set, numbered, count + 1)) ++count;
-            }
-        }
-        if (count == 0) {
-            if (auto other = OtherCase(word[0])) {
-                CharText swapped = word;
-                swapped[0] = *other;
-                if (LookupEsperantoWord(p, Set, swapped, 1)) count = 1;
-            }
-        }
-        if (count == 0 && LookupEsperantoPlaceName(p, Set, word, 1)) count = 1;
-        if (count == 0) {
-            if (auto base = EsperantoBaseForm(word)) {
-                SearchChars.assign(1, kNoChar);
-                SearchChars.insert(SearchChars.end(), base->begin(), base->end());
-                BaseFormLength = static_cast<int>(base->size());
-                BaseFormPending = true;
-                return;
-            }
-            ShowMessage("No translations found.");
-            return;
-        }
-        r.ResultCount = count;
-        finish();
+int DictWin::CountEsperantoTranslations(const CharText& word) {
+    const bool inFiles = LookupEsperantoWord(data_, Set, word, 1);
+    const std::int64_t record = inFiles ? Set.Results.ResultRecords[2] : 0;
+    int count = AddTargetUserDictTranslation(word, inFiles ? 1 : 0);
+    if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word))) count = AddNumberedHomonyms(word, count);
+    return count;
+}
+
+int DictWin::AddTargetUserDictTranslation(const CharText& word, int count) {
+    if (!data_.Lookup.TargetUserDictOpen || !Tables.TargetUserDict.IsOpen()) return count;
+    Tables.TargetUserDict.Seek("=", FieldValue(LettersOf(word)));
+    if (Tables.TargetUserDict.NoMatch() || count >= kMaxResults) return count;
+    ++count;
+    CharText line = NumbersOfLetters(Tables.TargetUserDict.Field(db::kVertaling).Text());
+    ResultList& r = Set.Results;
+    r.ResultTranslations[static_cast<std::size_t>(count)] = line;
+    r.TranslationLengths[static_cast<std::size_t>(count)] = static_cast<int>(line.size()) * 2;
+    return count;
+}
+
+int DictWin::AddNumberedHomonyms(const CharText& word, int count) {
+    for (CharNum d = kFirstHomonymDigit; d <= kLastHomonymDigit && count < kMaxHomonymLines; ++d) {
+        CharText numbered = word;
+        numbered.push_back(d);
+        if (LookupEsperantoWord(data_, Set, numbered, count + 1)) ++count;
+    }
+    return count;
+}
+
+int DictWin::RetryEsperantoWord(const CharText& word) {
+    if (auto other = OtherCase(word[0])) {
+        CharText swapped = word;
+        swapped[0] = *other;
+        if (LookupEsperantoWord(data_, Set, swapped, 1)) return 1;
+    }
+    return LookupEsperantoPlaceName(data_, Set, word, 1) ? 1 : 0;
+}
+
+bool DictWin::StartBaseFormRetry(const CharText& word) {
+    auto base = EsperantoBaseForm(word);
+    if (!base) return false;
+    SearchChars.assign(1, kNoChar);
+    SearchChars.insert(SearchChars.end(), base->begin(), base->end());
+    BaseFormLength = static_cast<int>(base->size());
+    BaseFormPending = true;
+    return true;
+}
+
+void DictWin::SearchNationalWord(const CharText& word, LookupModeValue mode) {
+    SearchInMode(word, mode, true);
+    if (Set.Results.ResultCount == ResultList::kNotFound) RetryWithOtherCase(word, mode);
+}
+
+void DictWin::SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict) {
+    DataState& p = data_;
+    if (mode == kLookupIntoEsperanto) {
+        // Wildcards go to the pattern search once the program has it; until then the word is
+        // looked up as it stands.
+        LookupNationalWord(p, Set, word);
+        if (withUserDict && p.Lookup.SourceUserDictOpen) AddUserDictMatches(p, Set, word);
         return;
     }
-
-    auto searchMode = [&](const CharText& w, bool withUserDict) {
-        if (mode == kLookupIntoEsperanto) {
-            // Wildcards go to the pattern search once the program has it; until then the word
-            // is looked up as it stands.
-            LookupNationalWord(p, Set, w);
-            if (withUserDict && p.Lookup.SourceUserDictOpen) AddUserDictMatches(p, Set, w);
-        } else {
-            LookupViaEsperanto(p, Set, w);
-            for (int k = 1; k <= r.Stored(); ++k) {
-                const CharText& line = r.ResultTranslations[static_cast<std::size_t>(k)];
-                if (!line.empty() && line[0] == kCharQuestionMark)
-                    LookupEsperantoPlaceName(p, Set, r.ResultHeadwords[static_cast<std::size_t>(k)], k);
-            }
-        }
-    };
-    searchMode(word, true);
-    if (r.ResultCount == -1) {
-        if (auto other = OtherCase(word[0])) {
-            CharText swapped = word;
-            swapped[0] = *other;
-            SearchChars[1] = *other;
-            r.Clear();
-            r.ResultCount = -1;
-            searchMode(swapped, false);
-            if (r.ResultCount == -1 && mode == kLookupIntoEsperanto) {
-                SearchChars[1] = word[0];
-                LookupPlaceName(p, Set, word);
-            }
-        }
+    LookupViaEsperanto(p, Set, word);
+    ResultList& r = Set.Results;
+    for (int k = 1; k <= r.Stored(); ++k) {
+        const CharText& line = r.ResultTranslations[static_cast<std::size_t>(k)];
+        if (!line.empty() && line[0] == kCharQuestionMark)
+            LookupEsperantoPlaceName(p, Set, r.ResultHeadwords[static_cast<std::size_t>(k)], k);
     }
-    finish();
+}
+
+void DictWin::RetryWithOtherCase(const CharText& word, LookupModeValue mode) {
+    auto other = OtherCase(word[0]);
+    if (!other) return;
+    ResultList& r = Set.Results;
+    CharText swapped = word;
+    swapped[0] = *other;
+    SearchChars[1] = *other;
+    r.Clear();
+    r.ResultCount = ResultList::kNotFound;
+    SearchInMode(swapped, mode, false);
+    if (r.ResultCount == ResultList::kNotFound && mode == kLookupIntoEsperanto) {
+        SearchChars[1] = word[0];
+        LookupPlaceName(data_, Set, word);
+    }
+}
+
+void DictWin::ShowSearchOutcome() {
+    ResultList& r = Set.Results;
+    if (r.ResultCount == ResultList::kNotFound) {
+        ShowMessage(kMsgCannotTranslate);
+        return;
+    }
+    if (r.ResultCount == ResultList::kNoPatternMatch) {
+        ShowMessage(kMsgNoPatternMatch);
+        return;
+    }
+    r.ResultRecords[1] = r.ResultCount < 0 ? ResultList::kNotFound : r.ResultCount;
+    DrawResultPage(false);
 }
 
 void DictWin::ShowNextPage() { DrawResultPage(true); }

@@ -20,6 +20,9 @@ constexpr int kPageX = 100;
 constexpr int kPageY = 170;
 constexpr int kLinePitchPixels = 40;
 constexpr int kHitAreaPitch = 1200; // twips between the hit areas of two slots
+constexpr int kHeadwordColour = 12;        // light red
+constexpr int kHeadwordLineColour = 13;    // magenta: the headword has an entry (and a description)
+constexpr int kTranslationLineColour = 14; // yellow: the translation has an entry
 constexpr CharNum kSeparator = 40;
 constexpr CharNum kPhoneticSeparator = 708;
 
@@ -57,6 +60,15 @@ std::string TranslationLetters(const ResultSlot& slot, int t) {
     return word.substr(first, word.find_last_not_of(' ') - first + 1);
 }
 
+// The first translation (from 1) of a slot with an entry whose span holds x, or 0.
+int TranslationAt(const ResultSlot& slot, int x) {
+    for (int t = 1; t <= 15; ++t) {
+        auto ti = static_cast<std::size_t>(t);
+        if (slot.TransClickable[ti] && x >= slot.TransStart[ti] && x <= slot.TransEnd[ti]) return t;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::vector<CharText> SplitTranslations(const CharText& line) {
@@ -76,146 +88,237 @@ std::vector<CharText> SplitTranslations(const CharText& line) {
 }
 
 void DictWin::DrawResultPage(bool nextPage) {
-    DataState& p = data_;
-    TextField& f = p.Script.Field;
-    ResultList& r = Set.Results;
-    const int px = Px(p.S);
-    const int mode = p.Lookup.LookupMode;
-    Picture& page = NTaalDisp.Pic;
+    TextField& f = data_.Script.Field;
     FieldBusyScope busy(f);
+    StartResultPage(nextPage);
+    const int count = Set.Results.Stored();
+    for (int result = ShownCount + 1; result <= count; ++result) {
+        SlotCounter = SlotCounter % 3 + 1;
+        ResultSlot& slot = Slots[static_cast<std::size_t>(SlotCounter)];
+        slot = ResultSlot{};
+        DrawResultSlot(slot, result);
+        if (PageEndsAfter(result, count)) break;
+        f.PenY += kLinePitchPixels * Px(data_.S);
+        f.PenX = kPageX;
+        data_.Script.CurrentScript = SourceScript;
+    }
+    FinishResultPage();
+}
 
+void DictWin::StartResultPage(bool nextPage) {
     if (nextPage) {
         PageLines = 0;
         ++PageNumber;
-        page.Clear();
+        NTaalDisp.Pic.Clear();
         for (auto& box : Exclude) box.Visible = false;
     } else {
         ShownCount = 0;
         PageLines = 0;
         SlotCounter = 0;
     }
-    f.PenX = kPageX;
-    f.PenY = kPageY;
-    const int count = r.Stored();
-    for (int result = ShownCount + 1; result <= count; ++result) {
-        SlotCounter = SlotCounter % 3 + 1;
-        ResultSlot& slot = Slots[static_cast<std::size_t>(SlotCounter)];
-        slot = ResultSlot{};
-        const auto idx = static_cast<std::size_t>(result);
+    data_.Script.Field.PenX = kPageX;
+    data_.Script.Field.PenY = kPageY;
+}
 
-        // The headword line (modes 2 and 3).
-        if (mode != kLookupFromEsperanto) {
-            p.Script.CurrentScript = kScriptLatin;
-            f.TextColour = 12;
-            const CharText& head = r.ResultHeadwords[idx];
-            for (CharNum c : head) AppendChar(p.Script, c, page);
-            slot.EspWord = head;
-            slot.HeadwordLetters = LettersOf(head);
-            if (SeekEsperantoEntry(Tables.EspTable, slot.HeadwordLetters)) {
-                slot.HeadwordEnd = static_cast<int>(f.PenX) + 40;
-                int y = static_cast<int>(f.PenY) / px;
-                if (FieldPresent(Tables.EspTable, "Descr"))
-                    page.Line(kPageX / px, y + 23, slot.HeadwordEnd / px, y + 23, PaletteColour(13));
-                slot.EspEntryNumber = Tables.EspTable.Field("Nummer").AsLong();
-                page.Line(kPageX / px, y + 26, slot.HeadwordEnd / px, y + 26, PaletteColour(13));
-                slot.HeadwordClickable = true;
-            }
-            f.TextColour = 0;
-        } else if (SlotCounter == 1 && result == 1) {
-            slot.EspEntryNumber = InputEntryNumber;
-            slot.EspWord = Slots[0].EspWord;
-        }
-        f.PenY += kLinePitchPixels * px;
-
-        // The translation line.
-        int script = mode == kLookupIntoEsperanto ? SourceScript : TargetScript;
-        p.Script.CurrentScript = script;
-        bool rtl = script == kScriptHebrew || script == kScriptArabic;
-        f.PenX = rtl ? RightToLeftStart(p.Script, page) : kPageX;
-        f.CharCount = 0;
-        slot.TransCount = 1;
-        slot.TransStart[1] = static_cast<int>(f.PenX);
-        slot.TransLine = r.ResultTranslations[idx];
-        const CharText& line = slot.TransLine;
-        slot.LineLetters.assign(line.size(), ' ');
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            CharNum c = line[i];
-            if (c == kSeparator || c == kPhoneticSeparator) {
-                if (slot.EspEntryNumber != 0) {
-                    slot.LineLetters[i] = ';';
-                    if (slot.TransCount < 15) {
-                        slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX) - 60;
-                        ++slot.TransCount;
-                    }
-                }
-                AppendChar(p.Script, c, page);
-                AppendChar(p.Script, kCharBlank, page);
-                if (slot.EspEntryNumber != 0)
-                    slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
-                continue;
-            }
-            AppendChar(p.Script, c, page);
-            if (slot.EspEntryNumber != 0) {
-                std::string letter = LettersOf(CharText{c});
-                slot.LineLetters[i] = letter.empty() ? '?' : letter[0];
-            }
-        }
-        slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
-
-        // Underlines and remark marks of the translations with an entry.
-        if (Tables.TransTableOpen && slot.EspEntryNumber != 0) {
-            int y = static_cast<int>(f.PenY) / px;
-            for (int t = 1; t <= slot.TransCount; ++t) {
-                std::string word = TranslationLetters(slot, t);
-                if (word.empty() || !SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) continue;
-                auto ti = static_cast<std::size_t>(t);
-                if (FieldPresent(Tables.TransTable, "Omschr")) {
-                    page.Line(slot.TransStart[ti] / px, y + 23, slot.TransEnd[ti] / px, y + 23, PaletteColour(14));
-                    slot.TransClickable[ti] = true;
-                }
-                if (FieldPresent(Tables.TransTable, "Opm")) {
-                    double keepX = f.PenX, keepY = f.PenY;
-                    if (LoadGlyph(p.Script, kCharRemarkMark))
-                        DrawGlyph(p.Script, kDraw, slot.TransEnd[ti] - 50, keepY - 10.0 * px + px, page);
-                    f.PenX = keepX;
-                    f.PenY = keepY;
-                    slot.TransClickable[ti] = true;
-                }
-                if (FieldPresent(Tables.TransTable, "Type")) {
-                    page.Line(slot.TransStart[ti] / px, y + 26, slot.TransEnd[ti] / px, y + 26, PaletteColour(14));
-                    slot.TransClickable[ti] = true;
-                }
-            }
-        }
-
-        ++ShownCount;
-        ++PageLines;
-        if (PracticeOpen && !line.empty() && line[0] == kCharQuestionMark) {
-            slot.Excluded = true;
-            ExcludeFlags[idx] = true;
-        }
-        if (PageLines == 3 && result < count) {
-            NewVocPage.Enabled = true;
-            break;
-        }
-        if (result == count) {
-            SlotCounter = 0;
-            NewVocPage.Enabled = false;
-            Focus = DictFocus::NewWord;
-            break;
-        }
-        f.PenY += kLinePitchPixels * px;
-        f.PenX = kPageX;
-        p.Script.CurrentScript = SourceScript;
+void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
+    const ResultList& r = Set.Results;
+    const auto idx = static_cast<std::size_t>(result);
+    // The headword line (modes 2 and 3); in mode 1 the first slot stands for the typed word.
+    if (data_.Lookup.LookupMode != kLookupFromEsperanto) {
+        DrawHeadword(slot, r.ResultHeadwords[idx]);
+    } else if (SlotCounter == 1 && result == 1) {
+        slot.EspEntryNumber = InputEntryNumber;
+        slot.EspWord = Slots[0].EspWord;
     }
+    data_.Script.Field.PenY += kLinePitchPixels * Px(data_.S);
+    DrawTranslationLine(slot, r.ResultTranslations[idx]);
+    if (Tables.TransTableOpen && slot.EspEntryNumber != 0) MarkTranslationEntries(slot);
+    ++ShownCount;
+    ++PageLines;
+    if (PracticeOpen && !slot.TransLine.empty() && slot.TransLine[0] == kCharQuestionMark) {
+        slot.Excluded = true;
+        ExcludeFlags[idx] = true;
+    }
+}
+
+bool DictWin::PageEndsAfter(int result, int count) {
+    if (PageLines == 3 && result < count) {
+        NewVocPage.Enabled = true;
+        return true;
+    }
+    if (result == count) {
+        SlotCounter = 0;
+        NewVocPage.Enabled = false;
+        Focus = DictFocus::NewWord;
+        return true;
+    }
+    return false;
+}
+
+void DictWin::FinishResultPage() {
     if (PracticeOpen) {
         for (int i = 0; i < 3; ++i) {
             Exclude[static_cast<std::size_t>(i)].Visible = i < PageLines;
             Exclude[static_cast<std::size_t>(i)].Value = i < PageLines && Slots[static_cast<std::size_t>(i + 1)].Excluded;
         }
     }
-    p.Script.CurrentScript = SourceScript;
-    p.S.UI.SetPointer(Pointer::Normal);
+    data_.Script.CurrentScript = SourceScript;
+    data_.S.UI.SetPointer(Pointer::Normal);
+}
+
+void DictWin::DrawHeadword(ResultSlot& slot, const CharText& headword) {
+    DataState& p = data_;
+    p.Script.CurrentScript = kScriptLatin;
+    p.Script.Field.TextColour = kHeadwordColour;
+    for (CharNum c : headword) AppendChar(p.Script, c, NTaalDisp.Pic);
+    slot.EspWord = headword;
+    slot.HeadwordLetters = LettersOf(headword);
+    if (SeekEsperantoEntry(Tables.EspTable, slot.HeadwordLetters)) UnderlineHeadword(slot);
+    p.Script.Field.TextColour = 0;
+}
+
+void DictWin::UnderlineHeadword(ResultSlot& slot) {
+    const TextField& f = data_.Script.Field;
+    const int px = Px(data_.S);
+    Picture& page = NTaalDisp.Pic;
+    slot.HeadwordEnd = static_cast<int>(f.PenX) + 40;
+    const int y = static_cast<int>(f.PenY) / px;
+    if (FieldPresent(Tables.EspTable, db::kDescr))
+        page.Line(kPageX / px, y + 23, slot.HeadwordEnd / px, y + 23, PaletteColour(kHeadwordLineColour));
+    slot.EspEntryNumber = Tables.EspTable.Field(db::kNummer).AsLong();
+    page.Line(kPageX / px, y + 26, slot.HeadwordEnd / px, y + 26, PaletteColour(kHeadwordLineColour));
+    slot.HeadwordClickable = true;
+}
+
+void DictWin::DrawTranslationLine(ResultSlot& slot, const CharText& translations) {
+    DataState& p = data_;
+    TextField& f = p.Script.Field;
+    const int script = p.Lookup.LookupMode == kLookupIntoEsperanto ? SourceScript : TargetScript;
+    p.Script.CurrentScript = script;
+    const bool rtl = script == kScriptHebrew || script == kScriptArabic;
+    f.PenX = rtl ? RightToLeftStart(p.Script, NTaalDisp.Pic) : kPageX;
+    f.CharCount = 0;
+    slot.TransCount = 1;
+    slot.TransStart[1] = static_cast<int>(f.PenX);
+    slot.TransLine = translations;
+    slot.LineLetters.assign(slot.TransLine.size(), ' ');
+    for (std::size_t i = 0; i < slot.TransLine.size(); ++i) DrawTranslationChar(slot, i);
+    slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
+}
+
+void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
+    ScriptState& script = data_.Script;
+    const TextField& f = script.Field;
+    Picture& page = NTaalDisp.Pic;
+    const bool withEntry = slot.EspEntryNumber != 0;
+    const CharNum c = slot.TransLine[i];
+    if (c != kSeparator && c != kPhoneticSeparator) {
+        AppendChar(script, c, page);
+        if (withEntry) {
+            std::string letter = LettersOf(CharText{c});
+            slot.LineLetters[i] = letter.empty() ? '?' : letter[0];
+        }
+        return;
+    }
+    // A separator ends a translation: its end is kept, and the next one starts after a blank.
+    if (withEntry) {
+        slot.LineLetters[i] = ';';
+        if (slot.TransCount < 15) {
+            slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX) - 60;
+            ++slot.TransCount;
+        }
+    }
+    AppendChar(script, c, page);
+    AppendChar(script, kCharBlank, page);
+    if (withEntry) slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
+}
+
+void DictWin::MarkTranslationEntries(ResultSlot& slot) {
+    const int y = static_cast<int>(data_.Script.Field.PenY) / Px(data_.S);
+    for (int t = 1; t <= slot.TransCount; ++t) {
+        std::string word = TranslationLetters(slot, t);
+        if (word.empty() || !SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) continue;
+        MarkTranslation(slot, t, y);
+    }
+}
+
+void DictWin::MarkTranslation(ResultSlot& slot, int t, int y) {
+    const int px = Px(data_.S);
+    Picture& page = NTaalDisp.Pic;
+    const auto ti = static_cast<std::size_t>(t);
+    const Rgb colour = PaletteColour(kTranslationLineColour);
+    if (FieldPresent(Tables.TransTable, db::kOmschr)) {
+        page.Line(slot.TransStart[ti] / px, y + 23, slot.TransEnd[ti] / px, y + 23, colour);
+        slot.TransClickable[ti] = true;
+    }
+    if (FieldPresent(Tables.TransTable, db::kOpm)) {
+        DrawRemarkMark(slot.TransEnd[ti] - 50);
+        slot.TransClickable[ti] = true;
+    }
+    if (FieldPresent(Tables.TransTable, db::kType)) {
+        page.Line(slot.TransStart[ti] / px, y + 26, slot.TransEnd[ti] / px, y + 26, colour);
+        slot.TransClickable[ti] = true;
+    }
+}
+
+void DictWin::DrawRemarkMark(int x) {
+    TextField& f = data_.Script.Field;
+    const int px = Px(data_.S);
+    const double keepX = f.PenX, keepY = f.PenY;
+    if (LoadGlyph(data_.Script, kCharRemarkMark))
+        DrawGlyph(data_.Script, kDraw, x, keepY - 10.0 * px + px, NTaalDisp.Pic);
+    f.PenX = keepX;
+    f.PenY = keepY;
+}
+
+PageHit DictWin::HitTestResultPage(int x, int y) const {
+    const int px = Px(data_.S);
+    const int lineHeight = kLinePitchPixels * px;
+    // The hit areas begin ten pixels above the first pen line, two lines to a slot.
+    const int rel = y - (kPageY - 10 * px);
+    if (rel < 0) return {};
+    const int line = rel / (2 * lineHeight);
+    const int within = rel % (2 * lineHeight);
+    if (line > 2) return {};
+    PageHit hit;
+    hit.Slot = line + 1;
+    hit.LineHeight = lineHeight;
+    const ResultSlot& slot = Slots[static_cast<std::size_t>(hit.Slot)];
+    if (within < lineHeight) {
+        hit.What = PageHit::Line::Headword;
+        hit.YInLine = within;
+        hit.OnHeadword = slot.HeadwordClickable && x < slot.HeadwordEnd && hit.YInLine >= lineHeight / 2;
+        return hit;
+    }
+    hit.What = PageHit::Line::Translation;
+    hit.YInLine = within - lineHeight;
+    hit.Translation = TranslationAt(slot, x);
+    return hit;
+}
+
+void DictWin::ResultPageMoved(int x, int y) {
+    const PageHit hit = HitTestResultPage(x, y);
+    if (hit.What == PageHit::Line::Translation) {
+        ShowRemark(hit.Slot - 1, x, hit.YInLine);
+        return;
+    }
+    PointOffTranslations(hit);
+}
+
+void DictWin::ResultPagePressed(int x, int y) {
+    const PageHit hit = HitTestResultPage(x, y);
+    if (hit.What == PageHit::Line::Translation) {
+        SelectTranslation(hit.Slot - 1, x);
+        return;
+    }
+    PointOffTranslations(hit);
+    // Anywhere on the headword line: SelectHeadword beeps for a headword without an entry.
+    if (hit.What == PageHit::Line::Headword) SelectHeadword(hit.Slot - 1);
+}
+
+void DictWin::PointOffTranslations(const PageHit& hit) {
+    HideRemark();
+    if (hit.OnHeadword) CurrentPointer = Pointer::Hand;
 }
 
 void DictWin::SelectHeadword(int i) {
@@ -242,28 +345,25 @@ void DictWin::SelectTranslation(int i, int x) {
     if (i < 0 || i > 2) return;
     TransLineIndex = i + 1;
     ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
-    for (int t = 1; t <= 15; ++t) {
-        auto ti = static_cast<std::size_t>(t);
-        if (!slot.TransClickable[ti] || x < slot.TransStart[ti] || x > slot.TransEnd[ti]) continue;
-        std::string word = TranslationLetters(slot, t);
-        if (!SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
-            p.S.UI.Beep();
-            return;
-        }
-        TransIndex = t;
-        const std::string& code = Set.Target.Code.empty() ? p.S.TargetCode : Set.Target.Code;
-        WindowKind form = WindowKind::MainWin;
-        if (code == "NL") form = WindowKind::NLForm;
-        if (code == "EN") form = WindowKind::ENForm;
-        if (code == "FR") form = WindowKind::FRForm;
-        if (form != WindowKind::MainWin) {
-            p.S.UI.SetPointer(Pointer::Hourglass);
-            p.S.Windows.Show(form, true);
-        }
-        lblOpm.Visible = false;
-        SetFocus(DictFocus::NewWord);
+    const int t = TranslationAt(slot, x);
+    if (t == 0) return;
+    std::string word = TranslationLetters(slot, t);
+    if (!SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
+        p.S.UI.Beep();
         return;
     }
+    TransIndex = t;
+    const std::string& code = Set.Target.Code.empty() ? p.S.TargetCode : Set.Target.Code;
+    WindowKind form = WindowKind::MainWin;
+    if (code == "NL") form = WindowKind::NLForm;
+    if (code == "EN") form = WindowKind::ENForm;
+    if (code == "FR") form = WindowKind::FRForm;
+    if (form != WindowKind::MainWin) {
+        p.S.UI.SetPointer(Pointer::Hourglass);
+        p.S.Windows.Show(form, true);
+    }
+    lblOpm.Visible = false;
+    SetFocus(DictFocus::NewWord);
 }
 
 void DictWin::ShowRemark(int i, int x, int y) {
@@ -272,38 +372,29 @@ void DictWin::ShowRemark(int i, int x, int y) {
     lblOpm.Visible = false;
     ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
     constexpr int kAreaHeight = 600;
-    for (int t = 1; t <= 15; ++t) {
-        auto ti = static_cast<std::size_t>(t);
-        if (!slot.TransClickable[ti] || x < slot.TransStart[ti] || x > slot.TransEnd[ti] || y < kAreaHeight / 2)
-            continue;
-        CurrentPointer = Pointer::Hand;
-        try {
-            std::string word = TranslationLetters(slot, t);
-            if (SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word) && FieldPresent(Tables.TransTable, "Opm")) {
-                lblOpm.Caption = Tables.TransTable.Field("Opm").Text();
-                lblOpm.Visible = true;
-                lblOpm.Enabled = true;
-                RemarkTop = y + 12 + i * kHitAreaPitch;
-                RemarkLeft = x - 100;
-            }
-        } catch (const WendraError&) {
-        }
+    const int t = y < kAreaHeight / 2 ? 0 : TranslationAt(slot, x);
+    if (t == 0) {
+        CurrentPointer = Pointer::Normal;
         return;
     }
-    CurrentPointer = Pointer::Normal;
+    CurrentPointer = Pointer::Hand;
+    try {
+        std::string word = TranslationLetters(slot, t);
+        if (SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word) &&
+            FieldPresent(Tables.TransTable, db::kOpm)) {
+            lblOpm.Caption = Tables.TransTable.Field(db::kOpm).Text();
+            lblOpm.Visible = true;
+            lblOpm.Enabled = true;
+            RemarkTop = y + 12 + i * kHitAreaPitch;
+            RemarkLeft = x - 100;
+        }
+    } catch (const WendraError&) {
+    }
 }
 
 void DictWin::HideRemark() {
     lblOpm.Visible = false;
     CurrentPointer = Pointer::Normal;
-}
-
-bool DictWin::HandOverHeadword(int i, int x, int yInArea, int areaHeight) {
-    if (i < 0 || i > 2) return false;
-    const ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
-    bool hand = slot.HeadwordClickable && x < slot.HeadwordEnd && yInArea >= areaHeight / 2;
-    CurrentPointer = hand ? Pointer::Hand : Pointer::Normal;
-    return hand;
 }
 
 } // namespace wendra

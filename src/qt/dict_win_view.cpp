@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "lookup/dict_win.h"
+#include "qt/frame_layout.h"
 #include "qt/key_translation.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
@@ -20,8 +21,8 @@
 
 namespace wendra::qt {
 
-
-DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, host), dict_(model) {
+DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
+    : ModelView(model, host), dict_(model), mirroredFocus_(DictFocus::None) {
     const int twips = host.Prog().PixelSize;
     Menu = new QMenuBar(this);
     QMenu* script = Menu->addMenu(Q(model.Schrift.Caption));
@@ -45,8 +46,8 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, 
     VTaalInv->installEventFilter(this);
     VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
     NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
-    NTaalDisp->Pressed = [this](int x, int y) { PagePointer(x, y, true); };
-    NTaalDisp->Moved = [this](int x, int y) { PagePointer(x, y, false); };
+    NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };
+    NTaalDisp->Moved = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPageMoved(x, y); }); };
     NTaalDisp->Left = [this] { Dispatch([this] { dict_.HideRemark(); }); };
 
     EnterWord = new QPushButton(this);
@@ -81,9 +82,6 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, 
     lblOpm->setStyleSheet("background: #ffffe0; border: 1px solid #808080; padding: 1px;");
     lblOpm->hide();
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary}) buttons->addWidget(b);
-    buttons->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addWidget(VTaalInv);
     top->addStretch(1);
@@ -104,23 +102,13 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host) : ModelView(model, 
     practice->addWidget(CurrFile, 1, 1, 1, 2);
     practice->addWidget(NumEntries, 2, 0);
     practice->addWidget(Entries, 2, 1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addLayout(page);
-    left->addLayout(practice);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(Menu);
-    layout->addLayout(body);
+    BuildFrame(*this, {.Menu = Menu,
+                       .Body = Column({top, page, practice}),
+                       .Side = ButtonColumn({EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary})});
 
+    // The caret blinks as any other event runs: through Dispatch, which mirrors the views again.
     Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        dict_.TimerTick();
-        VTaalInv->update();
-        EnterWord->setEnabled(dict_.EnterWord.Enabled);
-    });
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { dict_.TimerTick(); }); });
     Timer1->start(model.Timer1.Interval);
     installEventFilter(this);
     PlaceFromModel();
@@ -172,32 +160,20 @@ void DictWinView::mousePressEvent(QMouseEvent* event) {
     ModelView::mousePressEvent(event);
 }
 
-void DictWinView::PagePointer(int x, int y, bool press) {
-    const int px = Host().Prog().PixelSize > 0 ? Host().Prog().PixelSize : 15;
-    const int pitch = 80 * px, area = 40 * px;
-    int rel = y - (170 - 10 * px);
-    if (rel < 0) {
-        Dispatch([this] { dict_.HideRemark(); });
-        return;
-    }
-    int i = rel / pitch, within = rel % pitch;
-    if (i > 2) {
-        Dispatch([this] { dict_.HideRemark(); });
-        return;
-    }
-    bool headword = within < area;
-    int inArea = headword ? within : within - area;
-    Dispatch([&] {
-        if (headword) {
-            dict_.HideRemark();
-            dict_.HandOverHeadword(i, x, inArea, area);
-            if (press) dict_.SelectHeadword(i);
-        } else if (press) {
-            dict_.SelectTranslation(i, x);
-        } else {
-            dict_.ShowRemark(i, x, inArea);
-        }
-    });
+void DictWinView::hideEvent(QHideEvent* event) {
+    // Shown again, the window takes the model's focus again.
+    mirroredFocus_ = DictFocus::None;
+    ModelView::hideEvent(event);
+}
+
+void DictWinView::MirrorFocus() {
+    // The model's focus is applied when it changes, not at every sync: the user may move the
+    // focus among the buttons without the model knowing, and the caret tick syncs the views
+    // several times a second.
+    if (!isVisible() || dict_.Focus == mirroredFocus_) return;
+    mirroredFocus_ = dict_.Focus;
+    if (dict_.Focus == DictFocus::Input && !VTaalInv->hasFocus()) VTaalInv->setFocus();
+    if (dict_.Focus == DictFocus::NewWord && !NewWord->hasFocus()) NewWord->setFocus();
 }
 
 void DictWinView::Sync() {
@@ -227,7 +203,7 @@ void DictWinView::Sync() {
     Mirror(dict_.Entries, Entries);
     Mirror(dict_.CurPFile, CurPFile);
     Mirror(dict_.CurrFile, CurrFile);
-    const int px = Host().Prog().PixelSize > 0 ? Host().Prog().PixelSize : 15;
+    const int px = TwipsPerPixel();
     lblOpm->setText(Q(dict_.lblOpm.Caption));
     lblOpm->adjustSize();
     lblOpm->resize(static_cast<int>(lblOpm->width() * 1.2), lblOpm->height());
@@ -237,8 +213,7 @@ void DictWinView::Sync() {
     VTaalInv->update();
     NTaalDisp->update();
     setCursor(dict_.CurrentPointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (dict_.Focus == DictFocus::Input && !VTaalInv->hasFocus() && isVisible()) VTaalInv->setFocus();
-    if (dict_.Focus == DictFocus::NewWord && !NewWord->hasFocus() && isVisible()) NewWord->setFocus();
+    MirrorFocus();
 }
 
 } // namespace wendra::qt

@@ -16,6 +16,7 @@ class QKeyEvent;
 
 namespace wendra {
 class DictWin;
+enum class DictFocus;
 }
 
 namespace wendra::qt {
@@ -61,9 +62,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    void hideEvent(QHideEvent* event) override;
+
 private:
-    void PagePointer(int x, int y, bool press);
+    void MirrorFocus();
     DictWin& dict_;
+    DictFocus mirroredFocus_; // the model's focus as last applied to the widgets
 };
 
 } // namespace wendra::qt

@@ -3,13 +3,13 @@
 #include "app/program.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "qt/frame_layout.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace wendra::qt {
 
@@ -27,11 +27,7 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     pos->addWidget(Label2);
     pos->addWidget(WordType, 1);
     pos->addWidget(Fleksioj);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WordBox);
-    layout->addWidget(line);
-    layout->addLayout(pos);
-    layout->addWidget(DefKader);
+    BuildFrame(*this, {.Body = Column({WordBox, line, pos, DefKader})});
     PlaceFromModel();
 }
 
@@ -54,9 +50,7 @@ EspFlexionView::EspFlexionView(EspFlexion& model, QtWindowHost& host) : ModelVie
     ShowFlex = new PictureBox(&model.ShowFlex.Pic, host.Prog().PixelSize, this);
     ItemDescr = new QLabel(this);
     ShowFlex->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ShowFlex);
-    layout->addWidget(ItemDescr);
+    BuildFrame(*this, {.Body = Column({ShowFlex, ItemDescr})});
     PlaceFromModel();
 }
 

@@ -1,19 +1,18 @@
 #include "qt/key_config_view.h"
 
 #include "app/program.h"
+#include "qt/frame_layout.h"
 #include "qt/picture_view.h"
 #include "qt/widgets.h"
 #include "script/key_config.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -96,20 +95,9 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     details->addWidget(ShowCurrKey, 3, 2);
     details->setColumnStretch(2, 1);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(SelScript);
-    left->addWidget(CharTable);
-    left->addLayout(details);
-    auto* right = new QVBoxLayout;
-    right->addWidget(MapKeysLabel);
-    right->addWidget(MapKeys, 1);
-    right->addWidget(SluitConfig);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(Menu);
-    layout->addLayout(body);
+    BuildFrame(*this, {.Menu = Menu,
+                       .Body = Column({SelScript, CharTable, details}),
+                       .Side = Column({MapKeysLabel, {MapKeys, 1}, SluitConfig})});
     PlaceFromModel();
 }
 

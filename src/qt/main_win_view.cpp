@@ -1,13 +1,12 @@
 #include "qt/main_win_view.h"
 
 #include "app/main_win.h"
+#include "qt/frame_layout.h"
 #include "qt/widgets.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace wendra::qt {
 
@@ -69,16 +68,9 @@ MainWinView::MainWinView(MainWin& model, QtWindowHost& host) : ModelView(model, 
     lists->addWidget(NaarTaalLabel, 0, 1);
     lists->addWidget(VanTaal, 1, 0);
     lists->addWidget(NaarTaal, 1, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {OpenWoordenboek, Practise, Export, ConfigKeyBoard}) buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(Einde);
-    auto* body = new QHBoxLayout;
-    body->addLayout(lists, 1);
-    body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(Menu);
-    layout->addLayout(body);
+    BuildFrame(*this, {.Menu = Menu,
+                       .Body = lists,
+                       .Side = ButtonColumn({OpenWoordenboek, Practise, Export, ConfigKeyBoard}, {Einde})});
     PlaceFromModel();
 }
 

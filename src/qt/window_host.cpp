@@ -18,6 +18,8 @@ void ModelView::Dispatch(const std::function<void()>& handler) {
     if (!detached_) host_.Dispatch(handler);
 }
 
+int ModelView::TwipsPerPixel() const { return host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15; }
+
 void ModelView::closeEvent(QCloseEvent* event) {
     // The model decides; the view is destroyed when the model unloads.
     event->ignore();
@@ -27,13 +29,13 @@ void ModelView::closeEvent(QCloseEvent* event) {
 void ModelView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (detached_) return;
-    int twips = host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15;
+    const int twips = TwipsPerPixel();
     model_.Left = pos().x() * twips;
     model_.Top = pos().y() * twips;
 }
 
 void ModelView::PlaceFromModel() {
-    int twips = host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15;
+    const int twips = TwipsPerPixel();
     int left = model_.Left, top = model_.Top;
     move(left / twips, top / twips);
     // move() reports the new position back through moveEvent; keep the model's own values.

@@ -31,6 +31,8 @@ public:
     // Runs an event handler of the model (see QtWindowHost::Dispatch); nothing once the model
     // has been unloaded.
     void Dispatch(const std::function<void()>& handler);
+    // Twips per screen pixel (the session's PixelSize, 15 when it has none).
+    int TwipsPerPixel() const;
     // The model is gone: the view only waits to be deleted.
     void Detach() { detached_ = true; }
     bool Detached() const { return detached_; }

@@ -211,6 +211,114 @@ TEST_F(DictWinTest, TheFrenchEntryFormOpensWhereTheGermanOneDoesNot) {
     for (Window* w : f.Prog.Windows.Loaded()) EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
 }
 
+// The hit areas of the result page at 15 twips a pixel: two lines of 600 twips to a slot,
+// beginning at y = 20 (ten pixels above the first pen line at 170).
+struct HitCase {
+    const char* Where;
+    int X, Y;
+    PageHit::Line What;
+    int Slot;
+    int YInLine;
+    bool OnHeadword;
+    int Translation;
+};
+
+void ExpectHits(const DictWin& d, std::initializer_list<HitCase> cases) {
+    for (const HitCase& c : cases) {
+        SCOPED_TRACE(c.Where);
+        const PageHit hit = d.HitTestResultPage(c.X, c.Y);
+        EXPECT_EQ(hit.What, c.What);
+        EXPECT_EQ(hit.Slot, c.Slot);
+        if (c.What == PageHit::Line::None) continue;
+        EXPECT_EQ(hit.YInLine, c.YInLine);
+        EXPECT_EQ(hit.LineHeight, 600);
+        EXPECT_EQ(hit.OnHeadword, c.OnHeadword);
+        EXPECT_EQ(hit.Translation, c.Translation);
+    }
+}
+
+TEST_F(DictWinTest, AClickOnTheResultPageHitsTheHeadwordOrTranslationOfItsSlot) {
+    using L = PageHit::Line;
+    DictWin& d = Open("NL", "EN");
+    Look(d, "hond");
+    // The page the table is written for: "hundo" up to x = 740 with an entry, below it "dog"
+    // (100 to 400, with an entry in English.MDB) and "hound" (640 to 1240, without).
+    const ResultSlot& slot = d.Slots[1];
+    ASSERT_TRUE(slot.HeadwordClickable);
+    ASSERT_EQ(slot.HeadwordEnd, 740);
+    ASSERT_EQ(slot.TransCount, 2);
+    ASSERT_EQ(slot.TransStart[1], 100);
+    ASSERT_EQ(slot.TransEnd[1], 400);
+    ASSERT_TRUE(slot.TransClickable[1]);
+    ASSERT_FALSE(slot.TransClickable[2]);
+    ExpectHits(d, {
+        {"above the hit areas", 300, 19, L::None, 0, 0, false, 0},
+        {"top of the headword line", 300, 20, L::Headword, 1, 0, false, 0},
+        {"upper half of the headword line", 300, 319, L::Headword, 1, 299, false, 0},
+        {"lower half, on the headword", 300, 320, L::Headword, 1, 300, true, 0},
+        {"last twip of the headword", 739, 400, L::Headword, 1, 380, true, 0},
+        {"past the headword", 740, 400, L::Headword, 1, 380, false, 0},
+        {"on dog", 200, 700, L::Translation, 1, 80, false, 1},
+        {"first twip of dog", 100, 1000, L::Translation, 1, 380, false, 1},
+        {"last twip of dog", 400, 1000, L::Translation, 1, 380, false, 1},
+        {"between dog and hound", 500, 1000, L::Translation, 1, 380, false, 0},
+        {"on hound, which has no entry", 800, 1000, L::Translation, 1, 380, false, 0},
+        {"bottom of the translation line", 200, 1219, L::Translation, 1, 599, false, 1},
+        {"the empty second slot", 300, 1600, L::Headword, 2, 380, false, 0},
+        {"the empty third slot", 300, 3619, L::Translation, 3, 599, false, 0},
+        {"below the third slot", 300, 3620, L::None, 0, 0, false, 0},
+    });
+
+    f.Prog.Windows.Unload(WindowKind::DictWin);
+    DictWin& p = Open("NL", "ES");
+    Look(p, "ding"); // kato, arbo and libro on the first page
+    ASSERT_EQ(p.Slots[2].HeadwordEnd, 620);
+    ASSERT_EQ(p.Slots[3].HeadwordEnd, 710);
+    ExpectHits(p, {
+        {"upper half of the second headword line", 300, 1300, L::Headword, 2, 80, false, 0},
+        {"on arbo", 300, 1600, L::Headword, 2, 380, true, 0},
+        {"past arbo", 650, 1600, L::Headword, 2, 380, false, 0},
+        {"on libro", 650, 2800, L::Headword, 3, 380, true, 0},
+        {"under libro, boek has no entry", 300, 3100, L::Translation, 3, 80, false, 0},
+    });
+}
+
+TEST_F(DictWinTest, APressOnTheResultPageOpensTheEntryUnderIt) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "hond");
+    // Over "dog": the hand and its remark; over the headword: the hand, and the remark goes.
+    d.ResultPageMoved(200, 1000);
+    EXPECT_EQ(d.CurrentPointer, Pointer::Hand);
+    EXPECT_TRUE(d.lblOpm.Visible);
+    EXPECT_EQ(d.lblOpm.Caption, "informal: pooch");
+    d.ResultPageMoved(300, 400);
+    EXPECT_EQ(d.CurrentPointer, Pointer::Hand);
+    EXPECT_FALSE(d.lblOpm.Visible);
+    d.ResultPageMoved(300, 3700);
+    EXPECT_EQ(d.CurrentPointer, Pointer::Normal);
+
+    // The headword line of an empty slot only beeps.
+    int beeps = f.Shell.Beeps;
+    d.ResultPagePressed(300, 1600);
+    EXPECT_EQ(f.Shell.Beeps, beeps + 1);
+    EXPECT_EQ(f.Prog.Windows.Find(WindowKind::EspDefFrm), nullptr);
+
+    d.ResultPagePressed(300, 400);
+    auto* entry = f.Prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(d.EspWordIndex, 1);
+    EXPECT_EQ(LatinText(entry->Word()), "hundo");
+    EXPECT_EQ(d.Focus, DictFocus::NewWord);
+    f.Prog.Windows.Unload(WindowKind::EspDefFrm);
+
+    d.ResultPagePressed(200, 700);
+    auto* english = f.Prog.Windows.FindAs<EntryForm>(WindowKind::ENForm);
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(LatinText(english->Word()), "dog");
+    EXPECT_EQ(d.TransLineIndex, 1);
+    EXPECT_EQ(d.TransIndex, 1);
+}
+
 TEST_F(DictWinTest, EnterInAnEmptyFieldStartsNoLookup) {
     DictWin& d = Open("ES", "EN");
     d.WindowKeyDown(13, 0);
