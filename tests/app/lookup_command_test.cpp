@@ -1,4 +1,4 @@
-#include "lookup/lookup_cli.h"
+#include "app/lookup_command.h"
 
 #include "support/dict_fixture.h"
 

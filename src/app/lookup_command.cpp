@@ -1,4 +1,4 @@
-#include "lookup/lookup_cli.h"
+#include "app/lookup_command.h"
 
 #include "app/console_shell.h"
 #include "app/main_win.h"
