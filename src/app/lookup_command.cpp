@@ -159,8 +159,11 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
         }
     }
     auto* dict = static_cast<DictWin*>(program.Windows.Load(WindowKind::DictWin));
-    if (!dict)
+    if (!dict) {
         for (const auto& m : shell.Messages) err += m + "\n";
+        return nullptr;
+    }
+    dict->ResultsOnly = true;
     return dict;
 }
 

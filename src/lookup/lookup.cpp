@@ -97,7 +97,7 @@ void DictWin::LookUpWord() {
 
         // The Esperanto table, for an Esperanto source.
         InputEntryNumber = 0;
-        if (p.Lang.SourceCode == "ES" && SeekEsperantoEntry(Tables.EspTable, letters)) {
+        if (p.Lang.SourceCode == "ES" && !ResultsOnly && SeekEsperantoEntry(Tables.EspTable, letters)) {
             InputEntryNumber = Tables.EspTable.Field("Nummer").AsLong();
             int px = p.PixelSize > 0 ? p.PixelSize : 15;
             int x1 = kInputPenX / px;
@@ -146,7 +146,7 @@ void DictWin::SearchWord() {
             return;
         }
         r.ResultRecords[1] = r.ResultCount < 0 ? -1 : r.ResultCount;
-        DrawResultPage(false);
+        if (!ResultsOnly) DrawResultPage(false);
     };
     if (word.empty()) {
         finish();
