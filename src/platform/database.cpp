@@ -286,6 +286,9 @@ struct Connection {
     // costs more than the seek itself. It gives the lock up before every change, when another
     // connection of this program changes the same file, and in ReleaseDatabaseLocks.
     bool ReadHeld = false;
+    // Counts the read transactions begun: while one is held and its number stays, no other
+    // connection can have changed the file.
+    std::uint64_t ReadNumber = 0;
     dev_t Device = 0;
     ino_t Inode = 0;
     std::uint64_t SchemaGeneration = 0;
@@ -364,7 +367,10 @@ struct Connection {
 
     void BeginRead() {
         if (ReadHeld || TxDepth > 0 || !sqlite3_get_autocommit(Db)) return;
-        if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) ReadHeld = true;
+        if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            ReadHeld = true;
+            ++ReadNumber;
+        }
     }
 
     // Ends a held read transaction; `changedElsewhere` when another connection is about to
@@ -1037,6 +1043,11 @@ struct TableCursor {
     bool PendingFirst = false;
     bool EmptyTable = false; // both flags after moving in a table without records
     bool NoMatch = false;
+    // A table found without records in a held read transaction, at generation EmptyGen of
+    // read transaction EmptyRead: until either changes a seek there needs no statement.
+    bool FoundEmpty = false;
+    std::uint64_t EmptyGen = 0;
+    std::uint64_t EmptyRead = 0;
     Row Current;
     std::uint64_t CurrentGen = 0;
     std::deque<Row> Ahead;  // the next records in index order, nearest first
@@ -1390,6 +1401,12 @@ struct TableCursor {
         PendingFirst = false;
         DropBuffers();
         Streak = 0;
+        if (KnownEmpty()) {
+            NoMatch = true;
+            Where = At::Eof;
+            EmptyTable = false;
+            return;
+        }
         std::vector<Row> rows;
         bool desc = false;
         if (op == "=") {
@@ -1414,11 +1431,30 @@ struct TableCursor {
         }
         NoMatch = rows.empty();
         if (NoMatch) {
+            NoteIfEmpty();
             Where = At::Eof;
             EmptyTable = false;
             return;
         }
         TakeFrom(rows, desc ? Behind : Ahead);
+    }
+
+    bool KnownEmpty() const {
+        const Connection& c = C();
+        return FoundEmpty && c.ReadHeld && EmptyRead == c.ReadNumber && EmptyGen == *Gen;
+    }
+
+    // After a seek that found nothing: whether the table has any record, asked once per read
+    // transaction and generation, so that the seeks of a word list in an empty table (a
+    // language without alternative spellings) cost no statement each.
+    void NoteIfEmpty() {
+        const Connection& c = C();
+        if (!c.ReadHeld || (EmptyRead == c.ReadNumber && EmptyGen == *Gen)) return;
+        std::vector<Row> any;
+        QueryAll(false, 1, any);
+        FoundEmpty = any.empty();
+        EmptyRead = c.ReadNumber;
+        EmptyGen = *Gen;
     }
 
     // Reads the current record again when another cursor has changed the table since.
