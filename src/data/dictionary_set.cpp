@@ -357,6 +357,23 @@ bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span
     }
 }
 
+bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word) {
+    const LanguageFiles& f = set.Target;
+    // A word as long as the search key compares equal to its numbered forms.
+    if (!f.VO0 || !f.VO1 || word.size() + 1 >= kKeyChars) return true;
+    CharText numbered(word.begin(), word.end());
+    numbered.push_back(kFirstHomonymDigit);
+    const SearchKey first = MakeSearchKey(numbered);
+    numbered.back() = kLastHomonymDigit;
+    const SearchKey last = MakeSearchKey(numbered);
+    try {
+        const std::int64_t p = LowerBound(*f.VO0, *f.VO1, SearchedFile::Entries, first);
+        return p != 0 && CompareWithKey(RecordText(*f.VO0, *f.VO1, SearchedFile::Entries, p), last) >= 0;
+    } catch (const WendraError&) {
+        return true; // the searches that follow report what is wrong
+    }
+}
+
 void LookupNationalWord(Program& program, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
     const bool intoEsperanto = program.Lookup.LookupMode == kLookupIntoEsperanto;

@@ -167,7 +167,7 @@ void DictWin::SearchWord() {
                 r.TranslationLengths[static_cast<std::size_t>(count)] = static_cast<int>(line.size()) * 2;
             }
         }
-        if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word))) {
+        if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word)) && HomonymsMayExist(Set, word)) {
             // Numbered homonyms: word1 .. word9; at most nine lines in all.
             for (CharNum d = kFirstHomonymDigit; d <= kLastHomonymDigit && count < 9; ++d) {
                 CharText numbered = word;
