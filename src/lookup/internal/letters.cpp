@@ -45,6 +45,22 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
     return u;
 }
 
+// The smallest number whose Unicode value is u, or "?". The numbers are read in rising order
+// only until the first one of the value: the master list is read as far as the text needs.
+CharNum SmallestNumberOf(Program& program, std::uint32_t u) {
+    CharTableState& chars = program.Chars;
+    auto& first = chars.FirstNumberOfUnicode;
+    if (auto it = first.find(u); it != first.end()) return it->second;
+    while (chars.NumbersScanned < kHighestNumber) {
+        const CharNum n = ++chars.NumbersScanned;
+        auto v = UnicodeValue(program, n);
+        if (!v) continue;
+        first.emplace(*v, n);
+        if (*v == u) return n;
+    }
+    return kCharQuestionMark;
+}
+
 } // namespace
 
 CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
@@ -52,6 +68,7 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
     // Irish is written with letters of its own that share their Unicode values with Latin.
     const bool irish = program.Lang.CurrentScript == kScriptIrish;
     CharText out;
+    out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         std::uint32_t u = NextCodePoint(utf8, i);
         bool latinLetter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
@@ -63,6 +80,11 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
             out.push_back(kCharBlank);
             continue;
         }
+        if (!irish) {
+            out.push_back(SmallestNumberOf(program, u));
+            continue;
+        }
+        // Irish letters: the number of the value that is an Irish letter, when there is one.
         if (numbers.empty()) {
             // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
@@ -77,12 +99,11 @@ CharText NumbersOfUtf8(Program& program, const std::string& utf8) {
             continue;
         }
         CharNum pick = it->second; // the smallest number of the value
-        if (irish)
-            for (auto k = it; k != numbers.end() && k->first == u; ++k)
-                if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
-                    pick = k->second;
-                    break;
-                }
+        for (auto k = it; k != numbers.end() && k->first == u; ++k)
+            if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
+                pick = k->second;
+                break;
+            }
         out.push_back(pick);
     }
     return out;
