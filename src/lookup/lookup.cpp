@@ -42,6 +42,7 @@ constexpr int kInputPenY = 220;
 // The typed word's characters (1 .. CharCount).
 CharText TypedWord(const TextField& f) {
     CharText word;
+    word.reserve(static_cast<std::size_t>(std::max(0, f.CharCount)));
     for (int i = 1; i <= f.CharCount; ++i) word.push_back(f.CharAt(i));
     return word;
 }
