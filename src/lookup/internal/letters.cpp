@@ -113,7 +113,16 @@ std::string Utf8Of(Program& program, std::span<const CharNum> text) {
     // A number without a character in the master list reads as the replacement character.
     std::string out;
     out.reserve(text.size());
-    for (CharNum n : text) AppendUtf8(out, UnicodeValue(program, n).value_or(0xFFFD));
+    const auto& cache = program.Chars.UnicodeCache;
+    for (CharNum n : text) {
+        // Values read before are taken from the cache at once.
+        const auto at = static_cast<std::size_t>(n);
+        const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
+        if (known >= 0)
+            AppendUtf8(out, static_cast<std::uint32_t>(known));
+        else
+            AppendUtf8(out, UnicodeValue(program, n).value_or(0xFFFD));
+    }
     return out;
 }
 
