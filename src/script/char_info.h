@@ -30,7 +30,7 @@ struct CharTableState {
     std::optional<ItemReader> MasterList;
     bool MasterListRead = false;
     // (Unicode value, number) for every number with a value, by value and then number, for
-    // text given in Unicode; built from the master list when first needed.
+    // Irish text given in Unicode, which needs all numbers of a value; built when first needed.
     std::vector<std::pair<std::uint32_t, CharNum>> NumbersOfUnicode;
     // The smallest number of each Unicode value among numbers 1 .. NumbersScanned, which grow
     // in rising order only as far as the values looked for need.
