@@ -1,7 +1,7 @@
 #include "app/cli.h"
 
-#include "app/render_command.h"
 #include "app/lookup_command.h"
+#include "app/render_command.h"
 #include "platform/environment.h"
 
 #include <cstdio>

@@ -4,12 +4,15 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
+#include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
 #include "lookup/internal/letters.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/installation_files.h"
+#include "platform/json_writer.h"
 
 namespace wendra {
 
@@ -18,136 +21,176 @@ using lookup_internal::Utf8Of;
 
 namespace {
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
+// One result of a word as it is printed.
 struct PrintedResult {
     std::string Headword;
     std::vector<std::string> Translations;
+    // With the details (for JSON), when the headword has an entry: the remark of each part of
+    // the translation line, empty ones included, and the part of speech.
     std::vector<std::string> Remarks;
     std::string PartOfSpeech;
 };
 
+// What the lookup of one word gave.
+struct WordLookup {
+    std::string Word;
+    bool Found = false;
+    std::vector<std::string> Messages; // what the lookup said, in order (JSON shows the last)
+    std::vector<PrintedResult> Results;
+};
+
 const char* kUsage = "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
+
+// The remark of a translation of the entry `number`; empty when it has none.
+std::string RemarkOf(DictTables& tables, std::int64_t number, const CharText& translation) {
+    try {
+        if (tables.TransTableOpen &&
+            SeekTranslation(tables.TransTable, number, lookup_internal::LettersOf(translation)) &&
+            tables.TransTable.HasField(db::kOpm))
+            return tables.TransTable.Field(db::kOpm).AsText();
+    } catch (const WendraError&) {
+    }
+    return {};
+}
+
+// The part of speech of the headword and the remarks of the translation line, when the
+// headword has an entry in the Esperanto table.
+void AddDetails(DictTables& tables, PrintedResult& result, const CharText& head, const CharText& line) {
+    if (!SeekEsperantoEntry(tables.EspTable, lookup_internal::LettersOf(head))) return;
+    Table& esp = tables.EspTable;
+    result.PartOfSpeech =
+        EspLabelOf(static_cast<int>(esp.Field(db::kType).AsLong()), static_cast<int>(esp.Field(db::kSubType).AsLong()));
+    const std::int64_t number = esp.Field(db::kNummer).AsLong();
+    for (const CharText& t : SplitTranslations(line)) result.Remarks.push_back(RemarkOf(tables, number, t));
+}
+
+// Result k of the window's lookup. `typed` is the word looked up last: the typed one, its
+// standard spelling or its base form, which is the headword of every result from Esperanto.
+PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharText& typed, bool details) {
+    const ResultList& r = dict.Set.Results;
+    const auto i = static_cast<std::size_t>(k);
+    const CharText& head = program.Data.Lookup.LookupMode == kLookupFromEsperanto ? typed : r.ResultHeadwords[i];
+    PrintedResult result;
+    result.Headword = Utf8Of(program.Script, head);
+    for (const CharText& t : SplitTranslations(r.ResultTranslations[i]))
+        if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
+    if (details) AddDetails(dict.Tables, result, head, r.ResultTranslations[i]);
+    return result;
+}
+
+// Types the word into the window's field, looks it up and collects what the window found.
+WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, const std::string& word, bool details) {
+    WordLookup w;
+    w.Word = word;
+    const std::size_t before = shell.Messages.size();
+    dict.SetFocus(DictFocus::Input);
+    dict.TypeCharacters(NumbersOfUtf8(program.Script, word));
+    if (program.Script.Field.CharCount > 0) dict.LookUpWord();
+    w.Messages.assign(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before), shell.Messages.end());
+    const ResultList& r = dict.Set.Results;
+    w.Found = w.Messages.empty() && r.ResultCount > 0;
+    if (w.Found) {
+        const CharText typed(dict.SearchChars.begin() + 1, dict.SearchChars.begin() + 1 + dict.SearchLength);
+        for (int k = 1; k <= r.Stored(); ++k) w.Results.push_back(CollectResult(program, dict, k, typed, details));
+    }
+    dict.SetFocus(DictFocus::Other);
+    return w;
+}
+
+void WriteStrings(JsonWriter& json, const std::vector<std::string>& items) {
+    json.BeginArray();
+    for (const auto& s : items) json.String(s);
+    json.EndArray();
+}
+
+void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
+    json.BeginObject();
+    json.Name("word");
+    json.String(w.Word);
+    json.Name("found");
+    json.Bool(w.Found);
+    if (!w.Messages.empty()) {
+        json.Name("message");
+        json.String(w.Messages.back());
+    }
+    json.Name("results");
+    json.BeginArray();
+    for (const auto& result : w.Results) {
+        json.BeginObject();
+        json.Name("headword");
+        json.String(result.Headword);
+        json.Name("translations");
+        WriteStrings(json, result.Translations);
+        json.Name("remarks");
+        WriteStrings(json, result.Remarks);
+        json.Name("partOfSpeech");
+        json.String(result.PartOfSpeech);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+// Each result on a line: the headword, a tab and the translations separated by "; ".
+void WriteTextWord(std::string& out, const WordLookup& w) {
+    for (const auto& result : w.Results) {
+        out += result.Headword;
+        out += '\t';
+        for (std::size_t t = 0; t < result.Translations.size(); ++t) {
+            if (t) out += "; ";
+            out += result.Translations[t];
+        }
+        out += '\n';
+    }
+}
+
+// Opens the dictionary window for the language pair `from`, `to`; null after writing the
+// reason to `err`.
+DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string& from, const std::string& to,
+                        std::string& err) {
+    ListBox fromList, toList;
+    LoadLanguageTable(program.Data, fromList, toList);
+    // The words are typed into the window's field, which draws them with the glyph font.
+    program.Script.GlyphFile = RecordFile::Open(program.DataDir + kGlyphFontFile, kGlyphRecordLength, RecordFile::Mode::Read);
+    program.SourceCode = from;
+    program.TargetCode = to;
+    for (const std::string& code : {from, to}) {
+        if (LanguageRowOf(program.Data, code) == 0) {
+            err += "wendra: no language with the code \"" + code + "\" in " + program.DataDir + kLanguageListFile + "\n";
+            return nullptr;
+        }
+    }
+    auto* dict = static_cast<DictWin*>(program.Windows.Load(WindowKind::DictWin));
+    if (!dict) {
+        for (const auto& m : shell.Messages) err += m + "\n";
+        return nullptr;
+    }
+    dict->ResultsOnly = true;
+    return dict;
+}
 
 // Looks every word up in a program set up for the command; the exit status.
 int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json,
                 std::string& out, std::string& err) {
     int status = 1;
     try {
-        ListBox from, to;
-        LoadLanguageTable(program.Data, from, to);
-        // The words are typed into the window's field, which draws them with the glyph font.
-        program.Script.GlyphFile = RecordFile::Open(program.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
-        program.SourceCode = rest[0];
-        program.TargetCode = rest[1];
-        for (const std::string& code : {rest[0], rest[1]}) {
-            if (LanguageRowOf(program.Data, code) == 0) {
-                err += "wendra: no language with the code \"" + code + "\" in " + program.DataDir + "VORTARO.GEG\n";
-                return 2;
-            }
+        DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
+        if (!dict) return 2;
+        JsonWriter writer(out);
+        if (json) writer.BeginArray(true);
+        for (std::size_t i = 2; i < rest.size(); ++i) {
+            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json);
+            for (const auto& m : w.Messages) err += m + "\n";
+            if (w.Found) status = 0;
+            if (json)
+                WriteJsonWord(writer, w);
+            else
+                WriteTextWord(out, w);
         }
-        auto* dict = static_cast<DictWin*>(program.Windows.Load(WindowKind::DictWin));
-        if (!dict) {
-            for (const auto& m : shell.Messages) err += m + "\n";
-            return 2;
+        if (json) {
+            writer.EndArray();
+            out += '\n';
         }
-        if (json) out += "[";
-        bool firstWord = true;
-        for (std::size_t w = 2; w < rest.size(); ++w) {
-            const std::string& word = rest[w];
-            std::size_t before = shell.Messages.size();
-            dict->SetFocus(DictFocus::Input);
-            dict->TypeCharacters(NumbersOfUtf8(program.Script, word));
-            if (program.Script.Field.CharCount > 0) dict->LookUpWord();
-            std::vector<std::string> messages(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before),
-                                              shell.Messages.end());
-            for (const auto& m : messages) err += m + "\n";
-
-            std::vector<PrintedResult> results;
-            const ResultList& r = dict->Set.Results;
-            bool found = messages.empty() && r.ResultCount > 0;
-            if (found) {
-                // The word looked up last: the typed one, its standard spelling or its base form.
-                CharText typed(dict->SearchChars.begin() + 1, dict->SearchChars.begin() + 1 + dict->SearchLength);
-                for (int k = 1; k <= r.Stored(); ++k) {
-                    PrintedResult pr;
-                    const CharText& head = program.Data.Lookup.LookupMode == kLookupFromEsperanto
-                                               ? typed
-                                               : r.ResultHeadwords[static_cast<std::size_t>(k)];
-                    pr.Headword = Utf8Of(program.Script, head);
-                    for (const CharText& t : SplitTranslations(r.ResultTranslations[static_cast<std::size_t>(k)]))
-                        if (!t.empty()) pr.Translations.push_back(Utf8Of(program.Script, t));
-                    if (json) {
-                        std::string letters = lookup_internal::LettersOf(head);
-                        if (SeekEsperantoEntry(dict->Tables.EspTable, letters)) {
-                            pr.PartOfSpeech = EspLabelOf(static_cast<int>(dict->Tables.EspTable.Field("Type").AsLong()),
-                                                         static_cast<int>(dict->Tables.EspTable.Field("SubType").AsLong()));
-                            std::int64_t number = dict->Tables.EspTable.Field("Nummer").AsLong();
-                            for (const CharText& t : SplitTranslations(r.ResultTranslations[static_cast<std::size_t>(k)])) {
-                                std::string remark;
-                                try {
-                                    if (dict->Tables.TransTableOpen &&
-                                        SeekTranslation(dict->Tables.TransTable, number, lookup_internal::LettersOf(t)) &&
-                                        dict->Tables.TransTable.HasField("Opm"))
-                                        remark = dict->Tables.TransTable.Field("Opm").AsText();
-                                } catch (const WendraError&) {
-                                }
-                                pr.Remarks.push_back(remark);
-                            }
-                        }
-                    }
-                    results.push_back(std::move(pr));
-                }
-                status = 0;
-            }
-            if (json) {
-                out += firstWord ? "\n" : ",\n";
-                out += "  {\"word\": " + JsonString(word) + ", \"found\": " + (found ? "true" : "false");
-                if (!messages.empty()) out += ", \"message\": " + JsonString(messages.back());
-                out += ", \"results\": [";
-                for (std::size_t i = 0; i < results.size(); ++i) {
-                    const auto& pr = results[i];
-                    out += i ? ", " : "";
-                    out += "{\"headword\": " + JsonString(pr.Headword) + ", \"translations\": [";
-                    for (std::size_t t = 0; t < pr.Translations.size(); ++t)
-                        out += (t ? ", " : "") + JsonString(pr.Translations[t]);
-                    out += "], \"remarks\": [";
-                    for (std::size_t t = 0; t < pr.Remarks.size(); ++t)
-                        out += (t ? ", " : "") + JsonString(pr.Remarks[t]);
-                    out += "], \"partOfSpeech\": " + JsonString(pr.PartOfSpeech) + "}";
-                }
-                out += "]}";
-            } else {
-                for (const auto& pr : results) {
-                    out += pr.Headword + "\t";
-                    for (std::size_t t = 0; t < pr.Translations.size(); ++t) out += (t ? "; " : "") + pr.Translations[t];
-                    out += "\n";
-                }
-            }
-            firstWord = false;
-            dict->SetFocus(DictFocus::Other);
-        }
-        if (json) out += "\n]\n";
     } catch (const ProgramEnd&) {
         for (const auto& m : shell.Messages) err += m + "\n";
         return 2;

@@ -178,4 +178,18 @@ std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, Search
     return 0;
 }
 
+std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key) {
+    const bool entries = kind == SearchedFile::Entries;
+    const std::int64_t n = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
+    std::int64_t lo = entries ? 2 : 1, hi = n + 1;
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (CompareKeyToRecord(key, RecordText(records, texts, kind, mid)) > 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo <= n ? lo : 0;
+}
+
 } // namespace wendra

@@ -103,5 +103,8 @@ std::span<const std::uint8_t> RecordText(const ByteFile& records, const ByteFile
 // Binary search of `key` in a sorted record file and its text file. Returns the record number
 // found, or 0 when the key is not there.
 std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key);
+// The first record of a sorted record file that does not sort before `key`, or 0 when every
+// record does.
+std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key);
 
 } // namespace wendra

@@ -347,11 +347,29 @@ bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span
     // A word as long as the search key compares equal to its longer forms.
     if (!f.VO0 || !f.VO1 || record < 1 || word.size() + 1 >= kKeyChars) return true;
     if (record + 1 > RecordCountOf(*f.VO0, kEntryRecordLength)) return false;
-    std::vector<std::uint8_t> prefix(2 * word.size());
-    AppendStoredText(word, prefix.data());
     try {
         std::span<const std::uint8_t> next = RecordText(*f.VO0, *f.VO1, SearchedFile::Entries, record + 1);
-        return next.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), next.begin());
+        if (next.size() < 2 * word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (static_cast<CharNum>(next[2 * i] | (next[2 * i + 1] << 8)) != word[i]) return false;
+        return true;
+    } catch (const WendraError&) {
+        return true; // the searches that follow report what is wrong
+    }
+}
+
+bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word) {
+    const LanguageFiles& f = set.Target;
+    // A word as long as the search key compares equal to its numbered forms.
+    if (!f.VO0 || !f.VO1 || word.size() + 1 >= kKeyChars) return true;
+    CharText numbered(word.begin(), word.end());
+    numbered.push_back(kFirstHomonymDigit);
+    const SearchKey first = MakeSearchKey(numbered);
+    numbered.back() = kLastHomonymDigit;
+    const SearchKey last = MakeSearchKey(numbered);
+    try {
+        const std::int64_t p = LowerBound(*f.VO0, *f.VO1, SearchedFile::Entries, first);
+        return p != 0 && CompareKeyToRecord(last, RecordText(*f.VO0, *f.VO1, SearchedFile::Entries, p)) >= 0;
     } catch (const WendraError&) {
         return true; // the searches that follow report what is wrong
     }

@@ -136,6 +136,9 @@ bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const Ch
 // after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an
 // entry such as a numbered homonym of the word could only lie there. True when it may.
 bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span<const CharNum> word);
+// False when the target's files have no numbered homonym of `word` (word1 .. word9): in the
+// sorted entries the first one from word1 on sorts after word9. One search instead of nine.
+bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word);
 // The place-name set: a word's Esperanto place names with their texts (results and count).
 void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 // The place-name text of an Esperanto word into result `resultNumber`; true when found.

@@ -92,6 +92,9 @@ public:
     bool PracticeOpen = false;
     std::int32_t PracticeCount = 0;
     std::array<bool, kMaxResults + 1> ExcludeFlags{};
+    // Set by the command-line lookup, which reads the results from Set.Results: the window then
+    // lays out no result page and seeks no entry for the marks under the typed word.
+    bool ResultsOnly = false;
 
     // Lookup state.
     DictionarySet Set;

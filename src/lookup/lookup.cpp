@@ -66,6 +66,7 @@ CharText StandardSpellingChars(const std::string& standard, const std::string& s
 // The typed word's characters (1 .. CharCount).
 CharText TypedWord(const TextField& f) {
     CharText word;
+    word.reserve(static_cast<std::size_t>(std::max(0, f.CharCount)));
     for (int i = 1; i <= f.CharCount; ++i) word.push_back(f.CharAt(i));
     return word;
 }
@@ -127,7 +128,7 @@ void DictWin::ApplyStandardSpelling(const std::string& key, TypedInput& typed) {
 void DictWin::MarkInputEntry(const TypedInput& typed) {
     DataState& p = data_;
     InputEntryNumber = 0;
-    if (p.S.SourceCode != "ES" || !SeekEsperantoEntry(Tables.EspTable, typed.Letters)) return;
+    if (p.S.SourceCode != "ES" || ResultsOnly || !SeekEsperantoEntry(Tables.EspTable, typed.Letters)) return;
     InputEntryNumber = Tables.EspTable.Field(db::kNummer).AsLong();
     const int px = p.S.PixelSize > 0 ? p.S.PixelSize : 15;
     const int x1 = kInputPenX / px;
@@ -187,7 +188,8 @@ int DictWin::CountEsperantoTranslations(const CharText& word) {
     const bool inFiles = LookupEsperantoWord(data_, Set, word, 1);
     const std::int64_t record = inFiles ? Set.Results.ResultRecords[2] : 0;
     int count = AddTargetUserDictTranslation(word, inFiles ? 1 : 0);
-    if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word))) count = AddNumberedHomonyms(word, count);
+    if (count == 1 && (!inFiles || EntriesMayContinue(Set, record, word)) && HomonymsMayExist(Set, word))
+        count = AddNumberedHomonyms(word, count);
     return count;
 }
 
@@ -281,7 +283,7 @@ void DictWin::ShowSearchOutcome() {
         return;
     }
     r.ResultRecords[1] = r.ResultCount < 0 ? ResultList::kNotFound : r.ResultCount;
-    DrawResultPage(false);
+    if (!ResultsOnly) DrawResultPage(false);
 }
 
 void DictWin::ShowNextPage() { DrawResultPage(true); }

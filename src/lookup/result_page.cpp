@@ -10,6 +10,8 @@
 #include "platform/errors.h"
 #include "script/text_field.h"
 
+#include <algorithm>
+
 namespace wendra {
 
 using lookup_internal::LettersOf;
@@ -72,17 +74,17 @@ int TranslationAt(const ResultSlot& slot, int x) {
 } // namespace
 
 std::vector<CharText> SplitTranslations(const CharText& line) {
-    std::vector<CharText> parts(1);
-    for (CharNum c : line) {
-        if (c == kSeparator || c == kPhoneticSeparator) {
-            parts.emplace_back();
-            continue;
-        }
-        parts.back().push_back(c);
-    }
-    for (auto& part : parts) {
-        while (!part.empty() && part.front() == kCharBlank) part.erase(part.begin());
-        while (!part.empty() && part.back() == kCharBlank) part.pop_back();
+    auto separator = [](CharNum c) { return c == kSeparator || c == kPhoneticSeparator; };
+    std::vector<CharText> parts;
+    parts.reserve(static_cast<std::size_t>(std::count_if(line.begin(), line.end(), separator)) + 1);
+    for (auto start = line.begin();; ++start) {
+        const auto end = std::find_if(start, line.end(), separator);
+        auto first = start, last = end;
+        while (first != last && *first == kCharBlank) ++first;
+        while (last != first && *(last - 1) == kCharBlank) --last;
+        parts.emplace_back(first, last);
+        if (end == line.end()) break;
+        start = end;
     }
     return parts;
 }

@@ -121,7 +121,10 @@ sqlite3_stmt* Connection::Prepare(const std::string& sql) {
 
 void Connection::BeginRead() {
     if (ReadHeld || TxDepth > 0 || !sqlite3_get_autocommit(Db)) return;
-    if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) ReadHeld = true;
+    if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        ReadHeld = true;
+        ++ReadNumber;
+    }
 }
 
 void Connection::EndRead(bool changedElsewhere) {

@@ -361,16 +361,41 @@ void TableCursor::Seek(std::string_view op, const std::vector<FieldValue>& keys)
     PendingFirst = false;
     DropBuffers();
     Streak = 0;
+    if (KnownEmpty()) {
+        NoMatch = true;
+        Where = At::Eof;
+        EmptyTable = false;
+        return;
+    }
     const bool desc = op == "<=" || op == "<";
     std::vector<Row> rows =
         op == "=" ? Equal(keys, NextLimit()) : Beyond(keys, !desc, op == ">=" || op == "<=", NextLimit());
     NoMatch = rows.empty();
     if (NoMatch) {
+        NoteIfEmpty();
         Where = At::Eof;
         EmptyTable = false;
         return;
     }
     TakeFrom(rows, desc ? Behind : Ahead);
+}
+
+bool TableCursor::KnownEmpty() const {
+    const Connection& c = C();
+    return FoundEmpty && c.ReadHeld && EmptyRead == c.ReadNumber && EmptyGen == *Gen;
+}
+
+// After a seek that found nothing: whether the table has any record, asked once per read
+// transaction and generation, so that the seeks of a word list in an empty table (a language
+// without alternative spellings) cost no statement each.
+void TableCursor::NoteIfEmpty() {
+    const Connection& c = C();
+    if (!c.ReadHeld || (EmptyRead == c.ReadNumber && EmptyGen == *Gen)) return;
+    std::vector<Row> any;
+    QueryAll(false, 1, any);
+    FoundEmpty = any.empty();
+    EmptyRead = c.ReadNumber;
+    EmptyGen = *Gen;
 }
 
 // Reads the current record again when another cursor has changed the table since.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,12 @@ struct CharTableState {
     std::optional<ItemReader> MasterList;
     bool MasterListRead = false;
     // (Unicode value, number) for every number with a value, by value and then number, for
-    // text given in Unicode; built from the master list when first needed.
+    // Irish text given in Unicode, which needs all numbers of a value; built when first needed.
     std::vector<std::pair<std::uint32_t, CharNum>> NumbersOfUnicode;
+    // The smallest number of each Unicode value among numbers 1 .. NumbersScanned, which grow
+    // in rising order only as far as the values looked for need.
+    std::unordered_map<std::uint32_t, CharNum> FirstNumberOfUnicode;
+    CharNum NumbersScanned = 0;
     // The missing master list is reported once per run by ToUnicode16.
     bool MissingMasterListReported = false;
 };

@@ -54,12 +54,14 @@ constexpr CodeLetter kEsperantoCode[] = {
     {kCharSmallSCircumflex, 'x'},   {kCharCapitalUBreve, 'W'},      {kCharSmallUBreve, 'w'},
 };
 
+char LetterOf(CharNum n) {
+    if (n > 0 && n < kDenseNumbers) return TheTables().Letter[n];
+    return n > 0 ? DisplayChar(DisplayEncoding::Western, n) : '?';
+}
+
 } // namespace
 
-std::string NumberToLetter(CharNum n) {
-    if (n > 0 && n < kDenseNumbers) return std::string(1, TheTables().Letter[n]);
-    return std::string(1, n > 0 ? DisplayChar(DisplayEncoding::Western, n) : '?');
-}
+std::string NumberToLetter(CharNum n) { return std::string(1, LetterOf(n)); }
 
 CharNum LetterToNumber(unsigned char c) { return TheTables().Number[c]; }
 
@@ -73,7 +75,7 @@ std::string LettersToStored(std::string_view s) {
 std::string NumbersToLetters(std::span<const CharNum> text) {
     std::string out;
     out.reserve(text.size());
-    for (CharNum n : text) out += NumberToLetter(n);
+    for (CharNum n : text) out += LetterOf(n);
     return out;
 }
 

@@ -114,13 +114,14 @@ bool LoadGlyph(ScriptState& state, CharNum c) {
     for (GlyphSlot& slot : cache.Slots) {
         if (slot.Char != c) continue;
         slot.LastUse = now;
-        f.Glyph = slot.Glyph;
+        f.GlyphSlot = static_cast<int>(&slot - cache.Slots.data());
         f.GlyphWidth = slot.Glyph.Width;
         return slot.Drawable;
     }
     GlyphRecord glyph;
     bool read = ReadGlyph(state, c, glyph);
     f.Glyph = glyph;
+    f.GlyphSlot = -1;
     f.GlyphWidth = glyph.Width;
     // Without a font nothing is cached, so the glyphs appear once a font is opened.
     if (!state.GlyphFile) return false;
@@ -152,10 +153,11 @@ void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& s
     const int left = ToPixel(x, ps);
     const int top = ToPixel(y, ps);
     const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
+    const GlyphRecord& glyph = f.CurrentGlyph();
     // Column 1 is never drawn.
     for (int i = 2; i <= lastColumn; ++i)
         for (int j = 1; j <= kGlyphRows; ++j)
-            if (f.Glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
+            if (glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
 }
 
 void DrawForward(ScriptState& state, DrawMode mode, Picture& surface) {

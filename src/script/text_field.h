@@ -74,8 +74,14 @@ struct TextField {
     std::vector<double> LineTops = std::vector<double>(1, 0.0);
     int LineCount = 0;
 
-    GlyphRecord Glyph; // the current glyph, Glyph.At(column, row)
+    // The current glyph: the one in cache slot GlyphSlot, or Glyph when that is -1 (a glyph the
+    // cache does not keep), so that a glyph found in the cache is not copied for every letter.
+    GlyphRecord Glyph;
+    int GlyphSlot = -1;
     GlyphCache Cache;
+    const GlyphRecord& CurrentGlyph() const {
+        return GlyphSlot >= 0 ? Cache.Slots[static_cast<std::size_t>(GlyphSlot)].Glyph : Glyph;
+    }
 
     // Character i of the stack (1-based), or kNoChar outside 1 .. CharCount.
     CharNum CharAt(int i) const {
@@ -104,7 +110,7 @@ private:
     bool was_;
 };
 
-// Makes c's glyph current (TextField::Glyph, GlyphWidth). Nothing for c <= 0. Returns false when
+// Makes c's glyph current (TextField::CurrentGlyph, GlyphWidth). Nothing for c <= 0. Returns false when
 // c has nothing to draw: c <= 0, no glyph font, or an empty or unreadable record (GlyphWidth is
 // then 0).
 bool LoadGlyph(ScriptState& state, CharNum c);

@@ -108,6 +108,44 @@ TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
         << out;
 }
 
+// The whole output: an array with each word's object on a line of its own, the fields in the
+// order and with the spacing that callers read.
+TEST_F(LookupCommand, JsonIsAnArrayOfOneObjectPerLine) {
+    const std::string hundo = R"({"headword": "hundo", "translations": ["dog", "hound"], )"
+                              R"("remarks": ["informal: pooch", ""], "partOfSpeech": "noun"})";
+    EXPECT_EQ(Run({"--json", "ES", "EN", "hundojn", "xyzzy", "domo"}), 0);
+    EXPECT_EQ(out, "[\n"
+                   R"(  {"word": "hundojn", "found": true, "results": [)" + hundo + "]},\n" +
+                   R"(  {"word": "xyzzy", "found": false, "message": "No translations found.", "results": []},)" "\n"
+                   R"(  {"word": "domo", "found": true, "results": [{"headword": "domo", "translations": ["house"], )"
+                   R"("remarks": [""], "partOfSpeech": "noun"}]})" "\n"
+                   "]\n");
+    EXPECT_EQ(Run({"--json", "EN", "ES", "dog"}), 0);
+    EXPECT_EQ(out, "[\n" R"(  {"word": "dog", "found": true, "results": [)" + hundo + "]}\n]\n");
+}
+
+// Words come from the command line as any bytes: they are written back escaped, and bytes
+// that are not UTF-8 become U+FFFD, so that every line stays valid JSON.
+TEST_F(LookupCommand, JsonEscapesTheWordsAsGiven) {
+    struct Case {
+        std::string Word;
+        std::string Json;
+    } cases[] = {
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"tab\there", R"("tab\there")"},
+        {"bell\x07", R"("bell\u0007")"},
+        {"\xC4\x89" "evalo \xF0\x9F\x98\x80", "\"\xC4\x89" "evalo \xF0\x9F\x98\x80\""},
+        {"Niccol\xF2", "\"Niccol\xEF\xBF\xBD\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Json);
+        EXPECT_EQ(Run({"--json", "ES", "EN", c.Word}), 1);
+        EXPECT_EQ(out, "[\n  {\"word\": " + c.Json +
+                           R"(, "found": false, "message": "No translations found.", "results": []})" "\n]\n");
+    }
+}
+
 TEST_F(LookupCommand, UsageAndUnknownCodes) {
     EXPECT_EQ(Run({"NL", "EN"}), 2);
     EXPECT_NE(err.find("usage"), std::string::npos);

@@ -181,6 +181,45 @@ TEST_F(DictionarySetTest, OnlyTheEntryAfterAWordsOwnCanContinueIt) {
     }
 }
 
+// Numbered homonyms sort after the word's longer forms that go on with a letter, so they need
+// not follow the word's own entry; a word without them, continued or not, has none to search.
+TEST_F(DictionarySetTest, HomonymsMayExistOnlyWhenAnEntryLiesBetweenTheFirstAndTheNinth) {
+    WriteSet("Dutch", {{"ban", "verbod", {"verbod"}},
+                       {"banko", "bank", {"bank"}},
+                       {"banko1", "bank;zitbank", {"bank", "zitbank"}},
+                       {"kato", "kat", {"kat"}},
+                       {"katolika", "katholiek", {"katholiek"}},
+                       {"kato2", "kater", {"kater"}},
+                       {"kato9a", "tuin", {"tuin"}},
+                       {"muso", "muis", {"muis"}},
+                       {"musoj", "muizen", {"muizen"}},
+                       {"pomo", "appel", {"appel"}},
+                       {"pomo9", "appelboom", {"appelboom"}},
+                       {"vato", "watten", {"watten"}},
+                       {"vato1a", "watt", {"watt"}},
+                       {"zzz", "z", {"z"}}});
+    Open("ES", "NL");
+    const std::pair<const char*, bool> cases[] = {
+        {"ban", false},    // followed by banko only
+        {"banko", true},   // banko1 right after it
+        {"banko1", false}, // banko11 .. banko19 are not there
+        {"kato", true},    // kato2 after katolika
+        {"kato9", false},  // kato9a sorts before kato91
+        {"muso", false},   // musoj sorts before muso1
+        {"pomo", true},    // the ninth only
+        {"vato", true},    // vato1a lies between vato1 and vato9, though it is none of them
+        {"zzz", false},    // the last entry
+        {"aaa", false},    // not an entry at all
+    };
+    for (const auto& [word, may] : cases) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(HomonymsMayExist(Set, Chars(word)), may);
+        // Where there may be none, the nine searches find none either.
+        for (char d = '1'; !may && d <= '9'; ++d)
+            EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars(word + std::string(1, d))));
+    }
+}
+
 TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
     WriteDutch();
     WriteSet("English", {});

@@ -405,6 +405,43 @@ TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithout
     }
 }
 
+// The window of the command line finds what the window on screen finds, through standard
+// spellings, base forms, homonyms and the other case too, without laying out a result page.
+TEST_F(DictWinTest, ResultsOnlyTheWindowFindsTheSameResultsWithoutAPage) {
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+    };
+    const Case cases[] = {{"ES", "EN", "hundo"}, {"ES", "EN", "hundojn"}, {"ES", "EN", "hunddo"},
+                          {"ES", "EN", "banko"}, {"ES", "EN", "xyzzy"},   {"NL", "EN", "hondt"},
+                          {"NL", "EN", "ding"},  {"EN", "ES", "dog"},     {"NL", "EN", "qqq"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        DictWin& s = Open(c.From, c.To);
+        Look(s, c.Word);
+        const ResultList screen = s.Set.Results;
+        const std::string screenWord = Looked(s), screenMessage = f.Shell.LastMessage();
+        f.Prog.Windows.Unload(WindowKind::DictWin);
+        f.Shell.Messages.clear();
+
+        DictWin& h = Open(c.From, c.To);
+        h.ResultsOnly = true;
+        Look(h, c.Word);
+        EXPECT_EQ(Looked(h), screenWord);
+        EXPECT_EQ(f.Shell.LastMessage(), screenMessage);
+        ASSERT_EQ(h.Set.Results.ResultCount, screen.ResultCount);
+        for (int k = 1; k <= screen.Stored(); ++k) {
+            EXPECT_EQ(h.Set.Results.ResultHeadwords[k], screen.ResultHeadwords[k]);
+            EXPECT_EQ(h.Set.Results.ResultTranslations[k], screen.ResultTranslations[k]);
+        }
+        EXPECT_EQ(h.Slots[1].TransCount, 0) << "no result page";
+        EXPECT_EQ(h.InputEntryNumber, 0);
+        f.Prog.Windows.Unload(WindowKind::DictWin);
+        f.Shell.Messages.clear();
+    }
+}
+
 TEST_F(DictWinTest, ClosingShowsTheMainWindowAgain) {
     Open("NL", "EN");
     f.Prog.Windows.Unload(WindowKind::DictWin);

@@ -31,6 +31,26 @@ TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
     EXPECT_TRUE(second.Shell.Messages.empty());
 }
 
+// The master list is read only as far as a value needs, and the number given is the smallest
+// of its value whichever values were asked for before.
+TEST(Utf8Letters, TheSmallestNumberOfAValueWhateverWasAskedBefore) {
+    test::ProgramFixture f;
+    f.Prog.DataDir = f.Dir.Path();
+    f.Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n"
+                               "2,0109,\"c circumflex\"\r\n"
+                               "3,011D,\"g circumflex\"\r\n"
+                               "4,0109,\"c circumflex again\"\r\n"
+                               "5,0125,\"h circumflex\"\r\n"
+                               "6,011D,\"g circumflex again\"\r\n");
+    const std::pair<const char*, CharNum> asked[] = {{"\xC4\xA5", 5},             // reads all but the last
+                                                     {"\xC4\x89", 2},             // read on the way
+                                                     {"\xE2\x82\xAC", kCharQuestionMark}, // reads to the end
+                                                     {"\xC4\x9D", 3},
+                                                     {"\xC4\xA5", 5}};
+    for (const auto& [text, number] : asked) EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, text), (CharText{number})) << text;
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "\xC4\x9D\xC4\x89 \xC4\xA5"), (CharText{3, 2, kCharBlank, 5}));
+}
+
 // The first record of a number counts; numbers out of range and records without a value give
 // no character; Irish text takes the Irish letter of a value that Latin shares.
 TEST(Utf8Letters, TheMasterListsFirstRecordOfANumberAndTheIrishLetters) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -43,6 +46,71 @@ TEST(DatabaseSeek, EqualityFindsTheCapitalisedNeighbourFirstAndTheExactWordNext)
     EXPECT_TRUE(t.NoMatch());
     EXPECT_TRUE(t.Eof());
     EXPECT_EQ(ErrorOf([&] { t.Field("Entry"); }), kErrNoCurrentRecord);
+}
+
+// Seeks in a table without records are answered without asking the engine once the table is
+// known to be empty; a record added afterwards is found, whoever adds it.
+TEST(DatabaseSeek, ASeekInAnEmptyTableFindsARecordThatIsAddedLaterByAnyone) {
+    using Add = std::function<void(Database& db, Table& seeker, const std::string& path)>;
+    auto addTo = [](Table& t) {
+        t.AddNew();
+        t.SetField("Entry", "kato");
+        t.SetField("Nummer", 7);
+        t.Update();
+    };
+    const std::pair<const char*, Add> cases[] = {
+        {"the seeking cursor", [&](Database&, Table& seeker, const std::string&) { addTo(seeker); }},
+        {"another cursor",
+         [&](Database& db, Table&, const std::string&) {
+             Table other = db.OpenTable("Esperanto");
+             addTo(other);
+         }},
+        {"another connection",
+         [&](Database&, Table&, const std::string& path) {
+             Database other = Database::Open(path);
+             Table t = other.OpenTable("Esperanto");
+             addTo(t);
+         }},
+        {"another program, once the read locks are given up",
+         [](Database&, Table&, const std::string& path) {
+             ReleaseDatabaseLocks();
+             sqlite3* other = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+             sqlite3_create_collation(other, "WENDRA", SQLITE_UTF8, nullptr,
+                                      [](void*, int na, const void* a, int nb, const void* b) {
+                                          return CompareIndexText({static_cast<const char*>(a), std::size_t(na)},
+                                                                  {static_cast<const char*>(b), std::size_t(nb)});
+                                      });
+             const char* insert = "INSERT INTO Esperanto (Entry, Nummer) VALUES ('kato', 7)";
+             EXPECT_EQ(sqlite3_exec(other, insert, nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(other);
+         }},
+    };
+    for (const auto& [how, add] : cases) {
+        SCOPED_TRACE(how);
+        TempDir dir;
+        MakeEntries(dir, {}).Close();
+        const std::string path = dir.File("ESPERANT.MDB");
+        Database db = Database::Open(path);
+        Table t = db.OpenTable("Esperanto");
+        t.SetIndex("Entry");
+        for (const char* word : {"hundo", "kato", "kato"}) {
+            t.Seek("=", word);
+            EXPECT_TRUE(t.NoMatch() && t.Eof()) << word;
+        }
+        add(db, t, path);
+        t.Seek("=", "kato");
+        ASSERT_FALSE(t.NoMatch());
+        EXPECT_EQ(t.Field("Nummer").AsLong(), 7);
+        t.Seek(">=", "a");
+        EXPECT_FALSE(t.NoMatch());
+        t.Seek("=", "hundo");
+        EXPECT_TRUE(t.NoMatch());
+        t.Seek("=", "kato");
+        t.Delete();
+        t.Seek("=", "kato");
+        EXPECT_TRUE(t.NoMatch());
+    }
 }
 
 TEST(DatabaseSeek, ComparisonsFindTheFirstOrLastFittingRecord) {

@@ -45,6 +45,22 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
     return u;
 }
 
+// The smallest number whose Unicode value is u, or "?". The numbers are read in rising order
+// only until the first one of the value: the master list is read as far as the text needs.
+CharNum SmallestNumberOf(ScriptState& state, std::uint32_t u) {
+    CharTableState& chars = state.Chars;
+    auto& first = chars.FirstNumberOfUnicode;
+    if (auto it = first.find(u); it != first.end()) return it->second;
+    while (chars.NumbersScanned < kHighestNumber) {
+        const CharNum n = ++chars.NumbersScanned;
+        auto v = UnicodeValue(state, n);
+        if (!v) continue;
+        first.emplace(*v, n);
+        if (*v == u) return n;
+    }
+    return kCharQuestionMark;
+}
+
 } // namespace
 
 CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
@@ -52,6 +68,7 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
     // Irish is written with letters of its own that share their Unicode values with Latin.
     const bool irish = state.CurrentScript == kScriptIrish;
     CharText out;
+    out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         std::uint32_t u = NextCodePoint(utf8, i);
         bool latinLetter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
@@ -63,6 +80,11 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
             out.push_back(kCharBlank);
             continue;
         }
+        if (!irish) {
+            out.push_back(SmallestNumberOf(state, u));
+            continue;
+        }
+        // Irish letters: the number of the value that is an Irish letter, when there is one.
         if (numbers.empty()) {
             // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
@@ -77,12 +99,11 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
             continue;
         }
         CharNum pick = it->second; // the smallest number of the value
-        if (irish)
-            for (auto k = it; k != numbers.end() && k->first == u; ++k)
-                if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
-                    pick = k->second;
-                    break;
-                }
+        for (auto k = it; k != numbers.end() && k->first == u; ++k)
+            if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
+                pick = k->second;
+                break;
+            }
         out.push_back(pick);
     }
     return out;
@@ -92,7 +113,16 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
     // A number without a character in the master list reads as the replacement character.
     std::string out;
     out.reserve(text.size());
-    for (CharNum n : text) AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
+    const auto& cache = state.Chars.UnicodeCache;
+    for (CharNum n : text) {
+        // Values read before are taken from the cache at once.
+        const auto at = static_cast<std::size_t>(n);
+        const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
+        if (known >= 0)
+            AppendUtf8(out, static_cast<std::uint32_t>(known));
+        else
+            AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
+    }
     return out;
 }
 

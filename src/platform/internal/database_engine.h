@@ -54,6 +54,9 @@ struct Connection {
     // costs more than the seek itself. It gives the lock up before every change, when another
     // connection of this program changes the same file, and in ReleaseDatabaseLocks.
     bool ReadHeld = false;
+    // Counts the read transactions begun: while one is held and its number stays, no other
+    // connection can have changed the file.
+    std::uint64_t ReadNumber = 0;
     dev_t Device = 0;
     ino_t Inode = 0;
     std::uint64_t SchemaGeneration = 0;
@@ -216,6 +219,11 @@ struct TableCursor {
     bool PendingFirst = false;
     bool EmptyTable = false; // both flags after moving in a table without records
     bool NoMatch = false;
+    // A table found without records in a held read transaction, at generation EmptyGen of
+    // read transaction EmptyRead: until either changes a seek there needs no statement.
+    bool FoundEmpty = false;
+    std::uint64_t EmptyGen = 0;
+    std::uint64_t EmptyRead = 0;
     Row Current;
     std::uint64_t CurrentGen = 0;
     std::deque<Row> Ahead;  // the next records in index order, nearest first
@@ -278,6 +286,8 @@ struct TableCursor {
     void PushAway(std::deque<Row>& away);
     void CheckSeek(std::string_view op, const std::vector<FieldValue>& keys);
     void Seek(std::string_view op, const std::vector<FieldValue>& keys);
+    bool KnownEmpty() const;
+    void NoteIfEmpty();
     void Refresh();
     const FieldValue& Value(int i);
 
