@@ -9,7 +9,7 @@
 #include "app/console_shell.h"
 #include "app/program.h"
 #include "data/dictionary_files.h"
-#include "lookup/internal/letters.h"
+#include "script/unicode_text.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
             EntryRecord e = ReadEntryRecord(*vo0, n);
             CharText word = StoredToNumbers(ReadStoredText(*vo1, e.HeadwordPos, e.HeadwordLen));
             if (word.empty()) continue;
-            std::string utf8 = lookup_internal::Utf8Of(program.Script, word);
+            std::string utf8 = Utf8Of(program.Script, word);
             if (random && (utf8[0] == '-' || !seen.insert(utf8).second)) continue;
             words.push_back(std::move(utf8));
         }

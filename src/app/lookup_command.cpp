@@ -8,7 +8,8 @@
 #include "data/languages.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
-#include "lookup/internal/letters.h"
+#include "script/letter_conversion.h"
+#include "script/unicode_text.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/installation_files.h"
@@ -16,8 +17,6 @@
 
 namespace wendra {
 
-using lookup_internal::NumbersOfUtf8;
-using lookup_internal::Utf8Of;
 
 namespace {
 
@@ -45,7 +44,7 @@ const char* kUsage = "usage: wendra lookup [--json] FROM TO WORD...   (codes as 
 std::string RemarkOf(DictTables& tables, std::int64_t number, const CharText& translation) {
     try {
         if (tables.TransTableOpen &&
-            SeekTranslation(tables.TransTable, number, lookup_internal::LettersOf(translation)) &&
+            SeekTranslation(tables.TransTable, number, NumbersToLetters(translation)) &&
             tables.TransTable.HasField(db::kOpm))
             return tables.TransTable.Field(db::kOpm).AsText();
     } catch (const WendraError&) {
@@ -56,7 +55,7 @@ std::string RemarkOf(DictTables& tables, std::int64_t number, const CharText& tr
 // The part of speech of the headword and the remarks of the translation line, when the
 // headword has an entry in the Esperanto table.
 void AddDetails(DictTables& tables, PrintedResult& result, const CharText& head, const CharText& line) {
-    if (!SeekEsperantoEntry(tables.EspTable, lookup_internal::LettersOf(head))) return;
+    if (!SeekEsperantoEntry(tables.EspTable, NumbersToLetters(head))) return;
     Table& esp = tables.EspTable;
     result.PartOfSpeech =
         EspLabelOf(static_cast<int>(esp.Field(db::kType).AsLong()), static_cast<int>(esp.Field(db::kSubType).AsLong()));

@@ -8,7 +8,7 @@
 #include "script/composition.h"
 #include "script/key_map.h"
 #include "script/text_field.h"
-#include "lookup/internal/letters.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
 
@@ -178,7 +178,7 @@ void DictWin::Activate() {
     data_.Lookup.PendingDdeLookup = false;
     std::string word = data_.S.UI.ClipboardText();
     SetFocus(DictFocus::Input);
-    CharText chars = lookup_internal::NumbersOfUtf8(data_.Script, word);
+    CharText chars = NumbersOfUtf8(data_.Script, word);
     while (!chars.empty() && chars.back() == kCharBlank) chars.pop_back();
     TypeCharacters(chars);
     if (data_.Script.Field.CharCount > 0) LookUpWord();
@@ -392,7 +392,7 @@ void DictWin::ShowMessage(const std::string& text) {
 void DictWin::PasteWord() {
     std::string text = data_.S.UI.ClipboardText();
     SetFocus(DictFocus::Input);
-    TypeCharacters(lookup_internal::NumbersOfUtf8(data_.Script, text));
+    TypeCharacters(NumbersOfUtf8(data_.Script, text));
 }
 
 void DictWin::PracticeFileCommand() {

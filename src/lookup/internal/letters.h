@@ -6,10 +6,6 @@
 #include <span>
 #include <string>
 
-namespace wendra {
-struct ScriptState;
-}
-
 namespace wendra::lookup_internal {
 
 // One Western letter per character (Esperanto letters in the letter code).
@@ -18,11 +14,5 @@ std::string LettersOf(std::span<const CharNum> text);
 CharText NumbersOfLetters(const std::string& letters);
 // Character numbers of a text in the Esperanto letter code (Q for Ĉ ...).
 CharText NumbersOfEsperantoCode(const std::string& letters);
-
-// Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
-// character by its Unicode value; characters without a number become "?".
-CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
-// The Unicode (UTF-8) form of a text of character numbers.
-std::string Utf8Of(ScriptState& state, std::span<const CharNum> text);
 
 } // namespace wendra::lookup_internal

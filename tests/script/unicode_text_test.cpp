@@ -1,6 +1,6 @@
 // Unicode text to character numbers and back, as the command-line lookup and the paste use it.
 
-#include "lookup/internal/letters.h"
+#include "script/unicode_text.h"
 
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
@@ -12,8 +12,6 @@
 namespace wendra {
 namespace {
 
-using lookup_internal::NumbersOfUtf8;
-using lookup_internal::Utf8Of;
 
 TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
     // Two installations that give U+0109 (ĉ) different numbers: each program keeps its own.

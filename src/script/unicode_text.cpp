@@ -1,0 +1,123 @@
+#include "script/unicode_text.h"
+
+#include "script/char_info.h"
+#include "script/letter_conversion.h"
+#include "script/script_state.h"
+
+#include <algorithm>
+
+namespace wendra {
+
+namespace {
+
+constexpr CharNum kHighestNumber = 4096;
+
+void AppendUtf8(std::string& out, std::uint32_t u) {
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// Decodes one code point; invalid bytes read as U+FFFD.
+std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    std::uint32_t u = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return u;
+}
+
+// The smallest number whose Unicode value is u, or "?". The numbers are read in rising order
+// only until the first one of the value: the master list is read as far as the text needs.
+CharNum SmallestNumberOf(ScriptState& state, std::uint32_t u) {
+    CharTableState& chars = state.Chars;
+    auto& first = chars.FirstNumberOfUnicode;
+    if (auto it = first.find(u); it != first.end()) return it->second;
+    while (chars.NumbersScanned < kHighestNumber) {
+        const CharNum n = ++chars.NumbersScanned;
+        auto v = UnicodeValue(state, n);
+        if (!v) continue;
+        first.emplace(*v, n);
+        if (*v == u) return n;
+    }
+    return kCharQuestionMark;
+}
+
+} // namespace
+
+CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
+    auto& numbers = state.Chars.NumbersOfUnicode;
+    // Irish is written with letters of its own that share their Unicode values with Latin.
+    const bool irish = state.CurrentScript == kScriptIrish;
+    CharText out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t u = NextCodePoint(utf8, i);
+        bool latinLetter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        if (latinLetter && !irish) {
+            out.push_back(LetterToNumber(static_cast<unsigned char>(u)));
+            continue;
+        }
+        if (u == ' ') {
+            out.push_back(kCharBlank);
+            continue;
+        }
+        if (!irish) {
+            out.push_back(SmallestNumberOf(state, u));
+            continue;
+        }
+        // Irish letters: the number of the value that is an Irish letter, when there is one.
+        if (numbers.empty()) {
+            // Built in rising numbers, so that the pairs of one value stay in that order.
+            for (CharNum n = 1; n <= kHighestNumber; ++n)
+                if (auto v = UnicodeValue(state, n)) numbers.emplace_back(*v, n);
+            std::stable_sort(numbers.begin(), numbers.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        auto it = std::lower_bound(numbers.begin(), numbers.end(), u,
+                                   [](const auto& pair, std::uint32_t value) { return pair.first < value; });
+        if (it == numbers.end() || it->first != u) {
+            out.push_back(kCharQuestionMark);
+            continue;
+        }
+        CharNum pick = it->second; // the smallest number of the value
+        for (auto k = it; k != numbers.end() && k->first == u; ++k)
+            if (k->second >= kCharIrishFirst && k->second <= kCharIrishLast) {
+                pick = k->second;
+                break;
+            }
+        out.push_back(pick);
+    }
+    return out;
+}
+
+std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
+    // A number without a character in the master list reads as the replacement character.
+    std::string out;
+    out.reserve(text.size());
+    const auto& cache = state.Chars.UnicodeCache;
+    for (CharNum n : text) {
+        // Values read before are taken from the cache at once.
+        const auto at = static_cast<std::size_t>(n);
+        const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
+        if (known >= 0)
+            AppendUtf8(out, static_cast<std::uint32_t>(known));
+        else
+            AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
+    }
+    return out;
+}
+
+} // namespace wendra

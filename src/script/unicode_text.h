@@ -1,0 +1,21 @@
+#pragma once
+// Texts in Unicode and texts of character numbers: a word pasted or given on the command line
+// becomes character numbers, and a text of character numbers is written out as UTF-8, both
+// through the Unicode values of the master list.
+
+#include "script/char_num.h"
+
+#include <span>
+#include <string>
+
+namespace wendra {
+
+struct ScriptState;
+
+// Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
+// character by its Unicode value; characters without a number become "?".
+CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
+// The Unicode (UTF-8) form of a text of character numbers.
+std::string Utf8Of(ScriptState& state, std::span<const CharNum> text);
+
+} // namespace wendra
