@@ -6,8 +6,8 @@
 //   wendra_bench --benchmark_filter=CharTables
 
 #include "app/program.h"
-#include "installed_program.h"
 #include "data/languages.h"
+#include "installed_program.h"
 #include "script/char_info.h"
 #include "script/display_codes.h"
 

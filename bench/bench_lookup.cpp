@@ -137,7 +137,8 @@ struct LookupBench {
         const bool entries = kind == SearchedFile::Entries;
         std::vector<CharText> out;
         std::int64_t n = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
-        for (std::int64_t r = entries ? 2 : 1; r <= n; r += 37) out.push_back(StoredToNumbers(RecordText(records, texts, kind, r)));
+        for (std::int64_t r = entries ? 2 : 1; r <= n; r += 37)
+            out.push_back(StoredToNumbers(RecordText(records, texts, kind, r)));
         return out;
     }
 };

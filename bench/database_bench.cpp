@@ -47,8 +47,10 @@ struct Fixture {
 
     Fixture() {
         Database db = Database::Create(Dir.File("ESPERANT.MDB"));
-        db.CreateTable("Esperanto", {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Memo("Descr")},
-                       {{"Entry", {"Entry"}, false, false}});
+        db.CreateTable(
+            "Esperanto",
+            {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Memo("Descr")},
+            {{"Entry", {"Entry"}, false, false}});
         db.CreateTable("English", {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Memo("Opm")},
                        {{"Index1", {"Nummer", "XEntry"}, false, false}});
         Table eo = db.OpenTable("Esperanto");
@@ -152,7 +154,9 @@ void AppendSortFields(Database& db) {
     db.AppendField("English", FieldDef::Text("CWoord"));
     db.AppendField("English", FieldDef::Long("Volgorde"));
 }
-void AppendSortIndex(Database& db, const char* name) { db.AppendIndex("English", {name, {name}, false, name[0] == 'V'}); }
+void AppendSortIndex(Database& db, const char* name) {
+    db.AppendIndex("English", {name, {name}, false, name[0] == 'V'});
+}
 
 // The sort index pattern: two fields and two indexes appended, then every record edited
 // twice (in natural order, then in key order) through the cursor, in one transaction.
@@ -197,8 +201,10 @@ void BM_TwoPhaseUpdateAll(benchmark::State& state) {
             AppendSortIndex(db, "Volgorde");
         }
         Table t = db.OpenTable("English");
-        t.UpdateAll({"XEntry"}, {"CWoord"}, [](std::int64_t, const std::vector<FieldValue>& in,
-                                               std::vector<FieldValue>& out) { out[0] = KeyOf(in[0].AsText()); });
+        t.UpdateAll({"XEntry"}, {"CWoord"},
+                    [](std::int64_t, const std::vector<FieldValue>& in, std::vector<FieldValue>& out) {
+                        out[0] = KeyOf(in[0].AsText());
+                    });
         if (indexAfter) AppendSortIndex(db, "CWoord");
         t.SetIndex("CWoord");
         t.UpdateAll({}, {"Volgorde"}, [](std::int64_t k, const std::vector<FieldValue>&, std::vector<FieldValue>& out) {

@@ -17,7 +17,8 @@ struct InstalledProgram {
     // `withGlyphs`: the glyph font is opened too, as the windows have it.
     explicit InstalledProgram(bool withGlyphs = false) {
         Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
-        if (withGlyphs) Prog.Script.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
+        if (withGlyphs)
+            Prog.Script.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
     }
 };
 

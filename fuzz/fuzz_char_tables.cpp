@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return d.string() + "/";
     }();
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const char* name : {"LATINS.DIA", "GREEKS.DIA", "ALLCHAR.GEG"}) std::ofstream(dir + name, std::ios::binary) << bytes;
+    for (const char* name : {"LATINS.DIA", "GREEKS.DIA", "ALLCHAR.GEG"})
+        std::ofstream(dir + name, std::ios::binary) << bytes;
     wendra::ConsoleShell shell;
     shell.Quiet = true;
     wendra::MapEnvironment env;
@@ -36,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program.Script, n);
         wendra::ToUnicode16(program.Script, bytes.substr(0, 64));
-    } catch (const wendra::ProgramEnd&) {
-    }
+    } catch (const wendra::ProgramEnd&) {}
     return 0;
 }

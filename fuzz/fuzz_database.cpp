@@ -45,14 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         Walk(t, 200);
                         t.Seek(">=", "m");
                         t.Seek("=", 1, "a");
-                    } catch (const wendra::WendraError&) {
-                    }
+                    } catch (const wendra::WendraError&) {}
                 }
-            } catch (const wendra::WendraError&) {
-            }
+            } catch (const wendra::WendraError&) {}
         }
-    } catch (const wendra::WendraError&) {
-    }
+    } catch (const wendra::WendraError&) {}
     std::filesystem::remove(path);
     return 0;
 }

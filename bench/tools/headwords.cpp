@@ -9,9 +9,9 @@
 #include "app/console_shell.h"
 #include "app/program.h"
 #include "data/dictionary_files.h"
-#include "script/unicode_text.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
+#include "script/unicode_text.h"
 
 #include <cstdio>
 #include <cstdlib>

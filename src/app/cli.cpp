@@ -65,7 +65,8 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
             return hooks.SendCommand(argv[2], argc, argv);
         }
         for (const auto& c : commands) {
-            if (c.Name.substr(0, c.Name.find(' ')) == first) return c.Run(std::vector<std::string>(argv + 2, argv + argc));
+            if (c.Name.substr(0, c.Name.find(' ')) == first)
+                return c.Run(std::vector<std::string>(argv + 2, argv + argc));
         }
         if (!first.empty() && first[0] != '-') {
             std::fprintf(stderr, "wendra: unknown command \"%s\"\n", first.c_str());

@@ -20,8 +20,10 @@ int ExecDesktopProgram(char** argv) {
     std::string path = DesktopProgramPath(env.ProgramDir());
     ::execv(path.c_str(), argv);
     if (errno == ENOENT)
-        std::fprintf(stderr, "wendra: this build has no desktop program (built without the Qt front end; "
-                             "%s is missing)\n", path.c_str());
+        std::fprintf(stderr,
+                     "wendra: this build has no desktop program (built without the Qt front end; "
+                     "%s is missing)\n",
+                     path.c_str());
     else
         std::fprintf(stderr, "wendra: could not start %s: %s\n", path.c_str(), std::strerror(errno));
     return 2;

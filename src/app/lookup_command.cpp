@@ -8,15 +8,14 @@
 #include "data/languages.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
-#include "script/letter_conversion.h"
-#include "script/unicode_text.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/installation_files.h"
 #include "platform/json_writer.h"
+#include "script/letter_conversion.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
-
 
 namespace {
 
@@ -38,17 +37,16 @@ struct WordLookup {
     std::vector<PrintedResult> Results;
 };
 
-const char* kUsage = "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
+const char* kUsage =
+    "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
 
 // The remark of a translation of the entry `number`; empty when it has none.
 std::string RemarkOf(DictTables& tables, std::int64_t number, const CharText& translation) {
     try {
-        if (tables.TransTableOpen &&
-            SeekTranslation(tables.TransTable, number, NumbersToLetters(translation)) &&
+        if (tables.TransTableOpen && SeekTranslation(tables.TransTable, number, NumbersToLetters(translation)) &&
             tables.TransTable.HasField(db::kOpm))
             return tables.TransTable.Field(db::kOpm).AsText();
-    } catch (const WendraError&) {
-    }
+    } catch (const WendraError&) {}
     return {};
 }
 
@@ -150,12 +148,14 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     ListBox fromList, toList;
     LoadLanguageTable(program.Data, fromList, toList);
     // The words are typed into the window's field, which draws them with the glyph font.
-    program.Script.GlyphFile = RecordFile::Open(program.DataDir + kGlyphFontFile, kGlyphRecordLength, RecordFile::Mode::Read);
+    program.Script.GlyphFile =
+        RecordFile::Open(program.DataDir + kGlyphFontFile, kGlyphRecordLength, RecordFile::Mode::Read);
     program.SourceCode = from;
     program.TargetCode = to;
     for (const std::string& code : {from, to}) {
         if (LanguageRowOf(program.Data, code) == 0) {
-            err += "wendra: no language with the code \"" + code + "\" in " + program.DataDir + kLanguageListFile + "\n";
+            err +=
+                "wendra: no language with the code \"" + code + "\" in " + program.DataDir + kLanguageListFile + "\n";
             return nullptr;
         }
     }
@@ -207,8 +207,10 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     bool json = false;
     std::vector<std::string> rest;
     for (const auto& a : args) {
-        if (a == "--json") json = true;
-        else rest.push_back(a);
+        if (a == "--json")
+            json = true;
+        else
+            rest.push_back(a);
     }
     if (rest.size() < 3) {
         err += kUsage;

@@ -1,12 +1,12 @@
 #include "app/main_win.h"
 
 #include "app/program.h"
-#include "platform/file_checks.h"
 #include "data/languages.h"
-#include "platform/window_positions.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
+#include "platform/window_positions.h"
 #include "script/glyph_record.h"
 
 namespace wendra {
@@ -105,7 +105,8 @@ void MainWin::StartSession() {
         // the start-up steps (it also stores the decimal separator).
         DefaultLanguageCode(program_.Data);
         program_.CommandOptions = program_.Env.Get("WDRCOM");
-        if (program_.DataDir.empty()) program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
+        if (program_.DataDir.empty())
+            program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
         program_.HelpFile = program_.DataDir + kHelpFile;
         program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"), program_.Env.ProgramDir());
 

@@ -3,9 +3,9 @@
 #include "app/console_shell.h"
 #include "app/main_win.h"
 #include "app/program.h"
-#include "platform/file_checks.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/installation_files.h"
 #include "script/glyph_record.h"
 #include "script/text_field.h"
@@ -60,10 +60,11 @@ int LastInkedRow(const Picture& pic) {
 }
 
 void PrintRenderUsage() {
-    std::fprintf(stderr, "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
-                         "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
-                         "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
-                         "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n");
+    std::fprintf(stderr,
+                 "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
+                 "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
+                 "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
+                 "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n");
 }
 
 } // namespace

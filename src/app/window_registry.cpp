@@ -2,10 +2,10 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
-#include "script/key_config.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
+#include "script/key_config.h"
 
 namespace wendra {
 

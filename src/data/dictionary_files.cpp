@@ -25,7 +25,6 @@ std::span<const std::uint8_t> RecordBytes(const ByteFile& file, std::size_t reco
 
 } // namespace
 
-
 EntryRecord DecodeEntryRecord(const std::uint8_t* bytes) {
     return {ReadInt32(bytes), ReadInt32(bytes + 4), bytes[8], bytes[9]};
 }
@@ -34,9 +33,7 @@ IndexRecord DecodeIndexRecord(const std::uint8_t* bytes) {
     return {ReadInt32(bytes), bytes[4], ReadInt32(bytes + 5), bytes[9]};
 }
 
-TranscriptionRecord DecodeTranscriptionRecord(const std::uint8_t* bytes) {
-    return {ReadInt32(bytes), bytes[4]};
-}
+TranscriptionRecord DecodeTranscriptionRecord(const std::uint8_t* bytes) { return {ReadInt32(bytes), bytes[4]}; }
 
 void EncodeEntryRecord(const EntryRecord& record, std::uint8_t* bytes) {
     WriteInt32(bytes, record.HeadwordPos);

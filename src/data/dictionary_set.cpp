@@ -2,10 +2,10 @@
 
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
-#include "platform/file_checks.h"
 #include "data/languages.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "script/letter_conversion.h"
 
@@ -32,8 +32,7 @@ struct FileSpec {
     const char* Extension;
 };
 
-void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem,
-               std::initializer_list<FileSpec> specs) {
+void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
     for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem + spec.Extension);
 }
 
@@ -107,7 +106,8 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
         words.Defs.try_emplace(std::move(word), def.IsNull() ? std::nullopt : std::optional(def.AsText()));
     }
     words.Letters.resize(kCommonNumbers);
-    for (std::size_t n = 0; n < words.Letters.size(); ++n) words.Letters[n] = NumberToLetter(static_cast<CharNum>(n))[0];
+    for (std::size_t n = 0; n < words.Letters.size(); ++n)
+        words.Letters[n] = NumberToLetter(static_cast<CharNum>(n))[0];
     words.Loaded = true;
     return words;
 }
@@ -122,7 +122,8 @@ bool IsRejectedAsAmbiguous(const DataState& data, const AmbiguousWords& words, s
     const std::size_t length = std::min(headword.size(), kMaxTextChars);
     for (std::size_t i = 0; i < length; ++i) {
         CharNum n = headword[i];
-        key[i + 1] = n >= 0 && static_cast<std::size_t>(n) < words.Letters.size() ? words.Letters[n] : NumberToLetter(n)[0];
+        key[i + 1] =
+            n >= 0 && static_cast<std::size_t>(n) < words.Letters.size() ? words.Letters[n] : NumberToLetter(n)[0];
     }
     key[0] = CaseFlagOf(std::string_view(key.data() + 1, length));
     auto it = words.Defs.find(std::string_view(key.data(), 1 + length));
@@ -320,8 +321,8 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
 
 bool TranscriptionUsed(const DataState& data, const DictionarySet& set) {
     const LookupFlags& f = data.Lookup;
-    return !f.BatchReading && !f.IntoEsperanto && set.TargetTranscriptionKind == 2 && (f.UitvLatijns || f.UitvPhonetic) &&
-           set.Target.TR0 && set.Target.TR1;
+    return !f.BatchReading && !f.IntoEsperanto && set.TargetTranscriptionKind == 2 &&
+           (f.UitvLatijns || f.UitvPhonetic) && set.Target.TR0 && set.Target.TR1;
 }
 
 void MarkNotFound(DictionarySet& set, int resultNumber) {

@@ -10,8 +10,8 @@
 #include "script/char_num.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -142,8 +142,7 @@ bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word);
 // The place-name set: a word's Esperanto place names with their texts (results and count).
 void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 // The place-name text of an Esperanto word into result `resultNumber`; true when found.
-bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word,
-                              int resultNumber = 1);
+bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
 // The translation of result k becomes "?" followed by blanks up to 120 characters.
 void MarkNotFound(DictionarySet& set, int resultNumber);
 

@@ -39,8 +39,7 @@ private:
 };
 
 // Indexes of `texts` in ascending key order; ties keep their order. Counts ties in `ties`.
-template <typename TextOf>
-std::vector<std::size_t> SortedOrder(std::size_t count, TextOf textOf, std::size_t& ties) {
+template <typename TextOf> std::vector<std::size_t> SortedOrder(std::size_t count, TextOf textOf, std::size_t& ties) {
     std::vector<SearchKey> keys(count);
     for (std::size_t i = 0; i < count; ++i) keys[i] = MakeSearchKey(textOf(i));
     std::vector<std::size_t> order(count);

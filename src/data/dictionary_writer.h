@@ -45,8 +45,8 @@ struct DictionaryWriteStats {
     std::size_t Entries = 0;
     std::size_t IndexWords = 0;
     std::size_t Pointers = 0;
-    std::size_t CutTexts = 0;          // texts longer than 255 characters, cut
-    std::size_t DroppedPointers = 0;   // pointers beyond 255 for one word
+    std::size_t CutTexts = 0;           // texts longer than 255 characters, cut
+    std::size_t DroppedPointers = 0;    // pointers beyond 255 for one word
     std::size_t DuplicateHeadwords = 0; // headwords whose key equals the previous one's
     std::size_t DuplicateWords = 0;     // index words whose key equals the previous one's
 };

@@ -2,10 +2,10 @@
 
 #include "data/data_state.h"
 #include "data/dictionary_set.h"
-#include "platform/file_checks.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 
 namespace wendra {
@@ -36,8 +36,9 @@ bool SeekExactWord(Table& table, std::string_view field, const std::vector<Field
 
 Database CreateUserDictionary(const std::string& path) {
     Database db = Database::Create(path);
-    db.CreateTable(db::kUserDict, {FieldDef::Text(db::kUserEsperanto, 60), FieldDef::Text(db::kVertaling, 60)},
-                   {{db::kUserEsperanto, {db::kUserEsperanto}, true, true}, {db::kVertaling, {db::kVertaling}, false, false}});
+    db.CreateTable(
+        db::kUserDict, {FieldDef::Text(db::kUserEsperanto, 60), FieldDef::Text(db::kVertaling, 60)},
+        {{db::kUserEsperanto, {db::kUserEsperanto}, true, true}, {db::kVertaling, {db::kVertaling}, false, false}});
     return db;
 }
 
@@ -68,8 +69,7 @@ namespace {
 // The error trap of the opening: `path` names the file being opened. A file that is not a
 // database of this program is reported with the engine's message, which names it and says
 // what it is; every other failure goes to the fatal open-error report.
-template <class Open>
-auto Trapped(DataState& data, const std::string& path, Open&& open) -> decltype(open()) {
+template <class Open> auto Trapped(DataState& data, const std::string& path, Open&& open) -> decltype(open()) {
     try {
         return open();
     } catch (const WendraError& e) {

@@ -120,19 +120,19 @@ Database CreateUserDictionary(const std::string& path);
 
 // The databases and tables the dictionary window opens. Everything not opened stays closed.
 struct DictionaryDatabases {
-    Database EsperantoDb;         // ESPERANT.MDB, shared, read-write
-    Table EspTable;         // Esperanto, read-only, index Entry
-    Table LangConfig;       // font settings, writable
-    Table AltSpellings;     // of the Esperanto database (source Esperanto) or the source database
-    Table Ambig;            // read-only, index PrimaryKey
-    Database SourceDb;      // the source language database (not for source Esperanto)
-    Database TargetDb;      // the target language database
-    Table TransTable;       // the target's translation table, read-only, index Index1
+    Database EsperantoDb; // ESPERANT.MDB, shared, read-write
+    Table EspTable;       // Esperanto, read-only, index Entry
+    Table LangConfig;     // font settings, writable
+    Table AltSpellings;   // of the Esperanto database (source Esperanto) or the source database
+    Table Ambig;          // read-only, index PrimaryKey
+    Database SourceDb;    // the source language database (not for source Esperanto)
+    Database TargetDb;    // the target language database
+    Table TransTable;     // the target's translation table, read-only, index Index1
     bool TransTableOpen = false;
-    Database SourceUserDb;  // the source language's user dictionary, read-only
-    Table SourceUserDict;   // index Vertaling
-    Database TargetUserDb;  // the target language's user dictionary, read-only
-    Table TargetUserDict;   // index Esperanto
+    Database SourceUserDb; // the source language's user dictionary, read-only
+    Table SourceUserDict;  // index Vertaling
+    Database TargetUserDb; // the target language's user dictionary, read-only
+    Table TargetUserDict;  // index Esperanto
     bool BrowseEnabled = false;
 
     // Closes every table and database in the order the window closes them.

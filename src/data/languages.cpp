@@ -1,9 +1,9 @@
 #include "data/languages.h"
 
 #include "data/data_state.h"
-#include "platform/file_checks.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
@@ -89,11 +89,10 @@ bool IsSafeCode(const std::string& code) {
 
 std::string CodeForLanguagePrefix(const std::string& prefix) {
     static const char* const kPrefixes[][2] = {
-        {"af", "AF"}, {"be", "WR"}, {"bg", "BU"}, {"ca", "CA"}, {"cs", "TS"}, {"da", "DE"}, {"de", "DU"},
-        {"en", "EN"}, {"es", "SP"}, {"eu", "BA"}, {"fi", "FI"}, {"fr", "FR"}, {"hr", "SK"}, {"sr", "SK"},
-        {"in", "IN"}, {"is", "IJ"}, {"it", "IT"}, {"et", "ET"}, {"lt", "LI"}, {"lv", "LV"}, {"nl", "NL"},
-        {"no", "DN"}, {"pl", "PL"}, {"pt", "PO"}, {"ro", "RO"}, {"ru", "RU"}, {"sk", "SL"}, {"sl", "SV"},
-        {"sv", "ZW"}, {"sq", "AL"}, {"tr", "TU"}, {"uk", "UK"},
+        {"af", "AF"}, {"be", "WR"}, {"bg", "BU"}, {"ca", "CA"}, {"cs", "TS"}, {"da", "DE"}, {"de", "DU"}, {"en", "EN"},
+        {"es", "SP"}, {"eu", "BA"}, {"fi", "FI"}, {"fr", "FR"}, {"hr", "SK"}, {"sr", "SK"}, {"in", "IN"}, {"is", "IJ"},
+        {"it", "IT"}, {"et", "ET"}, {"lt", "LI"}, {"lv", "LV"}, {"nl", "NL"}, {"no", "DN"}, {"pl", "PL"}, {"pt", "PO"},
+        {"ro", "RO"}, {"ru", "RU"}, {"sk", "SL"}, {"sl", "SV"}, {"sv", "ZW"}, {"sq", "AL"}, {"tr", "TU"}, {"uk", "UK"},
     };
     std::string two = prefix.substr(0, 2);
     for (const auto& p : kPrefixes)
@@ -131,8 +130,8 @@ int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
             r.Base = reader.ReadString();
             if (!IsPlainFileName(r.Base) || !IsSafeCode(r.Code)) {
                 data.S.Message("The language list " + path + " names \"" + r.Base + "\" (code \"" + r.Code +
-                                    "\"), which is not a plain file name; that language is left out.",
-                                MsgIcon::Exclamation);
+                                   "\"), which is not a plain file name; that language is left out.",
+                               MsgIcon::Exclamation);
             } else {
                 r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + kNotesExt);
             }

@@ -6,13 +6,9 @@
 
 namespace wendra {
 
-MsgSorting::MsgSorting(DataState& data) : Window(WindowKind::MsgSorting), data_(data) {
-    Caption = data.S.ProgramTitle;
-}
+MsgSorting::MsgSorting(DataState& data) : Window(WindowKind::MsgSorting), data_(data) { Caption = data.S.ProgramTitle; }
 
-std::string SortPhaseText(int phase) {
-    return "Creating a sort index (phase " + std::to_string(phase) + " of 2) ...";
-}
+std::string SortPhaseText(int phase) { return "Creating a sort index (phase " + std::to_string(phase) + " of 2) ..."; }
 
 std::string PercentText(double fraction, const std::string& decimalSeparator) {
     // Hundredths of a percent, rounded half away from zero; fractions are 0 to 1.

@@ -144,8 +144,8 @@ std::string LongDateText(int year, int month, int day) {
     static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
-    if (month < 1 || month > 12 || day < 1 || day > 31) return std::to_string(day) + "/" + std::to_string(month) + "/" +
-                                                            std::to_string(year);
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
     // Day of the week by Sakamoto's method (Gregorian calendar).
     static const int kMonthOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     const int y = month < 3 ? year - 1 : year;
@@ -169,10 +169,10 @@ bool SortIndexUsable(DataState& data, const std::string& file, Database& db, con
         if (*stored < oldest) {
             if (!sameFile)
                 data.S.Message("The file " + file +
-                                    " is an old version, which may cause problems. You are recommended to replace it "
-                                    "with a newer version (" +
-                                    LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
-                                MsgIcon::Exclamation);
+                                   " is an old version, which may cause problems. You are recommended to replace it "
+                                   "with a newer version (" +
+                                   LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
+                               MsgIcon::Exclamation);
             usable = false;
         } else if (sameFile) {
             // The question is not asked again; the index is as usable as it was found then.
@@ -180,11 +180,12 @@ bool SortIndexUsable(DataState& data, const std::string& file, Database& db, con
         } else if (!versie.Field(db::kIndex).AsBool()) {
             versie.Close();
             const bool agreed =
-                data.S.Message("The file " + file + " has no sort index yet. Do you want to have this index created now? ",
-                                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
+                data.S.Message("The file " + file +
+                                   " has no sort index yet. Do you want to have this index created now? ",
+                               MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
                 data.S.Message("Creating a sort index may take several hours for large files! \r"
-                                "Do you wish to proceed?",
-                                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+                               "Do you wish to proceed?",
+                               MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
             if (agreed) {
                 Transaction trans(db);
                 CreateSortIndex(data, edition->TableName, db, code);

@@ -3,12 +3,12 @@
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
 #include "entry/entry_state.h"
-#include "platform/window_positions.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
-#include "script/markup.h"
+#include "platform/window_positions.h"
 #include "script/letter_conversion.h"
+#include "script/markup.h"
 #include "script/text_field.h"
 
 namespace wendra {

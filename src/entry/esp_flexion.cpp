@@ -3,9 +3,9 @@
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
 #include "entry/entry_state.h"
-#include "platform/window_positions.h"
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
+#include "platform/window_positions.h"
 #include "script/letter_conversion.h"
 #include "script/text_field.h"
 
@@ -68,7 +68,8 @@ void EspFlexion::PointerMoved(double y) {
 }
 
 void RegisterEspFlexion(DataState& data, EntryState& entry) {
-    data.S.Windows.Register(WindowKind::EspFlexion, [&data, &entry] { return std::make_unique<EspFlexion>(data, entry); });
+    data.S.Windows.Register(WindowKind::EspFlexion,
+                            [&data, &entry] { return std::make_unique<EspFlexion>(data, entry); });
 }
 
 } // namespace wendra

@@ -67,8 +67,8 @@ FlexionTable BuildFlexionTable(const std::string& headword, int type, int subTyp
     if (type == 3) {
         table.Kind = kFlexVerb;
         std::string s = w.empty() ? w : w.substr(0, w.size() - 1);
-        table.Lines = {w, "", s + "as", s + "is", s + "os", "", s + "u", "", s + "us", "",
-                       s + "anta", s + "inta", s + "onta"};
+        table.Lines = {w,  "",       s + "as", s + "is",   s + "os",   "",        s + "u",
+                       "", s + "us", "",       s + "anta", s + "inta", s + "onta"};
         if (subType == 2) {
             table.Lines.insert(table.Lines.end(), {"", s + "ata", s + "ita", s + "ota"});
         }

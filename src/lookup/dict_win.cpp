@@ -1,10 +1,10 @@
 #include "lookup/dict_win.h"
 
 #include "data/data_state.h"
-#include "platform/file_checks.h"
 #include "data/languages.h"
-#include "platform/window_positions.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
+#include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
 #include "script/text_field.h"
@@ -22,16 +22,16 @@ bool RightToLeft(int script) { return script == kScriptHebrew || script == kScri
 } // namespace
 
 const std::array<int, 10>& DictWin::InputItemOrder() {
-    static const std::array<int, 10> kOrder = {kScriptLatin, kScriptGreek,  kScriptCyrillic, kScriptIrish,
-                                               kScriptDevanagari, kScriptThai, kScriptLao, kScriptHebrew,
-                                               kScriptArabic, kScriptPhonetic};
+    static const std::array<int, 10> kOrder = {kScriptLatin,      kScriptGreek,   kScriptCyrillic, kScriptIrish,
+                                               kScriptDevanagari, kScriptThai,    kScriptLao,      kScriptHebrew,
+                                               kScriptArabic,     kScriptPhonetic};
     return kOrder;
 }
 
 const std::array<int, 10>& DictWin::OutputItemOrder() {
-    static const std::array<int, 10> kOrder = {kScriptLatin, kScriptGreek,  kScriptCyrillic, kScriptIrish,
-                                               kScriptDevanagari, kScriptThai, kScriptLao, kScriptArabic,
-                                               kScriptHebrew, kScriptPhonetic};
+    static const std::array<int, 10> kOrder = {kScriptLatin,      kScriptGreek,   kScriptCyrillic, kScriptIrish,
+                                               kScriptDevanagari, kScriptThai,    kScriptLao,      kScriptArabic,
+                                               kScriptHebrew,     kScriptPhonetic};
     return kOrder;
 }
 
@@ -364,7 +364,7 @@ void DictWin::SaveInputImage() {
         VTaalInv.Pic.SaveBitmap(data_.S.DataDir + "IMAGE.BMP");
     } catch (const WendraError&) {
         data_.S.Message("The picture of the input field could not be saved as " + data_.S.DataDir + "IMAGE.BMP.",
-                         MsgIcon::Exclamation);
+                        MsgIcon::Exclamation);
     }
 }
 
@@ -395,9 +395,7 @@ void DictWin::PasteWord() {
     TypeCharacters(NumbersOfUtf8(data_.Script, text));
 }
 
-void DictWin::PracticeFileCommand() {
-    data_.S.Message("Practice files are not available yet.");
-}
+void DictWin::PracticeFileCommand() { data_.S.Message("Practice files are not available yet."); }
 
 void RegisterDictWin(DataState& data) {
     data.S.Windows.Register(WindowKind::DictWin, [&data] { return std::make_unique<DictWin>(data); });

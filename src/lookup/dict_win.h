@@ -30,9 +30,9 @@ enum class DictFocus { None, Input, NewWord, Other };
 
 // One line slot of the result page.
 struct ResultSlot {
-    CharText EspWord;          // the headword as character numbers
+    CharText EspWord; // the headword as character numbers
     std::string HeadwordLetters;
-    int HeadwordEnd = 0;       // twips
+    int HeadwordEnd = 0; // twips
     bool HeadwordClickable = false;
     std::int64_t EspEntryNumber = 0;
     CharText TransLine;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kPageX = 100;
 constexpr int kPageY = 170;
 constexpr int kLinePitchPixels = 40;
-constexpr int kHitAreaPitch = 1200; // twips between the hit areas of two slots
+constexpr int kHitAreaPitch = 1200;        // twips between the hit areas of two slots
 constexpr int kHeadwordColour = 12;        // light red
 constexpr int kHeadwordLineColour = 13;    // magenta: the headword has an entry (and a description)
 constexpr int kTranslationLineColour = 14; // yellow: the translation has an entry
@@ -161,7 +161,8 @@ void DictWin::FinishResultPage() {
     if (PracticeOpen) {
         for (int i = 0; i < 3; ++i) {
             Exclude[static_cast<std::size_t>(i)].Visible = i < PageLines;
-            Exclude[static_cast<std::size_t>(i)].Value = i < PageLines && Slots[static_cast<std::size_t>(i + 1)].Excluded;
+            Exclude[static_cast<std::size_t>(i)].Value =
+                i < PageLines && Slots[static_cast<std::size_t>(i + 1)].Excluded;
         }
     }
     data_.Script.CurrentScript = SourceScript;
@@ -390,8 +391,7 @@ void DictWin::ShowRemark(int i, int x, int y) {
             RemarkTop = y + 12 + i * kHitAreaPitch;
             RemarkLeft = x - 100;
         }
-    } catch (const WendraError&) {
-    }
+    } catch (const WendraError&) {}
 }
 
 void DictWin::HideRemark() {

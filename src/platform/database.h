@@ -31,26 +31,26 @@
 namespace wendra {
 
 inline constexpr int kErrOverflow = 6;
-inline constexpr int kErrDatabaseGeneral = 3000;     // an engine failure without a number of its own
+inline constexpr int kErrDatabaseGeneral = 3000; // an engine failure without a number of its own
 inline constexpr int kErrTableExists = 3010;
-inline constexpr int kErrUpdateWithoutEdit = 3020;   // Update or CancelUpdate without AddNew or Edit
+inline constexpr int kErrUpdateWithoutEdit = 3020; // Update or CancelUpdate without AddNew or Edit
 inline constexpr int kErrNoCurrentRecord = 3021;
-inline constexpr int kErrDuplicateKey = 3022;        // the change would duplicate a unique index value
+inline constexpr int kErrDuplicateKey = 3022; // the change would duplicate a unique index value
 inline constexpr int kErrDiskFullDb = 3026;
-inline constexpr int kErrReadOnly = 3027;            // database or table opened read-only
+inline constexpr int kErrReadOnly = 3027; // database or table opened read-only
 inline constexpr int kErrDiskIoDb = 3040;
-inline constexpr int kErrDatabaseLocked = 3045;      // in use by another program
-inline constexpr int kErrNullInIndex = 3058;         // primary key or required field is Null
+inline constexpr int kErrDatabaseLocked = 3045; // in use by another program
+inline constexpr int kErrNullInIndex = 3058;    // primary key or required field is Null
 inline constexpr int kErrTableNotFound = 3078;
 inline constexpr int kErrInvalidName = 3125;
 inline constexpr int kErrRecordDeleted = 3167;
 inline constexpr int kErrFieldExists = 3191;
 inline constexpr int kErrDatabaseExists = 3204;
-inline constexpr int kErrNoCurrentIndex = 3251;      // seek on a table without a current index
+inline constexpr int kErrNoCurrentIndex = 3251; // seek on a table without a current index
 inline constexpr int kErrIndexExists = 3284;
 inline constexpr int kErrTypeConversion = 3421;
 inline constexpr int kErrIndexNotFound = 3800;
-inline constexpr int kErrTransaction = 3034;         // commit or rollback without BeginTrans
+inline constexpr int kErrTransaction = 3034; // commit or rollback without BeginTrans
 
 // The sort order argument of Database::Create (only this general order exists).
 inline constexpr const char* kGeneralSortOrder = ";LANGID=0x0809;CP=1252;COUNTRY=0";
@@ -81,8 +81,8 @@ public:
     // Conversions: Null gives 0 / "" / false; a text that is not a number gives 0.
     std::int64_t AsLong() const;
     double AsDouble() const;
-    bool AsBool() const;            // a number other than 0, as a number or a text, or "True"
-    std::string AsText() const;     // numbers in decimal notation
+    bool AsBool() const;             // a number other than 0, as a number or a text, or "True"
+    std::string AsText() const;      // numbers in decimal notation
     const std::string& Text() const; // the text itself; "" unless IsText()
 
     struct DateParts {
@@ -101,9 +101,9 @@ private:
 };
 
 enum class FieldType {
-    Text,    // 8-bit text of at most Size characters (recorded; longer texts are kept whole)
-    Memo,    // long 8-bit text
-    Byte,    // whole numbers
+    Text, // 8-bit text of at most Size characters (recorded; longer texts are kept whole)
+    Memo, // long 8-bit text
+    Byte, // whole numbers
     Integer,
     Long,
     Double,
@@ -114,8 +114,8 @@ enum class FieldType {
 struct FieldDef {
     std::string Name;
     FieldType Type = FieldType::Text;
-    int Size = 60;          // for Text
-    bool Required = false;  // Null refused (fields of a primary index are always required)
+    int Size = 60;         // for Text
+    bool Required = false; // Null refused (fields of a primary index are always required)
     bool operator==(const FieldDef&) const = default;
 
     static FieldDef Text(std::string name, int size = 60) { return {std::move(name), FieldType::Text, size, false}; }
@@ -196,8 +196,8 @@ public:
     // Definitions. Each of these is atomic.
     void CreateTable(std::string_view name, const std::vector<FieldDef>& fields,
                      const std::vector<IndexDef>& indexes = {});
-    void AppendField(std::string_view table, const FieldDef& field);   // 3191 when it exists
-    void AppendIndex(std::string_view table, const IndexDef& index);   // 3284 when it exists
+    void AppendField(std::string_view table, const FieldDef& field); // 3191 when it exists
+    void AppendIndex(std::string_view table, const IndexDef& index); // 3284 when it exists
     void DeleteTable(std::string_view name);
 
     // Sets one field of every record in a single statement: the fast way to fill a new field
@@ -234,8 +234,7 @@ public:
         if (db_) {
             try {
                 db_->Rollback();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
     void Commit() {

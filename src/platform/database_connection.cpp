@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +35,7 @@ std::mutex gRegistryMutex;
 std::vector<Connection*> gRegistry;
 
 void Register(Connection* c, const std::string& realPath) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(realPath.c_str(), &st) == 0) {
         c->Device = st.st_dev;
         c->Inode = st.st_ino;
@@ -112,8 +112,8 @@ sqlite3_stmt* Connection::Prepare(const std::string& sql) {
     auto it = Statements.find(sql);
     if (it != Statements.end()) return it->second;
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v3(Db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                                nullptr);
+    int rc =
+        sqlite3_prepare_v3(Db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) Raise(rc, "");
     Statements.emplace(sql, stmt);
     return stmt;
@@ -208,8 +208,7 @@ int RunOnce(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     if (rc != SQLITE_OK) rc = sqlite3_extended_errcode(db);
@@ -381,7 +380,8 @@ void Database::BeginTrans() {
 
 void Database::CommitTrans() {
     Connection& c = Live(conn_);
-    if (c.TxDepth == 0) Fail(kErrTransaction, c.Path, "You tried to commit or roll back without first beginning a transaction.");
+    if (c.TxDepth == 0)
+        Fail(kErrTransaction, c.Path, "You tried to commit or roll back without first beginning a transaction.");
     try {
         if (c.TxDepth == 1) ReleaseOthers(&c);
         c.Exec("RELEASE wendra_tx" + std::to_string(c.TxDepth - 1));
@@ -399,7 +399,8 @@ void Database::CommitTrans() {
 
 void Database::Rollback() {
     Connection& c = Live(conn_);
-    if (c.TxDepth == 0) Fail(kErrTransaction, c.Path, "You tried to commit or roll back without first beginning a transaction.");
+    if (c.TxDepth == 0)
+        Fail(kErrTransaction, c.Path, "You tried to commit or roll back without first beginning a transaction.");
     if (sqlite3_get_autocommit(c.Db)) {
         // The engine has already ended the transaction (after an I/O error).
         c.TxDepth = 0;

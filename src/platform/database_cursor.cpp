@@ -31,8 +31,7 @@ void TableCursor::LoadSchema() {
     if (!index.empty()) {
         try {
             ApplyIndex(index);
-        } catch (const WendraError&) {
-        }
+        } catch (const WendraError&) {}
     }
     if (KeyCols.empty()) SetOrder();
     Ahead.clear();
@@ -97,7 +96,9 @@ int TableCursor::FindField(std::string_view name) const {
 
 int TableCursor::FieldOf(std::string_view name) const {
     int i = FindField(name);
-    if (i < 0) Fail(kErrMissingField, Conn ? Conn->Path : std::string(), "Item '" + std::string(name) + "' not found in this collection.");
+    if (i < 0)
+        Fail(kErrMissingField, Conn ? Conn->Path : std::string(),
+             "Item '" + std::string(name) + "' not found in this collection.");
     return i;
 }
 
@@ -147,7 +148,8 @@ void TableCursor::Query(std::uint64_t shape, Condition&& where, const std::vecto
 }
 
 void TableCursor::QueryAll(bool desc, int limit, std::vector<Row>& out) {
-    Query(0, [] { return std::string(); }, {}, desc, limit, out);
+    Query(
+        0, [] { return std::string(); }, {}, desc, limit, out);
 }
 
 // The shape of a comparison: its kind, direction, number of values and which are Null.
@@ -257,7 +259,8 @@ void TableCursor::QueryFirstColumn(const std::vector<FieldValue>& vals, bool gre
                                    int limit, std::vector<Row>& rows) {
     int left = limit - static_cast<int>(rows.size());
     if (left > 0)
-        Query(Shape(3, greater, inclusive, vals), [&] { return OrderColumns()[0] + cond; }, {}, !greater, left, rows);
+        Query(
+            Shape(3, greater, inclusive, vals), [&] { return OrderColumns()[0] + cond; }, {}, !greater, left, rows);
 }
 
 // The first `limit` rows whose leading key columns equal the keys (a Null key matches Null).
@@ -466,7 +469,8 @@ void Table::Close() { cur_.reset(); }
 const std::string& Table::Name() const {
     static const std::string kNone;
     if (!cur_) return kNone;
-    if (cur_->StoredName.empty() && cur_->Conn && cur_->Conn->IsOpen()) cur_->StoredName = StoredTableName(*cur_->Conn, cur_->Name);
+    if (cur_->StoredName.empty() && cur_->Conn && cur_->Conn->IsOpen())
+        cur_->StoredName = StoredTableName(*cur_->Conn, cur_->Name);
     return cur_->StoredName.empty() ? cur_->Name : cur_->StoredName;
 }
 

@@ -49,7 +49,8 @@ void TableCursor::AddNew() {
 void TableCursor::SetField(int i, const FieldValue& v) {
     Fresh();
     CheckFieldIndex(i);
-    if (Editing == Mode::None) Fail(kErrUpdateWithoutEdit, Conn->Path, "Update or CancelUpdate without AddNew or Edit.");
+    if (Editing == Mode::None)
+        Fail(kErrUpdateWithoutEdit, Conn->Path, "Update or CancelUpdate without AddNew or Edit.");
     EditValues[i] = Normalize(Fields[i], v, Conn->Path);
     Changed[i] = true;
 }
@@ -63,7 +64,8 @@ void TableCursor::CheckRequired() const {
 
 void TableCursor::Update() {
     Fresh();
-    if (Editing == Mode::None) Fail(kErrUpdateWithoutEdit, Conn->Path, "Update or CancelUpdate without AddNew or Edit.");
+    if (Editing == Mode::None)
+        Fail(kErrUpdateWithoutEdit, Conn->Path, "Update or CancelUpdate without AddNew or Edit.");
     CheckRequired();
     const bool wasValid = BuffersValid() && CurrentGen == *Gen;
     if (Editing == Mode::Edit) {
@@ -288,7 +290,8 @@ FieldValue ValueOf(sqlite3_value* v) {
     default: {
         const unsigned char* p = sqlite3_value_text(v);
         int n = sqlite3_value_bytes(v);
-        return FieldValue(p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string());
+        return FieldValue(p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n))
+                            : std::string());
     }
     }
 }
@@ -353,8 +356,7 @@ void EndFill(Connection& c, bool keep) {
     try {
         c.Exec("ROLLBACK TO wendra_fill");
         c.Exec("RELEASE wendra_fill");
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace
@@ -375,8 +377,8 @@ void Database::FillField(std::string_view table, std::string_view field, const s
     sql += ")";
 
     const int argc = static_cast<int>(sources.size()) + 1;
-    int rc = sqlite3_create_function_v2(c.Db, "wendra_fill", argc, SQLITE_UTF8, &call, FillStep, nullptr, nullptr,
-                                        nullptr);
+    int rc =
+        sqlite3_create_function_v2(c.Db, "wendra_fill", argc, SQLITE_UTF8, &call, FillStep, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) c.Raise(rc, "");
     c.BeginWrite();
     c.Exec("SAVEPOINT wendra_fill");

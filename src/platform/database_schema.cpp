@@ -72,7 +72,9 @@ std::string StoredIndexName(std::string_view table, std::string_view index, bool
 }
 
 // The engine's own tables ("sqlite_schema" ...), which are no tables of the database.
-bool IsEngineTable(std::string_view name) { return SameName(name.substr(0, std::min<std::size_t>(name.size(), 7)), "sqlite_"); }
+bool IsEngineTable(std::string_view name) {
+    return SameName(name.substr(0, std::min<std::size_t>(name.size(), 7)), "sqlite_");
+}
 
 // ---------------------------------------------------------------------------------------------
 // Column and index SQL
@@ -91,7 +93,9 @@ const char* DeclaredType(FieldType type) {
     return "LONGTEXT";
 }
 
-bool IsTextType(FieldType type) { return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Date; }
+bool IsTextType(FieldType type) {
+    return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Date;
+}
 
 std::string ColumnSql(const FieldDef& f, bool notNull) {
     std::string sql = Quote(f.Name) + " " + DeclaredType(f.Type);
@@ -224,9 +228,8 @@ std::vector<FieldDef> internal::LoadFields(Connection& c, const std::string& tab
 
 std::vector<StoredIndex> internal::ListIndexes(Connection& c, const std::string& table) {
     std::vector<std::pair<std::string, bool>> listed;
-    EachPragmaRow(c, "PRAGMA main.index_list(" + QuoteStored(table) + ")", [&](sqlite3_stmt* row) {
-        listed.emplace_back(ColumnText(row, 1), sqlite3_column_int(row, 2) != 0);
-    });
+    EachPragmaRow(c, "PRAGMA main.index_list(" + QuoteStored(table) + ")",
+                  [&](sqlite3_stmt* row) { listed.emplace_back(ColumnText(row, 1), sqlite3_column_int(row, 2) != 0); });
     std::vector<StoredIndex> out;
     const std::string prefix = table + ".";
     for (auto& [sqlName, unique] : listed) {
@@ -242,7 +245,8 @@ std::vector<StoredIndex> internal::ListIndexes(Connection& c, const std::string&
         si.Def.Unique = unique;
         out.push_back(std::move(si));
     }
-    std::sort(out.begin(), out.end(), [](const StoredIndex& a, const StoredIndex& b) { return a.Def.Name < b.Def.Name; });
+    std::sort(out.begin(), out.end(),
+              [](const StoredIndex& a, const StoredIndex& b) { return a.Def.Name < b.Def.Name; });
     return out;
 }
 
@@ -260,7 +264,8 @@ bool Database::HasTable(std::string_view name) const {
 std::vector<std::string> Database::TableNames() const {
     Connection& c = Live(conn_);
     std::vector<std::string> names;
-    Use q(c, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
+    Use q(c,
+          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
     while (q.Step()) names.push_back(q.Text(0));
     return names;
 }
@@ -283,8 +288,7 @@ std::vector<IndexDef> Database::TableIndexes(std::string_view table) const {
 namespace {
 
 // A definition change runs in a savepoint of its own, so it is made wholly or not at all.
-template <class F>
-void Atomically(Connection& c, F&& change) {
+template <class F> void Atomically(Connection& c, F&& change) {
     c.BeginWrite();
     c.Exec("SAVEPOINT wendra_def");
     try {
@@ -294,8 +298,7 @@ void Atomically(Connection& c, F&& change) {
         try {
             c.Exec("ROLLBACK TO wendra_def");
             c.Exec("RELEASE wendra_def");
-        } catch (...) {
-        }
+        } catch (...) {}
         c.SchemaChanged();
         throw;
     }
@@ -354,7 +357,8 @@ void Database::CreateTable(std::string_view name, const std::vector<FieldDef>& f
     Connection& c = Live(conn_);
     RequireWritable(c);
     CheckTableDef(c, name, fields, indexes);
-    if (!StoredTableName(c, name).empty()) Fail(kErrTableExists, c.Path, "Table '" + std::string(name) + "' already exists.");
+    if (!StoredTableName(c, name).empty())
+        Fail(kErrTableExists, c.Path, "Table '" + std::string(name) + "' already exists.");
     std::string table(name);
     std::string sql = CreateTableSql(table, fields, indexes);
     Atomically(c, [&] {
@@ -383,7 +387,8 @@ void Database::AppendIndex(std::string_view table, const IndexDef& index) {
     auto fields = LoadFields(c, stored);
     CheckIndexDef(c, index, fields);
     for (const auto& si : LoadIndexes(c, stored)) {
-        if (SameName(si.Def.Name, index.Name)) Fail(kErrIndexExists, c.Path, "Index '" + index.Name + "' already exists.");
+        if (SameName(si.Def.Name, index.Name))
+            Fail(kErrIndexExists, c.Path, "Index '" + index.Name + "' already exists.");
     }
     if (index.Primary) {
         for (const auto& f : index.Fields) {

@@ -1,8 +1,8 @@
 #include "platform/file_checks.h"
 
-#include "platform/session.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/session.h"
 
 namespace wendra {
 
@@ -22,8 +22,8 @@ void ReportMissingFile(Session& session, const std::string& path) {
 }
 
 bool IsFatalFileError(int errorNumber) {
-    return errorNumber == kErrFileNotFound || errorNumber == kErrDeviceUnavailable ||
-           errorNumber == kErrPathNotFound || errorNumber == kErrMissingDatabase;
+    return errorNumber == kErrFileNotFound || errorNumber == kErrDeviceUnavailable || errorNumber == kErrPathNotFound ||
+           errorNumber == kErrMissingDatabase;
 }
 
 namespace {

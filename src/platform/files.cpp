@@ -7,23 +7,23 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <mutex>
-#include <unordered_map>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace wendra {
 
 bool IsRegularFile(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -72,8 +72,8 @@ struct DirListing {
     dev_t Device = 0;
     ino_t Inode = 0;
     timespec Changed{};
-    timespec Checked{}; // when the directory was last seen unchanged (monotonic clock)
-    std::vector<DirEntry> Entries;                          // in the order read
+    timespec Checked{};            // when the directory was last seen unchanged (monotonic clock)
+    std::vector<DirEntry> Entries; // in the order read
     std::vector<std::pair<std::uint64_t, std::uint32_t>> ByHash; // folded hash, entry; sorted
 
     void Add(const dirent& e) {
@@ -117,8 +117,8 @@ constexpr std::int64_t kTrustNanoseconds = 1'000'000'000;
 
 bool CheckedRecently(const timespec& checked) {
     timespec now = Now(CLOCK_MONOTONIC);
-    std::int64_t ns = (static_cast<std::int64_t>(now.tv_sec) - checked.tv_sec) * 1'000'000'000 +
-                      (now.tv_nsec - checked.tv_nsec);
+    std::int64_t ns =
+        (static_cast<std::int64_t>(now.tv_sec) - checked.tv_sec) * 1'000'000'000 + (now.tv_nsec - checked.tv_nsec);
     return ns >= 0 && ns < kTrustNanoseconds;
 }
 
@@ -135,7 +135,7 @@ std::optional<std::optional<DirEntry>> FindInTrustedListing(const std::string& d
 // first and reading it again when the directory has changed.
 std::optional<DirEntry> FindNameIgnoringCase(const std::string& dir, const std::string& name) {
     const char* dirPath = dir.empty() ? "." : dir.c_str();
-    struct stat st{};
+    struct stat st {};
     if (::stat(dirPath, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
     {
         std::lock_guard<std::mutex> lock(gListingsLock);
@@ -185,7 +185,7 @@ std::optional<std::string> FindCaseInsensitive(const std::string& path, EntryKin
     if (path.empty()) return std::nullopt;
     std::string dir = DirectoryOf(path);
     std::string name = path.substr(dir.size());
-    struct stat st{};
+    struct stat st {};
     // A name that a listing checked a moment ago has is taken from it; any other name is
     // tried on the file system first, so that a file made since is found.
     std::optional<std::optional<DirEntry>> trusted;
@@ -232,7 +232,7 @@ template <class Buffer> ReadResult TryReadWholeFileInto(const std::string& path,
     std::string real = ResolvePath(path);
     int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ReadResult::Missing;
-    struct stat st{};
+    struct stat st {};
     std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
     out.resize(expected + 1); // one byte more, so that the end shows without a second read
     std::size_t used = 0;

@@ -23,7 +23,8 @@ ItemReader ItemReader::FromFile(const std::string& path) {
     // The file is mapped rather than copied: readers often need only its first records.
     std::shared_ptr<const ByteFile> file = ByteFile::Open(path);
     ItemReader reader(std::string(), path);
-    reader.text_ = std::string_view(reinterpret_cast<const char*>(file->Data()), static_cast<std::size_t>(file->Size()));
+    reader.text_ =
+        std::string_view(reinterpret_cast<const char*>(file->Data()), static_cast<std::size_t>(file->Size()));
     reader.keep_ = std::move(file);
     return reader;
 }

@@ -47,7 +47,7 @@ std::unique_ptr<RecordFile> RecordFile::Open(const std::string& path, std::size_
 }
 
 std::int64_t RecordFile::RecordCount() const {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd_, &st) != 0) return 0;
     return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordLength_);
 }
@@ -88,7 +88,7 @@ std::unique_ptr<ByteFile> ByteFile::Open(const std::string& path) {
     std::string real = ResolvePath(path);
     int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw WendraError(OpenErrorNumber(errno), path, "Cannot open " + path);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw WendraError(kErrFileNotFound, path, "Not a file: " + path);

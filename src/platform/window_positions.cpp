@@ -1,9 +1,9 @@
 #include "platform/window_positions.h"
 
-#include "platform/session.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
+#include "platform/session.h"
 
 #include <cmath>
 #include <cstring>

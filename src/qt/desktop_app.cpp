@@ -77,7 +77,8 @@ int RunDesktop(int argc, char** argv) {
         if (accepted) {
             QTimer::singleShot(0, &app, [&program, &host, command] {
                 host.Dispatch([&] {
-                    if (auto* main = program.Windows.FindAs<MainWin>(WindowKind::MainWin)) main->ExecuteCommand(command);
+                    if (auto* main = program.Windows.FindAs<MainWin>(WindowKind::MainWin))
+                        main->ExecuteCommand(command);
                 });
             });
         }

@@ -133,7 +133,9 @@ bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == VTaalInv && event->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(event);
         if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason)
-            Dispatch([this] { if (dict_.Focus == DictFocus::Input) dict_.SetFocus(DictFocus::Other); });
+            Dispatch([this] {
+                if (dict_.Focus == DictFocus::Input) dict_.SetFocus(DictFocus::Other);
+            });
     } else if (event->type() == QEvent::KeyPress && (watched == VTaalInv || watched == this)) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;

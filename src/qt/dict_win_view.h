@@ -17,7 +17,7 @@ class QKeyEvent;
 namespace wendra {
 class DictWin;
 enum class DictFocus;
-}
+} // namespace wendra
 
 namespace wendra::qt {
 

@@ -1,7 +1,6 @@
 #include "qt/help_viewer.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace wendra::qt {
 
@@ -41,9 +41,8 @@ QList<QPair<QString, QString>> HelpKeywords(const QString& html) {
             out.append({plain(m.captured(2)), m.captured(1)});
         }
     }
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     return out;
 }
 

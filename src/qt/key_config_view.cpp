@@ -40,7 +40,8 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     for (int i = 0; i < KeyConfig::kMenuScripts; ++i) {
         ScriptItems[i] = scripts->addAction(Q(model.ScriptItems[static_cast<std::size_t>(i)].Caption));
         ScriptItems[i]->setCheckable(true);
-        connect(ScriptItems[i], &QAction::triggered, this, [this, i] { Dispatch([this, i] { config_.ChooseScript(i); }); });
+        connect(ScriptItems[i], &QAction::triggered, this,
+                [this, i] { Dispatch([this, i] { config_.ChooseScript(i); }); });
     }
 
     auto* table = new TableView(this);

@@ -13,8 +13,8 @@ namespace wendra::qt {
 MainWinView::MainWinView(MainWin& model, QtWindowHost& host) : ModelView(model, host), main_(model) {
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor((model.BackColor >> 16) & 0xff, (model.BackColor >> 8) & 0xff,
-                                          model.BackColor & 0xff));
+    pal.setColor(QPalette::Window,
+                 QColor((model.BackColor >> 16) & 0xff, (model.BackColor >> 8) & 0xff, model.BackColor & 0xff));
     setPalette(pal);
 
     Menu = new QMenuBar(this);

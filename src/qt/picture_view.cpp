@@ -35,14 +35,13 @@ void PictureView::SetZoom(int zoom) {
     update();
 }
 
-int PictureView::DeviceZoom() const {
-    return std::max(1, static_cast<int>(std::lround(zoom_ * devicePixelRatioF())));
-}
+int PictureView::DeviceZoom() const { return std::max(1, static_cast<int>(std::lround(zoom_ * devicePixelRatioF()))); }
 
 QSize PictureView::sizeHint() const {
     if (!picture_) return {0, 0};
     const double scale = DeviceZoom() / devicePixelRatioF();
-    return {static_cast<int>(std::ceil(picture_->Width() * scale)), static_cast<int>(std::ceil(picture_->Height() * scale))};
+    return {static_cast<int>(std::ceil(picture_->Width() * scale)),
+            static_cast<int>(std::ceil(picture_->Height() * scale))};
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
@@ -64,7 +63,8 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 QPoint PictureView::PicturePoint(const QPointF& widgetPoint) const {
     const double scale = DeviceZoom() / devicePixelRatioF();
-    return {static_cast<int>(std::floor(widgetPoint.x() / scale)), static_cast<int>(std::floor(widgetPoint.y() / scale))};
+    return {static_cast<int>(std::floor(widgetPoint.x() / scale)),
+            static_cast<int>(std::floor(widgetPoint.y() / scale))};
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -1,15 +1,15 @@
 #include "app/main_win.h"
+#include "data/msg_sorting.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
-#include "data/msg_sorting.h"
-#include "script/key_config.h"
 #include "qt/key_config_view.h"
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
 #include "qt/window_host.h"
+#include "script/key_config.h"
 
 namespace wendra::qt {
 

@@ -8,9 +8,9 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <vector>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace wendra {
 struct Program;

@@ -1,12 +1,12 @@
 #include "script/accent_keys.h"
 
-#include "script/script_state.h"
-#include "platform/file_checks.h"
-#include "script/scripts.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "script/char_info.h"
+#include "script/script_state.h"
+#include "script/scripts.h"
 
 #include <vector>
 
@@ -36,7 +36,8 @@ template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, 
         std::vector<CharNum> columns(kinds.size());
         while (!r.AtEnd()) {
             auto base = static_cast<CharNum>(r.ReadInt());
-            for (std::size_t i = 0; i < kinds.size(); ++i) columns[i] = r.AtEnd() ? 0 : static_cast<CharNum>(r.ReadInt());
+            for (std::size_t i = 0; i < kinds.size(); ++i)
+                columns[i] = r.AtEnd() ? 0 : static_cast<CharNum>(r.ReadInt());
             if (visit(base, kinds, columns)) return true;
         }
     } catch (const WendraError&) {
@@ -50,16 +51,16 @@ template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, 
 
 std::optional<AccentSource> FindAccentSource(ScriptState& state, int script, CharNum composed) {
     // Only these scripts show the accent keys of their composed letters.
-    if (composed <= 0 || (script != kScriptLatin && script != kScriptCyrillic && script != kScriptIrish &&
-                          script != kScriptGreek))
+    if (composed <= 0 ||
+        (script != kScriptLatin && script != kScriptCyrillic && script != kScriptIrish && script != kScriptGreek))
         return std::nullopt;
     std::optional<AccentSource> found;
-    ForEachAccentRecord(state, script, [&](CharNum base, const std::vector<int>& kinds,
-                                             const std::vector<CharNum>& columns) {
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            if (columns[i] == composed) found = AccentSource{base, kinds[i]};
-        return found.has_value();
-    });
+    ForEachAccentRecord(state, script,
+                        [&](CharNum base, const std::vector<int>& kinds, const std::vector<CharNum>& columns) {
+                            for (std::size_t i = 0; i < kinds.size(); ++i)
+                                if (columns[i] == composed) found = AccentSource{base, kinds[i]};
+                            return found.has_value();
+                        });
     return found;
 }
 

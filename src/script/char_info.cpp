@@ -1,13 +1,13 @@
 #include "script/char_info.h"
 
-#include "script/script_state.h"
-#include "platform/file_checks.h"
-#include "script/scripts.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
 #include "script/display_codes.h"
+#include "script/script_state.h"
+#include "script/scripts.h"
 
 #include <array>
 #include <cctype>
@@ -24,7 +24,8 @@ std::optional<std::uint16_t> HexValue(std::string_view text) {
     unsigned v = 0;
     for (char c : text) {
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
+        v = v * 16 +
+            static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
     }
     return static_cast<std::uint16_t>(v);
 }
@@ -117,7 +118,8 @@ CharDescription CharInfo(ScriptState& state, CharNum n) {
     MasterRecord record;
     for (std::int64_t count = 1; ReadMasterRecord(*reader, record); ++count) {
         if (record.Number != count) {
-            state.S.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".", MsgIcon::None);
+            state.S.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".",
+                            MsgIcon::None);
             return {};
         }
         if (record.Number != n) continue;

@@ -16,9 +16,9 @@ inline constexpr CharNum kNoChar = 0;
 inline constexpr CharNum kCharNotFound = -1;
 
 // Latin letters, digits and signs.
-inline constexpr CharNum kCharCapitalA = 1;     // A-Z are 1-26
+inline constexpr CharNum kCharCapitalA = 1; // A-Z are 1-26
 inline constexpr CharNum kCharCapitalZ = 26;
-inline constexpr CharNum kCharDigit0 = 27;      // 0-9 are 27-36
+inline constexpr CharNum kCharDigit0 = 27; // 0-9 are 27-36
 inline constexpr CharNum kCharDigit9 = 36;
 inline constexpr CharNum kCharFullStop = 37;
 inline constexpr CharNum kCharComma = 38;
@@ -31,7 +31,7 @@ inline constexpr CharNum kCharSlash = 48;
 inline constexpr CharNum kCharLoweredDigit0 = 49; // lowered digits 0-9 are 49-58
 inline constexpr CharNum kCharSmallA = 59;        // a-z are 59-84
 inline constexpr CharNum kCharSmallZ = 84;
-inline constexpr CharNum kCharOpenParen = 85;     // ( ) [ ] < > { } are 85-92
+inline constexpr CharNum kCharOpenParen = 85; // ( ) [ ] < > { } are 85-92
 inline constexpr CharNum kCharLessThan = 89;
 inline constexpr CharNum kCharGreaterThan = 90;
 inline constexpr CharNum kCharCapitalAE = 93;
@@ -40,10 +40,10 @@ inline constexpr CharNum kCharCapitalOE = 95;
 inline constexpr CharNum kCharSmallAE = 96;
 inline constexpr CharNum kCharSmallIJ = 97;
 inline constexpr CharNum kCharSmallOE = 98;
-inline constexpr CharNum kCharRaisedDigit0 = 100; // raised digits 0-9 are 100-109
+inline constexpr CharNum kCharRaisedDigit0 = 100;  // raised digits 0-9 are 100-109
 inline constexpr CharNum kCharHomonymDigit1 = 101; // the second series 1-9 (homonyms, tones)
 inline constexpr CharNum kCharHomonymDigit9 = 109;
-inline constexpr CharNum kCharApostrophe = 351;   // also the closing quote
+inline constexpr CharNum kCharApostrophe = 351; // also the closing quote
 inline constexpr CharNum kCharOpeningSingleQuote = 352;
 inline constexpr CharNum kCharDoubleAcuteSign = 353; // typed after o u O U
 inline constexpr CharNum kCharHardSignMark = 354;    // transliteration of the hard sign
@@ -82,7 +82,7 @@ inline constexpr CharNum kCharGreekSmallOmega = 416;
 inline constexpr CharNum kCharGreekSmallIota = 431;
 inline constexpr CharNum kCharGreekRoughBreathing = 439; // written before a capital
 inline constexpr CharNum kCharGreekSmoothBreathing = 440;
-inline constexpr CharNum kCharGreekAccentMark = 1023;    // typed before a capital vowel
+inline constexpr CharNum kCharGreekAccentMark = 1023; // typed before a capital vowel
 
 // Cyrillic (Russian order, Ё after Е).
 inline constexpr CharNum kCharCyrillicFirstCapital = 441;

@@ -1,10 +1,10 @@
 #include "script/composition.h"
 
-#include "script/script_state.h"
 #include "platform/picture.h"
-#include "script/digraphs.h"
-#include "script/text_field.h"
 #include "script/char_info.h"
+#include "script/digraphs.h"
+#include "script/script_state.h"
+#include "script/text_field.h"
 
 #include <exception>
 #include <span>
@@ -42,7 +42,8 @@ void JapaneseRules(ScriptState& state, CharNum c, Picture& surface) {
     if (c == Small('u') && (last == Capital('F') || last == Small('f'))) {
         DeleteLast(state, surface);
         TypeChar(state, last == Capital('F') ? Capital('H') : Small('h'), surface);
-    } else if ((c == Small('a') || c == Small('o') || c == Small('u')) && (last == Capital('J') || last == Small('j'))) {
+    } else if ((c == Small('a') || c == Small('o') || c == Small('u')) &&
+               (last == Capital('J') || last == Small('j'))) {
         DeleteLast(state, surface);
         TypeChar(state, last == Capital('J') ? Capital('Z') : Small('z'), surface);
         TypeChar(state, Small('y'), surface);
@@ -211,17 +212,17 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
         bool ng = InputLanguage(state) == "NG";
         switch (key) {
         case kKeyBackspace: DeleteLast(state, surface); return;
-        case 1: AddAccent(state, ng ? 11 : 1, surface); return;  // Ctrl+A acute
-        case 2: AddAccent(state, ng ? 11 : 6, surface); return;  // Ctrl+B breve
-        case 3: AddAccent(state, ng ? 11 : 3, surface); return;  // Ctrl+C circumflex
-        case 4: AddAccent(state, 4, surface); return;            // Ctrl+D diaeresis
-        case 7: AddAccent(state, 2, surface); return;            // Ctrl+G grave
-        case 12: AddAccent(state, 5, surface); return;           // Ctrl+L macron
-        case 16: AddAccent(state, 9, surface); return;           // Ctrl+P dot above
-        case 17: AddAccent(state, 8, surface); return;           // Ctrl+Q caron
-        case 19: AddAccent(state, 7, surface); return;           // Ctrl+S cedilla
-        case 21: AddAccent(state, 10, surface); return;          // Ctrl+U phonetic mark
-        case 20: AddAccent(state, 11, surface); return;          // Ctrl+T tilde
+        case 1: AddAccent(state, ng ? 11 : 1, surface); return; // Ctrl+A acute
+        case 2: AddAccent(state, ng ? 11 : 6, surface); return; // Ctrl+B breve
+        case 3: AddAccent(state, ng ? 11 : 3, surface); return; // Ctrl+C circumflex
+        case 4: AddAccent(state, 4, surface); return;           // Ctrl+D diaeresis
+        case 7: AddAccent(state, 2, surface); return;           // Ctrl+G grave
+        case 12: AddAccent(state, 5, surface); return;          // Ctrl+L macron
+        case 16: AddAccent(state, 9, surface); return;          // Ctrl+P dot above
+        case 17: AddAccent(state, 8, surface); return;          // Ctrl+Q caron
+        case 19: AddAccent(state, 7, surface); return;          // Ctrl+S cedilla
+        case 21: AddAccent(state, 10, surface); return;         // Ctrl+U phonetic mark
+        case 20: AddAccent(state, 11, surface); return;         // Ctrl+T tilde
         default:
             state.S.UI.Beep();
             DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));
@@ -248,8 +249,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
         LanguageRules(state, language, key, c, surface);
         DoubleAcute(state, c, surface);
         RaiseOrLower(state, c, surface);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     AppendAndPush(state, c, surface);
 }
 

@@ -1,7 +1,7 @@
 #include "script/display_codes.h"
 
-#include "script/scripts.h"
 #include "script/internal/display_tables.h"
+#include "script/scripts.h"
 
 #include <array>
 
@@ -22,7 +22,8 @@ std::string NumbersToText(std::span<const CharNum> numbers, int currentScript) {
 std::string StoredToText(std::string_view stored) {
     std::string out;
     out.reserve(stored.size() / 2);
-    for (std::size_t i = 0; i + 1 < stored.size(); i += 2) out += DisplayChar(DisplayEncoding::Western, UnpackChar(stored.substr(i, 2)));
+    for (std::size_t i = 0; i + 1 < stored.size(); i += 2)
+        out += DisplayChar(DisplayEncoding::Western, UnpackChar(stored.substr(i, 2)));
     return out;
 }
 

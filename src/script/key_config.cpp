@@ -1,13 +1,13 @@
 #include "script/key_config.h"
 
-#include "script/script_state.h"
-#include "script/scripts.h"
-#include "platform/window_positions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
+#include "platform/window_positions.h"
 #include "script/char_info.h"
 #include "script/key_codes.h"
+#include "script/script_state.h"
+#include "script/scripts.h"
 #include "script/text_field.h"
 
 #include <algorithm>
@@ -62,8 +62,8 @@ void HideCtrlAndAltKeys(KeyMap& map) {
 } // namespace
 
 const std::array<int, KeyConfig::kMenuScripts> KeyConfig::kMenuOrder = {
-    kScriptLatin, kScriptGreek, kScriptCyrillic, kScriptIrish, kScriptRunic,
-    kScriptDevanagari, kScriptThai, kScriptLao, kScriptArabic, kScriptHebrew};
+    kScriptLatin,      kScriptGreek, kScriptCyrillic, kScriptIrish,  kScriptRunic,
+    kScriptDevanagari, kScriptThai,  kScriptLao,      kScriptArabic, kScriptHebrew};
 
 KeyConfig::KeyConfig(ScriptState& state) : Window(WindowKind::KeyConfig), state_(state) {
     Caption = "Keyboard configuration";
@@ -73,8 +73,8 @@ KeyConfig::KeyConfig(ScriptState& state) : Window(WindowKind::KeyConfig), state_
     ShowCurrKeyLabel.Caption = "Key(s):";
     SluitConfig.Caption = "&Close";
     ScriptMenu.Caption = "&Script";
-    static const char* const kItems[kMenuScripts] = {"&Latin", "&Greek", "&Cyrillic", "&Irish", "&Runic",
-                                                    "&Devanagari", "&Thai", "La&o", "&Arabic", "&Hebrew"};
+    static const char* const kItems[kMenuScripts] = {"&Latin",      "&Greek", "&Cyrillic", "&Irish",  "&Runic",
+                                                     "&Devanagari", "&Thai",  "La&o",      "&Arabic", "&Hebrew"};
     for (int i = 0; i < kMenuScripts; ++i) ScriptItems[static_cast<std::size_t>(i)].Caption = kItems[i];
     int ps = std::max(1, state_.S.PixelSize);
     CharTable.Pic.Resize(kTableWidthTwips / ps, kTableHeightTwips / ps);

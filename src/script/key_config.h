@@ -28,14 +28,14 @@ public:
     PictureBox SelChar;   // the selected glyph
     ListBox MapKeys;      // the keys that can be bound (UTF-8 texts)
     Label MapKeysLabel;
-    Label SelectedChar;   // the character's name
-    Label UniNo;          // "0020h"
+    Label SelectedChar; // the character's name
+    Label UniNo;        // "0020h"
     Label UniNoLabel;
-    Label ShCharCode;     // the character number with five digits
+    Label ShCharCode; // the character number with five digits
     Label ShCharCodeLabel;
-    Label ShowCurrKey;    // the key, UTF-8 ("&" shown doubled)
+    Label ShowCurrKey; // the key, UTF-8 ("&" shown doubled)
     Label ShowCurrKeyLabel;
-    Label SelScript;      // the script name in capitals
+    Label SelScript; // the script name in capitals
     Button SluitConfig;
     MenuItem ScriptMenu;
     std::array<MenuItem, kMenuScripts> ScriptItems;
@@ -61,11 +61,11 @@ public:
     // Events.
     void ChooseScript(int menuItem); // a "&Script" item, 0-based in menu order
     void ShowScript(int script);
-    void SelectChar(double x, double y);  // left button pressed on CharTable, twips
-    void MapKeysClicked(int item);        // the user selected an item
+    void SelectChar(double x, double y); // left button pressed on CharTable, twips
+    void MapKeysClicked(int item);       // the user selected an item
     void BindKey(int item);
-    void CharTableDoubleClicked();        // saves the table as IMAGE.BMP
-    void Close();                         // "&Close"
+    void CharTableDoubleClicked(); // saves the table as IMAGE.BMP
+    void Close();                  // "&Close"
 
 private:
     void ClearDetails();

@@ -1,12 +1,12 @@
 #include "script/key_map.h"
 
-#include "script/script_state.h"
-#include "platform/file_checks.h"
-#include "script/scripts.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "script/accent_keys.h"
+#include "script/script_state.h"
+#include "script/scripts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,8 +104,7 @@ MapLines SplitMap(const std::string& text) {
 }
 
 void ReportCorrupt(ScriptState& state, const std::string& path, int line) {
-    state.S.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".",
-                    MsgIcon::Exclamation);
+    state.S.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".", MsgIcon::Exclamation);
 }
 
 const char* const kFunctionKeyPrefixes[4] = {"F", "Shift-F", "Ctrl-F", "Alt-F"};
@@ -196,8 +195,7 @@ bool ReadMapText(ScriptState& state, const std::string& path, std::string& text)
             text = ReadTextFile(path);
             return true;
         }
-    } catch (const WendraError&) {
-    }
+    } catch (const WendraError&) {}
     ReportMissingFile(state.S, path);
     return false;
 }
@@ -326,8 +324,7 @@ bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, C
     if (written) std::filesystem::rename(newPath, path, ec);
     if (!written || ec) {
         std::filesystem::remove(newPath, ec);
-        state.S.Message("The file " + newPath + " could not be written; the keyboard map " + path +
-                            " is unchanged.",
+        state.S.Message("The file " + newPath + " could not be written; the keyboard map " + path + " is unchanged.",
                         MsgIcon::Exclamation);
         return false;
     }

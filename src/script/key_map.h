@@ -25,7 +25,7 @@ inline constexpr int kBindableFunctionKeys = 24; // F1-F12 and Shift-F1-F12
 // A keyboard map in memory: the N key entries followed by the 48 function-key entries, each
 // kept as its line of text.
 struct KeyMap {
-    int Script = 0;  // the script whose map this is; 0 when none is loaded
+    int Script = 0;   // the script whose map this is; 0 when none is loaded
     int KeyCount = 0; // N
     std::vector<std::string> Entries;
 

@@ -13,8 +13,8 @@ namespace {
 constexpr int kDenseNumbers = 4096;
 
 struct Tables {
-    std::array<char, kDenseNumbers> Letter{};     // number -> Western code
-    std::array<CharNum, 256> Number{};            // code -> number (LetterToNumber)
+    std::array<char, kDenseNumbers> Letter{}; // number -> Western code
+    std::array<CharNum, 256> Number{};        // code -> number (LetterToNumber)
 };
 
 constexpr bool TakesLetter(unsigned c) {
@@ -48,7 +48,7 @@ struct CodeLetter {
     char Letter;
 };
 constexpr CodeLetter kEsperantoCode[] = {
-    {kCharCapitalCCircumflex, 'Q'}, {kCharSmallCCircumflex, 'q'}, {kCharCapitalGCircumflex, '#'},
+    {kCharCapitalCCircumflex, 'Q'}, {kCharSmallCCircumflex, 'q'},   {kCharCapitalGCircumflex, '#'},
     {kCharSmallGCircumflex, '@'},   {kCharCapitalHCircumflex, '}'}, {kCharSmallHCircumflex, '{'},
     {kCharCapitalJCircumflex, ']'}, {kCharSmallJCircumflex, '['},   {kCharCapitalSCircumflex, 'X'},
     {kCharSmallSCircumflex, 'x'},   {kCharCapitalUBreve, 'W'},      {kCharSmallUBreve, 'w'},

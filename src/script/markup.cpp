@@ -61,8 +61,21 @@ CharNum Latin(unsigned char c, int kind, bool& quote) {
     case kAccentGrave: return LookUp({{"AEIOUaeiou", 153}}, c);
     case kAccentMacron: return LookUp({{"AEIOUY", 273}, {"aeiouy", 280}}, c);
     case kAccentCaron:
-        return LookUp({{"CDE", 225}, {"LN", 228}, {"RST", 230}, {"Z", 233}, {"cde", 234}, {"ln", 237}, {"rst", 239},
-                       {"z", 242}, {"A", 965}, {"I", 966}, {"O", 967}, {"U", 968}, {"a", 974}, {"i", 975}, {"o", 976},
+        return LookUp({{"CDE", 225},
+                       {"LN", 228},
+                       {"RST", 230},
+                       {"Z", 233},
+                       {"cde", 234},
+                       {"ln", 237},
+                       {"rst", 239},
+                       {"z", 242},
+                       {"A", 965},
+                       {"I", 966},
+                       {"O", 967},
+                       {"U", 968},
+                       {"a", 974},
+                       {"i", 975},
+                       {"o", 976},
                        {"u", 977}},
                       c);
     case kAccentTilde: return LookUp({{"AENOUaenou", 207}}, c);
@@ -87,12 +100,12 @@ CharNum Cyrillic(unsigned char c, int kind) {
 CharNum Phonetic(unsigned char c, int kind) {
     switch (kind) {
     case kAccentNone:
-        return LookUp({{"ab", 59},  {"d", 62},    {"efg", 63},  {"h", 66},    {"ijklm", 67}, {"n", 72},   {"op", 73},
-                       {"r", 76},   {"s", 77},    {"t", 78},    {"u", 79},    {"v", 80},     {"wxyz", 81}, {"A", 1045},
-                       {"C", 1047}, {"c", 1046},  {"D", 789},   {"E", 342},   {"G", 395},    {"I", 1043}, {"N", 338},
-                       {"O", 340},  {"Q", 1042},  {"q", 127},   {"R", 1321},  {"S", 1048},   {"U", 98},   {"V", 1044},
-                       {"W", 1258}, {"Z", 1049},  {"3", 1041},  {"@", 987},   {"&", 96},     {":", 1010}, {".", 37},
-                       {"'", 1050}, {"\"", 1051}, {"?", 1257},  {"()", 85},   {"+", 358}},
+        return LookUp({{"ab", 59},  {"d", 62},    {"efg", 63}, {"h", 66},   {"ijklm", 67}, {"n", 72},    {"op", 73},
+                       {"r", 76},   {"s", 77},    {"t", 78},   {"u", 79},   {"v", 80},     {"wxyz", 81}, {"A", 1045},
+                       {"C", 1047}, {"c", 1046},  {"D", 789},  {"E", 342},  {"G", 395},    {"I", 1043},  {"N", 338},
+                       {"O", 340},  {"Q", 1042},  {"q", 127},  {"R", 1321}, {"S", 1048},   {"U", 98},    {"V", 1044},
+                       {"W", 1258}, {"Z", 1049},  {"3", 1041}, {"@", 987},  {"&", 96},     {":", 1010},  {".", 37},
+                       {"'", 1050}, {"\"", 1051}, {"?", 1257}, {"()", 85},  {"+", 358}},
                       c);
     case kAccentTilde: return LookUp({{"AO", 1052}}, c);
     case kAccentPhonetic: return LookUp({{"d", 297}, {"lmn", 1323}}, c);
@@ -112,8 +125,20 @@ CharNum Irish(unsigned char c, int kind) {
 CharNum Greek(unsigned char c, int kind) {
     switch (kind) {
     case kAccentNone:
-        return LookUp({{"I", 377}, {"H", 390}, {"a", 393}, {"g", 395}, {"e", 397}, {"c", 400}, {"l", 402}, {"m", 403},
-                       {"n", 404}, {"o", 406}, {"rs", 408}, {"w", 416}, {"i", 431}, {"'", 440}},
+        return LookUp({{"I", 377},
+                       {"H", 390},
+                       {"a", 393},
+                       {"g", 395},
+                       {"e", 397},
+                       {"c", 400},
+                       {"l", 402},
+                       {"m", 403},
+                       {"n", 404},
+                       {"o", 406},
+                       {"rs", 408},
+                       {"w", 416},
+                       {"i", 431},
+                       {"'", 440}},
                       c);
     case kAccentAcute: return LookUp({{"i", 849}}, c);
     default: return kCharNotFound;
@@ -157,10 +182,11 @@ CharNum MarkupToNumber(unsigned char c, int script, int& kind, bool& quote) {
 std::string TextToMarkup(std::string_view text) {
     // Accented Western letters 192-255: prefix and base letter, or 0 for the ones below.
     static constexpr std::array<const char*, 64> kAccented = {
-        "{A", "%A", "^A", "~A", "}A", nullptr, nullptr, "$C", "{E", "%E", "^E", "}E", "{I", "%I", "^I", "}I",
-        nullptr, "~N", "{O", "%O", "^O", "~O", "}O", nullptr, nullptr, "{U", "%U", "^U", "}U", nullptr, nullptr, nullptr,
-        "{a", "%a", "^a", "~a", "}a", nullptr, nullptr, "$c", "{e", "%e", "^e", "}e", "{i", "%i", "^i", "}i",
-        nullptr, "~n", "{o", "%o", "^o", "~o", "}o", nullptr, nullptr, "{u", "%u", "^u", "}u", nullptr, nullptr, nullptr};
+        "{A", "%A", "^A", "~A",    "}A",    nullptr, nullptr, "$C", "{E", "%E",    "^E",    "}E",    "{I",
+        "%I", "^I", "}I", nullptr, "~N",    "{O",    "%O",    "^O", "~O", "}O",    nullptr, nullptr, "{U",
+        "%U", "^U", "}U", nullptr, nullptr, nullptr, "{a",    "%a", "^a", "~a",    "}a",    nullptr, nullptr,
+        "$c", "{e", "%e", "^e",    "}e",    "{i",    "%i",    "^i", "}i", nullptr, "~n",    "{o",    "%o",
+        "^o", "~o", "}o", nullptr, nullptr, "{u",    "%u",    "^u", "}u", nullptr, nullptr, nullptr};
     auto numbered = [](unsigned char c) -> int {
         switch (c) {
         case 156: return 98;

@@ -1,7 +1,7 @@
 #include "script/internal/markup_reader.h"
 
-#include "script/scripts.h"
 #include "script/markup.h"
+#include "script/scripts.h"
 
 #include <cctype>
 

@@ -1,9 +1,9 @@
 #include "script/text_field.h"
 
-#include "script/script_state.h"
 #include "platform/picture.h"
 #include "script/display_codes.h"
 #include "script/internal/markup_reader.h"
+#include "script/script_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,8 @@ void DrawBufferedChars(ScriptState& state, std::vector<WordChar>& word, Picture&
 
 void CountLine(TextField& f) {
     ++f.LineCount;
-    if (static_cast<int>(f.LineTops.size()) <= f.LineCount) f.LineTops.resize(static_cast<std::size_t>(f.LineCount) + 1);
+    if (static_cast<int>(f.LineTops.size()) <= f.LineCount)
+        f.LineTops.resize(static_cast<std::size_t>(f.LineCount) + 1);
     f.LineTops[static_cast<std::size_t>(f.LineCount)] = f.PenY;
 }
 

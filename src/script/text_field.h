@@ -8,9 +8,9 @@
 // Session::PixelSize. One TextField exists per run (ScriptState::Field); every window that draws
 // text uses it.
 
-#include "script/scripts.h"
 #include "script/char_num.h"
 #include "script/glyph_record.h"
+#include "script/scripts.h"
 
 #include <array>
 #include <cstdint>
@@ -85,14 +85,15 @@ struct TextField {
 
     // Character i of the stack (1-based), or kNoChar outside 1 .. CharCount.
     CharNum CharAt(int i) const {
-        return i >= 1 && i <= CharCount && i < static_cast<int>(CharStack.size()) ? CharStack[static_cast<std::size_t>(i)]
-                                                                                   : kNoChar;
+        return i >= 1 && i <= CharCount && i < static_cast<int>(CharStack.size())
+                   ? CharStack[static_cast<std::size_t>(i)]
+                   : kNoChar;
     }
     CharNum LastChar() const { return CharAt(CharCount); }
     // Top of line k (1-based), or 0 outside 1 .. LineCount.
     double LineTop(int k) const {
         return k >= 1 && k <= LineCount && k < static_cast<int>(LineTops.size()) ? LineTops[static_cast<std::size_t>(k)]
-                                                                                   : 0.0;
+                                                                                 : 0.0;
     }
 };
 

@@ -80,7 +80,9 @@ TEST_F(LookupCommand, EveryModeInOneCallKeepsTheOrderOfTheWords) {
         // Into Esperanto: the headword and the line of the source language.
         {{"EN", "ES", "dog"}, 0, "hundo\tdog; hound\n", ""},
         // One word found is enough for status 0; the others say why they were not.
-        {{"ES", "EN", "xyzzy", "kato", "akvo", "domo"}, 0, "kato\tcat\ndomo\thouse\n",
+        {{"ES", "EN", "xyzzy", "kato", "akvo", "domo"},
+         0,
+         "kato\tcat\ndomo\thouse\n",
          "No translations found.\nNo translations found.\n"},
     };
     for (const auto& c : cases) {
@@ -100,8 +102,10 @@ TEST_F(LookupCommand, NothingFoundGivesStatusOneAndTheMessageOnTheErrorStream) {
 
 TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
     EXPECT_EQ(Run({"--json", "ES", "EN", "hundo", "xyzzy"}), 0);
-    EXPECT_NE(out.find(R"({"word": "hundo", "found": true, "results": [{"headword": "hundo", "translations": ["dog", "hound"], "remarks": ["informal: pooch", ""], "partOfSpeech": "noun"}]})"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            R"({"word": "hundo", "found": true, "results": [{"headword": "hundo", "translations": ["dog", "hound"], "remarks": ["informal: pooch", ""], "partOfSpeech": "noun"}]})"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find(R"({"word": "xyzzy", "found": false, "message": "No translations found.", "results": []})"),
               std::string::npos)
@@ -114,14 +118,20 @@ TEST_F(LookupCommand, JsonIsAnArrayOfOneObjectPerLine) {
     const std::string hundo = R"({"headword": "hundo", "translations": ["dog", "hound"], )"
                               R"("remarks": ["informal: pooch", ""], "partOfSpeech": "noun"})";
     EXPECT_EQ(Run({"--json", "ES", "EN", "hundojn", "xyzzy", "domo"}), 0);
-    EXPECT_EQ(out, "[\n"
-                   R"(  {"word": "hundojn", "found": true, "results": [)" + hundo + "]},\n" +
-                   R"(  {"word": "xyzzy", "found": false, "message": "No translations found.", "results": []},)" "\n"
-                   R"(  {"word": "domo", "found": true, "results": [{"headword": "domo", "translations": ["house"], )"
-                   R"("remarks": [""], "partOfSpeech": "noun"}]})" "\n"
-                   "]\n");
+    EXPECT_EQ(out,
+              "[\n"
+              R"(  {"word": "hundojn", "found": true, "results": [)" +
+                  hundo + "]},\n" +
+                  R"(  {"word": "xyzzy", "found": false, "message": "No translations found.", "results": []},)"
+                  "\n"
+                  R"(  {"word": "domo", "found": true, "results": [{"headword": "domo", "translations": ["house"], )"
+                  R"("remarks": [""], "partOfSpeech": "noun"}]})"
+                  "\n"
+                  "]\n");
     EXPECT_EQ(Run({"--json", "EN", "ES", "dog"}), 0);
-    EXPECT_EQ(out, "[\n" R"(  {"word": "dog", "found": true, "results": [)" + hundo + "]}\n]\n");
+    EXPECT_EQ(out, "[\n"
+                   R"(  {"word": "dog", "found": true, "results": [)" +
+                       hundo + "]}\n]\n");
 }
 
 // Words come from the command line as any bytes: they are written back escaped, and bytes
@@ -135,14 +145,18 @@ TEST_F(LookupCommand, JsonEscapesTheWordsAsGiven) {
         {"back\\slash", R"("back\\slash")"},
         {"tab\there", R"("tab\there")"},
         {"bell\x07", R"("bell\u0007")"},
-        {"\xC4\x89" "evalo \xF0\x9F\x98\x80", "\"\xC4\x89" "evalo \xF0\x9F\x98\x80\""},
+        {"\xC4\x89"
+         "evalo \xF0\x9F\x98\x80",
+         "\"\xC4\x89"
+         "evalo \xF0\x9F\x98\x80\""},
         {"Niccol\xF2", "\"Niccol\xEF\xBF\xBD\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Json);
         EXPECT_EQ(Run({"--json", "ES", "EN", c.Word}), 1);
         EXPECT_EQ(out, "[\n  {\"word\": " + c.Json +
-                           R"(, "found": false, "message": "No translations found.", "results": []})" "\n]\n");
+                           R"(, "found": false, "message": "No translations found.", "results": []})"
+                           "\n]\n");
     }
 }
 

@@ -213,7 +213,8 @@ TEST_F(MainWinTest, TogglingASubstitutionTwiceRestoresItAndLeavesTheOthers) {
     m.ToggleSubstitution(MainWin::kAA);
     EXPECT_FALSE(f.Prog.Script.Subst.SubstAA);
     EXPECT_FALSE(m.AA_Conversie.Checked);
-    EXPECT_TRUE(f.Prog.Script.Subst.SubstAE && f.Prog.Script.Subst.SubstIJ && f.Prog.Script.Subst.SubstOE && f.Prog.Script.Subst.SubstUE && f.Prog.Script.Subst.SubstRR);
+    EXPECT_TRUE(f.Prog.Script.Subst.SubstAE && f.Prog.Script.Subst.SubstIJ && f.Prog.Script.Subst.SubstOE &&
+                f.Prog.Script.Subst.SubstUE && f.Prog.Script.Subst.SubstRR);
     m.ToggleSubstitution(MainWin::kAA);
     EXPECT_TRUE(f.Prog.Script.Subst.SubstAA);
     EXPECT_TRUE(m.AA_Conversie.Checked);

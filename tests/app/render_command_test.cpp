@@ -39,7 +39,9 @@ TEST_F(RenderCommandTest, PictureHasTheWidthAskedAndWholeLinesDownToTheLastInk) 
     // Each word "aa" (16 pixels with its blank) fills a line of its own.
     EXPECT_EQ(pic.Height(), 3 * 21 + 1);
     for (int line = 0; line < 3; ++line)
+        // clang-format off
         EXPECT_EQ(PixelText(pic, 0, 1 + 21 * line, 20, 1), Rows({"..###..###.........."})) << line;
+    // clang-format on
     EXPECT_FALSE(program.Script.Field.FieldBusy);
 }
 
@@ -68,9 +70,14 @@ TEST_F(RenderCommandTest, RefusesBadArgumentsAndAMissingFont) {
     const std::string out = dir.File("out.png");
     EXPECT_EQ(RunRenderCommand({"aa", out}, env), 1); // no glyph font in the data directory
     font.Write(dir.File("UTEXT.TEK"));
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"aa"}, {"--script", "klingon", "aa", out}, {"--width", "0", "aa", out}, {"--width", "x", "aa", out},
-             {"--zoom", "99", "aa", out}, {"--colour", "aa", out}, {"a", "b", out}})
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"aa"},
+                                               {"--script", "klingon", "aa", out},
+                                               {"--width", "0", "aa", out},
+                                               {"--width", "x", "aa", out},
+                                               {"--zoom", "99", "aa", out},
+                                               {"--colour", "aa", out},
+                                               {"a", "b", out}})
         EXPECT_EQ(RunRenderCommand(args, env), 2) << args[0];
     EXPECT_FALSE(std::filesystem::exists(out));
 }
@@ -79,10 +86,10 @@ TEST(RenderCommand, MarkupFromCommandLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", "plain"},
         {"caf\xc3\xa9", "caf\xe9"},                 // UTF-8 e acute becomes the 8-bit letter
-        {"\xc2\xb6", "\xb6"},                        // the pilcrow line break
-        {"a\nb\r\nc", "a\rb\rc"},                    // line ends become carriage returns
-        {"\xd0\xb6 \xc3\xa9", "\xd0\xb6 \xc3\xa9"},  // not all Latin-1: left as it is
-        {"\xc3", "\xc3"},                            // a cut sequence too
+        {"\xc2\xb6", "\xb6"},                       // the pilcrow line break
+        {"a\nb\r\nc", "a\rb\rc"},                   // line ends become carriage returns
+        {"\xd0\xb6 \xc3\xa9", "\xd0\xb6 \xc3\xa9"}, // not all Latin-1: left as it is
+        {"\xc3", "\xc3"},                           // a cut sequence too
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(MarkupFromCommandLine(in), out) << in;
 }

@@ -37,7 +37,8 @@ TEST(UsableDataDir, AReadOnlyInstallationIsReplacedByTheUserCopy) {
     if (::geteuid() == 0) GTEST_SKIP() << "root can write every directory";
     test::TempDir install, home;
     install.Write("VORTARO.GEG", "1\r\n");
-    std::filesystem::permissions(install.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(install.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     MapEnvironment env;
     env.Vars["XDG_DATA_HOME"] = home.Path() + "share";
     EXPECT_EQ(UsableDataDir(env, install.Path()), home.Path() + "share/wendra/");

@@ -33,15 +33,10 @@ TEST(CompareKeyToRecord, ComparesPaddedBytesLowByteFirst) {
     };
     const std::string sixty(60, 'a');
     const std::vector<Case> cases = {
-        {"hundo", "hundo", 0},
-        {"hund", "hundo", 1},   // shorter text: padding 0x20 sorts before 'o' (0x4d)
-        {"hundoj", "hundo", -1},
-        {"", "a", 1},
-        {"a", "", -1},
-        {"", "", 0},
-        {sixty + "b", sixty + "c", 0}, // only the first 60 characters take part
-        {sixty, sixty + "zzz", 0},
-        {"B", "a", 1},  // 'B' = 2 (02 00) before 'a' = 59 (3b 00)
+        {"hundo", "hundo", 0},         {"hund", "hundo", 1}, // shorter text: padding 0x20 sorts before 'o' (0x4d)
+        {"hundoj", "hundo", -1},       {"", "a", 1},         {"a", "", -1}, {"", "", 0},
+        {sixty + "b", sixty + "c", 0},                // only the first 60 characters take part
+        {sixty, sixty + "zzz", 0},     {"B", "a", 1}, // 'B' = 2 (02 00) before 'a' = 59 (3b 00)
     };
     for (const Case& c : cases) EXPECT_EQ(Compare(c.Record, c.Key), c.Expected) << c.Record << " vs " << c.Key;
 

@@ -27,9 +27,9 @@ protected:
     DictionarySetTest() {
         F.Prog.DataDir = F.Dir.Path();
         F.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"},
-                                     {"Dutch", "NL", "Dutch"},
-                                     {"English", "EN", "English"},
-                                     {"Thai", "TH", "Thai"}};
+                                          {"Dutch", "NL", "Dutch"},
+                                          {"English", "EN", "English"},
+                                          {"Thai", "TH", "Thai"}};
     }
 
     void WriteSet(const std::string& base, const std::vector<FixtureEntry>& entries, bool transcriptions = false) {
@@ -79,10 +79,8 @@ TEST_F(DictionarySetTest, OpeningFixesTheModeAndOpensTheFilesOfThePair) {
         bool SourceIndex, SourceTranslations, TargetEntries;
     };
     const std::vector<Case> cases = {
-        {"ES", "NL", false, 1, false, "NL", false, false, true},
-        {"NL", "ES", false, 2, true, "NL", true, true, false},
-        {"NL", "NL", false, 2, false, "NL", true, true, false},
-        {"NL", "EN", false, 3, false, "EN", true, false, true},
+        {"ES", "NL", false, 1, false, "NL", false, false, true}, {"NL", "ES", false, 2, true, "NL", true, true, false},
+        {"NL", "NL", false, 2, false, "NL", true, true, false},  {"NL", "EN", false, 3, false, "EN", true, false, true},
         {"NL", "EN", true, 3, false, "EN", true, true, true},
     };
     for (const Case& c : cases) {

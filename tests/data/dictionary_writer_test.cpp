@@ -34,7 +34,8 @@ struct OpenedSet {
         std::vector<std::string> out;
         if (p == 0) return out;
         IndexRecord w = ReadIndexRecord(*ES0, p);
-        for (int k = 0; k < w.PointerCount; ++k) out.push_back(Headword(ReadPointerRecord(*ES2, w.FirstPointer + k) + 1));
+        for (int k = 0; k < w.PointerCount; ++k)
+            out.push_back(Headword(ReadPointerRecord(*ES2, w.FirstPointer + k) + 1));
         return out;
     }
 };
@@ -77,7 +78,8 @@ TEST(DictionaryWriter, RoundTripSortsEntriesAndIndexAndKeepsPointerOrder) {
 TEST(DictionaryWriter, TranscriptionRecordsFollowTheEntryRecords) {
     test::TempDir dir;
     test::WriteFixtureSet(dir.Path(), "Thai",
-                          {{"kato", "T1", {"T1"}, "meew"}, {"hundo", "T2", {"T2"}, "maa"}, {"birdo", "T3", {}, ""}}, true);
+                          {{"kato", "T1", {"T1"}, "meew"}, {"hundo", "T2", {"T2"}, "maa"}, {"birdo", "T3", {}, ""}},
+                          true);
     auto tr0 = ByteFile::Open(dir.File("Thai.TR0"));
     auto tr1 = ByteFile::Open(dir.File("Thai.TR1"));
     ASSERT_EQ(RecordCountOf(*tr0, kTranscriptionRecordLength), 4);

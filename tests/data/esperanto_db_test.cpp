@@ -24,7 +24,8 @@ protected:
 
     DictionaryDatabasesTest() {
         P.DataDir = F.Dir.Path();
-        P.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"English", "EN", "English"}};
+        P.Data.Lang.LanguageTable = {
+            {"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"English", "EN", "English"}};
         WriteEsperantoDatabase();
         WriteLanguageDatabase("Dutch");
         WriteLanguageDatabase("English");
@@ -171,18 +172,20 @@ TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheP
 TEST(SeekExactWord, TakesTheExactWordAfterItsCapitalisedTwinButNeverAnotherWord) {
     test::TempDir dir;
     Database db = test::WriteTranslationDatabase(dir.File("Dutch.MDB"), "Dutch",
-                                                 {{1, "Bank", "capital"}, {1, "bank", "exact"}, {1, "banken", "other"},
-                                                  {2, "Rijn", "capital"}, {2, "rijnen", "other"}});
+                                                 {{1, "Bank", "capital"},
+                                                  {1, "bank", "exact"},
+                                                  {1, "banken", "other"},
+                                                  {2, "Rijn", "capital"},
+                                                  {2, "rijnen", "other"}});
     Table t = db.OpenTable("Dutch");
     struct Case {
         const char* Index;
         std::vector<FieldValue> Keys;
         const char* Found; // Opm of the record used; nullptr: not found
     } cases[] = {
-        {"XEntry", {"bank"}, "exact"},       {"XEntry", {"Bank"}, "capital"},
-        {"Index1", {1, "bank"}, "exact"},    {"XEntry", {"rijn"}, nullptr}, // only its twin, then another word
-        {"Index1", {2, "RIJN"}, nullptr},    {"XEntry", {"ban"}, nullptr},
-        {"Index1", {2, "bank"}, nullptr},
+        {"XEntry", {"bank"}, "exact"},    {"XEntry", {"Bank"}, "capital"}, {"Index1", {1, "bank"}, "exact"},
+        {"XEntry", {"rijn"}, nullptr}, // only its twin, then another word
+        {"Index1", {2, "RIJN"}, nullptr}, {"XEntry", {"ban"}, nullptr},    {"Index1", {2, "bank"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Index) + " " + c.Keys.back().AsText());

@@ -208,8 +208,8 @@ TEST(EnableScripts, SetsTheScriptsOfEachSide) {
         EnableScripts(f.Prog.Data, c.Side, c.Code);
         for (int script = 1; script <= kScriptCount; ++script) {
             bool want = std::find(c.Want.begin(), c.Want.end(), script) != c.Want.end();
-            EXPECT_EQ(f.Prog.Data.Lang.ScriptAvailable[c.Side][script], want) << c.Code << " side " << c.Side << " script "
-                                                                          << script;
+            EXPECT_EQ(f.Prog.Data.Lang.ScriptAvailable[c.Side][script], want)
+                << c.Code << " side " << c.Side << " script " << script;
         }
         const ScriptSide other = c.Side == kSourceSide ? kTargetSide : kSourceSide;
         EXPECT_FALSE(f.Prog.Data.Lang.ScriptAvailable[other][PrimaryScript(c.Code)]);

@@ -97,18 +97,40 @@ struct OrderCase {
 
 TEST(SortKeyOrder, KeysSortInTheLanguagesAlphabeticalOrder) {
     const OrderCase cases[] = {
-        {"DE", {"word", "Word", "wordbog", "zebra", "\xE6" "ble", "\xF8l", "\xE5r"}},
+        {"DE",
+         {"word", "Word", "wordbog", "zebra",
+          "\xE6"
+          "ble",
+          "\xF8l", "\xE5r"}},
         {"ZW", {"zon", "\xE5r", "\xE4ta", "\xF6ra"}},
         {"EN", {"icecream", "ice-cream", "icecreams"}},
         {"AL", {"sy", "syri", "shtat", "sht\xEBpi", "shum\xEB", "t"}},
         {"SP", {"libro", "lobo", "luz", "llama", "lluvia", "mar"}},
-        {"SP", {"nube", "\xF1" "and\xFA", "oro"}},
+        {"SP",
+         {"nube",
+          "\xF1"
+          "and\xFA",
+          "oro"}},
         {"SP", {"cura", "chico", "dama"}},
-        {"NL", {"ijs", "\xFD" "zer", "jas"}},
+        {"NL",
+         {"ijs",
+          "\xFD"
+          "zer",
+          "jas"}},
         {"TS", {"hrad", "hu", "chata", "chyba", "i"}},
         {"HO", {"cukor", "csak", "d"}},
-        {"TU", {"cam", "\xE7" "ay", "d"}},
-        {"IJ", {"z", "\xFE" "ak", "\xE6" "fi", "\xF6l"}},
+        {"TU",
+         {"cam",
+          "\xE7"
+          "ay",
+          "d"}},
+        {"IJ",
+         {"z",
+          "\xFE"
+          "ak",
+          "\xE6"
+          "fi",
+          "\xF6l"}},
         {"PL", {"hak", "hulk", "chleb", "i"}},
         {"RU", {"pisat'", "pis'mo"}},
     };
@@ -121,10 +143,15 @@ TEST(SortKeyOrder, KeysSortInTheLanguagesAlphabeticalOrder) {
 // ---- creation ----
 
 TEST_F(SortIndexTest, CreationRanksDanishWordsInKeyOrderWithCapitalsAfterLowerCase) {
-    Database db = MakeDatabase("Danish", {"\xE5r", "Word", "zebra", "abe", "word", "\xF8l", "Abe", "\xE6" "ble", "ab-e"});
+    Database db = MakeDatabase("Danish", {"\xE5r", "Word", "zebra", "abe", "word", "\xF8l", "Abe",
+                                          "\xE6"
+                                          "ble",
+                                          "ab-e"});
     CreateSortIndex(Prog.Data, "Danish", db, "DE");
-    EXPECT_EQ(WordsInRankOrder(db, "Danish"),
-              (std::vector<std::string>{"abe", "Abe", "ab-e", "word", "Word", "zebra", "\xE6" "ble", "\xF8l", "\xE5r"}));
+    EXPECT_EQ(WordsInRankOrder(db, "Danish"), (std::vector<std::string>{"abe", "Abe", "ab-e", "word", "Word", "zebra",
+                                                                        "\xE6"
+                                                                        "ble",
+                                                                        "\xF8l", "\xE5r"}));
 
     Table t = db.OpenTable("Danish", true);
     t.SetIndex("CWoord");
@@ -134,7 +161,8 @@ TEST_F(SortIndexTest, CreationRanksDanishWordsInKeyOrderWithCapitalsAfterLowerCa
 
     const auto indexes = db.TableIndexes("Danish");
     EXPECT_NE(std::find(indexes.begin(), indexes.end(), IndexDef{"CWoord", {"CWoord"}, false, false}), indexes.end());
-    EXPECT_NE(std::find(indexes.begin(), indexes.end(), IndexDef{"Volgorde", {"Volgorde"}, false, true}), indexes.end());
+    EXPECT_NE(std::find(indexes.begin(), indexes.end(), IndexDef{"Volgorde", {"Volgorde"}, false, true}),
+              indexes.end());
 }
 
 TEST_F(SortIndexTest, RanksFollowTheKeyIndexAlsoAmongEqualKeys) {
@@ -152,28 +180,33 @@ TEST_F(SortIndexTest, RanksFollowTheKeyIndexAlsoAmongEqualKeys) {
 }
 
 TEST_F(SortIndexTest, CreationShowsBothPhasesAndEveryRecordsProgress) {
-    Database db = MakeDatabase("Spanish", {"llama", "nube", "\xF1" "and\xFA", "casa"});
+    Database db = MakeDatabase("Spanish", {"llama", "nube",
+                                           "\xF1"
+                                           "and\xFA",
+                                           "casa"});
     CreateSortIndex(Prog.Data, "Spanish", db, "SP");
 
     using Frame = RecordingHost::Frame;
     const std::string p1 = "Creating a sort index (phase 1 of 2) ...";
     const std::string p2 = "Creating a sort index (phase 2 of 2) ...";
     EXPECT_EQ(Host.Frames, (std::vector<Frame>{{"Wendra 4.2", p1, "", 0},
-                                              {"Wendra 4.2", p1, "25 %", 25},
-                                              {"Wendra 4.2", p1, "50 %", 50},
-                                              {"Wendra 4.2", p1, "75 %", 75},
-                                              {"Wendra 4.2", p1, "100 %", 100},
-                                              {"Wendra 4.2", p2, "100 %", 100},
-                                              {"Wendra 4.2", p2, "25 %", 25},
-                                              {"Wendra 4.2", p2, "50 %", 50},
-                                              {"Wendra 4.2", p2, "75 %", 75},
-                                              {"Wendra 4.2", p2, "100 %", 100}}));
+                                               {"Wendra 4.2", p1, "25 %", 25},
+                                               {"Wendra 4.2", p1, "50 %", 50},
+                                               {"Wendra 4.2", p1, "75 %", 75},
+                                               {"Wendra 4.2", p1, "100 %", 100},
+                                               {"Wendra 4.2", p2, "100 %", 100},
+                                               {"Wendra 4.2", p2, "25 %", 25},
+                                               {"Wendra 4.2", p2, "50 %", 50},
+                                               {"Wendra 4.2", p2, "75 %", 75},
+                                               {"Wendra 4.2", p2, "100 %", 100}}));
     EXPECT_EQ(Shell.EventsLet, 8);
     EXPECT_EQ(Host.CreatedCount, 1);
     EXPECT_EQ(Host.DestroyedCount, 1);
     EXPECT_EQ(Prog.Windows.Find(WindowKind::MsgSorting), nullptr);
     EXPECT_EQ(Shell.PointerHistory, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Normal}));
-    EXPECT_EQ(WordsInRankOrder(db, "Spanish"), (std::vector<std::string>{"casa", "llama", "nube", "\xF1" "and\xFA"}));
+    EXPECT_EQ(WordsInRankOrder(db, "Spanish"), (std::vector<std::string>{"casa", "llama", "nube",
+                                                                         "\xF1"
+                                                                         "and\xFA"}));
 }
 
 TEST_F(SortIndexTest, EmptyTableEndsAtOnceWithoutShowingAPercentageAndSetsTheFlag) {
@@ -204,9 +237,8 @@ TEST_F(SortIndexTest, FailedCreationLeavesTheTableAsItWas) {
 TEST_F(SortIndexTest, IndexLanguageDatabaseBuildsTheIndexAndSetsTheFlagWithoutWindows) {
     Database db = MakeDatabase("Albanian", {"t", "sht\xEBpi", "sy"});
     std::vector<std::tuple<int, std::int64_t, std::int64_t>> calls;
-    IndexLanguageDatabase(db, "AL", [&](int phase, std::int64_t done, std::int64_t total) {
-        calls.emplace_back(phase, done, total);
-    });
+    IndexLanguageDatabase(
+        db, "AL", [&](int phase, std::int64_t done, std::int64_t total) { calls.emplace_back(phase, done, total); });
     EXPECT_TRUE(IndexFlag(db));
     EXPECT_EQ(WordsInRankOrder(db, "Albanian"), (std::vector<std::string>{"sy", "sht\xEBpi", "t"}));
     EXPECT_EQ(calls.size(), 8u);

@@ -41,8 +41,14 @@ const KeyCase kKeyCases[] = {
     // Spanish and Papiamento: CH, LL, RR and Ñ are letters of their own.
     {"SP", "llama", "I<J<"},
     {"SP", "lobo", "HM=M"},
-    {"SP", "\xF1" "and\xFA", "L<K@T"},
-    {"SP", "\xD1" "and\xFA", "L<K@T!"},
+    {"SP",
+     "\xF1"
+     "and\xFA",
+     "L<K@T"},
+    {"SP",
+     "\xD1"
+     "and\xFA",
+     "L<K@T!"},
     {"SP", "nube", "KT=A"},
     {"PA", "chupa", "?TN<"},
     {"SP", "perro", "NAqM"},
@@ -56,16 +62,39 @@ const KeyCase kKeyCases[] = {
     {"TG", "Kalabaw", "Calabaw!"},
     // Polish: CH after H.
     {"PL", "chleb", "EI@<"},
-    {"PL", "\xB3" "ad", "\xB3:?"},
+    {"PL",
+     "\xB3"
+     "ad",
+     "\xB3:?"},
     // Czech, Hungarian and Turkish letters with a mark sort after their base letter.
-    {"TS", "chata", "H\xDE" "ATA"},
-    {"TS", "\xE8" "as", "\xC8" "AS"},
-    {"TS", "\xE7" "ert", "C\xDE" "ERT"},
-    {"HO", "csak", "C\xDE" "AK"},
+    {"TS", "chata",
+     "H\xDE"
+     "ATA"},
+    {"TS",
+     "\xE8"
+     "as",
+     "\xC8"
+     "AS"},
+    {"TS",
+     "\xE7"
+     "ert",
+     "C\xDE"
+     "ERT"},
+    {"HO", "csak",
+     "C\xDE"
+     "AK"},
     {"HO", "gy\xF6ngy", "G\xDEO\xDENG\xDE"},
-    {"HO", "Sz\xFCl\xF5", "S\xDEU\xDE" "L\xD5!"},
-    {"TU", "xey", "S\xDE" "ey"},
-    {"TU", "\xE7" "ay", "C\xDE" "ay"},
+    {"HO", "Sz\xFCl\xF5",
+     "S\xDEU\xDE"
+     "L\xD5!"},
+    {"TU", "xey",
+     "S\xDE"
+     "ey"},
+    {"TU",
+     "\xE7"
+     "ay",
+     "C\xDE"
+     "ay"},
     {"TU", "d\xF6rt", "dO\xDErt"},
     // Icelandic: Þ Æ Ö after Z.
     {"IJ", "\xFE\xFA", "U7"},
@@ -73,7 +102,10 @@ const KeyCase kKeyCases[] = {
     {"IJ", "cello", "c'..1"},
     // Old English: Æ is Ae, then letters shift down by one.
     {"OE", "\xE6sc", "@drb"},
-    {"OE", "\xDE" "ing", "Thmf!"},
+    {"OE",
+     "\xDE"
+     "ing",
+     "Thmf!"},
     // Russian keeps apostrophes (soft signs of the transliteration).
     {"RU", "mir", "FBJ"},
     {"RU", "den'", "45GV"},
@@ -88,14 +120,13 @@ const KeyCase kKeyCases[] = {
 };
 
 TEST(SortKey, GivesTheKeyOfEachLanguageRule) {
-    for (const KeyCase& c : kKeyCases)
-        EXPECT_EQ(SortKey(c.Code, c.Word), c.Key) << c.Code << " " << c.Word;
+    for (const KeyCase& c : kKeyCases) EXPECT_EQ(SortKey(c.Code, c.Word), c.Key) << c.Code << " " << c.Word;
 }
 
 TEST(SortKey, CapitalAndSeparatorsOnlyAddTrailingMarks) {
     // The engine ignores letter case, so the keys are compared in upper case.
-    for (const char* code : {"EN", "DE", "FI", "AL", "SP", "NL", "FS", "TG", "PL", "TS", "HO", "TU", "RU", "IJ", "OE",
-                             "YT"}) {
+    for (const char* code :
+         {"EN", "DE", "FI", "AL", "SP", "NL", "FS", "TG", "PL", "TS", "HO", "TU", "RU", "IJ", "OE", "YT"}) {
         EXPECT_EQ(UpperLatin1(SortKey(code, "Word")), UpperLatin1(SortKey(code, "word") + "!")) << code;
         EXPECT_EQ(SortKey(code, "ice-cream"), SortKey(code, "icecream") + "#") << code;
     }

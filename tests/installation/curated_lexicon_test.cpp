@@ -98,8 +98,8 @@ TEST(CuratedLexicon, DutchWordClassesCoverEveryInflectionRule) {
             if (type == 43 || type == 44 || (type >= 143 && type <= 145)) needed.insert({"StrongVerbs", *t.KeyNo});
             if (type == 48 || type == 49 || type == 148) needed.insert({"AuxiliaryVerbs", *t.KeyNo});
         }
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 30, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-                     49, 50, 60, 140, 141, 142, 143, 144, 145})
+    for (int type : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  20,  21,  22,  30,
+                     40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 60, 140, 141, 142, 143, 144, 145})
         EXPECT_TRUE(types.count(type)) << "no Dutch word of type " << type;
 
     std::set<std::pair<std::string, int>> rows;

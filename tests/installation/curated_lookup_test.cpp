@@ -23,15 +23,16 @@ using ::testing::UnorderedElementsAre;
 class CuratedLookup : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        map_ = new mkdata::CharMap(mkdata::CharMap::Load(std::string(WENDRA_SOURCE_DIR) + "/installation/chars/chars.txt"));
+        map_ = new mkdata::CharMap(
+            mkdata::CharMap::Load(std::string(WENDRA_SOURCE_DIR) + "/installation/chars/chars.txt"));
     }
     static void TearDownTestSuite() { delete map_; }
 
     void SetUp() override {
         F.Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
         F.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"},
-                                     {"German", "DU", "German"},      {"Japanese", "JA", "Japanese"},
-                                     {"Irish", "IG", "Irish"},        {"Russian", "RU", "Russian"}};
+                                          {"German", "DU", "German"},      {"Japanese", "JA", "Japanese"},
+                                          {"Irish", "IG", "Irish"},        {"Russian", "RU", "Russian"}};
     }
 
     void Open(DictionarySet& set, const char* source, const char* target) {

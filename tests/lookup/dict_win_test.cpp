@@ -208,7 +208,8 @@ TEST_F(DictWinTest, TheFrenchEntryFormOpensWhereTheGermanOneDoesNot) {
     Look(du, "hundo");
     ASSERT_TRUE(du.Slots[1].TransClickable[1]);
     du.SelectTranslation(0, du.Slots[1].TransStart[1] + 10);
-    for (Window* w : f.Prog.Windows.Loaded()) EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
+    for (Window* w : f.Prog.Windows.Loaded())
+        EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
 }
 
 // The hit areas of the result page at 15 twips a pixel: two lines of 600 twips to a slot,
@@ -252,22 +253,22 @@ TEST_F(DictWinTest, AClickOnTheResultPageHitsTheHeadwordOrTranslationOfItsSlot) 
     ASSERT_TRUE(slot.TransClickable[1]);
     ASSERT_FALSE(slot.TransClickable[2]);
     ExpectHits(d, {
-        {"above the hit areas", 300, 19, L::None, 0, 0, false, 0},
-        {"top of the headword line", 300, 20, L::Headword, 1, 0, false, 0},
-        {"upper half of the headword line", 300, 319, L::Headword, 1, 299, false, 0},
-        {"lower half, on the headword", 300, 320, L::Headword, 1, 300, true, 0},
-        {"last twip of the headword", 739, 400, L::Headword, 1, 380, true, 0},
-        {"past the headword", 740, 400, L::Headword, 1, 380, false, 0},
-        {"on dog", 200, 700, L::Translation, 1, 80, false, 1},
-        {"first twip of dog", 100, 1000, L::Translation, 1, 380, false, 1},
-        {"last twip of dog", 400, 1000, L::Translation, 1, 380, false, 1},
-        {"between dog and hound", 500, 1000, L::Translation, 1, 380, false, 0},
-        {"on hound, which has no entry", 800, 1000, L::Translation, 1, 380, false, 0},
-        {"bottom of the translation line", 200, 1219, L::Translation, 1, 599, false, 1},
-        {"the empty second slot", 300, 1600, L::Headword, 2, 380, false, 0},
-        {"the empty third slot", 300, 3619, L::Translation, 3, 599, false, 0},
-        {"below the third slot", 300, 3620, L::None, 0, 0, false, 0},
-    });
+                      {"above the hit areas", 300, 19, L::None, 0, 0, false, 0},
+                      {"top of the headword line", 300, 20, L::Headword, 1, 0, false, 0},
+                      {"upper half of the headword line", 300, 319, L::Headword, 1, 299, false, 0},
+                      {"lower half, on the headword", 300, 320, L::Headword, 1, 300, true, 0},
+                      {"last twip of the headword", 739, 400, L::Headword, 1, 380, true, 0},
+                      {"past the headword", 740, 400, L::Headword, 1, 380, false, 0},
+                      {"on dog", 200, 700, L::Translation, 1, 80, false, 1},
+                      {"first twip of dog", 100, 1000, L::Translation, 1, 380, false, 1},
+                      {"last twip of dog", 400, 1000, L::Translation, 1, 380, false, 1},
+                      {"between dog and hound", 500, 1000, L::Translation, 1, 380, false, 0},
+                      {"on hound, which has no entry", 800, 1000, L::Translation, 1, 380, false, 0},
+                      {"bottom of the translation line", 200, 1219, L::Translation, 1, 599, false, 1},
+                      {"the empty second slot", 300, 1600, L::Headword, 2, 380, false, 0},
+                      {"the empty third slot", 300, 3619, L::Translation, 3, 599, false, 0},
+                      {"below the third slot", 300, 3620, L::None, 0, 0, false, 0},
+                  });
 
     f.Prog.Windows.Unload(WindowKind::DictWin);
     DictWin& p = Open("NL", "ES");
@@ -275,12 +276,12 @@ TEST_F(DictWinTest, AClickOnTheResultPageHitsTheHeadwordOrTranslationOfItsSlot) 
     ASSERT_EQ(p.Slots[2].HeadwordEnd, 620);
     ASSERT_EQ(p.Slots[3].HeadwordEnd, 710);
     ExpectHits(p, {
-        {"upper half of the second headword line", 300, 1300, L::Headword, 2, 80, false, 0},
-        {"on arbo", 300, 1600, L::Headword, 2, 380, true, 0},
-        {"past arbo", 650, 1600, L::Headword, 2, 380, false, 0},
-        {"on libro", 650, 2800, L::Headword, 3, 380, true, 0},
-        {"under libro, boek has no entry", 300, 3100, L::Translation, 3, 80, false, 0},
-    });
+                      {"upper half of the second headword line", 300, 1300, L::Headword, 2, 80, false, 0},
+                      {"on arbo", 300, 1600, L::Headword, 2, 380, true, 0},
+                      {"past arbo", 650, 1600, L::Headword, 2, 380, false, 0},
+                      {"on libro", 650, 2800, L::Headword, 3, 380, true, 0},
+                      {"under libro, boek has no entry", 300, 3100, L::Translation, 3, 80, false, 0},
+                  });
 }
 
 TEST_F(DictWinTest, APressOnTheResultPageOpensTheEntryUnderIt) {

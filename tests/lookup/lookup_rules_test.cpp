@@ -12,11 +12,31 @@ TEST(OtherCase, PairsLettersWithTheirOtherCase) {
         CharNum From;
         std::optional<CharNum> To;
     } cases[] = {
-        {1, 59},    {84, 26},   {197, 9},   {201, 67},  {202, 206}, {206, 202}, {243, 244}, {337, 338},
-        {342, 341}, {789, 790}, {27, std::nullopt},     {722, std::nullopt},
+        {1, 59},
+        {84, 26},
+        {197, 9},
+        {201, 67},
+        {202, 206},
+        {206, 202},
+        {243, 244},
+        {337, 338},
+        {342, 341},
+        {789, 790},
+        {27, std::nullopt},
+        {722, std::nullopt},
         // Greek follows its alphabet: Α α, Θ θ, Ι ι, Σ σ, ς to Σ, Τ τ, Ω ω.
-        {369, 393}, {376, 400}, {377, 431}, {431, 377}, {386, 409}, {409, 386}, {410, 386},
-        {387, 411}, {411, 387}, {392, 416}, {416, 392}, {401, 378},
+        {369, 393},
+        {376, 400},
+        {377, 431},
+        {431, 377},
+        {386, 409},
+        {409, 386},
+        {410, 386},
+        {387, 411},
+        {411, 387},
+        {392, 416},
+        {416, 392},
+        {401, 378},
     };
     for (const auto& c : cases) EXPECT_EQ(OtherCase(c.From), c.To) << c.From;
 }
@@ -28,11 +48,10 @@ TEST(EsperantoBaseForm, DerivesInfinitivesAndNominatives) {
         const char* Word;
         const char* Base; // nullptr: no rule applies
     } cases[] = {
-        {"hundojn", "hundo"}, {"domoj", "domo"},  {"belan", "bela"},   {"faris", "fari"},
-        {"faras", "fari"},    {"faros", "fari"},  {"farus", "fari"},   {"faru", "fari"},
-        {"faranta", "fari"},  {"faronta", "fari"}, {"farinta", "fari"}, {"farata", "fari"},
-        {"farota", "fari"},   {"farita", "fari"}, {"fari", nullptr},    {"hundo", nullptr},
-        {"HUNDOJ", nullptr},
+        {"hundojn", "hundo"}, {"domoj", "domo"},   {"belan", "bela"},  {"faris", "fari"},   {"faras", "fari"},
+        {"faros", "fari"},    {"farus", "fari"},   {"faru", "fari"},   {"faranta", "fari"}, {"faronta", "fari"},
+        {"farinta", "fari"},  {"farata", "fari"},  {"farota", "fari"}, {"farita", "fari"},  {"fari", nullptr},
+        {"hundo", nullptr},   {"HUNDOJ", nullptr},
     };
     for (const auto& c : cases) {
         auto base = EsperantoBaseForm(Latin(c.Word));

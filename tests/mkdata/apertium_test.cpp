@@ -38,8 +38,18 @@ std::string TinyTransducer() {
     // hundo<n> : dog<n>
     t += Chain(0, 1, next, {{"h", "d"}, {"u", "o"}, {"n", "g"}, {"d", "@0@"}, {"o", "@0@"}, {"<n>", "<n>"}});
     // take# over : a multi-word entry with a blank.
-    t += Chain(0, 1, next, {{"p", "t"}, {"r", "a"}, {"e", "k"}, {"n", "e"}, {"i", "#"}, {"@0@", "@_SPACE_@"},
-                            {"@0@", "o"}, {"@0@", "v"}, {"@0@", "e"}, {"@0@", "r"}, {"<vblex>", "<vblex>"}});
+    t += Chain(0, 1, next,
+               {{"p", "t"},
+                {"r", "a"},
+                {"e", "k"},
+                {"n", "e"},
+                {"i", "#"},
+                {"@0@", "@_SPACE_@"},
+                {"@0@", "o"},
+                {"@0@", "v"},
+                {"@0@", "e"},
+                {"@0@", "r"},
+                {"<vblex>", "<vblex>"}});
     // A cycle: state 2 loops on itself (acronyms of any length).
     t += "0\t2\tA\tA\t0.000000\t\n2\t2\tA\tA\t0.000000\t\n2\t1\t<n>\t<n>\t0.000000\t\n";
     // A regular-expression entry.
@@ -101,7 +111,7 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
         {"Paris<np><loc><m>", "Parizo<np><loc>"},
         {"McKay<np><cog>", "McKay<np><cog>"}, // a name as written in its language
         {"3D<adj>", "3D<adj>"},               // digits
-        {"-<guio>", "-<guio>"},                   // no letters
+        {"-<guio>", "-<guio>"},               // no letters
         {"chienne<n><f>", "hundo<n>"},
     };
     Lexicon lex;

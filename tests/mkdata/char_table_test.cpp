@@ -38,7 +38,6 @@ Built Build(const std::string& table) {
     return b;
 }
 
-
 TEST(CharTable, RejectsMalformedTables) {
     for (const char* table : {"2 0041\n1 0042\n", "1 0041\n1 0042\n", "1 00G1\n", "1\n", "1 0041 bold\n",
                               "1 0041 dia=L:7:1\n", "1 0041 dia=I:1:3\n", "1 0041 sign=3\n", "0 0041\n"})
@@ -48,15 +47,17 @@ TEST(CharTable, RejectsMalformedTables) {
 
 TEST(CharTable, MasterListHasEveryNumberWithNamesOfSequences) {
     auto b = Build("1 0041\n3 0041+0301\n");
-    EXPECT_EQ(MasterListText(b.Entries, b.Names),
-              "1,0041,\"LATIN CAPITAL LETTER A\"\r\n2,0000,\"\"\r\n3,0041,\"LATIN CAPITAL LETTER A + COMBINING ACUTE ACCENT\"\r\n");
+    EXPECT_EQ(
+        MasterListText(b.Entries, b.Names),
+        "1,0041,\"LATIN CAPITAL LETTER A\"\r\n2,0000,\"\"\r\n3,0041,\"LATIN CAPITAL LETTER A + COMBINING ACUTE ACCENT\"\r\n");
 }
 
 TEST(CharTable, SpacingGlyphStartsInColumnTwoOnTheBaseline) {
     auto b = Build("1 0041\n2 0041+0301\n3 0020 empty\n");
     auto a = BuildGlyph(b.Entries[0], b.Font, b.Names);
     EXPECT_EQ(a.Width, 6);
-    EXPECT_EQ(wendra::test::GlyphPicture(a, 7, 17), "\n..##..\n.#..#.\n.#..#.\n#....#\n#....#\n######\n#....#\n#....#\n#....#\n#....#\n......\n");
+    EXPECT_EQ(wendra::test::GlyphPicture(a, 7, 17),
+              "\n..##..\n.#..#.\n.#..#.\n#....#\n#....#\n######\n#....#\n#....#\n#....#\n#....#\n......\n");
     auto accented = BuildGlyph(b.Entries[1], b.Font, b.Names);
     EXPECT_EQ(wendra::test::GlyphPicture(accented, 3, 4), "\n...##.\n.##...\n");
     EXPECT_TRUE(BuildGlyph(b.Entries[2], b.Font, b.Names).Empty());

@@ -47,8 +47,8 @@ TEST(FreeDictArticle, SensesAndContinuationLines) {
     FreeDictArticle a = ParseFreeDictArticle("abela /abˈela/\n1. Abel's, commutative [group]\n2. related to bees\n");
     EXPECT_THAT(Words(a), ElementsAre("Abel's", "commutative | [group]", "related to bees"));
 
-    FreeDictArticle d = ParseFreeDictArticle(
-        "-aĵ- /ˈaʒ/\n\ndenotes something made from a certain\n    substance, meat\n \n");
+    FreeDictArticle d =
+        ParseFreeDictArticle("-aĵ- /ˈaʒ/\n\ndenotes something made from a certain\n    substance, meat\n \n");
     EXPECT_EQ(d.Headword, "-aĵ-");
     EXPECT_THAT(Words(d), ElementsAre("denotes something made from a certain substance", "meat"));
     EXPECT_EQ(d.Description, "denotes something made from a certain substance, meat");

@@ -29,8 +29,7 @@ TEST(HelpIncludes, PutsInTheNamedFragmentsAndKeepsTheOthers) {
 TEST(HelpIncludes, AnUnclosedCommentEndsTheSplicing) {
     wendra::test::TempDir dir;
     dir.Write("x.html", "X");
-    EXPECT_EQ(SpliceHelpIncludes("<!-- include x.html -->1<!-- include x.html", dir.Path()),
-              "X1<!-- include x.html");
+    EXPECT_EQ(SpliceHelpIncludes("<!-- include x.html -->1<!-- include x.html", dir.Path()), "X1<!-- include x.html");
 }
 
 } // namespace

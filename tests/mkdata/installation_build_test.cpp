@@ -131,7 +131,8 @@ TEST_F(InstallationBuild, DictionaryFilesLeadBothWaysThroughEsperanto) {
 TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
     wendra::test::ProgramFixture f;
     f.Prog.DataDir = Out("");
-    f.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
+    f.Prog.Data.Lang.LanguageTable = {
+        {"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
     auto translations = [](const wendra::DictionarySet& set) {
         std::vector<CharText> out;
         for (int k = 1; k <= set.Results.Stored(); ++k) {

@@ -22,14 +22,22 @@ protected:
             list += std::to_string(n) + "," + hex + ",\"" + name + "\"\r\n";
         };
         for (int n = 1; n <= 400; ++n) {
-            if (n == 59) add(n, "0061", "LATIN SMALL LETTER A");
-            else if (n == 343) add(n, "003F", "QUESTION MARK");
-            else if (n == 41) add(n, "003F", "QUESTION MARK");
-            else if (n == 393) add(n, "03B1", "GREEK SMALL LETTER ALPHA");
-            else if (n == 394) add(n, "03B2", "GREEK SMALL LETTER BETA");
-            else if (n == 395) add(n, "03B3", "GREEK SMALL LETTER GAMMA");
-            else if (n == 144) add(n, "00E9", "LATIN SMALL LETTER E WITH ACUTE");
-            else add(n, "0000", "");
+            if (n == 59)
+                add(n, "0061", "LATIN SMALL LETTER A");
+            else if (n == 343)
+                add(n, "003F", "QUESTION MARK");
+            else if (n == 41)
+                add(n, "003F", "QUESTION MARK");
+            else if (n == 393)
+                add(n, "03B1", "GREEK SMALL LETTER ALPHA");
+            else if (n == 394)
+                add(n, "03B2", "GREEK SMALL LETTER BETA");
+            else if (n == 395)
+                add(n, "03B3", "GREEK SMALL LETTER GAMMA");
+            else if (n == 144)
+                add(n, "00E9", "LATIN SMALL LETTER E WITH ACUTE");
+            else
+                add(n, "0000", "");
         }
         out.Write("ALLCHAR.GEG", list);
         wendra::test::TestGlyphFont font;
@@ -59,7 +67,9 @@ TEST_F(KeyboardsStep, WritesKeysFunctionKeysAndTheDrawnRepertoire) {
                             "z ω optional\n");
     std::string fkeys;
     for (int i = 1; i <= 48; ++i) fkeys += i == 2 ? "F0395\r\n" : i == 13 ? "F0059\r\n" : "F0000\r\n";
-    EXPECT_EQ(map, "3\r\na0393\r\n?0343\r\n\xe9" "0144\r\n" + fkeys +
+    EXPECT_EQ(map, "3\r\na0393\r\n?0343\r\n\xe9"
+                   "0144\r\n" +
+                       fkeys +
                        "59,\"LATIN SMALL LETTER A\"\r\n144,\"LATIN SMALL LETTER E WITH ACUTE\"\r\n"
                        "343,\"QUESTION MARK\"\r\n393,\"GREEK SMALL LETTER ALPHA\"\r\n"
                        "395,\"GREEK SMALL LETTER GAMMA\"\r\n");

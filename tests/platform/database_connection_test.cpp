@@ -1,7 +1,7 @@
 #include "platform/database.h"
 
-#include "support/fault_vfs.h"
 #include "database_test_support.h"
+#include "support/fault_vfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -131,8 +131,7 @@ TEST(DatabaseTransactions, RollbackAndAnEscapingErrorLeaveTheTableAsItWas) {
         t.MoveFirst();
         t.Delete();
         throw std::runtime_error("stop");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(Walk(t), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(db.TransactionDepth(), 0);
     EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }), kErrTransaction);

@@ -1,7 +1,7 @@
 #include "platform/database.h"
 
-#include "platform/text_order.h"
 #include "database_test_support.h"
+#include "platform/text_order.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(DatabaseSeek, EqualityFindsTheCapitalisedNeighbourFirstAndTheExactWordNext)
 // Seeks in a table without records are answered without asking the engine once the table is
 // known to be empty; a record added afterwards is found, whoever adds it.
 TEST(DatabaseSeek, ASeekInAnEmptyTableFindsARecordThatIsAddedLaterByAnyone) {
-    using Add = std::function<void(Database& db, Table& seeker, const std::string& path)>;
+    using Add = std::function<void(Database & db, Table & seeker, const std::string& path)>;
     auto addTo = [](Table& t) {
         t.AddNew();
         t.SetField("Entry", "kato");
@@ -123,9 +123,8 @@ TEST(DatabaseSeek, ComparisonsFindTheFirstOrLastFittingRecord) {
         const char* Key;
         const char* Found; // nullptr: no match
     } cases[] = {
-        {">=", "c", "cit"},  {">=", "cit", "cit"}, {">", "cit", "dom"}, {">=", "E", nullptr},
-        {"<=", "cit", "cit"}, {"<", "cit", "bet"},  {"<", "alf", nullptr}, {">=", "", "alf"},
-        {"=", "CIT", "cit"},
+        {">=", "c", "cit"},  {">=", "cit", "cit"},  {">", "cit", "dom"}, {">=", "E", nullptr}, {"<=", "cit", "cit"},
+        {"<", "cit", "bet"}, {"<", "alf", nullptr}, {">=", "", "alf"},   {"=", "CIT", "cit"},
     };
     for (const auto& c : cases) {
         t.Seek(c.Op, c.Key);
@@ -357,7 +356,9 @@ TEST(DatabaseOpen, AnOpenedTableStandsOnTheFirstRecordOfTheOrderItIsFirstReadIn)
         Table t = db.OpenTable("Dutch", true);
         t.SetIndex("Index1");
         EXPECT_EQ(ErrorOf([&] { t.Seek("~", 1); }), kErrTypeConversion);
-        EXPECT_EQ(ErrorOf([&] { t.Seek("=", std::vector<FieldValue>{FieldValue(1), FieldValue("bank"), FieldValue(3)}); }),
+        EXPECT_EQ(ErrorOf([&] {
+                      t.Seek("=", std::vector<FieldValue>{FieldValue(1), FieldValue("bank"), FieldValue(3)});
+                  }),
                   kErrTypeConversion);
         EXPECT_TRUE(t.HasCurrent());
         EXPECT_EQ(t.Field("XEntry").AsText(), "bank");

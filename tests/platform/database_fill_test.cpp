@@ -1,7 +1,7 @@
 #include "platform/database.h"
 
-#include "support/temp_dir.h"
 #include "database_test_support.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +57,19 @@ TEST(FillField, AnErrorUndoesTheWholeFillAndReachesTheCaller) {
     TempDir dir;
     Database db = MakeWords(dir, {"a", "b", "c"});
     int calls = 0;
-    EXPECT_THROW(db.FillField("Words", "Len", {}, [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
-        if (++calls == 3) throw std::runtime_error("stop");
-        return 7;
-    }),
+    EXPECT_THROW(db.FillField("Words", "Len", {},
+                              [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
+                                  if (++calls == 3) throw std::runtime_error("stop");
+                                  return 7;
+                              }),
                  std::runtime_error);
     Table t = db.OpenTable("Words", true);
     for (t.MoveFirst(); !t.Eof(); t.MoveNext()) EXPECT_TRUE(t.Field("Len").IsNull());
 
     auto errorOf = [&](const std::string& field, const std::vector<std::string>& sources) {
         try {
-            db.FillField("Words", field, sources, [](std::int64_t, const std::vector<FieldValue>&) { return FieldValue(); });
+            db.FillField("Words", field, sources,
+                         [](std::int64_t, const std::vector<FieldValue>&) { return FieldValue(); });
         } catch (const WendraError& e) {
             return e.Number();
         }
@@ -81,10 +83,11 @@ TEST(FillField, AnErrorUndoesTheWholeFillAndReachesTheCaller) {
 TEST(FillField, ClosingTheDatabaseDuringTheFillIsAnErrorAndChangesNothing) {
     TempDir dir;
     Database db = MakeWords(dir, {"a", "b"});
-    EXPECT_THROW(db.FillField("Words", "Len", {}, [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
-        db.Close();
-        return 1;
-    }),
+    EXPECT_THROW(db.FillField("Words", "Len", {},
+                              [&](std::int64_t, const std::vector<FieldValue>&) -> FieldValue {
+                                  db.Close();
+                                  return 1;
+                              }),
                  WendraError);
     Database again = Database::Open(dir.File("WORDS.MDB"));
     Table t = again.OpenTable("Words", true);

@@ -136,7 +136,8 @@ TEST(DatabaseOpen, AnIndexNameWithAQuoteInItIsReadAsAName) {
     {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(dir.File("Dutch.MDB").c_str(), &raw), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw, "CREATE INDEX \"Dutch.we\"\"ird\" ON Dutch (Nummer)", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE INDEX \"Dutch.we\"\"ird\" ON Dutch (Nummer)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close(raw);
     }
     Database db = Database::Open(dir.File("Dutch.MDB"), false, true);

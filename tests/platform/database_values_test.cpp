@@ -19,10 +19,14 @@ TEST(FieldValue, ConversionsOfNullNumbersAndTexts) {
         std::string Text;
         bool Bool;
     } cases[] = {
-        {FieldValue(), 0, "", false},          {FieldValue(-1), -1, "-1", true},
-        {FieldValue(2.5), 3, "2.5", true},     {FieldValue(" 42 "), 42, " 42 ", true},
-        {FieldValue("4.6"), 5, "4.6", true},   {FieldValue("abc"), 0, "abc", false},
-        {FieldValue("True"), 0, "True", true}, {FieldValue::Boolean(false), 0, "0", false},
+        {FieldValue(), 0, "", false},
+        {FieldValue(-1), -1, "-1", true},
+        {FieldValue(2.5), 3, "2.5", true},
+        {FieldValue(" 42 "), 42, " 42 ", true},
+        {FieldValue("4.6"), 5, "4.6", true},
+        {FieldValue("abc"), 0, "abc", false},
+        {FieldValue("True"), 0, "True", true},
+        {FieldValue::Boolean(false), 0, "0", false},
         {FieldValue("1e400"), 0, "1e400", false},
     };
     for (const auto& c : cases) {
@@ -33,15 +37,16 @@ TEST(FieldValue, ConversionsOfNullNumbersAndTexts) {
     }
     EXPECT_EQ(FieldValue::Date(1998, 11, 29).AsText(), "1998-11-29");
     EXPECT_EQ(FieldValue("1998-11-29 00:00:00").AsDate(), (FieldValue::DateParts{1998, 11, 29}));
-    for (const char* bad : {"29-11-1998", "1998-13-01", "1998-1-1", "", "abcd-ef-gh"}) EXPECT_FALSE(FieldValue(bad).AsDate()) << bad;
+    for (const char* bad : {"29-11-1998", "1998-13-01", "1998-1-1", "", "abcd-ef-gh"})
+        EXPECT_FALSE(FieldValue(bad).AsDate()) << bad;
     EXPECT_FALSE(FieldValue(19981129).AsDate());
 }
 
 TEST(DatabaseFields, NullsNumbersDatesAndEveryByteOfAnEightBitText) {
     TempDir dir;
     Database db = Database::Create(dir.File("Values.MDB"));
-    db.CreateTable("V", {FieldDef::Text("T", 255), FieldDef::Memo("M"), FieldDef::Long("L"), FieldDef::Integer("I"), FieldDef::Boolean("B"),
-                         FieldDef::Date("D"), FieldDef::Double("F")});
+    db.CreateTable("V", {FieldDef::Text("T", 255), FieldDef::Memo("M"), FieldDef::Long("L"), FieldDef::Integer("I"),
+                         FieldDef::Boolean("B"), FieldDef::Date("D"), FieldDef::Double("F")});
     std::string all;
     for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
     Table t = db.OpenTable("V");

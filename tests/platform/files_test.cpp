@@ -40,9 +40,9 @@ TEST(FindCaseInsensitive, FindsNamesInAnyCaseAndSaysWhatTheyAre) {
         EntryKind Kind;
     };
     const std::vector<Case> cases = {
-        {"English.INF", "English.INF", EntryKind::File},   {"ENGLISH.inf", "English.INF", EntryKind::File},
-        {"russian", "Russian", EntryKind::Directory},      {"LINKED", "Linked", EntryKind::Directory},
-        {"Englisch.INF", nullptr, EntryKind::None},        {"Russian/x", nullptr, EntryKind::None},
+        {"English.INF", "English.INF", EntryKind::File}, {"ENGLISH.inf", "English.INF", EntryKind::File},
+        {"russian", "Russian", EntryKind::Directory},    {"LINKED", "Linked", EntryKind::Directory},
+        {"Englisch.INF", nullptr, EntryKind::None},      {"Russian/x", nullptr, EntryKind::None},
     };
     // Twice: the second round answers from the kept listing.
     for (int round = 0; round < 2; ++round) {

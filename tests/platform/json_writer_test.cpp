@@ -33,7 +33,7 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
         {std::string("\0", 1), R"("\u0000")"},
         {"\x01\x1f", R"("\u0001\u001f")"},
         {"\x1b[0m", R"("\u001b[0m")"},
-        {"\x7f", "\"\x7f\""},                   // DEL is not a control character for JSON
+        {"\x7f", "\"\x7f\""}, // DEL is not a control character for JSON
         {"/ stays", R"("/ stays")"},
         {"line\n\"quoted\"\\", R"("line\n\"quoted\"\\")"},
     };
@@ -49,8 +49,12 @@ TEST(JsonString, PassesWellFormedUtf8ThroughAndReplacesEachIllFormedPart) {
         std::string In;
         std::string Out; // between the quotes
     } cases[] = {
-        {"two-byte letters", "\xC4\x89" "e\xC5\xAD", "\xC4\x89" "e\xC5\xAD"},            // ĉeŭ
-        {"three-byte", "\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},                               // € 5
+        {"two-byte letters",
+         "\xC4\x89"
+         "e\xC5\xAD",
+         "\xC4\x89"
+         "e\xC5\xAD"},                                      // ĉeŭ
+        {"three-byte", "\xE2\x82\xAC 5", "\xE2\x82\xAC 5"}, // € 5
         {"U+1F600", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"U+10348", "x\xF0\x90\x8D\x88y", "x\xF0\x90\x8D\x88y"},
         {"U+10FFFF, the last", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
@@ -83,7 +87,7 @@ std::optional<std::u32string> DecodeUtf8(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const int extra = lead < 0x80 ? 0
+        const int extra = lead < 0x80             ? 0
                           : (lead & 0xE0) == 0xC0 ? 1
                           : (lead & 0xF0) == 0xE0 ? 2
                           : (lead & 0xF8) == 0xF0 ? 3
@@ -156,8 +160,8 @@ TEST(JsonString, AnyBytesGiveValidJsonThatReadsBackWhenTheyWereWellFormed) {
         for (int b = 0; b < 256; ++b) check({static_cast<char>(a), static_cast<char>(b)});
     }
     // Longer strings drawn mostly from the bytes where sequences begin, continue and go wrong.
-    const unsigned char kBytes[] = {'a', '"', '\\', 0x00, 0x1f, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf,
-                                    0xc0, 0xc2, 0xdf, 0xe0, 0xed, 0xef, 0xf0, 0xf4, 0xf5, 0xff};
+    const unsigned char kBytes[] = {'a',  '"',  '\\', 0x00, 0x1f, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0,
+                                    0xbf, 0xc0, 0xc2, 0xdf, 0xe0, 0xed, 0xef, 0xf0, 0xf4, 0xf5, 0xff};
     std::mt19937 random(20240611);
     for (int n = 0; n < 50000; ++n) {
         std::string in(random() % 9, '\0');
@@ -173,15 +177,18 @@ TEST(JsonWriter, SeparatesItemsAndPutsTheItemsOfALineArrayOnLinesOfTheirOwn) {
         void (*Write)(JsonWriter&);
         std::string Out;
     } cases[] = {
-        {"an object", [](JsonWriter& w) {
+        {"an object",
+         [](JsonWriter& w) {
              w.BeginObject();
              w.Name("word");
              w.String("a\"b");
              w.Name("found");
              w.Bool(false);
              w.EndObject();
-         }, R"({"word": "a\"b", "found": false})"},
-        {"nested arrays", [](JsonWriter& w) {
+         },
+         R"({"word": "a\"b", "found": false})"},
+        {"nested arrays",
+         [](JsonWriter& w) {
              w.BeginArray();
              w.String("x");
              w.BeginArray();
@@ -194,8 +201,10 @@ TEST(JsonWriter, SeparatesItemsAndPutsTheItemsOfALineArrayOnLinesOfTheirOwn) {
              w.EndArray();
              w.EndObject();
              w.EndArray();
-         }, R"(["x", [], {"k": [true, ""]}])"},
-        {"a line array", [](JsonWriter& w) {
+         },
+         R"(["x", [], {"k": [true, ""]}])"},
+        {"a line array",
+         [](JsonWriter& w) {
              w.BeginArray(true);
              w.BeginObject();
              w.Name("a");
@@ -204,11 +213,14 @@ TEST(JsonWriter, SeparatesItemsAndPutsTheItemsOfALineArrayOnLinesOfTheirOwn) {
              w.BeginObject();
              w.EndObject();
              w.EndArray();
-         }, "[\n  {\"a\": true},\n  {}\n]"},
-        {"an empty line array", [](JsonWriter& w) {
+         },
+         "[\n  {\"a\": true},\n  {}\n]"},
+        {"an empty line array",
+         [](JsonWriter& w) {
              w.BeginArray(true);
              w.EndArray();
-         }, "[\n]"},
+         },
+         "[\n]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <filesystem>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace wendra::qt {
 namespace {

@@ -35,7 +35,8 @@ TEST(KeyTranslation, GivesTheOldKeyCodesAndEightBitCharacters) {
         {"œ of Windows-1252", Key(0x152, Qt::NoModifier, QString::fromUtf8("œ")), 0, 0, 156},
         {"punctuation", Key(Qt::Key_BraceLeft, Qt::ShiftModifier, "{"), 0, kShiftMask, '{'},
         {"Greek layout α on the a key", Key(0x391, Qt::NoModifier, QString::fromUtf8("α"), 38), 'A', 0, 'a'},
-        {"Greek layout Ψ on the C key", Key(0x3a8, Qt::ShiftModifier, QString::fromUtf8("Ψ"), 54), 'C', kShiftMask, 'C'},
+        {"Greek layout Ψ on the C key", Key(0x3a8, Qt::ShiftModifier, QString::fromUtf8("Ψ"), 54), 'C', kShiftMask,
+         'C'},
         {"Cyrillic without a scan code", Key(0x416, Qt::NoModifier, QString::fromUtf8("ж")), 0, 0, -1},
         {"a dead key", Key(Qt::Key_Dead_Acute, Qt::NoModifier, ""), 0, 0, -1},
     };
@@ -50,7 +51,9 @@ TEST(KeyTranslation, GivesTheOldKeyCodesAndEightBitCharacters) {
 TEST(KeyTranslation, DeliversTheKeyDownAndThenTheKeyPress) {
     App();
     std::vector<std::string> calls;
-    auto down = [&](int code, int shift) { calls.push_back("down " + std::to_string(code) + " " + std::to_string(shift)); };
+    auto down = [&](int code, int shift) {
+        calls.push_back("down " + std::to_string(code) + " " + std::to_string(shift));
+    };
     auto press = [&](int code) { calls.push_back("press " + std::to_string(code)); };
     DeliverKey(Key(Qt::Key_B, Qt::NoModifier, "b"), down, press);
     DeliverKey(Key(Qt::Key_F2, Qt::NoModifier, ""), down, press);

@@ -6,7 +6,6 @@
 #include "qt/command_channel.h"
 #include "qt/help_viewer.h"
 #include "qt/qt_app.h"
-#include "qt/qt_app.h"
 #include "support/fake_shell.h"
 
 #include <QApplication>

@@ -38,7 +38,8 @@ TEST(MsgSortingView, MirrorsTheGaugePhaseAndPercentage) {
     model->ShowProgress(1, 8);
     QElapsedTimer waited;
     waited.start();
-    while (view->lblPer->text().isEmpty() && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (view->lblPer->text().isEmpty() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(view->Progress->value(), 13);
     EXPECT_EQ(view->Progress->maximum(), 100);
     EXPECT_EQ(view->lblPer->text(), "12.5 %");

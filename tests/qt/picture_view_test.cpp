@@ -2,9 +2,9 @@
 
 #include "app/program.h"
 #include "platform/environment.h"
+#include "qt_app.h"
 #include "script/text_field.h"
 #include "support/fake_shell.h"
-#include "qt_app.h"
 
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -33,8 +33,7 @@ TEST(PictureView, ShowsEachPixelAsASharpSquareOfTheZoom) {
     QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), QSize(12, 8));
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(shot.pixel(x, y) & 0xffffffu, pic.Point(x / 4, y / 4)) << x << "," << y;
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(shot.pixel(x, y) & 0xffffffu, pic.Point(x / 4, y / 4)) << x << "," << y;
 }
 
 TEST(PictureView, ShowsTheModelsLatestDrawing) {

@@ -114,7 +114,8 @@ TEST_F(CharTablesTest, ToUnicode16WritesValuesHighByteFirstAndRemembersThem) {
     std::string expected = std::string("\x00\x41\x01\x08", 4) + PackChar(3) + PackChar(9) + "\x07";
     EXPECT_EQ(ToUnicode16(Prog.Script, stored), expected);
     std::filesystem::remove(Dir.File("ALLCHAR.GEG"));
-    EXPECT_EQ(ToUnicode16(Prog.Script, PackText(CharText{4, 1})), std::string("\x01\x08\x00\x41", 4)) << "from the cache";
+    EXPECT_EQ(ToUnicode16(Prog.Script, PackText(CharText{4, 1})), std::string("\x01\x08\x00\x41", 4))
+        << "from the cache";
     EXPECT_TRUE(Shell.Messages.empty());
 }
 

@@ -26,8 +26,8 @@ protected:
         for (char c = 'a'; c <= 'z'; ++c) keys.push_back(std::string(1, c) + FourDigits(S(c)));
         for (char c = 'A'; c <= 'Z'; ++c) keys.push_back(std::string(1, c) + FourDigits(C(c)));
         for (char c = '0'; c <= '9'; ++c) keys.push_back(std::string(1, c) + FourDigits(27 + c - '0'));
-        for (const char* k : {"^0356", "\"0353", ",0038", ";0040", "[0409", "]0393", "{0369", "}1023", "<0375",
-                              "=0685", "-0909", "_1097", "|1116", ">2000"})
+        for (const char* k : {"^0356", "\"0353", ",0038", ";0040", "[0409", "]0393", "{0369", "}1023", "<0375", "=0685",
+                              "-0909", "_1097", "|1116", ">2000"})
             keys.push_back(k);
         std::vector<std::string> fkeys(48, "F0000");
         fkeys[0] = "F0176";  // F1 ĉ
@@ -69,7 +69,8 @@ protected:
     }
     void Ctrl(char letter) { Press(letter, kCtrlMask); }
     std::vector<CharNum> Stack() const {
-        return {Prog.Script.Field.CharStack.begin() + 1, Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount};
+        return {Prog.Script.Field.CharStack.begin() + 1,
+                Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount};
     }
 
     Picture surface;
@@ -166,9 +167,9 @@ TEST_F(CompositionTest, JapaneseHepburnBecomesKunrei) {
         const char* Result;
     };
     const Case cases[] = {
-        {"shi", "si"},   {"tsu", "tu"},     {"sho", "syo"}, {"kamba", "kanba"}, {"shimbun", "sinbun"},
-        {"cha", "tya"},  {"chi", "ti"},     {"Cha", "Tya"}, {"ja", "zya"},      {"Ji", "Zi"},
-        {"fuji", "huzi"}, {"Fu", "Hu"},     {"tempo", "tenpo"}, {"mma", "nma"}, {"su", "su"},
+        {"shi", "si"},    {"tsu", "tu"}, {"sho", "syo"},     {"kamba", "kanba"}, {"shimbun", "sinbun"},
+        {"cha", "tya"},   {"chi", "ti"}, {"Cha", "Tya"},     {"ja", "zya"},      {"Ji", "Zi"},
+        {"fuji", "huzi"}, {"Fu", "Hu"},  {"tempo", "tenpo"}, {"mma", "nma"},     {"su", "su"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -182,9 +183,9 @@ TEST_F(CompositionTest, JapaneseHepburnBecomesKunrei) {
 
 TEST_F(CompositionTest, GreekSigmaIsFinalUntilALetterFollows) {
     Language("NG", kScriptGreek);
-    Type("[");                     // σ
+    Type("["); // σ
     EXPECT_EQ(Stack(), (std::vector<CharNum>{410}));
-    Type("]");                     // α
+    Type("]"); // α
     EXPECT_EQ(Stack(), (std::vector<CharNum>{409, 393}));
     Clear();
     Type("[ ");
@@ -267,9 +268,9 @@ TEST_F(CompositionTest, ThaiAndLaoDoubledVowelSigns) {
 }
 
 TEST_F(CompositionTest, ShapedScriptsAppendTheTypedCharacterAsItIs) {
-    for (auto [code, script, key, number] : {std::tuple{"HE", kScriptHebrew, '_', 1097},
-                                             std::tuple{"PE", kScriptArabic, '|', 1116},
-                                             std::tuple{"SA", kScriptDevanagari, '>', 2000}}) {
+    for (auto [code, script, key, number] :
+         {std::tuple{"HE", kScriptHebrew, '_', 1097}, std::tuple{"PE", kScriptArabic, '|', 1116},
+          std::tuple{"SA", kScriptDevanagari, '>', 2000}}) {
         SCOPED_TRACE(code);
         Clear();
         Language(code, script);
@@ -304,10 +305,20 @@ TEST(TranslateKeyDown, SpecialKeysGetTheirCodes) {
         int Code;
     };
     const Case cases[] = {
-        {112, 0, false, 160}, {123, 0, false, 171}, {112, kShiftMask, false, 172}, {123, kShiftMask, false, 183},
-        {'A', kCtrlMask, false, 1}, {'Z', kCtrlMask, false, 26}, {'A', 0, true, 'A'}, {'A', kShiftMask, true, 'A'},
-        {112, kCtrlMask, true, 112}, {'1', kCtrlMask, true, '1'}, {'A', kShiftMask | kCtrlMask, true, 'A'},
-        {8, 0, true, 8}, {13, 0, true, 13}, {124, 0, true, 124},
+        {112, 0, false, 160},
+        {123, 0, false, 171},
+        {112, kShiftMask, false, 172},
+        {123, kShiftMask, false, 183},
+        {'A', kCtrlMask, false, 1},
+        {'Z', kCtrlMask, false, 26},
+        {'A', 0, true, 'A'},
+        {'A', kShiftMask, true, 'A'},
+        {112, kCtrlMask, true, 112},
+        {'1', kCtrlMask, true, '1'},
+        {'A', kShiftMask | kCtrlMask, true, 'A'},
+        {8, 0, true, 8},
+        {13, 0, true, 13},
+        {124, 0, true, 124},
     };
     for (const Case& c : cases) {
         int code = c.Key;
@@ -327,7 +338,10 @@ TEST(KeyToChar, BlankEnterFunctionAndOrdinaryKeys) {
     fkeys[11] = "F0183";
     fkeys[23] = "F0171";
     fkeys[35] = "F0999"; // Ctrl-F12, the entry of the code 195
-    f.Dir.Write("LATINS.KMP", test::KeyboardFixture::MapText({"a0059", "a0060", "\xe9" "0144"}, fkeys));
+    f.Dir.Write("LATINS.KMP", test::KeyboardFixture::MapText({"a0059", "a0060",
+                                                              "\xe9"
+                                                              "0144"},
+                                                             fkeys));
     ASSERT_TRUE(LoadKeyMap(f.Prog.Script, kScriptLatin));
     EXPECT_EQ(KeyToChar(f.Prog.Script, ' '), kCharBlank);
     EXPECT_EQ(KeyToChar(f.Prog.Script, 13), kCharLineBreak);

@@ -13,15 +13,22 @@ TEST(DisplayChar, LooksNumbersUpInTheChosenEncoding) {
         CharNum Number;
         unsigned char Code;
     };
-    for (auto [encoding, number, code] : std::vector<Case>{
-             {DisplayEncoding::Western, 1, 'A'},          {DisplayEncoding::Western, 164, 'Q'},
-             {DisplayEncoding::Western, 224, 'w'},         {DisplayEncoding::Western, 105, '5'},
-             {DisplayEncoding::Western, 1250, 175},        {DisplayEncoding::Western, 441, '?'},
-             {DisplayEncoding::Cyrillic, 453, 'L'},        {DisplayEncoding::Cyrillic, 506, 224},
-             {DisplayEncoding::Cyrillic, 1, '?'},          {DisplayEncoding::Baltic, 17, '?'},
-             {DisplayEncoding::Baltic, 284, 251},          {DisplayEncoding::CentralEuropean, 233, 165},
-             {DisplayEncoding::Turkish, 67, 237},          {DisplayEncoding::Turkish, 197, 'i'},
-             {DisplayEncoding::Western, 0, '?'},           {DisplayEncoding::Western, -1, '?'}}) {
+    for (auto [encoding, number, code] : std::vector<Case>{{DisplayEncoding::Western, 1, 'A'},
+                                                           {DisplayEncoding::Western, 164, 'Q'},
+                                                           {DisplayEncoding::Western, 224, 'w'},
+                                                           {DisplayEncoding::Western, 105, '5'},
+                                                           {DisplayEncoding::Western, 1250, 175},
+                                                           {DisplayEncoding::Western, 441, '?'},
+                                                           {DisplayEncoding::Cyrillic, 453, 'L'},
+                                                           {DisplayEncoding::Cyrillic, 506, 224},
+                                                           {DisplayEncoding::Cyrillic, 1, '?'},
+                                                           {DisplayEncoding::Baltic, 17, '?'},
+                                                           {DisplayEncoding::Baltic, 284, 251},
+                                                           {DisplayEncoding::CentralEuropean, 233, 165},
+                                                           {DisplayEncoding::Turkish, 67, 237},
+                                                           {DisplayEncoding::Turkish, 197, 'i'},
+                                                           {DisplayEncoding::Western, 0, '?'},
+                                                           {DisplayEncoding::Western, -1, '?'}}) {
         EXPECT_EQ(static_cast<unsigned char>(DisplayChar(encoding, number)), code) << number;
     }
 }

@@ -22,7 +22,8 @@ TEST(GlyphRecord, PixelBitsFollowTheFileLayout) {
     GlyphRecord back = DecodeGlyphRecord(bytes);
     EXPECT_EQ(back.Width, 17);
     for (int row = 1; row <= kGlyphRows; ++row)
-        for (int col = 2; col <= kGlyphColumns; ++col) EXPECT_EQ(back.At(col, row), g.At(col, row)) << col << "," << row;
+        for (int col = 2; col <= kGlyphColumns; ++col)
+            EXPECT_EQ(back.At(col, row), g.At(col, row)) << col << "," << row;
     EXPECT_TRUE(back.At(1, 1)) << "pixel 0 reads the bit it shares with pixel 8";
 }
 

@@ -127,10 +127,10 @@ TEST_F(KeyConfigTest, PointingAtACharacterShowsItsDataAndKey) {
         int Item; // -1: nothing selected in the list
     };
     const Case cases[] = {
-        {4, "e+CTRL-A", -1},   // composed with an accent key
-        {5, "F2", 224 + 1},    // a function key
-        {6, "&&", '&' - 32},   // a lone & is doubled for the label
-        {7, "", -1},           // no key; Ctrl-F7 is not shown here
+        {4, "e+CTRL-A", -1}, // composed with an accent key
+        {5, "F2", 224 + 1},  // a function key
+        {6, "&&", '&' - 32}, // a lone & is doubled for the label
+        {7, "", -1},         // no key; Ctrl-F7 is not shown here
     };
     for (const Case& c : cases) {
         Click(k, c.Position);

@@ -92,12 +92,12 @@ TEST_F(KeyMapTest, MapFilesAreFoundWhateverTheirLetterCase) {
 }
 
 TEST_F(KeyMapTest, KeyOfNamesKeysFunctionKeysAndComposedLetters) {
-    Dir.Write("LATINS.KMP", MapText({"a0059", "e0063", "q0176", "&0095"},
-                                    {"F0000", "F0183", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
-                                     "F0000", "F0000", "F0000", "F0000", "F0000", "F0164", "F0000", "F0000",
-                                     "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
-                                     "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
-                                     "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0166"}));
+    Dir.Write("LATINS.KMP",
+              MapText({"a0059", "e0063", "q0176", "&0095"},
+                      {"F0000", "F0183", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
+                       "F0000", "F0000", "F0000", "F0164", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
+                       "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000",
+                       "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0000", "F0166"}));
     // Base, acute, grave, circumflex, diaeresis, macron, breve, cedilla, caron, dot, mark, tilde.
     Dir.Write("LATINS.DIA", "59,142,158,175,116,280,221,0,974,0,0,212\r\n"
                             "63,144,159,177,117,281,0,0,236,0,0,0\r\n"
@@ -108,9 +108,19 @@ TEST_F(KeyMapTest, KeyOfNamesKeysFunctionKeysAndComposedLetters) {
         std::string Key;
     };
     const Case cases[] = {
-        {59, "a"},       {95, "&"},      {183, "F2"},     {164, "Shift-F2"}, {166, "Alt-F4"},
-        {144, "e+CTRL-A"}, {159, "e+CTRL-G"}, {221, "a+CTRL-B"}, {212, "a+CTRL-T"}, {974, "a+CTRL-Q"},
-        {9116, "a+CTRL-D+CTRL-L"}, {300, ""},   {0, ""},
+        {59, "a"},
+        {95, "&"},
+        {183, "F2"},
+        {164, "Shift-F2"},
+        {166, "Alt-F4"},
+        {144, "e+CTRL-A"},
+        {159, "e+CTRL-G"},
+        {221, "a+CTRL-B"},
+        {212, "a+CTRL-T"},
+        {974, "a+CTRL-Q"},
+        {9116, "a+CTRL-D+CTRL-L"},
+        {300, ""},
+        {0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyOf(Prog.Script, c.Number), c.Key) << c.Number;
     EXPECT_TRUE(UI.Messages.empty());
@@ -155,7 +165,8 @@ TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], "a0059");
     EXPECT_EQ(lines[2], "%0000");
-    EXPECT_EQ(lines[3], "\xe9" "0142");
+    EXPECT_EQ(lines[3], "\xe9"
+                        "0142");
     // The number keeps one key: its function key is freed as well.
     EXPECT_EQ(lines[4], "F0000");
     EXPECT_EQ(lines.back(), "142,\"a\"");

@@ -36,37 +36,33 @@ TEST_P(MarkupTextTest, GivesTheCharactersOfTheTables) {
     EXPECT_EQ(Read(GetParam().Text, GetParam().Script), GetParam().Chars) << GetParam().Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, MarkupTextTest,
-    testing::Values(
-        // The circumflex gives the small Esperanto letters, the breve u the u breve.
-        MarkupCase{"^c^g^h^j^s*u", kScriptLatin, {176, 178, 179, 181, 183, 224}},
-        MarkupCase{"^C^G^H^J^S*U", kScriptLatin, {164, 166, 167, 169, 171, 220}},
-        // An accent on a letter without that accent gives nothing and is used up.
-        MarkupCase{"%bc", kScriptLatin, {61}},
-        // An accent before a blank stays pending for the next letter.
-        MarkupCase{"% e", kScriptLatin, {722, 144}},
-        // In Cyrillic the prefixes are letters and signs.
-        MarkupCase{"{$_~<>", kScriptCyrillic, {468, 471, 472, 504, 363, 364}},
-        MarkupCase{"Sobaka", kScriptCyrillic, {459, 489, 475, 474, 485, 474}},
-        // Two double quotes open and close; every text starts with the flag cleared.
-        MarkupCase{"\"\"", kScriptLatin, {1313, 351}},
-        MarkupCase{"\"a\" \"b\"", kScriptLatin, {1313, 59, 351, 722, 1313, 60, 351}},
-        // "#" reads five characters whatever they are.
-        MarkupCase{"#00790", kScriptLatin, {790}},
-        MarkupCase{"#7abcdX", kScriptLatin, {7, 24}},
-        MarkupCase{"#12", kScriptLatin, {12}},
-        MarkupCase{"#", kScriptLatin, {}},
-        // A literal prefix is the sign itself.
-        MarkupCase{"|%|{|^", kScriptLatin, {256, 91, 356}},
-        // Escapes switch the script; other scripts take no accents.
-        MarkupCase{"a\\Cb\\Lc", kScriptLatin, {59, 475, 61}},
-        MarkupCase{"\\Tka", kScriptLatin, {642, 683}},
-        MarkupCase{"%i%e", kScriptGreek, {849}},
-        MarkupCase{"`b%a", kScriptIrish, {769, 783}},
-        MarkupCase{">d~A@", kScriptPhonetic, {297, 1052, 987}},
-        MarkupCase{"abc", kScriptHebrew, {}},
-        MarkupCase{"a\rb\nc", kScriptLatin, {59, 723, 60, 61}}));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, MarkupTextTest,
+                         testing::Values(
+                             // The circumflex gives the small Esperanto letters, the breve u the u breve.
+                             MarkupCase{"^c^g^h^j^s*u", kScriptLatin, {176, 178, 179, 181, 183, 224}},
+                             MarkupCase{"^C^G^H^J^S*U", kScriptLatin, {164, 166, 167, 169, 171, 220}},
+                             // An accent on a letter without that accent gives nothing and is used up.
+                             MarkupCase{"%bc", kScriptLatin, {61}},
+                             // An accent before a blank stays pending for the next letter.
+                             MarkupCase{"% e", kScriptLatin, {722, 144}},
+                             // In Cyrillic the prefixes are letters and signs.
+                             MarkupCase{"{$_~<>", kScriptCyrillic, {468, 471, 472, 504, 363, 364}},
+                             MarkupCase{"Sobaka", kScriptCyrillic, {459, 489, 475, 474, 485, 474}},
+                             // Two double quotes open and close; every text starts with the flag cleared.
+                             MarkupCase{"\"\"", kScriptLatin, {1313, 351}},
+                             MarkupCase{"\"a\" \"b\"", kScriptLatin, {1313, 59, 351, 722, 1313, 60, 351}},
+                             // "#" reads five characters whatever they are.
+                             MarkupCase{"#00790", kScriptLatin, {790}}, MarkupCase{"#7abcdX", kScriptLatin, {7, 24}},
+                             MarkupCase{"#12", kScriptLatin, {12}}, MarkupCase{"#", kScriptLatin, {}},
+                             // A literal prefix is the sign itself.
+                             MarkupCase{"|%|{|^", kScriptLatin, {256, 91, 356}},
+                             // Escapes switch the script; other scripts take no accents.
+                             MarkupCase{"a\\Cb\\Lc", kScriptLatin, {59, 475, 61}},
+                             MarkupCase{"\\Tka", kScriptLatin, {642, 683}}, MarkupCase{"%i%e", kScriptGreek, {849}},
+                             MarkupCase{"`b%a", kScriptIrish, {769, 783}},
+                             MarkupCase{">d~A@", kScriptPhonetic, {297, 1052, 987}},
+                             MarkupCase{"abc", kScriptHebrew, {}},
+                             MarkupCase{"a\rb\nc", kScriptLatin, {59, 723, 60, 61}}));
 
 TEST(MarkupToNumber, LineBreaksAndBlanksLeaveThePendingAccent) {
     bool quote = false;
@@ -86,12 +82,17 @@ TEST(MarkupToNumber, EveryLatinAccentSeriesStartsWhereTheTableSays) {
         unsigned char Letter;
         int Number;
     };
-    for (auto [kind, letter, number] : std::vector<Case>{{kAccentAcute, 'A', 131},   {kAccentAcute, 'z', 151},
-                                                          {kAccentGrave, 'u', 162},   {kAccentDiaeresis, 'U', 114},
-                                                          {kAccentMacron, 'y', 285},  {kAccentCedilla, 't', 196},
-                                                          {kAccentCaron, 'z', 242},   {kAccentCaron, 'u', 977},
-                                                          {kAccentTilde, 'u', 216},   {kAccentBreve, 'a', 221},
-                                                          {kAccentCircumflex, 'y', 186}}) {
+    for (auto [kind, letter, number] : std::vector<Case>{{kAccentAcute, 'A', 131},
+                                                         {kAccentAcute, 'z', 151},
+                                                         {kAccentGrave, 'u', 162},
+                                                         {kAccentDiaeresis, 'U', 114},
+                                                         {kAccentMacron, 'y', 285},
+                                                         {kAccentCedilla, 't', 196},
+                                                         {kAccentCaron, 'z', 242},
+                                                         {kAccentCaron, 'u', 977},
+                                                         {kAccentTilde, 'u', 216},
+                                                         {kAccentBreve, 'a', 221},
+                                                         {kAccentCircumflex, 'y', 186}}) {
         bool quote = false;
         int k = kind;
         EXPECT_EQ(MarkupToNumber(letter, kScriptLatin, k, quote), number) << kind << " " << letter;

@@ -80,12 +80,14 @@ TEST_F(TextFieldTest, DrawsColumnsTwoToWidthPlusOneOfTheGlyph) {
     ASSERT_TRUE(LoadGlyph(program.Script, kA));
     EXPECT_EQ(field.GlyphWidth, 3);
     DrawGlyph(program.Script, kDraw, 0, 0, pic);
+    // clang-format off
     EXPECT_EQ(PixelText(pic, 0, 0, 7, 6), Rows({".......",
                                                 "..###..",
                                                 "..#.#..",
                                                 "..###..",
                                                 ".......",
                                                 "..###.."}));
+    // clang-format on
     DrawGlyph(program.Script, kErase, 0, 0, pic);
     EXPECT_TRUE(pic.IsBlank());
 }
@@ -209,16 +211,16 @@ TEST_P(TextFieldColourTest, DrawsInTheColourOfScriptRunAndSurface) {
     EXPECT_TRUE(pic.IsBlank());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , TextFieldColourTest,
-    ::testing::Values(ColourCase{"Plain", "", kScriptLatin, false, 0, kBlack},
-                      ColourCase{"TextColour", "A", kScriptLatin, false, 12, PaletteColour(12)},
-                      ColourCase{"MarkedRunIsRed", "", kScriptLatin, true, 2, kPureRed},
-                      ColourCase{"PhoneticIsBlue", "", kScriptPhonetic, false, 2, kPureBlue},
-                      ColourCase{"MarkedPhoneticIsRed", "", kScriptPhonetic, true, 0, kPureRed},
-                      ColourCase{"DefinitionMarked", "d", kScriptLatin, true, 2, PaletteColour(2)},
-                      ColourCase{"DefinitionPhonetic", "d", kScriptPhonetic, false, 2, PaletteColour(2)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(, TextFieldColourTest,
+                         ::testing::Values(ColourCase{"Plain", "", kScriptLatin, false, 0, kBlack},
+                                           ColourCase{"TextColour", "A", kScriptLatin, false, 12, PaletteColour(12)},
+                                           ColourCase{"MarkedRunIsRed", "", kScriptLatin, true, 2, kPureRed},
+                                           ColourCase{"PhoneticIsBlue", "", kScriptPhonetic, false, 2, kPureBlue},
+                                           ColourCase{"MarkedPhoneticIsRed", "", kScriptPhonetic, true, 0, kPureRed},
+                                           ColourCase{"DefinitionMarked", "d", kScriptLatin, true, 2, PaletteColour(2)},
+                                           ColourCase{"DefinitionPhonetic", "d", kScriptPhonetic, false, 2,
+                                                      PaletteColour(2)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TextFieldTest, LeftToRightPenAdvancesGlyphWidthPlusTwoAndEightForABlank) {
     OpenFont();
@@ -227,8 +229,10 @@ TEST_F(TextFieldTest, LeftToRightPenAdvancesGlyphWidthPlusTwoAndEightForABlank) 
     EXPECT_EQ(field.PenX, (5 + 8 + 5 + 3) * 15);
     EXPECT_EQ(field.Cache.RecordsRead, 2u); // the blank loads no glyph
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA, kCharBlank, kA, kB}));
+    // clang-format off
     EXPECT_EQ(PixelText(pic, 0, 1, 22, 2), Rows({"..###..........###..#.",
                                                  "....................#."}));
+    // clang-format on
     AppendChar(program.Script, kCharLineBreak, pic);
     EXPECT_EQ(field.PenX, 0);
     EXPECT_EQ(field.PenY, program.LineHeight);
@@ -242,9 +246,11 @@ TEST_F(TextFieldTest, HebrewIsDrawnBackwardFromThePen) {
     TypeAll({kHebrewLetter, kCharBlank, kHebrewLetter2}, pic);
     // The first glyph ends one pixel right of the pen at 20; the pen moves left by 5, then 8.
     EXPECT_EQ(field.PenX, (20 - 5 - 8 - 3) * 15);
+    // clang-format off
     EXPECT_EQ(PixelText(pic, 0, 1, 24, 3), Rows({"........#..........###..",
                                                  "........#..........#....",
                                                  "........#..............."}));
+    // clang-format on
     AppendChar(program.Script, kCharLineBreak, pic);
     EXPECT_EQ(field.PenX, RightToLeftStart(program.Script, pic));
     EXPECT_EQ(field.PenY, program.LineHeight);
@@ -257,11 +263,13 @@ TEST_F(TextFieldTest, ArabicJoiningLettersTouch) {
     field.PenX = 30 * 15;
     TypeAll({kArabicJoining, kArabicNonJoining, kArabicLowered}, pic);
     EXPECT_EQ(field.PenX, (30 - 3 - 5 - 3) * 15);
+    // clang-format off
     EXPECT_EQ(PixelText(pic, 14, 1, 18, 5), Rows({"............######",
                                                  "..................",
                                                  "..................",
                                                  "..................",
                                                  ".......###........"}));
+    // clang-format on
 }
 
 TEST_F(TextFieldTest, RightToLeftCharacterWithoutGlyphBeeps) {
@@ -411,8 +419,10 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
     RemoveLastPlain(program.Script, pic);
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA}));
     EXPECT_EQ(field.PenX, 5 * 15);
+    // clang-format off
     EXPECT_EQ(PixelText(pic, 0, 1, 9, 2), Rows({"..###....",
                                                 "........."}));
+    // clang-format on
 }
 
 TEST_F(TextFieldTest, StackToStoredWritesTwoBytesPerCharacterLowByteFirst) {
@@ -436,9 +446,7 @@ protected:
     }
     // Row y of the picture as text.
     std::string Line(int y) { return PixelText(pic, 0, y, 30, 1); }
-    std::vector<double> Tops() {
-        return {field.LineTops.begin() + 1, field.LineTops.begin() + 1 + field.LineCount};
-    }
+    std::vector<double> Tops() { return {field.LineTops.begin() + 1, field.LineTops.begin() + 1 + field.LineCount}; }
 };
 
 TEST_F(RenderMarkupTest, WrapsAWordThatDoesNotFitTheRestOfTheLine) {

@@ -2,16 +2,15 @@
 
 #include "script/unicode_text.h"
 
+#include "data/languages.h"
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
-#include "data/languages.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace wendra {
 namespace {
-
 
 TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
     // Two installations that give U+0109 (ĉ) different numbers: each program keeps its own.
@@ -23,7 +22,8 @@ TEST(Utf8Letters, EachProgramReadsItsOwnMasterList) {
 
     EXPECT_EQ(NumbersOfUtf8(first.Prog.Script, "\xC4\x89"), (CharText{2}));
     EXPECT_EQ(NumbersOfUtf8(second.Prog.Script, "\xC4\x89"), (CharText{3})) << "the smallest number of the value";
-    EXPECT_EQ(NumbersOfUtf8(second.Prog.Script, "\xE2\x82\xAC"), (CharText{kCharQuestionMark})) << "a value without a number";
+    EXPECT_EQ(NumbersOfUtf8(second.Prog.Script, "\xE2\x82\xAC"), (CharText{kCharQuestionMark}))
+        << "a value without a number";
     EXPECT_EQ(Utf8Of(second.Prog.Script, CharText{3, 4}), "\xC4\x89\xC4\x89");
     EXPECT_TRUE(first.Shell.Messages.empty());
     EXPECT_TRUE(second.Shell.Messages.empty());
@@ -40,8 +40,8 @@ TEST(Utf8Letters, TheSmallestNumberOfAValueWhateverWasAskedBefore) {
                                "4,0109,\"c circumflex again\"\r\n"
                                "5,0125,\"h circumflex\"\r\n"
                                "6,011D,\"g circumflex again\"\r\n");
-    const std::pair<const char*, CharNum> asked[] = {{"\xC4\xA5", 5},             // reads all but the last
-                                                     {"\xC4\x89", 2},             // read on the way
+    const std::pair<const char*, CharNum> asked[] = {{"\xC4\xA5", 5},                     // reads all but the last
+                                                     {"\xC4\x89", 2},                     // read on the way
                                                      {"\xE2\x82\xAC", kCharQuestionMark}, // reads to the end
                                                      {"\xC4\x9D", 3},
                                                      {"\xC4\xA5", 5}};
@@ -62,12 +62,15 @@ TEST(Utf8Letters, TheMasterListsFirstRecordOfANumberAndTheIrishLetters) {
                                "6,,\"no value\"\r\n"
                                "724,0065,\"Irish e\"\r\n");
     EXPECT_EQ(Utf8Of(f.Prog.Script, CharText{1, 5, 724}), "aee");
-    EXPECT_EQ(Utf8Of(f.Prog.Script, CharText{6, 7}), "\xEF\xBF\xBD\xEF\xBF\xBD") << "no value: the replacement character";
+    EXPECT_EQ(Utf8Of(f.Prog.Script, CharText{6, 7}), "\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "no value: the replacement character";
     EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "\xC3\xA9"), (CharText{kCharQuestionMark}));
-    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "e"), (CharText{LetterToNumber('e')})) << "Latin letters by their letter code";
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "e"), (CharText{LetterToNumber('e')}))
+        << "Latin letters by their letter code";
     f.Prog.Script.CurrentScript = kScriptIrish;
     EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "e"), (CharText{724}));
-    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "b"), (CharText{kCharQuestionMark})) << "the second record of 1 does not count";
+    EXPECT_EQ(NumbersOfUtf8(f.Prog.Script, "b"), (CharText{kCharQuestionMark}))
+        << "the second record of 1 does not count";
 }
 
 } // namespace

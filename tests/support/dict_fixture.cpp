@@ -12,13 +12,20 @@ namespace wendra::test {
 CharText Latin(const std::string& text) {
     CharText out;
     for (char c : text) {
-        if (c >= 'a' && c <= 'z') out.push_back(static_cast<CharNum>(59 + (c - 'a')));
-        else if (c >= 'A' && c <= 'Z') out.push_back(static_cast<CharNum>(1 + (c - 'A')));
-        else if (c >= '1' && c <= '9') out.push_back(static_cast<CharNum>(100 + (c - '0'))); // homonym digits
-        else if (c == ' ') out.push_back(kCharBlank);
-        else if (c == ';') out.push_back(kCharSemicolon);
-        else if (c == '-') out.push_back(kCharHyphen);
-        else out.push_back(kCharQuestionMark);
+        if (c >= 'a' && c <= 'z')
+            out.push_back(static_cast<CharNum>(59 + (c - 'a')));
+        else if (c >= 'A' && c <= 'Z')
+            out.push_back(static_cast<CharNum>(1 + (c - 'A')));
+        else if (c >= '1' && c <= '9')
+            out.push_back(static_cast<CharNum>(100 + (c - '0'))); // homonym digits
+        else if (c == ' ')
+            out.push_back(kCharBlank);
+        else if (c == ';')
+            out.push_back(kCharSemicolon);
+        else if (c == '-')
+            out.push_back(kCharHyphen);
+        else
+            out.push_back(kCharQuestionMark);
     }
     return out;
 }
@@ -26,12 +33,18 @@ CharText Latin(const std::string& text) {
 std::string LatinText(const CharText& text) {
     std::string out;
     for (CharNum c : text) {
-        if (c >= 59 && c <= 84) out += static_cast<char>('a' + (c - 59));
-        else if (c >= 1 && c <= 26) out += static_cast<char>('A' + (c - 1));
-        else if (c >= 101 && c <= 109) out += static_cast<char>('0' + (c - 100));
-        else if (c == kCharBlank) out += ' ';
-        else if (c == kCharSemicolon) out += ';';
-        else out += '?';
+        if (c >= 59 && c <= 84)
+            out += static_cast<char>('a' + (c - 59));
+        else if (c >= 1 && c <= 26)
+            out += static_cast<char>('A' + (c - 1));
+        else if (c >= 101 && c <= 109)
+            out += static_cast<char>('0' + (c - 100));
+        else if (c == kCharBlank)
+            out += ' ';
+        else if (c == kCharSemicolon)
+            out += ';';
+        else
+            out += '?';
     }
     return out;
 }
@@ -71,26 +84,40 @@ struct Translation {
 };
 
 const Translation kDutch[] = {
-    {"hundo", "hond"},     {"fari", "doen;maken"}, {"banko", "bank"},  {"banko1", "oever"},
-    {"banko2", "zandbank"}, {"domo", "huis"},      {"granda", "groot"}, {"ami", "liefhebben"},
-    {"kato", "kat"},       {"arbo", "boom"},       {"libro", "boek"},  {"pomo", "appel"},
-    {"akvo", "water"},     {"bela", "mooi"},       {"iri", "gaan"},
+    {"hundo", "hond"}, {"fari", "doen;maken"}, {"banko", "bank"},     {"banko1", "oever"}, {"banko2", "zandbank"},
+    {"domo", "huis"},  {"granda", "groot"},    {"ami", "liefhebben"}, {"kato", "kat"},     {"arbo", "boom"},
+    {"libro", "boek"}, {"pomo", "appel"},      {"akvo", "water"},     {"bela", "mooi"},    {"iri", "gaan"},
 };
 
 const Translation kEnglish[] = {
-    {"hundo", "dog;hound"}, {"fari", "do;make"},    {"banko", "bank"},   {"banko1", "shore"},
-    {"banko2", "sandbank"}, {"domo", "house"},      {"granda", "big;large;great"}, {"ami", "love"},
-    {"kato", "cat"},        {"arbo", "tree"},       {"libro", "book"},   {"pomo", "apple"},
-    {"bela", "beautiful"},  {"iri", "go"},
+    {"hundo", "dog;hound"},
+    {"fari", "do;make"},
+    {"banko", "bank"},
+    {"banko1", "shore"},
+    {"banko2", "sandbank"},
+    {"domo", "house"},
+    {"granda", "big;large;great"},
+    {"ami", "love"},
+    {"kato", "cat"},
+    {"arbo", "tree"},
+    {"libro", "book"},
+    {"pomo", "apple"},
+    {"bela", "beautiful"},
+    {"iri", "go"},
     // no English for akvo: a headword missing in the target
 };
 
 const Translation kFrench[] = {
-    {"hundo", "chien"}, {"domo", "maison"}, {"kato", "chat"}, {"granda", "grand"},
+    {"hundo", "chien"},
+    {"domo", "maison"},
+    {"kato", "chat"},
+    {"granda", "grand"},
 };
 
 const Translation kGerman[] = {
-    {"hundo", "Hund"}, {"domo", "Haus"}, {"kato", "Katze"},
+    {"hundo", "Hund"},
+    {"domo", "Haus"},
+    {"kato", "Katze"},
 };
 
 int NummerOf(const std::string& esperanto) {
@@ -188,8 +215,8 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
 
     Database esp = Database::Create(dir + "ESPERANT.MDB");
     esp.CreateTable("Esperanto",
-                    {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"), FieldDef::Integer("SubType"),
-                     FieldDef::Memo("Descr")},
+                    {FieldDef::Text("Entry"), FieldDef::Long("Nummer"), FieldDef::Integer("Type"),
+                     FieldDef::Integer("SubType"), FieldDef::Memo("Descr")},
                     {{"Entry", {"Entry"}, false, false}, {"Nummer", {"Nummer"}, true, true}});
     esp.CreateTable("Ambig", {FieldDef::Text("Word"), FieldDef::Text("CaseFlag", 1), FieldDef::Memo("Def")},
                     {{"PrimaryKey", {"Word", "CaseFlag"}, true, true}});

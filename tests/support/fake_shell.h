@@ -36,8 +36,9 @@ public:
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
         Messages.push_back({text, buttons, icon, title});
         if (buttons == MsgButtons::Ok) return MsgResult::Ok;
-        if (Answers.empty()) return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
-                                                                                                       : MsgResult::Cancel;
+        if (Answers.empty())
+            return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                      : MsgResult::Cancel;
         MsgResult r = Answers.front();
         Answers.pop_front();
         return r;
@@ -57,7 +58,9 @@ public:
         PointerHistory.push_back(pointer);
     }
     void DoEvents() override { ++EventsLet; }
-    void ShowHelp(const std::string& helpFile, HelpCommand command) override { HelpShown.emplace_back(helpFile, command); }
+    void ShowHelp(const std::string& helpFile, HelpCommand command) override {
+        HelpShown.emplace_back(helpFile, command);
+    }
     ScreenInfo Screen() override { return ScreenSize; }
     void EndProgram() override { Ended = true; }
 

@@ -37,7 +37,9 @@ struct FaultFile {
 sqlite3_file* RealOf(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->Real; }
 
 int Close(sqlite3_file* f) { return RealOf(f)->pMethods->xClose(RealOf(f)); }
-int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) { return RealOf(f)->pMethods->xRead(RealOf(f), buf, n, off); }
+int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 off) {
+    return RealOf(f)->pMethods->xRead(RealOf(f), buf, n, off);
+}
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
     if (!Allow()) return SQLITE_IOERR_WRITE;
     return RealOf(f)->pMethods->xWrite(RealOf(f), buf, n, off);
@@ -59,8 +61,25 @@ int SectorSize(sqlite3_file* f) { return RealOf(f)->pMethods->xSectorSize(RealOf
 int DeviceCharacteristics(sqlite3_file* f) { return RealOf(f)->pMethods->xDeviceCharacteristics(RealOf(f)); }
 
 const sqlite3_io_methods kMethods = {
-    1, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock, CheckReservedLock, FileControl, SectorSize,
-    DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    1,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -120,7 +139,10 @@ void FaultVfs::FailAfter(int writes) {
     gState.Budget = writes;
 }
 
-void FaultVfs::Disarm() { gState.Armed = false; gState.Tripped = false; }
+void FaultVfs::Disarm() {
+    gState.Armed = false;
+    gState.Tripped = false;
+}
 bool FaultVfs::Tripped() const { return gState.Tripped; }
 int FaultVfs::WritesSeen() const { return gState.Writes; }
 

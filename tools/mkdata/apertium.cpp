@@ -246,9 +246,7 @@ std::vector<TransducerPath> WalkTransducerText(std::string_view text, Transducer
     return out;
 }
 
-bool LemmaTags::Has(std::string_view tag) const {
-    return std::find(Tags.begin(), Tags.end(), tag) != Tags.end();
-}
+bool LemmaTags::Has(std::string_view tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }
 
 LemmaTags SplitLemma(std::string_view path) {
     LemmaTags out;
@@ -313,8 +311,7 @@ std::string RunLtPrint(const std::string& binPath) {
     }
     close(fds[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw MkdataError("lt-print failed on " + binPath);
     return out;
 }
@@ -325,30 +322,47 @@ WordClass EsperantoClassFromTags(const LemmaTags& eo) {
         c.Type = type;
         c.SubType = subType;
     };
-    if (eo.Has("np")) set(0, 0);
-    else if (eo.Has("n")) set(0, eo.Has("pl") ? 2 : 1);
-    else if (eo.Has("num")) set(4, eo.Has("ord") ? 2 : 0);
-    else if (eo.Has("adj")) set(1, 0);
-    else if (eo.Has("adv") || eo.Has("preadv")) set(2, 0);
-    else if (eo.Has("vbtr")) set(3, 2);
-    else if (eo.Has("vbntr")) set(3, 1);
+    if (eo.Has("np"))
+        set(0, 0);
+    else if (eo.Has("n"))
+        set(0, eo.Has("pl") ? 2 : 1);
+    else if (eo.Has("num"))
+        set(4, eo.Has("ord") ? 2 : 0);
+    else if (eo.Has("adj"))
+        set(1, 0);
+    else if (eo.Has("adv") || eo.Has("preadv"))
+        set(2, 0);
+    else if (eo.Has("vbtr"))
+        set(3, 2);
+    else if (eo.Has("vbntr"))
+        set(3, 1);
     else if (eo.Has("vblex") || eo.Has("vbser") || eo.Has("vaux") || eo.Has("vbmod") || eo.Has("vbhaver") ||
              eo.Has("vbtr_ntr"))
         set(3, 0);
-    else if (eo.Has("pr")) set(5, 0);
-    else if (eo.Has("ij")) set(6, 0);
-    else if (eo.Has("cnjcoo") || eo.Has("cnjsub") || eo.Has("cnjadv")) set(8, 0);
-    else if (eo.Has("det") && eo.Lemma == "la") set(11, 0);
+    else if (eo.Has("pr"))
+        set(5, 0);
+    else if (eo.Has("ij"))
+        set(6, 0);
+    else if (eo.Has("cnjcoo") || eo.Has("cnjsub") || eo.Has("cnjadv"))
+        set(8, 0);
+    else if (eo.Has("det") && eo.Lemma == "la")
+        set(11, 0);
     else if (eo.Has("prn") || eo.Has("det")) {
         // Esperanto uses mi, vi, ni also as reflexives; only the third person has si.
         bool firstOrSecond = eo.Has("p1") || eo.Has("p2");
         int sub = 6; // a pronoun of no listed kind
-        if (eo.Has("pos")) sub = 3;
-        else if (eo.Has("ref") && !firstOrSecond) sub = 4;
-        else if (eo.Has("dem")) sub = 5;
-        else if (eo.Has("itg")) sub = 1;
-        else if (eo.Has("rel")) sub = 2;
-        else if (eo.Has("prn") && (firstOrSecond || eo.Has("p3") || eo.Has("subj") || eo.Has("pers"))) sub = 0;
+        if (eo.Has("pos"))
+            sub = 3;
+        else if (eo.Has("ref") && !firstOrSecond)
+            sub = 4;
+        else if (eo.Has("dem"))
+            sub = 5;
+        else if (eo.Has("itg"))
+            sub = 1;
+        else if (eo.Has("rel"))
+            sub = 2;
+        else if (eo.Has("prn") && (firstOrSecond || eo.Has("p3") || eo.Has("subj") || eo.Has("pers")))
+            sub = 0;
         set(7, sub);
     }
     return c;
@@ -357,27 +371,44 @@ WordClass EsperantoClassFromTags(const LemmaTags& eo) {
 WordClass NationalClassFromTags(const std::string& code, const LemmaTags& w) {
     WordClass c;
     if (code == "EN") {
-        if (w.Has("np")) c.Type = 1;
-        else if (w.Has("n")) c.Type = 10;
-        else if (w.Has("num")) c.Type = w.Has("ord") ? 51 : 50;
-        else if (w.Has("adj")) c.Type = 30;
-        else if (w.Has("adv") || w.Has("preadv")) c.Type = 36;
-        else if (w.Has("vblex") || w.Has("vbser") || w.Has("vaux") || w.Has("vbmod") || w.Has("vbhaver")) c.Type = 42;
-        else if (w.Has("pr")) c.Type = 60;
-        else if (w.Has("det") && (w.Lemma == "a" || w.Lemma == "an")) c.Type = 61;
-        else if (w.Has("det") && w.Lemma == "the") c.Type = 62;
+        if (w.Has("np"))
+            c.Type = 1;
+        else if (w.Has("n"))
+            c.Type = 10;
+        else if (w.Has("num"))
+            c.Type = w.Has("ord") ? 51 : 50;
+        else if (w.Has("adj"))
+            c.Type = 30;
+        else if (w.Has("adv") || w.Has("preadv"))
+            c.Type = 36;
+        else if (w.Has("vblex") || w.Has("vbser") || w.Has("vaux") || w.Has("vbmod") || w.Has("vbhaver"))
+            c.Type = 42;
+        else if (w.Has("pr"))
+            c.Type = 60;
+        else if (w.Has("det") && (w.Lemma == "a" || w.Lemma == "an"))
+            c.Type = 61;
+        else if (w.Has("det") && w.Lemma == "the")
+            c.Type = 62;
         return c;
     }
     // French, Spanish, Catalan: nouns with their gender, adjectives, verbs, prepositions.
     bool plural = w.Has("pl");
-    if (w.Has("m")) c.GType = plural ? "P" : "M";
-    else if (w.Has("f")) c.GType = plural ? "p" : "F";
-    else if (w.Has("mf")) c.GType = plural ? "P" : "X";
-    if (w.Has("np")) c.Type = 1;
-    else if (w.Has("n")) c.Type = 0;
-    else if (w.Has("adj")) c.Type = 30;
-    else if (w.Has("vblex") || w.Has("vbser") || w.Has("vaux") || w.Has("vbmod") || w.Has("vbhaver")) c.Type = 40;
-    else if (w.Has("pr")) c.Type = 60;
+    if (w.Has("m"))
+        c.GType = plural ? "P" : "M";
+    else if (w.Has("f"))
+        c.GType = plural ? "p" : "F";
+    else if (w.Has("mf"))
+        c.GType = plural ? "P" : "X";
+    if (w.Has("np"))
+        c.Type = 1;
+    else if (w.Has("n"))
+        c.Type = 0;
+    else if (w.Has("adj"))
+        c.Type = 30;
+    else if (w.Has("vblex") || w.Has("vbser") || w.Has("vaux") || w.Has("vbmod") || w.Has("vbhaver"))
+        c.Type = 40;
+    else if (w.Has("pr"))
+        c.Type = 60;
     if (!c.Type || *c.Type > 29) c.GType.clear(); // genders belong to nouns only
     return c;
 }

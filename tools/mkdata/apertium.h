@@ -26,12 +26,12 @@ struct TransducerPath {
 struct TransducerWalkStats {
     std::size_t States = 0;
     std::size_t Arcs = 0;
-    std::size_t CycleArcs = 0;   // arcs into states on a cycle, skipped
-    std::size_t RegexArcs = 0;   // arcs labelled <re>, skipped
-    std::size_t FanArcs = 0;     // identity single-character arcs of a fan, skipped
-    std::size_t DeadStates = 0;  // states from which no final state can be reached
+    std::size_t CycleArcs = 0;  // arcs into states on a cycle, skipped
+    std::size_t RegexArcs = 0;  // arcs labelled <re>, skipped
+    std::size_t FanArcs = 0;    // identity single-character arcs of a fan, skipped
+    std::size_t DeadStates = 0; // states from which no final state can be reached
     std::size_t Paths = 0;
-    bool Truncated = false;      // the path limit was reached
+    bool Truncated = false; // the path limit was reached
 };
 
 // Identity arcs of single letters or digits from one state to one target: this many or more
@@ -57,9 +57,9 @@ LemmaTags SplitLemma(std::string_view path);
 // The pair files of the installation: the transducer path, the language code and whether
 // Esperanto is the input side.
 struct ApertiumPair {
-    std::string Code;      // "EN", "FR", "SP", "CA"
-    std::string BinPath;   // the *.autobil.bin file
-    bool EsperantoFirst;   // eo-en: Esperanto is the input side; fr-eo: the output side
+    std::string Code;    // "EN", "FR", "SP", "CA"
+    std::string BinPath; // the *.autobil.bin file
+    bool EsperantoFirst; // eo-en: Esperanto is the input side; fr-eo: the output side
 };
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root = "/usr/share/apertium/");
 

@@ -87,7 +87,7 @@ void CompleteNationalTypes(Lexicon& lex) {
             switch (*esp.Type) {
             case 0: type = esp.SubType == 0 ? 1 : english ? 10 : 0; break; // proper name, noun
             case 1: type = 30; break;                                      // adjective
-            case 2: // adverb
+            case 2:                                                        // adverb
                 if (english) type = 36;
                 break;
             case 3: type = english ? 42 : 40; break; // verb

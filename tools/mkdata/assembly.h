@@ -36,7 +36,7 @@ struct LanguageTarget {
 };
 
 struct AssemblyOptions {
-    std::string OutDir;                      // ends with '/'
+    std::string OutDir; // ends with '/'
     std::string DefaultEdition = "01-12-2026";
     // Called with a line of the build's report (counts, skipped words); may be called from
     // several threads at once.

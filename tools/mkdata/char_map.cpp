@@ -29,9 +29,7 @@ CharMap CharMap::FromEntries(const std::vector<CharEntry>& entries) {
     return map;
 }
 
-CharMap CharMap::Load(const std::string& path) {
-    return FromEntries(ParseCharTable(wendra::ReadTextFile(path), path));
-}
+CharMap CharMap::Load(const std::string& path) { return FromEntries(ParseCharTable(wendra::ReadTextFile(path), path)); }
 
 void CharMap::AddIsolatedForms(std::string_view unicodeData) {
     while (!unicodeData.empty()) {
@@ -60,9 +58,9 @@ void CharMap::AddIsolatedForms(std::string_view unicodeData) {
 }
 
 CharMap::Ranges CharMap::PreferredRanges(const std::string& code) {
-    if (code == "IG") return {{724, 787}};   // the Irish letters
-    if (code == "TH") return {{639, 711}};   // Thai signs and punctuation
-    if (code == "LO") return {{900, 999}};   // Lao
+    if (code == "IG") return {{724, 787}}; // the Irish letters
+    if (code == "TH") return {{639, 711}}; // Thai signs and punctuation
+    if (code == "LO") return {{900, 999}}; // Lao
     return {};
 }
 
@@ -77,13 +75,13 @@ namespace {
 // Characters of the sources that the table writes another way.
 char32_t Normalise(char32_t c) {
     switch (c) {
-    case U'\'': return U'\u2019';  // the apostrophe is the closing quote
+    case U'\'': return U'\u2019'; // the apostrophe is the closing quote
     case U'\u2010':
     case U'\u2011':
     case U'\u2212': return U'-';
     case U'\u201D':
     case U'\u201E': return U'"';
-    case U'\u00BA': return U'o';   // ordinal indicators
+    case U'\u00BA': return U'o'; // ordinal indicators
     case U'\u00AA': return U'a';
     case U'\u00A0':
     case U'\t': return U' ';

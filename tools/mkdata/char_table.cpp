@@ -65,12 +65,15 @@ struct Bitmap {
     std::vector<std::vector<bool>> Px; // Px[y][x]
 
     Bitmap() = default;
-    Bitmap(int w, int h) : Width(w), Height(h), Px(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w))) {}
+    Bitmap(int w, int h)
+        : Width(w), Height(h), Px(static_cast<std::size_t>(h), std::vector<bool>(static_cast<std::size_t>(w))) {}
     bool At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < Width && y < Height && Px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        return x >= 0 && y >= 0 && x < Width && y < Height &&
+               Px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     }
     void Set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < Width && y < Height) Px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
+        if (x >= 0 && y >= 0 && x < Width && y < Height)
+            Px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
     }
     // First and last column and row with ink; false when empty.
     bool InkBox(int& x0, int& x1, int& y0, int& y1) const {
@@ -180,7 +183,8 @@ wendra::GlyphRecord Place(const Bitmap& b, int dx, int dy, bool spacing) {
     int maxColumn = 0;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (b.At(x, y) && x + dx >= 2 && x + dx <= wendra::kGlyphColumns && y + dy >= 1 && y + dy <= wendra::kGlyphRows) {
+            if (b.At(x, y) && x + dx >= 2 && x + dx <= wendra::kGlyphColumns && y + dy >= 1 &&
+                y + dy <= wendra::kGlyphRows) {
                 g.Set(x + dx, y + dy);
                 maxColumn = std::max(maxColumn, x + dx);
             }
@@ -253,8 +257,9 @@ std::vector<CharEntry> ParseCharTable(const std::string& text, const std::string
                                  ParseInt(spec.substr(c2 + 1), file, lineNo)};
                 auto columns = AccentColumns(a.File);
                 if (std::find(columns.begin(), columns.end(), a.Kind) == columns.end())
-                    Fail(file, lineNo, std::string("accent kind ") + std::to_string(a.Kind) + " is not a column of " +
-                                           AccentFileName(a.File));
+                    Fail(file, lineNo,
+                         std::string("accent kind ") + std::to_string(a.Kind) + " is not a column of " +
+                             AccentFileName(a.File));
                 e.Accents.push_back(a);
             } else {
                 Fail(file, lineNo, "unknown token '" + token + "'");
@@ -265,7 +270,8 @@ std::vector<CharEntry> ParseCharTable(const std::string& text, const std::string
     }
     for (const auto& e : out)
         for (const auto& a : e.Accents)
-            if (!numbers.count(a.Base)) Fail(file, e.Line, "accent base " + std::to_string(a.Base) + " has no character");
+            if (!numbers.count(a.Base))
+                Fail(file, e.Line, "accent base " + std::to_string(a.Base) + " has no character");
     return out;
 }
 
@@ -309,8 +315,8 @@ Unifont ParseUnifontHex(const std::string& text, const std::set<char32_t>& wante
         g.Width = hex.size() == 32 ? 8 : 16;
         int digits = g.Width / 4;
         for (int y = 0; y < 16; ++y)
-            g.Rows[static_cast<std::size_t>(y)] =
-                static_cast<std::uint16_t>(std::stoul(hex.substr(static_cast<std::size_t>(y * digits), static_cast<std::size_t>(digits)), nullptr, 16));
+            g.Rows[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(std::stoul(
+                hex.substr(static_cast<std::size_t>(y * digits), static_cast<std::size_t>(digits)), nullptr, 16));
         out[cp] = g;
     }
     return out;
@@ -369,12 +375,14 @@ wendra::GlyphRecord BuildGlyph(const CharEntry& e, const Unifont& font, const Un
     return Place(b, 1 + e.SignX - 8, 1 + shift - e.SignY, false);
 }
 
-std::vector<std::uint8_t> FontBytes(const std::vector<CharEntry>& entries, const Unifont& font, const UnicodeNames& names) {
+std::vector<std::uint8_t> FontBytes(const std::vector<CharEntry>& entries, const Unifont& font,
+                                    const UnicodeNames& names) {
     int highest = entries.empty() ? 0 : entries.back().Number;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(highest) * wendra::kGlyphRecordLength, 0);
     for (const auto& e : entries) {
         auto rec = wendra::EncodeGlyphRecord(BuildGlyph(e, font, names));
-        std::copy(rec.begin(), rec.end(), out.begin() + static_cast<std::ptrdiff_t>(e.Number - 1) * wendra::kGlyphRecordLength);
+        std::copy(rec.begin(), rec.end(),
+                  out.begin() + static_cast<std::ptrdiff_t>(e.Number - 1) * wendra::kGlyphRecordLength);
     }
     return out;
 }

@@ -14,7 +14,7 @@ namespace mkdata {
 
 struct FreeDictArticle {
     std::string Headword;
-    std::string Tag;                        // "v" for "<v>", else empty
+    std::string Tag; // "v" for "<v>", else empty
     std::vector<Translation> Translations;
     // The article explains the headword instead of translating it (an affix: "-ad-" "denotes
     // continuation ..."); its text, separated from the headword line by an empty line.

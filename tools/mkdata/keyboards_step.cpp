@@ -174,9 +174,7 @@ Layout ReadLayout(const std::string& path, const std::map<int, CharRecord>& char
     int lineNo = 0;
     std::set<int> numbersBound;
     std::set<std::string> keysBound;
-    auto fail = [&](const std::string& why) {
-        throw MkdataError(path + ":" + std::to_string(lineNo) + ": " + why);
-    };
+    auto fail = [&](const std::string& why) { throw MkdataError(path + ":" + std::to_string(lineNo) + ": " + why); };
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();

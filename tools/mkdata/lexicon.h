@@ -25,19 +25,19 @@ struct SourcePlace {
 // One word of a national language attached to an Esperanto headword; one row of the
 // language's translation table and one part of the entry's translation line.
 struct Translation {
-    std::string Word;            // the index word (`XEntry`), without remarks
-    std::string Transcription;   // Latin or phonetic rendering (Thai, Lao, Persian); may be empty
-    std::string Opm;             // remark; empty = Null
-    std::string Omschr;          // description; empty = Null
-    std::optional<int> Type;     // word class of the language
-    std::string GType;           // one-letter code (gender, verb kind); empty = Null
-    std::optional<int> KeyNo;    // key into the irregular-form tables
+    std::string Word;          // the index word (`XEntry`), without remarks
+    std::string Transcription; // Latin or phonetic rendering (Thai, Lao, Persian); may be empty
+    std::string Opm;           // remark; empty = Null
+    std::string Omschr;        // description; empty = Null
+    std::optional<int> Type;   // word class of the language
+    std::string GType;         // one-letter code (gender, verb kind); empty = Null
+    std::optional<int> KeyNo;  // key into the irregular-form tables
     SourcePlace Place;
 };
 
 // The translations of one Esperanto headword in one language, in source order.
 struct LanguageEntry {
-    std::string Headword;        // Esperanto, may end in a homonym digit 1-9 ("banko1")
+    std::string Headword; // Esperanto, may end in a homonym digit 1-9 ("banko1")
     std::vector<Translation> Translations;
 };
 
@@ -66,12 +66,12 @@ struct PlaceName {
 
 // Everything known about one national language.
 struct LanguageLexicon {
-    std::string Code;                       // two characters, case significant
-    std::vector<LanguageEntry> Entries;     // one per headword, in first-seen order
+    std::string Code;                              // two characters, case significant
+    std::vector<LanguageEntry> Entries;            // one per headword, in first-seen order
     std::map<std::string, std::size_t> EntryIndex; // headword -> index into Entries
     std::vector<AltSpelling> AltSpellings;
     std::vector<TableRow> Rows;
-    std::string Edition;                    // "DD-MM-YYYY"; empty = the default edition
+    std::string Edition; // "DD-MM-YYYY"; empty = the default edition
 
     // The entry of a headword, created at the end when it is new.
     LanguageEntry& EntryFor(const std::string& headword);
@@ -85,7 +85,7 @@ struct EsperantoEntry {
     std::string Headword;
     std::optional<int> Type;
     std::optional<int> SubType;
-    std::string Descr;                      // description; empty = Null
+    std::string Descr; // description; empty = Null
     SourcePlace Place;
 };
 

@@ -211,9 +211,12 @@ private:
             if (quoted) {
                 if (c == '"') quoted = false;
             } else if (close) {
-                if (c == '"' && close == '}') quoted = true;
-                else if (c == close) close = 0;
-                else if (c == '[' || c == '(' || c == '{') Fail(std::string("\"") + c + "\" inside brackets");
+                if (c == '"' && close == '}')
+                    quoted = true;
+                else if (c == close)
+                    close = 0;
+                else if (c == '[' || c == '(' || c == '{')
+                    Fail(std::string("\"") + c + "\" inside brackets");
             } else if (c == '[' || c == '(' || c == '{') {
                 close = c == '[' ? ']' : c == '(' ? ')' : '}';
             } else if (c == ']' || c == ')' || c == '}') {
@@ -283,9 +286,12 @@ private:
                     inner += piece[++j];
                     continue;
                 }
-                if (quoted && c == '"') quoted = false;
-                else if (!quoted && open == '{' && c == '"') quoted = true;
-                else if (!quoted && c == close) break;
+                if (quoted && c == '"')
+                    quoted = false;
+                else if (!quoted && open == '{' && c == '"')
+                    quoted = true;
+                else if (!quoted && c == close)
+                    break;
                 inner += c;
             }
             bool& seen = open == '[' ? parts.HasBrackets : open == '(' ? parts.HasParens : parts.HasBraces;
@@ -390,10 +396,14 @@ private:
         if (e.Place.Line > 0 && e.Place.File == file_) Fail("\"" + parts.Word + "\" is described twice");
         e.Place = Here();
         for (const auto& [name, value] : fields) {
-            if (EqualsIgnoringCase(name, names::kType)) e.Type = ParseInteger(name, value);
-            else if (EqualsIgnoringCase(name, names::kSubType)) e.SubType = ParseInteger(name, value);
-            else if (EqualsIgnoringCase(name, names::kDescr)) e.Descr = value;
-            else Fail("unknown field \"" + name + "\" (an Esperanto entry has Type, SubType and Descr)");
+            if (EqualsIgnoringCase(name, names::kType))
+                e.Type = ParseInteger(name, value);
+            else if (EqualsIgnoringCase(name, names::kSubType))
+                e.SubType = ParseInteger(name, value);
+            else if (EqualsIgnoringCase(name, names::kDescr))
+                e.Descr = value;
+            else
+                Fail("unknown field \"" + name + "\" (an Esperanto entry has Type, SubType and Descr)");
         }
     }
 
@@ -463,8 +473,8 @@ bool IsImportedHeadword(const std::string& word) {
     if (!chars) return false;
     bool letter = false;
     for (char32_t c : *chars) {
-        bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+        bool isLetter =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
         if (!isLetter && c != ' ' && c != '-' && c != '\'' && c != '.') return false;
         letter = letter || isLetter;
     }
@@ -482,8 +492,7 @@ void ReadLexiconFolder(const std::string& dir, Lexicon& into) {
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == wendra::kLexiconSourceExt) files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        ParseLexiconSource(wendra::ReadTextFile(f.string()), f.filename().string(), into);
+    for (const auto& f : files) ParseLexiconSource(wendra::ReadTextFile(f.string()), f.filename().string(), into);
 }
 
 } // namespace mkdata

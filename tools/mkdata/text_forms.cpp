@@ -41,18 +41,30 @@ std::string MarkupOf(const CharText& text) {
     std::string out;
     for (CharNum n : text) {
         char c = 0;
-        if (n >= 1 && n <= 26) c = static_cast<char>('A' + n - 1);
-        else if (n >= 27 && n <= 36) c = static_cast<char>('0' + n - 27);
-        else if (n >= 59 && n <= 84) c = static_cast<char>('a' + n - 59);
-        else if (n >= 37 && n <= 41) c = ".,:;?"[n - 37];
-        else if (n == 43) c = '!';
-        else if (n == 45) c = '+';
-        else if (n == 48) c = '/';
-        else if (n >= 85 && n <= 88) c = "()[]"[n - 85];
-        else if (n == 351) c = '\'';
-        else if (n == 788) c = '-';
-        else if (n == wendra::kCharBlank) c = ' ';
-        else if (n == wendra::kCharLineBreak) c = '\r';
+        if (n >= 1 && n <= 26)
+            c = static_cast<char>('A' + n - 1);
+        else if (n >= 27 && n <= 36)
+            c = static_cast<char>('0' + n - 27);
+        else if (n >= 59 && n <= 84)
+            c = static_cast<char>('a' + n - 59);
+        else if (n >= 37 && n <= 41)
+            c = ".,:;?"[n - 37];
+        else if (n == 43)
+            c = '!';
+        else if (n == 45)
+            c = '+';
+        else if (n == 48)
+            c = '/';
+        else if (n >= 85 && n <= 88)
+            c = "()[]"[n - 85];
+        else if (n == 351)
+            c = '\'';
+        else if (n == 788)
+            c = '-';
+        else if (n == wendra::kCharBlank)
+            c = ' ';
+        else if (n == wendra::kCharLineBreak)
+            c = '\r';
         if (c) {
             out += c;
             continue;
@@ -74,10 +86,9 @@ std::string EsperantoBrowseKey(std::string_view letters) {
     char first = letters.front();
     std::string s = wendra::StripForKey(letters);
     static const std::pair<const char*, int> kRanks[] = {
-        {"aA", 63}, {"bB", 64}, {"cC", 65}, {"qQ", 66}, {"dD", 67}, {"eE", 68}, {"fF", 69}, {"gG", 70},
-        {"@#", 71}, {"{}", 73}, {"iI", 74}, {"jJ", 75}, {"[]", 76}, {"kK", 77}, {"lL", 78}, {"mM", 79},
-        {"nN", 80}, {"oO", 81}, {"pP", 82}, {"rR", 83}, {"sS", 84}, {"xX", 85}, {"tT", 86}, {"uU", 87},
-        {"wW", 88}, {"vV", 89}};
+        {"aA", 63}, {"bB", 64}, {"cC", 65}, {"qQ", 66}, {"dD", 67}, {"eE", 68}, {"fF", 69}, {"gG", 70}, {"@#", 71},
+        {"{}", 73}, {"iI", 74}, {"jJ", 75}, {"[]", 76}, {"kK", 77}, {"lL", 78}, {"mM", 79}, {"nN", 80}, {"oO", 81},
+        {"pP", 82}, {"rR", 83}, {"sS", 84}, {"xX", 85}, {"tT", 86}, {"uU", 87}, {"wW", 88}, {"vV", 89}};
     for (char& c : s) {
         for (auto [pair, rank] : kRanks)
             if (c == pair[0] || c == pair[1]) {

@@ -14,7 +14,7 @@ constexpr std::array<std::pair<CharNum, CharNum>, 5> kHebrewFinals = {
     {{1095, 1096}, {1098, 1099}, {1100, 1101}, {1104, 1105}, {1106, 1107}}};
 
 constexpr std::array<CharNum, 14> kFourForms = {1116, 1120, 1124, 1128, 1132, 1136, 1146,
-                                               1150, 1154, 1158, 1166, 1170, 1190, 1292};
+                                                1150, 1154, 1158, 1166, 1170, 1190, 1292};
 constexpr std::array<CharNum, 5> kTwoForms = {1114, 1142, 1144, 1162, 1164};
 
 // The base of a four-form letter in any of its forms, or 0.
@@ -40,8 +40,10 @@ CharText HebrewTypedForms(CharText text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         bool final = i + 1 == text.size() || text[i + 1] == wendra::kCharBlank;
         for (auto [normal, finalForm] : kHebrewFinals) {
-            if (text[i] == normal && final) text[i] = finalForm;
-            else if (text[i] == finalForm && !final) text[i] = normal;
+            if (text[i] == normal && final)
+                text[i] = finalForm;
+            else if (text[i] == finalForm && !final)
+                text[i] = normal;
         }
     }
     return text;
@@ -58,14 +60,19 @@ CharText ArabicTypedForms(const CharText& text) {
         // The letter before takes its joining form.
         if (c != 1501) {
             CharNum b = FourFormBase(last);
-            if (b && last == b) last = static_cast<CharNum>(b + 3);
-            else if (b && last == b + 1) last = static_cast<CharNum>(b + 2);
-            else if (last == 1348) last = 1351;
+            if (b && last == b)
+                last = static_cast<CharNum>(b + 3);
+            else if (b && last == b + 1)
+                last = static_cast<CharNum>(b + 2);
+            else if (last == 1348)
+                last = 1351;
         }
         // The new letter joins the one before.
         if (Joins(out.back())) {
-            if (IsBase(c)) c = static_cast<CharNum>(c + 1);
-            else if (CharNum b = FourFormBase(c); b && c == b + 3) c = static_cast<CharNum>(b + 2);
+            if (IsBase(c))
+                c = static_cast<CharNum>(c + 1);
+            else if (CharNum b = FourFormBase(c); b && c == b + 3)
+                c = static_cast<CharNum>(b + 2);
         }
         // Ligatures.
         CharNum prev = out.back();

@@ -264,8 +264,8 @@ struct TableCursor {
     static std::vector<FieldValue> NonNull(const std::vector<FieldValue>& vals);
     std::vector<std::string> OrderColumns() const;
     std::vector<FieldValue> KeyOf(const Row& r) const;
-    static std::string Compare(const std::vector<std::string>& cols, const std::vector<FieldValue>& vals,
-                               std::size_t i, bool greater, bool inclusive, std::vector<FieldValue>& params);
+    static std::string Compare(const std::vector<std::string>& cols, const std::vector<FieldValue>& vals, std::size_t i,
+                               bool greater, bool inclusive, std::vector<FieldValue>& params);
     std::vector<Row> Beyond(const std::vector<FieldValue>& vals, bool greater, bool inclusive, int limit);
     std::vector<Row> RowValueBeyond(const std::vector<FieldValue>& vals, bool inclusive, int limit);
     void QueryFirstColumn(const std::vector<FieldValue>& vals, bool greater, bool inclusive, const char* cond,

@@ -78,7 +78,7 @@ constexpr CodeTable ParseTable(std::string_view text) {
 }
 
 inline constexpr std::array<CodeTable, 5> kTables = {ParseTable(kWestern), ParseTable(kCyrillic), ParseTable(kBaltic),
-                                              ParseTable(kCentralEuropean), ParseTable(kTurkish)};
+                                                     ParseTable(kCentralEuropean), ParseTable(kTurkish)};
 
 // The code of n in the table at `encoding` (0 Western, 1 Cyrillic, 2 Baltic, 3 Central
 // European, 4 Turkish); "?" when it has none.
