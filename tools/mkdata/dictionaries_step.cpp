@@ -17,7 +17,9 @@
 
 #include <cstdio>
 #include <future>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace mkdata {
@@ -56,12 +58,76 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     return r;
 }
 
+struct SourceDict {
+    std::optional<BilingualDict> Dict;
+    std::string Warning;
+};
+
+std::string Percent(double v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f%%", v * 100.0);
+    return buf;
+}
+
+// Derives every language through English, after the other sources are merged (the curated
+// lists must be there to win, Apertium to measure against).
+template <typename Say, typename Warn>
+void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
+                          std::map<std::string, std::future<SourceDict>>& files, const CharMap& map, Lexicon& lex,
+                          Say&& say, Warn&& warn) {
+    std::map<std::string, SourceDict> read;
+    for (auto& [base, f] : files) {
+        read[base] = f.get();
+        if (!read[base].Dict) warn("FreeDict " + read[base].Warning + ", left out");
+    }
+    auto dict = [&](const std::string& base) -> const BilingualDict* {
+        auto it = read.find(base);
+        return it == read.end() || !it->second.Dict ? nullptr : &*it->second.Dict;
+    };
+    const LanguageLexicon& english = lex.Language("EN");
+    const ConfirmationRule rule;
+    for (const DerivedLanguage& d : languages) {
+        const BilingualDict* toX = dict(d.ToX);
+        const BilingualDict* fromX = dict(d.FromX);
+        if (!toX && !fromX) continue;
+        DerivationCounts n;
+        std::vector<DerivedPair> pairs = DerivePairs(english, toX, fromX, rule, &n);
+        std::string line = "via English " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
+                           std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
+                           " led by one English word only, " + std::to_string(n.ClassDiffers) +
+                           " with another part of speech, " + std::to_string(n.NotBest) +
+                           " less confirmed than another pair";
+        if (d.Measure) {
+            auto ref = lex.Languages.find(d.Code);
+            if (ref == lex.Languages.end() || ref->second.Entries.empty()) {
+                say(line + "; no reference to measure against");
+                continue;
+            }
+            Measurement m = MeasurePairs(pairs, ref->second, english);
+            say(line + "; against the reference: precision " + Percent(m.Precision()) + " (" +
+                std::to_string(m.Correct) + " of " + std::to_string(m.Judged) + "), coverage " + Percent(m.Coverage()) +
+                " (" + std::to_string(m.Found) + " of " + std::to_string(m.Reference) + ")");
+            continue;
+        }
+        LanguageLexicon& into = lex.Language(d.Code);
+        std::size_t before = 0;
+        for (const LanguageEntry& e : into.Entries) before += !e.Translations.empty();
+        AddDerivedPairs(pairs, map, into, n);
+        std::size_t after = 0;
+        for (const LanguageEntry& e : into.Entries) after += !e.Translations.empty();
+        say(line + "; " + std::to_string(after - before) + " Esperanto entries added, " + std::to_string(n.Curated) +
+            " left to the curated list, " + std::to_string(n.Unwritable) +
+            " words dropped: a character without a number");
+    }
+}
+
 } // namespace
 
 DictionarySources DictionarySources::Installed() {
     DictionarySources s;
     s.FreeDictBase = "/usr/share/dictd/freedict-epo-eng";
     s.Apertium = DefaultApertiumPairs();
+    s.Derived = DefaultDerivedLanguages();
     return s;
 }
 
@@ -111,6 +177,17 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     for (const ApertiumPair& pair : sources.Apertium)
         apertium.push_back(std::async(std::launch::async, [pair] { return ReadApertium(pair); }));
 
+    // The English-X and X-English dictionaries of the derived languages, each file once.
+    std::map<std::string, std::future<SourceDict>> bilingual;
+    for (const DerivedLanguage& d : sources.Derived)
+        for (const std::string& base : {d.ToX, d.FromX})
+            if (!base.empty() && !bilingual.count(base))
+                bilingual[base] = std::async(std::launch::async, [base] {
+                    SourceDict r;
+                    r.Dict = ReadBilingualDict(base, &r.Warning);
+                    return r;
+                });
+
     Lexicon lex = curated.get();
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
@@ -121,6 +198,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
+    if (!sources.Derived.empty()) DeriveThroughEnglish(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
     CompleteNationalTypes(lex);
 

@@ -3,6 +3,7 @@
 // or none (a fixture installation built from curated word lists alone).
 
 #include "mkdata/apertium.h"
+#include "mkdata/derived.h"
 #include "mkdata/steps.h"
 
 #include <string>
@@ -11,8 +12,9 @@
 namespace mkdata {
 
 struct DictionarySources {
-    std::string FreeDictBase;           // "" = no FreeDict
-    std::vector<ApertiumPair> Apertium; // empty = no Apertium
+    std::string FreeDictBase;             // "" = no FreeDict
+    std::vector<ApertiumPair> Apertium;   // empty = no Apertium
+    std::vector<DerivedLanguage> Derived; // languages derived through English; empty = none
 
     // The Debian packages' files.
     static DictionarySources Installed();

@@ -1,0 +1,420 @@
+#include "mkdata/derived.h"
+
+#include "mkdata/freedict.h"
+#include "mkdata/steps.h"
+
+#include "platform/files.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+namespace mkdata {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The tags of a text ("Aalen <neut>"): the text without them, and their class and gender.
+DictWord TakeTags(std::string_view text) {
+    DictWord w;
+    std::string plain;
+    while (!text.empty()) {
+        std::size_t lt = text.find('<');
+        std::size_t gt = lt == std::string_view::npos ? lt : text.find('>', lt);
+        if (gt == std::string_view::npos) {
+            plain += text;
+            break;
+        }
+        plain += text.substr(0, lt);
+        std::string_view tag = text.substr(lt + 1, gt - lt - 1);
+        if (w.Class == PartOfSpeech::Unknown) w.Class = PartOfSpeechOfTag(tag);
+        if (w.Gender.empty()) {
+            if (tag.find("masc") != std::string_view::npos) w.Gender = "M";
+            else if (tag.find("fem") != std::string_view::npos) w.Gender = "F";
+            else if (tag.find("neut") != std::string_view::npos) w.Gender = "N";
+        }
+        text.remove_prefix(gt + 1);
+    }
+    w.Word = std::string(Trim(plain));
+    return w;
+}
+
+// Lines of an article that are not translations.
+bool IsAnnotation(std::string_view line) {
+    static constexpr std::string_view kStarts[] = {"Note:", "see:", "See:", "Synonym", "Antonym", "Example",
+                                                   "Usage:", "Plural"};
+    for (std::string_view s : kStarts)
+        if (line.starts_with(s)) return true;
+    return false;
+}
+
+std::string_view StripNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i > 0 && i < s.size() && s[i] == '.') return Trim(s.substr(i + 1));
+    return s;
+}
+
+void ParseArticle(std::string_view text, BilingualDict& into) {
+    std::string_view head;
+    while (!text.empty()) {
+        std::size_t nl = text.find('\n');
+        head = Trim(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        if (!head.empty()) break;
+    }
+    DictWord headword = TakeTags(head);
+    std::size_t ipa = headword.Word.find(" /");
+    if (ipa != std::string::npos) headword.Word.erase(ipa);
+    headword.Word = std::string(Trim(headword.Word));
+    if (headword.Word.empty()) return;
+
+    std::vector<DictWord> words;
+    while (!text.empty()) {
+        std::size_t nl = text.find('\n');
+        std::string_view line = StripNumber(Trim(text.substr(0, nl)));
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        if (line.empty() || IsAnnotation(line)) continue;
+        for (const std::string& piece : SplitFreeDictTranslations(line)) {
+            DictWord w = TakeTags(piece);
+            std::string word, remark;
+            SplitRemark(w.Word, word, remark);
+            if (word.empty() || word.find(':') != std::string::npos) continue;
+            if (w.Class == PartOfSpeech::Unknown) w.Class = headword.Class;
+            w.Word = std::move(word);
+            bool repeated = std::any_of(words.begin(), words.end(), [&](const DictWord& o) { return o.Word == w.Word; });
+            if (!repeated) words.push_back(std::move(w));
+        }
+    }
+    if (words.empty()) return;
+    ++into.Articles;
+    if (headword.Class != PartOfSpeech::Unknown || !headword.Gender.empty())
+        into.Heads.try_emplace(headword.Word, headword);
+    auto& list = into.Entries[headword.Word];
+    for (DictWord& w : words) {
+        bool repeated = std::any_of(list.begin(), list.end(), [&](const DictWord& o) { return o.Word == w.Word; });
+        if (!repeated) list.push_back(std::move(w));
+    }
+}
+
+} // namespace
+
+PartOfSpeech PartOfSpeechOfTag(std::string_view tag) {
+    // The tokens of a tag: "masc, n, sg" -> masc n sg.
+    std::size_t i = 0;
+    PartOfSpeech found = PartOfSpeech::Unknown;
+    while (i < tag.size()) {
+        while (i < tag.size() && (tag[i] == ',' || tag[i] == ' ' || tag[i] == '.')) ++i;
+        std::size_t j = i;
+        while (j < tag.size() && tag[j] != ',' && tag[j] != ' ' && tag[j] != '.') ++j;
+        std::string_view t = tag.substr(i, j - i);
+        i = j;
+        if (t == "n" || t == "noun" || t == "masc" || t == "fem" || t == "neut" || t == "nm" || t == "nf")
+            found = PartOfSpeech::Noun;
+        else if (t == "v" || t == "vt" || t == "vi" || t == "verb" || t == "vr")
+            return PartOfSpeech::Verb;
+        else if (t == "adj" || t == "a")
+            return PartOfSpeech::Adjective;
+        else if (t == "adv")
+            return PartOfSpeech::Adverb;
+    }
+    return found;
+}
+
+PartOfSpeech EsperantoPartOfSpeech(const std::string& headword) {
+    std::string w = headword;
+    if (!w.empty() && w.back() >= '1' && w.back() <= '9') w.pop_back();
+    if (w.size() < 3 || w.find(' ') != std::string::npos) return PartOfSpeech::Unknown;
+    auto ends = [&](std::string_view e) { return w.ends_with(e); };
+    if (ends("oj") || ends("o")) return PartOfSpeech::Noun;
+    if (ends("aj") || ends("a")) return PartOfSpeech::Adjective;
+    if (ends("i")) return PartOfSpeech::Verb;
+    if (ends("e")) return PartOfSpeech::Adverb;
+    return PartOfSpeech::Unknown;
+}
+
+std::string EnglishKey(std::string_view word) {
+    std::string key = Lower(Trim(word));
+    if (key.starts_with("to ")) key.erase(0, 3);
+    return key;
+}
+
+BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name) {
+    BilingualDict out;
+    out.Name = name;
+    std::unordered_set<std::uint64_t> seen; // offsets: an article listed under several headwords
+    while (!index.empty()) {
+        std::size_t nl = index.find('\n');
+        std::string_view line = index.substr(0, nl);
+        index = nl == std::string_view::npos ? std::string_view() : index.substr(nl + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        std::size_t t1 = line.find('\t');
+        std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos) {
+            ++out.BadLines;
+            continue;
+        }
+        if (line.starts_with("00database") || line.starts_with("00-database")) continue;
+        auto offset = DecodeDictNumber(line.substr(t1 + 1, t2 - t1 - 1));
+        auto length = DecodeDictNumber(line.substr(t2 + 1));
+        if (!offset || !length || *offset > dict.size() || *length > dict.size() - *offset) {
+            ++out.BadLines;
+            continue;
+        }
+        if (!seen.insert(*offset).second) continue;
+        ParseArticle(dict.substr(*offset, *length), out);
+    }
+    return out;
+}
+
+std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning) {
+    std::string indexPath = base + ".index";
+    std::string dictPath = base + ".dict.dz";
+    bool compressed = true;
+    if (!wendra::IsRegularFile(dictPath)) {
+        dictPath = base + ".dict";
+        compressed = false;
+    }
+    auto fail = [&](const std::string& why) -> std::optional<BilingualDict> {
+        if (warning) *warning = why;
+        return std::nullopt;
+    };
+    if (!wendra::IsRegularFile(indexPath)) return fail(indexPath + " not found");
+    if (!wendra::IsRegularFile(dictPath)) return fail(base + ".dict.dz not found");
+    std::string index, dict;
+    try {
+        index = wendra::ReadTextFile(indexPath);
+        dict = compressed ? ReadGzipFile(dictPath) : wendra::ReadTextFile(dictPath);
+    } catch (const std::exception& e) {
+        return fail(dictPath + ": " + e.what());
+    }
+    std::string name = base.substr(base.find_last_of('/') + 1);
+    BilingualDict d = ParseBilingualDict(index, dict, name);
+    if (d.Entries.empty()) return fail(indexPath + " holds no readable article");
+    // An index whose lines mostly point outside the text belongs to another file.
+    if (d.BadLines > d.Articles) return fail(indexPath + ": " + std::to_string(d.BadLines) + " unreadable lines");
+    return d;
+}
+
+namespace {
+
+struct Link {
+    bool Forward = false; // English-X gives it
+    bool Back = false;    // X-English gives it
+    PartOfSpeech Class = PartOfSpeech::Unknown;
+    std::string Gender;
+};
+
+using LinkTable = std::unordered_map<std::string, std::map<std::string, Link>>;
+
+void Note(Link& l, const DictWord& w) {
+    if (l.Class == PartOfSpeech::Unknown) l.Class = w.Class;
+    if (l.Gender.empty()) l.Gender = w.Gender;
+}
+
+} // namespace
+
+std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
+                                     const BilingualDict* fromX, const ConfirmationRule& rule,
+                                     DerivationCounts* counts) {
+    DerivationCounts local;
+    DerivationCounts& n = counts ? *counts : local;
+    LinkTable links; // English key -> X word -> link
+    if (toX)
+        for (const auto& [head, words] : toX->Entries) {
+            auto& row = links[EnglishKey(head)];
+            for (const DictWord& w : words) {
+                Link& l = row[w.Word];
+                l.Forward = true;
+                Note(l, w);
+            }
+        }
+    if (fromX)
+        for (const auto& [head, words] : fromX->Entries) {
+            auto h = fromX->Heads.find(head);
+            DictWord x{head, h == fromX->Heads.end() ? PartOfSpeech::Unknown : h->second.Class,
+                       h == fromX->Heads.end() ? std::string() : h->second.Gender};
+            for (const DictWord& w : words) {
+                if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
+                Link& l = links[EnglishKey(w.Word)][head];
+                l.Back = true;
+                Note(l, x);
+            }
+        }
+    // How many Esperanto words each English word translates.
+    std::unordered_map<std::string, int> esperantoCount;
+    for (const LanguageEntry& e : english.Entries) {
+        std::set<std::string> keys;
+        for (const Translation& t : e.Translations) keys.insert(EnglishKey(t.Word));
+        for (const std::string& k : keys) ++esperantoCount[k];
+    }
+
+    // Every pair that passes the rules of one pair; then the ranking between pairs.
+    struct Kept {
+        DerivedPair Pair;
+        int Senses;
+    };
+    std::vector<Kept> kept;
+    std::unordered_map<std::string, int> bestOfX;
+    for (const LanguageEntry& e : english.Entries) {
+        std::vector<std::string> keys;
+        for (const Translation& t : e.Translations) {
+            std::string k = EnglishKey(t.Word);
+            if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
+        }
+        struct Candidate {
+            std::vector<std::string> Via;
+            const Link* First = nullptr;
+            bool BothWays = false;
+        };
+        std::map<std::string, Candidate> candidates;
+        std::vector<std::string> order;
+        for (const std::string& k : keys) {
+            auto row = links.find(k);
+            if (row == links.end()) continue;
+            for (const auto& [x, link] : row->second) {
+                auto [it, added] = candidates.try_emplace(x);
+                if (added) order.push_back(x);
+                Candidate& c = it->second;
+                c.Via.push_back(k);
+                if (!c.First || (link.Class != PartOfSpeech::Unknown && c.First->Class == PartOfSpeech::Unknown))
+                    c.First = &link;
+                c.BothWays = c.BothWays || (link.Forward && link.Back);
+            }
+        }
+        const PartOfSpeech esperantoClass = EsperantoPartOfSpeech(e.Headword);
+        for (const std::string& x : order) {
+            const Candidate& c = candidates[x];
+            ++n.Candidates;
+            if (static_cast<int>(c.Via.size()) < rule.MinSenses) {
+                const std::string& k = c.Via.front();
+                bool unambiguous = esperantoCount[k] == 1 || links[k].size() == 1;
+                if ((rule.SingleNeedsBothWays && !c.BothWays) || (rule.SingleNeedsUnambiguous && !unambiguous)) {
+                    ++n.OneSense;
+                    continue;
+                }
+            }
+            PartOfSpeech xClass = c.First->Class;
+            if (rule.CheckWordClass && esperantoClass != PartOfSpeech::Unknown && xClass != PartOfSpeech::Unknown &&
+                esperantoClass != xClass) {
+                ++n.ClassDiffers;
+                continue;
+            }
+            int senses = static_cast<int>(c.Via.size());
+            int& best = bestOfX[x];
+            best = std::max(best, senses);
+            kept.push_back({DerivedPair{e.Headword, DictWord{x, xClass, c.First->Gender}, c.Via}, senses});
+        }
+    }
+    std::vector<DerivedPair> out;
+    for (std::size_t i = 0; i < kept.size();) {
+        std::size_t end = i;
+        int best = 0;
+        while (end < kept.size() && kept[end].Pair.Esperanto == kept[i].Pair.Esperanto)
+            best = std::max(best, kept[end++].Senses);
+        std::vector<Kept*> chosen;
+        for (std::size_t j = i; j < end; ++j) {
+            Kept& k = kept[j];
+            if (rule.MutualBest && (k.Senses < best || k.Senses < bestOfX[k.Pair.X.Word])) {
+                ++n.NotBest;
+                continue;
+            }
+            chosen.push_back(&k);
+        }
+        std::stable_sort(chosen.begin(), chosen.end(), [](const Kept* a, const Kept* b) { return a->Senses > b->Senses; });
+        for (std::size_t j = 0; j < chosen.size(); ++j) {
+            if (rule.MaxPerEntry > 0 && static_cast<int>(j) >= rule.MaxPerEntry) {
+                ++n.NotBest;
+                continue;
+            }
+            ++n.Kept;
+            out.push_back(std::move(chosen[j]->Pair));
+        }
+        i = end;
+    }
+    return out;
+}
+
+Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const LanguageLexicon& reference,
+                         const LanguageLexicon& english) {
+    std::unordered_map<std::string, std::set<std::string>> gold;
+    std::unordered_set<std::string> vocabulary; // the X words the reference knows at all
+    for (const LanguageEntry& e : reference.Entries)
+        for (const Translation& t : e.Translations) {
+            gold[e.Headword].insert(Lower(t.Word));
+            vocabulary.insert(Lower(t.Word));
+        }
+    std::unordered_set<std::string> derivedKeys;
+    Measurement m;
+    for (const DerivedPair& p : derived) {
+        std::string word = Lower(p.X.Word);
+        derivedKeys.insert(p.Esperanto + '\t' + word);
+        auto g = gold.find(p.Esperanto);
+        if (g == gold.end() || g->second.empty() || !vocabulary.count(word)) continue;
+        ++m.Judged;
+        if (g->second.count(word)) ++m.Correct;
+    }
+    for (const auto& [esperanto, words] : gold) {
+        auto e = english.EntryIndex.find(esperanto);
+        if (e == english.EntryIndex.end() || english.Entries[e->second].Translations.empty()) continue;
+        for (const std::string& w : words) {
+            ++m.Reference;
+            if (derivedKeys.count(esperanto + '\t' + w)) ++m.Found;
+        }
+    }
+    return m;
+}
+
+void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
+                     DerivationCounts& counts) {
+    const CharMap::Ranges prefer = CharMap::PreferredRanges(into.Code);
+    std::set<std::string> curated;
+    for (const LanguageEntry& e : into.Entries)
+        if (!e.Translations.empty()) curated.insert(e.Headword);
+    std::set<std::string> curatedSeen;
+    std::vector<std::string> missing;
+    for (const DerivedPair& p : pairs) {
+        if (curated.count(p.Esperanto)) {
+            if (curatedSeen.insert(p.Esperanto).second) ++counts.Curated;
+            continue;
+        }
+        missing.clear();
+        wendra::CharText numbers = map.ToNumbers(p.X.Word, prefer, &missing);
+        if (!missing.empty() || numbers.empty()) {
+            ++counts.Unwritable;
+            continue;
+        }
+        Translation t;
+        t.Word = p.X.Word;
+        t.Opm = "via English";
+        t.GType = p.X.Gender;
+        into.AddTranslation(p.Esperanto, std::move(t));
+    }
+}
+
+std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir) {
+    auto base = [&](const char* name) { return dictdDir + "freedict-" + name; };
+    return {
+        {"FR", base("eng-fra"), base("fra-eng"), true},  {"SP", base("eng-spa"), base("spa-eng"), true},
+        {"DU", base("eng-deu"), base("deu-eng"), false}, {"NL", base("eng-nld"), base("nld-eng"), false},
+        {"NG", base("eng-ell"), base("ell-eng"), false}, {"RU", base("eng-rus"), "", false},
+        {"IG", base("eng-gle"), base("gle-eng"), false},
+    };
+}
+
+} // namespace mkdata

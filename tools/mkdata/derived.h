@@ -1,0 +1,122 @@
+#pragma once
+// Esperanto-X dictionaries derived through English. The Esperanto-English lexicon is joined
+// with FreeDict's English-X and X-English dictionaries, and a pair (Esperanto word, X word) is
+// kept only when the sources confirm it from both sides (inverse consultation):
+//   - two different English words of the Esperanto entry lead to the X word, or
+//   - one English word leads there, the English-X and X-English dictionaries both give that
+//     link, and the English word is not ambiguous on one side (it translates one Esperanto
+//     word only, or it has one X word only).
+// A pair whose parts of speech disagree (where both give one) is rejected. Derived lines carry
+// "via English" in their remarks; a curated entry of the language is never replaced.
+
+#include "mkdata/char_map.h"
+#include "mkdata/lexicon.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mkdata {
+
+// Parts of speech as far as the derivation compares them.
+enum class PartOfSpeech : char { Unknown = 0, Noun, Verb, Adjective, Adverb };
+
+// The class a FreeDict tag names ("n", "masc, n, sg", "vt", "adj"); Unknown when none.
+PartOfSpeech PartOfSpeechOfTag(std::string_view tag);
+// The class of an Esperanto word from its ending ("-o" noun, "-i" verb ...).
+PartOfSpeech EsperantoPartOfSpeech(const std::string& headword);
+
+struct DictWord {
+    std::string Word;
+    PartOfSpeech Class = PartOfSpeech::Unknown;
+    std::string Gender; // "M", "F", "N" from <masc>, <fem>, <neut>; else empty
+};
+
+// One FreeDict dictionary as headword -> translations (both without pronunciations, tags,
+// notes and cross-references).
+struct BilingualDict {
+    std::string Name; // "freedict-eng-deu"
+    std::unordered_map<std::string, std::vector<DictWord>> Entries;
+    // The part of speech of each headword where its line gives one.
+    std::unordered_map<std::string, DictWord> Heads;
+    std::size_t Articles = 0;
+    std::size_t BadLines = 0; // index lines that point outside the text or are not readable
+};
+
+// Parses the articles of an index and its dict text.
+BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name);
+
+// Reads `base`.index and `base`.dict.dz (or .dict). A missing, damaged or empty file gives
+// nullopt and a warning naming the file.
+std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning);
+
+// The English key of a word: lower-case, without a leading "to " and surrounding blanks.
+std::string EnglishKey(std::string_view word);
+
+struct ConfirmationRule {
+    int MinSenses = 2;             // English words that suffice alone
+    bool SingleNeedsBothWays = true; // a single English word: both dictionaries give the link
+    bool SingleNeedsUnambiguous = true;
+    bool CheckWordClass = true;
+    // The X word is among the best of its Esperanto word (most English words in common), and
+    // the Esperanto word among the best of the X word: it leads back to the same word.
+    bool MutualBest = true;
+    int MaxPerEntry = 1; // the best this many X words of an Esperanto word; 0 = all
+};
+
+struct DerivedPair {
+    std::string Esperanto;
+    DictWord X;
+    std::vector<std::string> Via; // the English words that lead there
+};
+
+struct DerivationCounts {
+    std::size_t Candidates = 0;
+    std::size_t Kept = 0;
+    std::size_t OneSense = 0;   // rejected: one English word, not confirmed or ambiguous
+    std::size_t ClassDiffers = 0; // rejected: the parts of speech disagree
+    std::size_t NotBest = 0;    // rejected: another pair of either word is better confirmed
+    std::size_t Unwritable = 0; // dropped: a character of the X word has no number
+    std::size_t Curated = 0;    // Esperanto entries left to the curated list
+};
+
+// The pairs that `rule` keeps. `toX` is English-X, `fromX` X-English; either may be empty.
+// The Esperanto-English lexicon is `english` (the "EN" language of the merged lexicon).
+std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
+                                     const BilingualDict* fromX, const ConfirmationRule& rule,
+                                     DerivationCounts* counts = nullptr);
+
+// Precision and coverage of derived pairs against a reference translation of the same
+// language: precision over the derived pairs whose Esperanto word and X word the reference
+// has (a word it does not know cannot be judged), coverage
+// over the reference pairs whose Esperanto word has an English translation. Words compare
+// without case.
+struct Measurement {
+    std::size_t Judged = 0, Correct = 0; // derived pairs with a reference entry, and right
+    std::size_t Reference = 0, Found = 0; // reference pairs reachable, and derived
+    double Precision() const { return Judged ? double(Correct) / double(Judged) : 0.0; }
+    double Coverage() const { return Reference ? double(Found) / double(Reference) : 0.0; }
+};
+Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const LanguageLexicon& reference,
+                         const LanguageLexicon& english);
+
+// Adds derived pairs to `into`, with "via English" in their remarks and the gender as GType.
+// An Esperanto word that `into` already translates keeps its own translations. A word that
+// cannot be written in the language's characters is dropped and counted.
+void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
+                     DerivationCounts& counts);
+
+// The language derived through English from two FreeDict files.
+struct DerivedLanguage {
+    std::string Code;     // "DU"
+    std::string ToX;      // FreeDict base of English-X ("" = none)
+    std::string FromX;    // FreeDict base of X-English ("" = none)
+    bool Measure = false; // compared with the reference the lexicon has, not added
+};
+std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/");
+
+} // namespace mkdata
