@@ -43,9 +43,12 @@ DictWord TakeTags(std::string_view text) {
         std::string_view tag = text.substr(lt + 1, gt - lt - 1);
         if (w.Class == PartOfSpeech::Unknown) w.Class = PartOfSpeechOfTag(tag);
         if (w.Gender.empty()) {
-            if (tag.find("masc") != std::string_view::npos) w.Gender = "M";
-            else if (tag.find("fem") != std::string_view::npos) w.Gender = "F";
-            else if (tag.find("neut") != std::string_view::npos) w.Gender = "N";
+            if (tag.find("masc") != std::string_view::npos)
+                w.Gender = "M";
+            else if (tag.find("fem") != std::string_view::npos)
+                w.Gender = "F";
+            else if (tag.find("neut") != std::string_view::npos)
+                w.Gender = "N";
         }
         text.remove_prefix(gt + 1);
     }
@@ -55,8 +58,8 @@ DictWord TakeTags(std::string_view text) {
 
 // Lines of an article that are not translations.
 bool IsAnnotation(std::string_view line) {
-    static constexpr std::string_view kStarts[] = {"Note:", "see:", "See:", "Synonym", "Antonym", "Example",
-                                                   "Usage:", "Plural"};
+    static constexpr std::string_view kStarts[] = {"Note:",   "see:",    "See:",   "Synonym",
+                                                   "Antonym", "Example", "Usage:", "Plural"};
     for (std::string_view s : kStarts)
         if (line.starts_with(s)) return true;
     return false;
@@ -96,7 +99,8 @@ void ParseArticle(std::string_view text, BilingualDict& into) {
             if (word.empty() || word.find(':') != std::string::npos) continue;
             if (w.Class == PartOfSpeech::Unknown) w.Class = headword.Class;
             w.Word = std::move(word);
-            bool repeated = std::any_of(words.begin(), words.end(), [&](const DictWord& o) { return o.Word == w.Word; });
+            bool repeated =
+                std::any_of(words.begin(), words.end(), [&](const DictWord& o) { return o.Word == w.Word; });
             if (!repeated) words.push_back(std::move(w));
         }
     }
@@ -263,6 +267,12 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
         for (const Translation& t : e.Translations) keys.insert(EnglishKey(t.Word));
         for (const std::string& k : keys) ++esperantoCount[k];
     }
+    // How many English words lead to each X word; only those that Esperanto-English knows
+    // could be shared, so only they count.
+    std::unordered_map<std::string, int> englishOfX;
+    for (const auto& [key, row] : links)
+        if (esperantoCount.count(key))
+            for (const auto& [x, link] : row) ++englishOfX[x];
 
     // Every pair that passes the rules of one pair; then the ranking between pairs.
     struct Kept {
@@ -309,6 +319,11 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                     continue;
                 }
             }
+            double share = 2.0 * static_cast<double>(c.Via.size()) / static_cast<double>(keys.size() + englishOfX[x]);
+            if (share < rule.MinShare) {
+                ++n.FewShared;
+                continue;
+            }
             PartOfSpeech xClass = c.First->Class;
             if (rule.CheckWordClass && esperantoClass != PartOfSpeech::Unknown && xClass != PartOfSpeech::Unknown &&
                 esperantoClass != xClass) {
@@ -336,7 +351,8 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             }
             chosen.push_back(&k);
         }
-        std::stable_sort(chosen.begin(), chosen.end(), [](const Kept* a, const Kept* b) { return a->Senses > b->Senses; });
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [](const Kept* a, const Kept* b) { return a->Senses > b->Senses; });
         for (std::size_t j = 0; j < chosen.size(); ++j) {
             if (rule.MaxPerEntry > 0 && static_cast<int>(j) >= rule.MaxPerEntry) {
                 ++n.NotBest;

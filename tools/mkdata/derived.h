@@ -5,7 +5,8 @@
 //   - two different English words of the Esperanto entry lead to the X word, or
 //   - one English word leads there, the English-X and X-English dictionaries both give that
 //     link, and the English word is not ambiguous on one side (it translates one Esperanto
-//     word only, or it has one X word only).
+//     word only, or it has one X word only),
+// and the English words they share are most of the English words of each.
 // A pair whose parts of speech disagree (where both give one) is rejected. Derived lines carry
 // "via English" in their remarks; a curated entry of the language is never replaced.
 
@@ -58,7 +59,7 @@ std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::str
 std::string EnglishKey(std::string_view word);
 
 struct ConfirmationRule {
-    int MinSenses = 2;             // English words that suffice alone
+    int MinSenses = 2;               // English words that suffice alone
     bool SingleNeedsBothWays = true; // a single English word: both dictionaries give the link
     bool SingleNeedsUnambiguous = true;
     bool CheckWordClass = true;
@@ -66,6 +67,11 @@ struct ConfirmationRule {
     // the Esperanto word among the best of the X word: it leads back to the same word.
     bool MutualBest = true;
     int MaxPerEntry = 1; // the best this many X words of an Esperanto word; 0 = all
+    // The English words the two share, against all English words of either (Dice's
+    // coefficient 2|E(eo) & E(x)| / (|E(eo)| + |E(x)|), E(x) counting only the English words
+    // that Esperanto-English knows): a word with many other senses is only weakly confirmed
+    // by one of them.
+    double MinShare = 0.8;
 };
 
 struct DerivedPair {
@@ -77,11 +83,12 @@ struct DerivedPair {
 struct DerivationCounts {
     std::size_t Candidates = 0;
     std::size_t Kept = 0;
-    std::size_t OneSense = 0;   // rejected: one English word, not confirmed or ambiguous
+    std::size_t OneSense = 0;     // rejected: one English word, not confirmed or ambiguous
+    std::size_t FewShared = 0;    // rejected: the two share too few of their English words
     std::size_t ClassDiffers = 0; // rejected: the parts of speech disagree
-    std::size_t NotBest = 0;    // rejected: another pair of either word is better confirmed
-    std::size_t Unwritable = 0; // dropped: a character of the X word has no number
-    std::size_t Curated = 0;    // Esperanto entries left to the curated list
+    std::size_t NotBest = 0;      // rejected: another pair of either word is better confirmed
+    std::size_t Unwritable = 0;   // dropped: a character of the X word has no number
+    std::size_t Curated = 0;      // Esperanto entries left to the curated list
 };
 
 // The pairs that `rule` keeps. `toX` is English-X, `fromX` X-English; either may be empty.
@@ -96,7 +103,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
 // over the reference pairs whose Esperanto word has an English translation. Words compare
 // without case.
 struct Measurement {
-    std::size_t Judged = 0, Correct = 0; // derived pairs with a reference entry, and right
+    std::size_t Judged = 0, Correct = 0;  // derived pairs with a reference entry, and right
     std::size_t Reference = 0, Found = 0; // reference pairs reachable, and derived
     double Precision() const { return Judged ? double(Correct) / double(Judged) : 0.0; }
     double Coverage() const { return Reference ? double(Found) / double(Reference) : 0.0; }

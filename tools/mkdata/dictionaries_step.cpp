@@ -94,7 +94,8 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
         std::vector<DerivedPair> pairs = DerivePairs(english, toX, fromX, rule, &n);
         std::string line = "via English " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
                            std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
-                           " led by one English word only, " + std::to_string(n.ClassDiffers) +
+                           " led by one English word only, " + std::to_string(n.FewShared) +
+                           " sharing too few English words, " + std::to_string(n.ClassDiffers) +
                            " with another part of speech, " + std::to_string(n.NotBest) +
                            " less confirmed than another pair";
         if (d.Measure) {
