@@ -324,11 +324,19 @@ TEST_P(InstallationBuildSources, MissingOrDamagedPackagesAndAMisnamedDatabaseAre
         sources.FreeDictBase = dir.File("bad/freedict");
     }
     sources.Apertium = {{"EN", dir.File("no/eo-en.autobil.bin"), true}};
+    sources.Derived = {{"DU", dir.File("no/eng-deu"), dir.File("no/deu-eng"), false}};
+    if (GetParam()) {
+        dir.Write("bad/eng-deu.index", "dog\tA\tO\n");
+        dir.Write("bad/eng-deu.dict.dz", std::string("\x1f\x8b\x08\x00garbage", 12));
+        sources.Derived[0].ToX = dir.File("bad/eng-deu");
+    }
     testing::internal::CaptureStderr();
     BuildDictionaries(ctx, sources);
     std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_THAT(warnings, ::testing::HasSubstr("warning: FreeDict"));
     EXPECT_THAT(warnings, ::testing::HasSubstr("warning: Apertium EN"));
+    EXPECT_THAT(warnings, ::testing::HasSubstr(GetParam() ? "bad/eng-deu.dict.dz" : "no/eng-deu.index not found"));
+    EXPECT_THAT(warnings, ::testing::HasSubstr("no/deu-eng.index not found"));
     EXPECT_THAT(warnings, ::testing::HasSubstr("Francais (FR): the file base should be the table name \"French\""));
     auto vo0 = ByteFile::Open(dir.File("out/English.VO0"));
     EXPECT_EQ(wendra::RecordCountOf(*vo0, wendra::kEntryRecordLength), 2); // the reserved record and hundo

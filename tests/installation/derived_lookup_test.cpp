@@ -1,0 +1,40 @@
+// The dictionaries derived through English as the command-line lookup finds them in the
+// installation the build put beside the program: both ways, with their remark (which the
+// command reads back for the languages whose database letters are Western).
+
+#include "app/lookup_command.h"
+
+#include "platform/environment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    struct Case {
+        std::string Code, Word;
+        bool Remark;
+    } cases[] = {{"DU", "Tulpe", true}, {"NL", "tulp", true}, {"NG", "τουλίπα", false}};
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(RunLookupCommand({c.Code, "ES", c.Word}, env, out, err), 0) << c.Code << ": " << err;
+        EXPECT_EQ(out, "tulipo\t" + c.Word + "\n");
+        out.clear();
+        EXPECT_EQ(RunLookupCommand({"ES", c.Code, "tulipo"}, env, out, err), 0) << c.Code << ": " << err;
+        EXPECT_EQ(out, "tulipo\t" + c.Word + "\n");
+        if (!c.Remark) continue;
+        out.clear();
+        EXPECT_EQ(RunLookupCommand({"--json", "ES", c.Code, "tulipo"}, env, out, err), 0) << c.Code << ": " << err;
+        EXPECT_THAT(out, HasSubstr("\"translations\": [\"" + c.Word + "\"], \"remarks\": [\"via English\"]"));
+    }
+}
+
+} // namespace
+} // namespace wendra
