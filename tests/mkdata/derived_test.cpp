@@ -61,7 +61,8 @@ TEST(BilingualDict, ArticlesLoseTheirPronunciationsTagsNotesAndCrossReferences) 
                        "abeam /ɐbˈiːm/\n\nεγκάρσια\n"
                        "run /rʌn/ <v>\nlaufen, rennen\n";
     std::string index = "Aalleiter\tA\t" + DictNumber(dict.find("abeam")) + "\n";
-    index += "abeam\t" + DictNumber(dict.find("abeam")) + "\t" + DictNumber(dict.find("run") - dict.find("abeam")) + "\n";
+    index +=
+        "abeam\t" + DictNumber(dict.find("abeam")) + "\t" + DictNumber(dict.find("run") - dict.find("abeam")) + "\n";
     index += "run\t" + DictNumber(dict.find("run")) + "\t" + DictNumber(dict.size() - dict.find("run")) + "\n";
     index += "broken\tA\t////\n";
     BilingualDict d = ParseBilingualDict(index, dict, "test");
@@ -83,9 +84,9 @@ TEST(BilingualDict, TagsAndEsperantoEndingsGiveThePartOfSpeech) {
     struct Case {
         std::string_view Tag;
         PartOfSpeech Class;
-    } cases[] = {{"n", PartOfSpeech::Noun},        {"masc, n, sg", PartOfSpeech::Noun}, {"neut", PartOfSpeech::Noun},
-                 {"vt", PartOfSpeech::Verb},       {"adj", PartOfSpeech::Adjective},   {"adv", PartOfSpeech::Adverb},
-                 {"pl", PartOfSpeech::Unknown},    {"pn", PartOfSpeech::Unknown},      {"", PartOfSpeech::Unknown}};
+    } cases[] = {{"n", PartOfSpeech::Noun},     {"masc, n, sg", PartOfSpeech::Noun}, {"neut", PartOfSpeech::Noun},
+                 {"vt", PartOfSpeech::Verb},    {"adj", PartOfSpeech::Adjective},    {"adv", PartOfSpeech::Adverb},
+                 {"pl", PartOfSpeech::Unknown}, {"pn", PartOfSpeech::Unknown},       {"", PartOfSpeech::Unknown}};
     for (const Case& c : cases) EXPECT_EQ(PartOfSpeechOfTag(c.Tag), c.Class) << c.Tag;
     EXPECT_EQ(EsperantoPartOfSpeech("hundoj"), PartOfSpeech::Noun);
     EXPECT_EQ(EsperantoPartOfSpeech("kuri"), PartOfSpeech::Verb);
@@ -114,10 +115,11 @@ protected:
                                             "bank /b/\nBank <fem>, Ufer <neut>\n", "shore /s/\nUfer <neut>\n",
                                             "bench /b/\nBank <fem>\n", "run /r/\nLauf <masc>\n"}),
                                 &w);
-        fromX = ReadBilingualDict(WriteDictd(dir, "deu-eng",
-                                             {"Hund /h/ <masc, n, sg>\ndog, hound\n", "Ufer /u/ <neut, n, sg>\nbank, shore\n",
-                                              "Bank /b/ <fem, n, sg>\nbank, bench\n", "Lauf /l/ <masc, n, sg>\nrun\n"}),
-                                  &w);
+        fromX = ReadBilingualDict(
+            WriteDictd(dir, "deu-eng",
+                       {"Hund /h/ <masc, n, sg>\ndog, hound\n", "Ufer /u/ <neut, n, sg>\nbank, shore\n",
+                        "Bank /b/ <fem, n, sg>\nbank, bench\n", "Lauf /l/ <masc, n, sg>\nrun\n"}),
+            &w);
     }
     std::vector<std::string> Pairs(const ConfirmationRule& rule = {}) {
         std::vector<std::string> out;
@@ -134,7 +136,7 @@ protected:
 TEST_F(Derivation, KeepsConfirmedPairsAndRejectsPolysemyAndAnotherPartOfSpeech) {
     ASSERT_TRUE(toX && fromX);
     EXPECT_THAT(Pairs(), UnorderedElementsAre("hundo=Hund/M", "bordo=Ufer/N"));
-    EXPECT_EQ(counts.ClassDiffers, 1u); // kuri=Lauf
+    EXPECT_EQ(counts.ClassDiffers, 1u);                                 // kuri=Lauf
     EXPECT_GE(counts.OneSense + counts.FewShared + counts.NotBest, 3u); // banko=Bank, bordo=Bank, ...
 
     // The part of speech is what rejects "Lauf"; without the check it is confirmed.
@@ -162,13 +164,14 @@ TEST_F(Derivation, DerivedLinesSayViaEnglishAndTheCuratedEntryWins) {
     }
     CharMap map = CharMap::FromEntries(chars);
     std::vector<DerivedPair> pairs = DerivePairs(lex.Language("EN"), &*toX, &*fromX, {});
-    pairs.push_back(Pair("kuri", "Läufer")); // no number for ä
+    pairs.push_back(Pair("kuri", "Läufer"));   // no number for ä
+    pairs.push_back(Pair("hundaĉo", "Köter")); // a word of the curated list
     DerivationCounts n;
     AddDerivedPairs(pairs, map, german, n);
     ASSERT_EQ(german.Entries.size(), 2u);
     EXPECT_EQ(german.Entries[0].Translations.size(), 1u); // hundo keeps its own word only
     EXPECT_EQ(german.Entries[0].Translations[0].Word, "Köter");
-    EXPECT_EQ(n.Curated, 1u);
+    EXPECT_EQ(n.Curated, 2u);
     EXPECT_EQ(n.Unwritable, 1u); // dropped, never written with "?"
     const Translation& t = german.Entries[1].Translations.at(0);
     EXPECT_EQ(german.Entries[1].Headword, "bordo");
@@ -200,6 +203,46 @@ TEST(DerivationMeasure, PrecisionAndCoverageAgainstAReference) {
     EXPECT_DOUBLE_EQ(m.Precision(), 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(m.Coverage(), 0.5);
     EXPECT_EQ(MeasurePairs({}, reference, english).Precision(), 0.0);
+}
+
+TEST(JapaneseReadings, KanaAreWrittenInKunreiWithMacrons) {
+    struct Case {
+        std::string Kana, Roman;
+    } cases[] = {
+        {"みず", "mizu"},
+        {"しんぶん", "sinbun"},
+        {"とうきょう", "tōkyō"},
+        {"くうき", "kūki"},
+        {"ちゃ", "tya"},
+        {"きって", "kitte"},
+        {"コーヒー", "kōhī"},
+        {"きんえん", "kin'en"},
+        {"ほんや", "hon'ya"},
+        {"おかあさん", "okāsan"},
+        {"いいえ", "iie"},
+        {"ファイル", ""}, // small vowel
+        {"水", ""},
+        {"mizu", ""},
+        {"っ", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RomaniseKana(c.Kana), c.Roman) << c.Kana;
+}
+
+TEST(JapaneseReadings, KanjiTranslationsTakeTheReadingOfTheirHeadwordLine) {
+    std::string dict = " [ichi1] 水 /mi/, みず /mizu/\n(noun (common) (futsuumeishi))\nwater\n";
+    BilingualDict japanese =
+        ParseBilingualDict("水\tA\t" + DictNumber(dict.size()) + "\n", dict, "jpn-eng", HeadwordForm::JapaneseKana);
+    ASSERT_EQ(japanese.Entries.count("mizu"), 1u);
+    EXPECT_EQ(japanese.Heads.at("mizu").Class, PartOfSpeech::Noun); // from the label line
+    EXPECT_EQ(japanese.Entries.at("mizu").size(), 1u);              // the label is no translation
+    BilingualDict english;
+    english.Entries["water"] = {DictWord{"水", PartOfSpeech::Noun, ""}, DictWord{"ミルク", PartOfSpeech::Noun, ""},
+                                DictWord{"湯", PartOfSpeech::Noun, ""}};
+    BilingualDict read = WithJapaneseReadings(english, japanese);
+    ASSERT_EQ(read.Entries.count("water"), 1u);
+    std::vector<std::string> words;
+    for (const DictWord& w : read.Entries.at("water")) words.push_back(w.Word);
+    EXPECT_THAT(words, ElementsAre("mizu", "miruku")); // 湯 has no reading here
 }
 
 TEST(BilingualDict, MissingTruncatedOrForeignFilesAreLeftOutWithTheirName) {

@@ -72,7 +72,40 @@ std::string_view StripNumber(std::string_view s) {
     return s;
 }
 
-void ParseArticle(std::string_view text, BilingualDict& into) {
+// The first form of a Japanese headword line that is all kana ("溢れる /../, あぶれる /../"),
+// romanised; empty when there is none.
+std::string KanaHeadword(std::string_view line, BilingualDict& into) {
+    std::vector<std::string_view> forms;
+    std::string reading;
+    while (!line.empty()) {
+        std::size_t comma = line.find(", ");
+        std::string_view form = Trim(line.substr(0, comma));
+        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 2);
+        while (form.starts_with("[")) { // " [spec1] " priority marks
+            std::size_t close = form.find(']');
+            form = close == std::string_view::npos ? std::string_view() : Trim(form.substr(close + 1));
+        }
+        std::size_t ipa = form.find(" /");
+        if (ipa != std::string_view::npos) form = Trim(form.substr(0, ipa));
+        forms.push_back(form);
+        if (reading.empty()) reading = RomaniseKana(form);
+    }
+    if (!reading.empty())
+        for (std::string_view f : forms) into.Readings.try_emplace(std::string(f), reading);
+    return reading;
+}
+
+// The part of speech a bracketed label line names ("(Ichidan verb)", "(adverb (fukushi))").
+PartOfSpeech LabelPartOfSpeech(std::string_view label) {
+    if (label.find("verb") != std::string_view::npos && label.find("adverb") == std::string_view::npos)
+        return PartOfSpeech::Verb;
+    if (label.starts_with("(adverb")) return PartOfSpeech::Adverb;
+    if (label.starts_with("(adjective")) return PartOfSpeech::Adjective;
+    if (label.starts_with("(noun")) return PartOfSpeech::Noun;
+    return PartOfSpeech::Unknown;
+}
+
+void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form) {
     std::string_view head;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
@@ -81,9 +114,13 @@ void ParseArticle(std::string_view text, BilingualDict& into) {
         if (!head.empty()) break;
     }
     DictWord headword = TakeTags(head);
-    std::size_t ipa = headword.Word.find(" /");
-    if (ipa != std::string::npos) headword.Word.erase(ipa);
-    headword.Word = std::string(Trim(headword.Word));
+    if (form == HeadwordForm::JapaneseKana) {
+        headword.Word = KanaHeadword(headword.Word, into);
+    } else {
+        std::size_t ipa = headword.Word.find(" /");
+        if (ipa != std::string::npos) headword.Word.erase(ipa);
+        headword.Word = std::string(Trim(headword.Word));
+    }
     if (headword.Word.empty()) return;
 
     std::vector<DictWord> words;
@@ -92,6 +129,11 @@ void ParseArticle(std::string_view text, BilingualDict& into) {
         std::string_view line = StripNumber(Trim(text.substr(0, nl)));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (line.empty() || IsAnnotation(line)) continue;
+        if (line.front() == '{') continue;               // cross-references
+        if (line.front() == '(' && line.back() == ')') { // a label, not a translation
+            if (headword.Class == PartOfSpeech::Unknown) headword.Class = LabelPartOfSpeech(line);
+            continue;
+        }
         for (const std::string& piece : SplitFreeDictTranslations(line)) {
             DictWord w = TakeTags(piece);
             std::string word, remark;
@@ -157,7 +199,8 @@ std::string EnglishKey(std::string_view word) {
     return key;
 }
 
-BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name) {
+BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name,
+                                 HeadwordForm form) {
     BilingualDict out;
     out.Name = name;
     std::unordered_set<std::uint64_t> seen; // offsets: an article listed under several headwords
@@ -181,12 +224,12 @@ BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, 
             continue;
         }
         if (!seen.insert(*offset).second) continue;
-        ParseArticle(dict.substr(*offset, *length), out);
+        ParseArticle(dict.substr(*offset, *length), out, form);
     }
     return out;
 }
 
-std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning) {
+std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning, HeadwordForm form) {
     std::string indexPath = base + ".index";
     std::string dictPath = base + ".dict.dz";
     bool compressed = true;
@@ -208,11 +251,108 @@ std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::str
         return fail(dictPath + ": " + e.what());
     }
     std::string name = base.substr(base.find_last_of('/') + 1);
-    BilingualDict d = ParseBilingualDict(index, dict, name);
+    BilingualDict d = ParseBilingualDict(index, dict, name, form);
     if (d.Entries.empty()) return fail(indexPath + " holds no readable article");
     // An index whose lines mostly point outside the text belongs to another file.
     if (d.BadLines > d.Articles) return fail(indexPath + ": " + std::to_string(d.BadLines) + " unreadable lines");
     return d;
+}
+
+std::string RomaniseKana(std::string_view utf8) {
+    // The syllables of the hiragana from U+3041; katakana are the same 0x60 higher. "" marks a
+    // small vowel, "*" the small tsu, "y" + vowel the small ya, yu, yo.
+    static constexpr const char* kSyllables[] = {
+        "",    "a",  "",    "i",  "",   "u",  "",   "e",  "",   "o",  "ka", "ga", "ki", "gi", "ku", "gu",  "ke",
+        "ge",  "ko", "go",  "sa", "za", "si", "zi", "su", "zu", "se", "ze", "so", "zo", "ta", "da", "ti",  "zi",
+        "*",   "tu", "zu",  "te", "de", "to", "do", "na", "ni", "nu", "ne", "no", "ha", "ba", "pa", "hi",  "bi",
+        "pi",  "hu", "bu",  "pu", "he", "be", "pe", "ho", "bo", "po", "ma", "mi", "mu", "me", "mo", "ya*", "ya",
+        "yu*", "yu", "yo*", "yo", "ra", "ri", "ru", "re", "ro", "",   "wa", "i",  "e",  "o",  "n",  "vu"};
+    static constexpr std::size_t kCount = sizeof kSyllables / sizeof kSyllables[0];
+    std::string out;
+    bool doubleNext = false;
+    bool afterN = false; // the last syllable was the syllable n
+    auto lastVowel = [&]() -> char { return out.empty() ? 0 : out.back(); };
+    auto lengthen = [&](char vowel) {
+        static constexpr std::pair<char, const char*> kMacron[] = {
+            {'a', "ā"}, {'i', "ī"}, {'u', "ū"}, {'e', "ē"}, {'o', "ō"}};
+        for (auto [v, m] : kMacron)
+            if (v == vowel) {
+                out.pop_back();
+                out += m;
+                return true;
+            }
+        return false;
+    };
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char c0 = static_cast<unsigned char>(utf8[i]);
+        if (c0 != 0xE3 || i + 2 >= utf8.size()) return {};
+        char32_t cp = ((c0 & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+                      (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+        i += 3;
+        if (cp == 0x30FC) { // the long mark
+            if (!lengthen(lastVowel())) return {};
+            afterN = false;
+            continue;
+        }
+        if (cp >= 0x30A1 && cp <= 0x30F6) cp -= 0x60;
+        if (cp < 0x3041 || cp - 0x3041 >= kCount) return {};
+        std::string_view syllable = kSyllables[cp - 0x3041];
+        if (syllable.empty()) return {}; // a small vowel
+        if (syllable == "*") {
+            doubleNext = true;
+            continue;
+        }
+        if (syllable.ends_with('*')) { // small ya, yu, yo after a syllable in -i
+            if (out.size() < 2 || out.back() != 'i') return {};
+            out.back() = 'y';
+            out += syllable[1];
+            continue;
+        }
+        const bool vowel =
+            syllable.size() == 1 && std::string_view("aiueo").find(syllable[0]) != std::string_view::npos;
+        if (vowel) {
+            char last = lastVowel();
+            if (!doubleNext && !afterN &&
+                ((syllable[0] == last && last != 'i') || (syllable[0] == 'u' && last == 'o'))) {
+                lengthen(last);
+                continue;
+            }
+        }
+        if (afterN && (vowel || syllable[0] == 'y')) out += '\'';
+        afterN = syllable == "n";
+        if (doubleNext) {
+            if (vowel || syllable == "n") return {};
+            out += syllable[0];
+            doubleNext = false;
+        }
+        out += syllable;
+    }
+    if (doubleNext) return {};
+    return out;
+}
+
+BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const BilingualDict& readings) {
+    BilingualDict out;
+    out.Name = toJapanese.Name;
+    out.Articles = toJapanese.Articles;
+    out.BadLines = toJapanese.BadLines;
+    out.Heads = toJapanese.Heads;
+    for (const auto& [head, words] : toJapanese.Entries) {
+        std::vector<DictWord> read;
+        for (const DictWord& w : words) {
+            std::string roman = RomaniseKana(w.Word);
+            if (roman.empty()) {
+                auto it = readings.Readings.find(w.Word);
+                if (it == readings.Readings.end()) continue;
+                roman = it->second;
+            }
+            bool repeated = std::any_of(read.begin(), read.end(), [&](const DictWord& o) { return o.Word == roman; });
+            if (!repeated) read.push_back(DictWord{roman, w.Class, w.Gender});
+        }
+        if (!read.empty()) out.Entries.emplace(head, std::move(read));
+    }
+    return out;
 }
 
 namespace {
@@ -399,13 +539,17 @@ Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const Language
 void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
                      DerivationCounts& counts) {
     const CharMap::Ranges prefer = CharMap::PreferredRanges(into.Code);
-    std::set<std::string> curated;
-    for (const LanguageEntry& e : into.Entries)
+    // The curated list is the authority on its Esperanto words and on its X words alike: a
+    // word it pairs already gets no further pairs through English.
+    std::set<std::string> curated, curatedWords;
+    for (const LanguageEntry& e : into.Entries) {
         if (!e.Translations.empty()) curated.insert(e.Headword);
+        for (const Translation& t : e.Translations) curatedWords.insert(t.Word);
+    }
     std::set<std::string> curatedSeen;
     std::vector<std::string> missing;
     for (const DerivedPair& p : pairs) {
-        if (curated.count(p.Esperanto)) {
+        if (curated.count(p.Esperanto) || curatedWords.count(p.X.Word)) {
             if (curatedSeen.insert(p.Esperanto).second) ++counts.Curated;
             continue;
         }
@@ -426,10 +570,14 @@ void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, 
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir) {
     auto base = [&](const char* name) { return dictdDir + "freedict-" + name; };
     return {
-        {"FR", base("eng-fra"), base("fra-eng"), true},  {"SP", base("eng-spa"), base("spa-eng"), true},
-        {"DU", base("eng-deu"), base("deu-eng"), false}, {"NL", base("eng-nld"), base("nld-eng"), false},
-        {"NG", base("eng-ell"), base("ell-eng"), false}, {"RU", base("eng-rus"), "", false},
+        {"FR", base("eng-fra"), base("fra-eng"), true},
+        {"SP", base("eng-spa"), base("spa-eng"), true},
+        {"DU", base("eng-deu"), base("deu-eng"), false},
+        {"NL", base("eng-nld"), base("nld-eng"), false},
+        {"NG", base("eng-ell"), base("ell-eng"), false},
+        {"RU", base("eng-rus"), "", false},
         {"IG", base("eng-gle"), base("gle-eng"), false},
+        {"JA", base("eng-jpn"), base("jpn-eng"), false, HeadwordForm::JapaneseKana},
     };
 }
 

@@ -44,16 +44,37 @@ struct BilingualDict {
     std::unordered_map<std::string, std::vector<DictWord>> Entries;
     // The part of speech of each headword where its line gives one.
     std::unordered_map<std::string, DictWord> Heads;
+    // Japanese: every written form of a headword line (kanji or kana) -> its romanised reading.
+    std::unordered_map<std::string, std::string> Readings;
     std::size_t Articles = 0;
     std::size_t BadLines = 0; // index lines that point outside the text or are not readable
 };
 
+// How the headword of an article is taken.
+enum class HeadwordForm {
+    AsWritten,    // the line up to its pronunciation
+    JapaneseKana, // the first form in kana, romanised (an article without one is left out)
+};
+
 // Parses the articles of an index and its dict text.
-BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name);
+BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name,
+                                 HeadwordForm form = HeadwordForm::AsWritten);
 
 // Reads `base`.index and `base`.dict.dz (or .dict). A missing, damaged or empty file gives
 // nullopt and a warning naming the file.
-std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning);
+std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning,
+                                               HeadwordForm form = HeadwordForm::AsWritten);
+
+// Japanese in kana written as the program writes Japanese: the Kunrei syllables (si, tu, sya)
+// with macrons on the long vowels (aa, uu, oo, ou and the long mark) and n' before a vowel or
+// y. Empty when the text is not all kana or has a syllable the spelling does not write
+// (the small vowels of loan words: "fa", "ti").
+std::string RomaniseKana(std::string_view utf8);
+
+// The English-Japanese dictionary written as the Japanese-English one reads its words: a
+// translation in kana is romanised, one in kanji takes the reading of that form; one without a
+// reading is left out.
+BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const BilingualDict& readings);
 
 // The English key of a word: lower-case, without a leading "to " and surrounding blanks.
 std::string EnglishKey(std::string_view word);
@@ -112,7 +133,8 @@ Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const Language
                          const LanguageLexicon& english);
 
 // Adds derived pairs to `into`, with "via English" in their remarks and the gender as GType.
-// An Esperanto word that `into` already translates keeps its own translations. A word that
+// An Esperanto word that `into` already translates keeps its own translations, and an X word
+// it already has gets no other Esperanto word. A word that
 // cannot be written in the language's characters is dropped and counted.
 void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
                      DerivationCounts& counts);
@@ -123,6 +145,7 @@ struct DerivedLanguage {
     std::string ToX;      // FreeDict base of English-X ("" = none)
     std::string FromX;    // FreeDict base of X-English ("" = none)
     bool Measure = false; // compared with the reference the lexicon has, not added
+    HeadwordForm FromXHeadwords = HeadwordForm::AsWritten;
 };
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/");
 

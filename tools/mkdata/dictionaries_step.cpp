@@ -90,6 +90,11 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
         const BilingualDict* toX = dict(d.ToX);
         const BilingualDict* fromX = dict(d.FromX);
         if (!toX && !fromX) continue;
+        BilingualDict read; // English-Japanese in the readings of Japanese-English
+        if (d.FromXHeadwords == HeadwordForm::JapaneseKana && toX) {
+            read = fromX ? WithJapaneseReadings(*toX, *fromX) : BilingualDict{};
+            toX = &read;
+        }
         DerivationCounts n;
         std::vector<DerivedPair> pairs = DerivePairs(english, toX, fromX, rule, &n);
         std::string line = "via English " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
@@ -182,12 +187,14 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     std::map<std::string, std::future<SourceDict>> bilingual;
     for (const DerivedLanguage& d : sources.Derived)
         for (const std::string& base : {d.ToX, d.FromX})
-            if (!base.empty() && !bilingual.count(base))
-                bilingual[base] = std::async(std::launch::async, [base] {
+            if (!base.empty() && !bilingual.count(base)) {
+                HeadwordForm form = base == d.FromX ? d.FromXHeadwords : HeadwordForm::AsWritten;
+                bilingual[base] = std::async(std::launch::async, [base, form] {
                     SourceDict r;
-                    r.Dict = ReadBilingualDict(base, &r.Warning);
+                    r.Dict = ReadBilingualDict(base, &r.Warning, form);
                     return r;
                 });
+            }
 
     Lexicon lex = curated.get();
     auto take = [&](std::future<SourceResult>& f) {
