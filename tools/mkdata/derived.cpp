@@ -378,10 +378,19 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                                      DerivationCounts* counts) {
     DerivationCounts local;
     DerivationCounts& n = counts ? *counts : local;
+    // How many Esperanto words each English word translates.
+    std::unordered_map<std::string, int> esperantoCount;
+    for (const LanguageEntry& e : english.Entries) {
+        std::set<std::string> keys;
+        for (const Translation& t : e.Translations) keys.insert(EnglishKey(t.Word));
+        for (const std::string& k : keys) ++esperantoCount[k];
+    }
     LinkTable links; // English key -> X word -> link
     if (toX)
         for (const auto& [head, words] : toX->Entries) {
-            auto& row = links[EnglishKey(head)];
+            std::string key = EnglishKey(head);
+            if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
+            auto& row = links[key];
             for (const DictWord& w : words) {
                 Link& l = row[w.Word];
                 l.Forward = true;
@@ -395,24 +404,18 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                        h == fromX->Heads.end() ? std::string() : h->second.Gender};
             for (const DictWord& w : words) {
                 if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
-                Link& l = links[EnglishKey(w.Word)][head];
+                std::string key = EnglishKey(w.Word);
+                if (!esperantoCount.count(key)) continue;
+                Link& l = links[key][head];
                 l.Back = true;
                 Note(l, x);
             }
         }
-    // How many Esperanto words each English word translates.
-    std::unordered_map<std::string, int> esperantoCount;
-    for (const LanguageEntry& e : english.Entries) {
-        std::set<std::string> keys;
-        for (const Translation& t : e.Translations) keys.insert(EnglishKey(t.Word));
-        for (const std::string& k : keys) ++esperantoCount[k];
-    }
     // How many English words lead to each X word; only those that Esperanto-English knows
-    // could be shared, so only they count.
+    // could be shared, so only they are in the table and count.
     std::unordered_map<std::string, int> englishOfX;
     for (const auto& [key, row] : links)
-        if (esperantoCount.count(key))
-            for (const auto& [x, link] : row) ++englishOfX[x];
+        for (const auto& [x, link] : row) ++englishOfX[x];
 
     // Every pair that passes the rules of one pair; then the ranking between pairs.
     struct Kept {

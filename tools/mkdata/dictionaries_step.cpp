@@ -86,17 +86,37 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
     };
     const LanguageLexicon& english = lex.Language("EN");
     const ConfirmationRule rule;
+    // The derivations at once (each reads only English and its own files), then added in order.
+    struct Derived {
+        std::vector<DerivedPair> Pairs;
+        DerivationCounts Counts;
+    };
+    std::vector<std::future<Derived>> derived;
     for (const DerivedLanguage& d : languages) {
         const BilingualDict* toX = dict(d.ToX);
         const BilingualDict* fromX = dict(d.FromX);
-        if (!toX && !fromX) continue;
-        BilingualDict read; // English-Japanese in the readings of Japanese-English
-        if (d.FromXHeadwords == HeadwordForm::JapaneseKana && toX) {
-            read = fromX ? WithJapaneseReadings(*toX, *fromX) : BilingualDict{};
-            toX = &read;
+        if (!toX && !fromX) {
+            derived.emplace_back();
+            continue;
         }
-        DerivationCounts n;
-        std::vector<DerivedPair> pairs = DerivePairs(english, toX, fromX, rule, &n);
+        derived.push_back(std::async(std::launch::async, [&english, &rule, &d, toX, fromX] {
+            BilingualDict read; // English-Japanese in the readings of Japanese-English
+            const BilingualDict* to = toX;
+            if (d.FromXHeadwords == HeadwordForm::JapaneseKana && toX) {
+                if (fromX) read = WithJapaneseReadings(*toX, *fromX);
+                to = &read;
+            }
+            Derived r;
+            r.Pairs = DerivePairs(english, to, fromX, rule, &r.Counts);
+            return r;
+        }));
+    }
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const DerivedLanguage& d = languages[i];
+        if (!derived[i].valid()) continue;
+        Derived result = derived[i].get();
+        std::vector<DerivedPair>& pairs = result.Pairs;
+        DerivationCounts& n = result.Counts;
         std::string line = "via English " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
                            std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
                            " led by one English word only, " + std::to_string(n.FewShared) +
