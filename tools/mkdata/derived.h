@@ -6,8 +6,10 @@
 //   - one English word leads there, the English-X and X-English dictionaries both give that
 //     link, and the English word is not ambiguous on one side (it translates one Esperanto
 //     word only, or it has one X word only),
-// and the English words they share are most of the English words of each.
-// A pair whose parts of speech disagree (where both give one) is rejected. Derived lines carry
+// and the English words they share are most of the English words of each. A pair whose parts
+// of speech disagree (where both give one) is rejected, and of the rest an Esperanto word keeps
+// its best confirmed X word, which must not be better confirmed for another Esperanto word.
+// The rule was tuned on French and Spanish against the Apertium pairs. Derived lines carry
 // "via English" in their remarks; a curated entry of the language is never replaced.
 
 #include "mkdata/char_map.h"
