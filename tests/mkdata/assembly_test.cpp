@@ -83,8 +83,8 @@ protected:
     }
 
     // The remark of a translation as the program shows it; nullopt when the row has none.
-    std::optional<std::string> RemarkOf(const std::string& base, const std::string& esperanto,
-                                        const std::string& word, const std::string& code) {
+    std::optional<std::string> RemarkOf(const std::string& base, const std::string& esperanto, const std::string& word,
+                                        const std::string& code) {
         auto esp = wendra::Database::Open(dir_->File("out/ESPERANT.MDB"), false, true);
         wendra::Table entries = esp.OpenTable(wendra::db::kEsperanto, true);
         entries.SetIndex(wendra::db::kEntry);
