@@ -31,7 +31,7 @@ TEST(HeadwordOrder, TheCommonHeadwordThatTheWordBeginsComesFirst) {
         const char* Word;
         const char* First;
     } cases[] = {
-        {"EN", "house", "domo"}, {"EN", "water", "akvo"},   {"EN", "dog", "hundo"},
+        {"EN", "house", "domo"}, {"EN", "water", "akvo"},  {"EN", "dog", "hundo"},
         {"NL", "huis", "domo"},  {"DU", "Wasser", "akvo"},
     };
     const bool packaged = IsRegularFile("/usr/share/dictd/freedict-epo-eng.index");
