@@ -4,6 +4,7 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
+#include "data/dictionary_files.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "entry/pos_labels.h"
@@ -41,37 +42,53 @@ const char* kUsage =
     "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
 
 // The remark of a translation of the entry `number`; empty when it has none.
-std::string RemarkOf(DictTables& tables, std::int64_t number, const CharText& translation) {
+std::string RemarkOf(ScriptState& script, DictTables& tables, std::int64_t number, const CharText& translation) {
     try {
         if (tables.TransTableOpen && SeekTranslation(tables.TransTable, number, NumbersToLetters(translation)) &&
             tables.TransTable.HasField(db::kOpm))
-            return tables.TransTable.Field(db::kOpm).AsText();
+            return RemarkText(script, tables.TransTable.Field(db::kOpm).AsText());
     } catch (const WendraError&) {}
     return {};
 }
 
 // The part of speech of the headword and the remarks of the translation line, when the
 // headword has an entry in the Esperanto table.
-void AddDetails(DictTables& tables, PrintedResult& result, const CharText& head, const CharText& line) {
+void AddDetails(ScriptState& script, DictTables& tables, PrintedResult& result, const CharText& head,
+                const CharText& line) {
     if (!SeekEsperantoEntry(tables.EspTable, NumbersToLetters(head))) return;
     Table& esp = tables.EspTable;
     result.PartOfSpeech =
         EspLabelOf(static_cast<int>(esp.Field(db::kType).AsLong()), static_cast<int>(esp.Field(db::kSubType).AsLong()));
     const std::int64_t number = esp.Field(db::kNummer).AsLong();
-    for (const CharText& t : SplitTranslations(line)) result.Remarks.push_back(RemarkOf(tables, number, t));
+    for (const CharText& t : SplitTranslations(line)) result.Remarks.push_back(RemarkOf(script, tables, number, t));
+}
+
+// The Esperanto headword of result k of a lookup from Esperanto: the headword of the entry it
+// was read from (the typed word, the word with its other initial, a numbered homonym), or
+// `typed` for a result without one (a user dictionary's or a place name's).
+CharText EsperantoHeadwordOf(const DictionarySet& set, int k, const CharText& typed) {
+    const std::int32_t record = set.Results.ResultRecords[static_cast<std::size_t>(k) + 1];
+    if (record <= 0 || !set.Target.VO0 || !set.Target.VO1) return typed;
+    try {
+        return StoredToNumbers(RecordText(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, record));
+    } catch (const WendraError&) {
+        return typed;
+    }
 }
 
 // Result k of the window's lookup. `typed` is the word looked up last: the typed one, its
-// standard spelling or its base form, which is the headword of every result from Esperanto.
+// standard spelling or its base form.
 PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharText& typed, bool details) {
     const ResultList& r = dict.Set.Results;
     const auto i = static_cast<std::size_t>(k);
-    const CharText& head = program.Data.Lookup.LookupMode == kLookupFromEsperanto ? typed : r.ResultHeadwords[i];
+    const CharText head = program.Data.Lookup.LookupMode == kLookupFromEsperanto
+                              ? EsperantoHeadwordOf(dict.Set, k, typed)
+                              : r.ResultHeadwords[i];
     PrintedResult result;
     result.Headword = Utf8Of(program.Script, head);
     for (const CharText& t : SplitTranslations(r.ResultTranslations[i]))
         if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
-    if (details) AddDetails(dict.Tables, result, head, r.ResultTranslations[i]);
+    if (details) AddDetails(program.Script, dict.Tables, result, head, r.ResultTranslations[i]);
     return result;
 }
 

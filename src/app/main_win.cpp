@@ -9,9 +9,14 @@
 #include "platform/window_positions.h"
 #include "script/glyph_record.h"
 
+#include <filesystem>
+
 namespace wendra {
 
 namespace {
+
+// Where an installed program's data lie, relative to its directory (set by the build).
+constexpr const char* kInstalledDataDir = WENDRA_INSTALLED_DATA_DIR;
 
 // A directory with the separator appended: always after an environment value, only when
 // missing after the program's own directory.
@@ -40,7 +45,13 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 std::string DataDirFrom(const std::string& envValue, const std::string& programDir) {
     if (!envValue.empty()) return WithSeparator(envValue, true);
-    return WithSeparator(programDir, false);
+    const std::string own = WithSeparator(programDir, false);
+    if (IsRegularFile(own + kLanguageListFile)) return own;
+    // An installed program: its data lie in their own directory beside the programs'.
+    std::string installed = std::filesystem::path(own + kInstalledDataDir).lexically_normal().string();
+    if (!installed.empty() && installed.back() != kPathSeparator) installed += kPathSeparator;
+    if (IsRegularFile(installed + kLanguageListFile)) return installed;
+    return own;
 }
 
 MainWin::MainWin(Program& program) : Window(WindowKind::MainWin), program_(program) {

@@ -70,7 +70,9 @@ private:
     Program& program_;
 };
 
-// The data directory, practice directory and help file rules of the start-up sequence.
+// The data directory, practice directory and help file rules of the start-up sequence: `wdr`
+// when given, else the program's directory, unless that holds no installation and the data
+// directory of an installed program beside it (share/wendra/ beside bin/) holds one.
 std::string DataDirFrom(const std::string& wdr, const std::string& programDir);
 
 } // namespace wendra

@@ -1,6 +1,9 @@
 #include "lookup/dict_tables.h"
 
 #include "data/data_state.h"
+#include "script/markup.h"
+#include "script/scripts.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
 
@@ -22,6 +25,10 @@ bool SeekEsperantoEntry(Table& espTable, const std::string& letters) {
 bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& word) {
     return transTable.IsOpen() &&
            SeekExactWord(transTable, db::kXEntry, {FieldValue(static_cast<long long>(entryNumber)), FieldValue(word)});
+}
+
+std::string RemarkText(ScriptState& script, std::string_view opm) {
+    return Utf8Of(script, MarkupToNumbers(opm, kScriptLatin));
 }
 
 } // namespace wendra

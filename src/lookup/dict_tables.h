@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace wendra {
 
 struct DataState;
+struct ScriptState;
 
 using DictTables = DictionaryDatabases;
 
@@ -29,5 +31,9 @@ void OpenTargetDatabases(DataState& data, DictTables& tables, std::string& curre
 bool SeekEsperantoEntry(Table& espTable, const std::string& letters);
 // Seeks (entry number, word) on the translation table's Index1 in the same way.
 bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& word);
+
+// A translation's remark (its Opm) as Unicode text. The field holds markup read in Latin
+// script, so that brackets and letters of every script keep their characters.
+std::string RemarkText(ScriptState& script, std::string_view opm);
 
 } // namespace wendra

@@ -385,10 +385,12 @@ void DictWin::ShowRemark(int i, int x, int y) {
         std::string word = TranslationLetters(slot, t);
         if (SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word) &&
             FieldPresent(Tables.TransTable, db::kOpm)) {
-            lblOpm.Caption = Tables.TransTable.Field(db::kOpm).Text();
+            lblOpm.Caption = RemarkText(data_.Script, Tables.TransTable.Field(db::kOpm).Text());
             lblOpm.Visible = true;
             lblOpm.Enabled = true;
-            RemarkTop = y + 12 + i * kHitAreaPitch;
+            // Just below the hit area of the line (see HitTestResultPage): the word stays in view.
+            const int px = Px(data_.S);
+            RemarkTop = kPageY - 10 * px + (2 * i + 2) * kLinePitchPixels * px + 12;
             RemarkLeft = x - 100;
         }
     } catch (const WendraError&) {}

@@ -56,6 +56,7 @@ int RunDesktop(int argc, char** argv) {
     started.start();
     QApplication app(argc, argv);
     app.setApplicationName("Wendra");
+    app.setDesktopFileName("org.wendra.Wendra"); // the desktop entry the windows belong to
     app.setQuitOnLastWindowClosed(false);
 
     SystemEnvironment env(argc > 0 ? argv[0] : "");

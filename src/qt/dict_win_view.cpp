@@ -209,7 +209,7 @@ void DictWinView::Sync() {
     lblOpm->setText(Q(dict_.lblOpm.Caption));
     lblOpm->adjustSize();
     lblOpm->resize(static_cast<int>(lblOpm->width() * 1.2), lblOpm->height());
-    lblOpm->move(dict_.RemarkLeft / px, dict_.RemarkTop / px + (170 + 400) / px);
+    lblOpm->move(dict_.RemarkLeft / px, dict_.RemarkTop / px);
     lblOpm->setVisible(dict_.lblOpm.Visible);
     NTaalDisp->FitToPicture();
     VTaalInv->update();

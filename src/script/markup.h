@@ -42,4 +42,9 @@ CharNum MarkupToNumber(unsigned char c, int script, int& kind, bool& quote);
 // letters without a prefix "#" and their five-digit number; everything else is copied.
 std::string TextToMarkup(std::string_view text);
 
+// The characters a whole markup text gives when read from `script` on, as RenderMarkup reads
+// it (escapes, accent prefixes, "|", numbered characters); markup characters that give none
+// are left out.
+CharText MarkupToNumbers(std::string_view markup, int script);
+
 } // namespace wendra

@@ -77,4 +77,14 @@ MarkupReader::Item MarkupReader::Next(std::string_view text, std::size_t& pos) {
     return item;
 }
 
+CharText MarkupToNumbers(std::string_view markup, int script) {
+    CharText out;
+    MarkupReader reader(script);
+    for (std::size_t pos = 0; pos < markup.size();) {
+        const MarkupReader::Item item = reader.Next(markup, pos);
+        if (item.Char != kCharNotFound) out.push_back(item.Char);
+    }
+    return out;
+}
+
 } // namespace wendra

@@ -1,5 +1,6 @@
 #include "app/lookup_command.h"
 
+#include "platform/database.h"
 #include "support/dict_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,35 @@ TEST_F(LookupCommand, PrintsEachResultAsHeadwordAndTranslations) {
     EXPECT_EQ(err, "");
 }
 
+// Each numbered homonym is printed under its own headword (with the homonym digit).
 TEST_F(LookupCommand, EsperantoWordsAndTheirBaseForms) {
     EXPECT_EQ(Run({"ES", "EN", "hundojn", "banko"}), 0);
-    EXPECT_EQ(out, "hundo\tdog; hound\nbanko\tbank\nbanko\tshore\nbanko\tsandbank\n");
+    EXPECT_EQ(out, "hundo\tdog; hound\nbanko\tbank\nbanko\u00b9\tshore\nbanko\u00b2\tsandbank\n");
+}
+
+// The details of a homonym line are those of its own headword: banko1 has a remark on
+// "shore", and banko2 is given another word class here.
+TEST_F(LookupCommand, JsonGivesEachHomonymItsOwnRemarksAndPartOfSpeech) {
+    {
+        Database esp = Database::Open(f.Dir.File("ESPERANT.MDB"));
+        Table t = esp.OpenTable("Esperanto");
+        t.SetIndex("Entry");
+        t.Seek("=", FieldValue("banko2"));
+        ASSERT_FALSE(t.NoMatch());
+        t.Edit();
+        t.SetField("Type", FieldValue(3));
+        t.SetField("SubType", FieldValue(1));
+        t.Update();
+    }
+    EXPECT_EQ(Run({"--json", "ES", "EN", "banko"}), 0);
+    EXPECT_EQ(out, "[\n"
+                   R"(  {"word": "banko", "found": true, "results": [)"
+                   R"({"headword": "banko", "translations": ["bank"], "remarks": [""], "partOfSpeech": "noun"}, )"
+                   "{\"headword\": \"banko\u00b9\", "
+                   R"("translations": ["shore"], "remarks": ["[of a river]"], "partOfSpeech": "noun"}, )"
+                   "{\"headword\": \"banko\u00b2\", "
+                   R"("translations": ["sandbank"], "remarks": [""], "partOfSpeech": "intransitive verb"}]})"
+                   "\n]\n");
 }
 
 // The program that exits when the output is complete is told so once, with the status and

@@ -3,8 +3,12 @@
 #include "app/window_registry.h"
 #include "platform/errors.h"
 #include "support/program_fixture.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace wendra {
 namespace {
@@ -114,6 +118,23 @@ TEST(StartSessionDirectories, DataAndPracticeDirectoryRules) {
         EXPECT_EQ(f.Prog.PracticeDir, c.Want) << c.Env << " " << c.ProgramDir;
         EXPECT_EQ(DataDirFrom(c.Env, c.ProgramDir), c.Want);
     }
+}
+
+// An installed program lies in bin/ and finds its data in their own directory beside it
+// (share/wendra/); a program whose own directory holds the data (a build) keeps using that.
+TEST(StartSessionDirectories, AnInstalledProgramFindsItsDataBesideItsDirectory) {
+    test::TempDir d;
+    d.MakeDir("bin");
+    const std::string bin = d.Path() + "bin"; // as the program's directory is given: no separator
+    std::string installed = std::filesystem::path(bin + "/" WENDRA_INSTALLED_DATA_DIR).lexically_normal().string();
+    if (installed.back() != '/') installed += '/';
+    EXPECT_EQ(DataDirFrom("", bin), bin + "/") << "no data anywhere: the program's directory";
+    std::filesystem::create_directories(installed);
+    std::ofstream(installed + "VORTARO.GEG") << "1\r\n";
+    EXPECT_EQ(DataDirFrom("", bin), installed);
+    EXPECT_EQ(DataDirFrom("/data", bin), "/data/");
+    d.Write("bin/VORTARO.GEG", "1\r\n");
+    EXPECT_EQ(DataDirFrom("", bin), bin + "/");
 }
 
 TEST_F(MainWinTest, CommandOptionsComeFromWdrcom) {

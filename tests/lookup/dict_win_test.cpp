@@ -320,6 +320,25 @@ TEST_F(DictWinTest, APressOnTheResultPageOpensTheEntryUnderIt) {
     EXPECT_EQ(d.TransIndex, 1);
 }
 
+// The remark label opens just below the translation line, not over the word it explains.
+TEST_F(DictWinTest, TheRemarkLabelLeavesTheWordInView) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "hond");
+    d.ResultPageMoved(200, 1000); // over "dog"
+    ASSERT_TRUE(d.lblOpm.Visible);
+    const Picture& page = d.NTaalDisp.Pic;
+    const int px = f.Prog.PixelSize > 0 ? f.Prog.PixelSize : 15;
+    const ResultSlot& slot = d.Slots[1];
+    int lowestInk = -1; // the word's lowest drawn row, its underlines included
+    for (int y = 0; y < 1200 / px; ++y)
+        for (int x = slot.TransStart[1] / px; x <= slot.TransEnd[1] / px; ++x)
+            if (page.Point(x, y) != page.Background()) lowestInk = y;
+    ASSERT_GT(lowestInk, 0) << "the word is drawn";
+    EXPECT_GT(d.RemarkTop / px, lowestInk);
+    EXPECT_LT(d.RemarkTop / px, lowestInk + 10) << "and the label is near it";
+    EXPECT_EQ(d.RemarkLeft, 100);
+}
+
 TEST_F(DictWinTest, EnterInAnEmptyFieldStartsNoLookup) {
     DictWin& d = Open("ES", "EN");
     d.WindowKeyDown(13, 0);

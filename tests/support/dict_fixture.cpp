@@ -257,6 +257,7 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
     WriteLanguageDb(dir + "English.MDB", "English", "EN",
                     {{"granda", "large", "of great size", nullptr, std::nullopt, ""},
                      {"hundo", "dog", nullptr, "informal: pooch", 10, ""},
+                     {"banko1", "shore", nullptr, "[of a river]", 10, ""},
                      {"domo", "house", "a building", nullptr, 10, ""}},
                     {});
     WriteLanguageDb(dir + "French.MDB", "French", "FR", {{"hundo", "chien", "animal", nullptr, 1, "M"}}, {});

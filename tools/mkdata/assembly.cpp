@@ -109,7 +109,28 @@ struct EsperantoRow {
     std::string Letters;
     std::string Key; // CWoord
     int Nummer = 0;
+    int Languages = 0; // how many languages translate the headword
 };
+
+// A word of a language pointing at a headword whose translation line holds it.
+struct IndexPointer {
+    CharText Word;
+    wendra::DictionaryWriter::EntryId Entry;
+    int Position;  // of the word in the translation line, from 0
+    int Languages; // of the headword (EsperantoRow::Languages)
+    int Length;    // of the headword, in characters
+};
+
+// The order of a word's headwords: first those whose translation line begins with the word,
+// then the commoner headword (the one more languages translate), then the one whose line has
+// the word earlier, then the shorter headword; otherwise the order of the sources. "house"
+// leads to domo ("house; villa; ...") before the verbs that have "house" as a sense too.
+bool ComesFirst(const IndexPointer& a, const IndexPointer& b) {
+    if ((a.Position == 0) != (b.Position == 0)) return a.Position == 0;
+    if (a.Languages != b.Languages) return a.Languages > b.Languages;
+    if (a.Position != b.Position) return a.Position < b.Position;
+    return a.Length < b.Length;
+}
 
 class Assembler {
 public:
@@ -140,6 +161,10 @@ public:
             rows_[i].Nummer = static_cast<int>(i + 1);
             byHeadword_[rows_[i].Entry->Headword] = i;
         }
+        for (const auto& [code, lang] : lex_.Languages)
+            for (const LanguageEntry& e : lang.Entries)
+                if (auto it = byHeadword_.find(e.Headword); it != byHeadword_.end() && !e.Translations.empty())
+                    ++rows_[it->second].Languages;
         if (skipped) Say("Esperanto: " + std::to_string(skipped) + " headwords with digits or signs left out");
         if (!missing.empty()) Say("Esperanto: characters without a number: " + Sample(missing));
     }
@@ -411,6 +436,7 @@ private:
             std::string Word;
         };
         std::vector<Row> dbRows;
+        std::vector<IndexPointer> pointers;
         std::size_t unknownHeadwords = 0;
         for (const LanguageEntry& e : lang.Entries) {
             if (e.Translations.empty()) continue;
@@ -437,8 +463,13 @@ private:
             }
             if (words.empty()) continue;
             auto id = writer.AddEntry(esp->Numbers, line, transcription);
-            for (const CharText& w : words) writer.AddIndexWord(w, id);
+            for (std::size_t k = 0; k < words.size(); ++k)
+                pointers.push_back({std::move(words[k]), id, static_cast<int>(k), esp->Languages,
+                                    static_cast<int>(esp->Numbers.size())});
         }
+        // A word's headwords are looked up in the order they are added.
+        std::stable_sort(pointers.begin(), pointers.end(), ComesFirst);
+        for (const IndexPointer& p : pointers) writer.AddIndexWord(p.Word, p.Entry);
         wendra::DictionaryWriteOptions fileOptions;
         fileOptions.Transcriptions = transcribed;
         auto stats = writer.Write(opt_.OutDir, target.FileBase, fileOptions);
@@ -465,8 +496,10 @@ private:
                 t.SetField(xentry, r.Word);
                 t.SetField(omschr, r.T->Omschr.empty() ? FieldValue()
                                                        : FieldValue(MarkupOf(map_.ToNumbers(r.T->Omschr, prefer))));
+                // Markup, as the description: the 8-bit letters of the database encoding lack
+                // brackets and the letters of other scripts.
                 t.SetField(opm, r.T->Opm.empty() ? FieldValue()
-                                                 : FieldValue(DatabaseText(target.Code, Word(target.Code, r.T->Opm))));
+                                                 : FieldValue(MarkupOf(map_.ToNumbers(r.T->Opm, prefer, &missing))));
                 t.SetField(type, IntOrNull(r.T->Type));
                 t.SetField(gtype, TextOrNull(r.T->GType));
                 t.SetField(keyNo, IntOrNull(r.T->KeyNo));
