@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace wendra::qt {
 
@@ -36,6 +38,15 @@ void EntryFormView::changeEvent(QEvent* event) {
     ModelView::changeEvent(event);
 }
 
+void EntryFormView::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as its frame's close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Host().CloseRequested(Model());
+        return;
+    }
+    ModelView::keyPressEvent(event);
+}
+
 void EntryFormView::Sync() {
     setWindowTitle(Q(form_.Caption));
     Mirror(form_.Label2, Label2);
@@ -50,8 +61,21 @@ EspFlexionView::EspFlexionView(EspFlexion& model, QtWindowHost& host) : ModelVie
     ShowFlex = new PictureBox(&model.ShowFlex.Pic, host.Prog().PixelSize, this);
     ItemDescr = new QLabel(this);
     ShowFlex->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
-    BuildFrame(*this, {.Body = Column({ShowFlex, ItemDescr})});
+    CloseButton = new QPushButton("&Close", this);
+    connect(CloseButton, &QPushButton::clicked, this, [this] { Host().CloseRequested(Model()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ItemDescr, 1);
+    buttons->addWidget(CloseButton);
+    BuildFrame(*this, {.Body = Column({ShowFlex, buttons})});
     PlaceFromModel();
+}
+
+void EspFlexionView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Host().CloseRequested(Model());
+        return;
+    }
+    ModelView::keyPressEvent(event);
 }
 
 void EspFlexionView::Sync() {

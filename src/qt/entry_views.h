@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QKeyEvent;
 
 namespace wendra {
 class EntryForm;
@@ -28,6 +29,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     EntryForm& form_;
@@ -40,6 +42,10 @@ public:
 
     PictureBox* ShowFlex;
     QLabel* ItemDescr;
+    QPushButton* CloseButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     EspFlexion& flex_;

@@ -1,8 +1,10 @@
 #include "qt/picture_box.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace wendra::qt {
 
@@ -18,7 +20,32 @@ void PictureBox::SetZoom(int zoom) {
     update();
 }
 
-void PictureBox::FitToPicture() { setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_); }
+void PictureBox::FitToPicture() {
+    if (resized_) {
+        setFixedHeight(picture_->Height() * zoom_);
+        return;
+    }
+    setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_);
+}
+
+void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized) {
+    resized_ = std::move(resized);
+    setMinimumWidth(minimumWidth * zoom_);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FitToPicture();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized_) resized_(width() / zoom_);
+}
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (!ContextMenu) return QWidget::contextMenuEvent(event);
+    ContextMenu(event->globalPos());
+    event->accept();
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     const int w = picture_->Width(), h = picture_->Height();
