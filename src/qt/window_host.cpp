@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace wendra::qt {
@@ -60,6 +61,9 @@ QPoint PlaceInside(const QRect& area, QSize frame, QPoint wanted) {
     return {x, y};
 }
 
+// How long the window manager is given to frame a new window.
+constexpr int kFramingDelayMs = 150;
+
 } // namespace
 
 void ModelView::ApplyPlace() {
@@ -77,14 +81,21 @@ void ModelView::ApplyPlace() {
 }
 
 void ModelView::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        ApplyPlace();
-        placed_ = true;
-        const int twips = TwipsPerPixel();
-        model_.Left = pos().x() * twips;
-        model_.Top = pos().y() * twips;
-    }
     QWidget::showEvent(event);
+    if (placed_) return;
+    ApplyPlace();
+    const QPoint target = pos();
+    const int twips = TwipsPerPixel();
+    model_.Left = target.x() * twips;
+    model_.Top = target.y() * twips;
+    // Before the window manager has framed the window, X servers may take the position for the
+    // client area and the frame then lands a title bar higher. Once framed, the frame is put
+    // where it was asked for; only then do moves count as the user's.
+    QTimer::singleShot(kFramingDelayMs, this, [this, target] {
+        if (detached_) return;
+        if (pos() != target) move(target);
+        placed_ = true;
+    });
 }
 
 QtWindowHost::QtWindowHost(Program& program) : program_(program) {}
