@@ -543,3 +543,52 @@ TEST(DictWinView, WindowsOpenWithTheirFrameInsideTheScreen) {
 
 } // namespace
 } // namespace wendra::qt
+
+namespace wendra::qt {
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 on a screen of 1600 x 1000 pixels (see the test's registration):
+// every window fits the screen's available area and the result page is enlarged by whole pixels.
+TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
+    App();
+    if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto inside = [&](QWidget* w) {
+        const QRect frame = w->frameGeometry();
+        return area.contains(frame) ? ::testing::AssertionSuccess()
+                                    : ::testing::AssertionFailure()
+                                          << w->windowTitle().toStdString() << " at " << frame.x() << "," << frame.y()
+                                          << " " << frame.width() << "x" << frame.height();
+    };
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "huis");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    WaitUntilSettled(view);
+    EXPECT_TRUE(inside(view));
+
+    const QImage page = view->NTaalDisp->grab().toImage();
+    ASSERT_EQ(page.width(), d.dict->NTaalDisp.Pic.Width() * 2);
+    int inked = 0;
+    for (int y = 0; y + 1 < page.height(); y += 2)
+        for (int x = 0; x + 1 < page.width(); x += 2) {
+            const QRgb c = page.pixel(x, y);
+            ASSERT_TRUE(page.pixel(x + 1, y) == c && page.pixel(x, y + 1) == c && page.pixel(x + 1, y + 1) == c)
+                << "the picture pixel at " << x / 2 << "," << y / 2 << " is smoothed";
+            inked += (c & 0xffffffu) != 0xffffffu;
+        }
+    EXPECT_GT(inked, 50);
+
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(inside(d.host.ViewOf(*main)));
+    ASSERT_TRUE(d.host.Dispatch([&] { main->OpenKeyboardConfig(); }));
+    Window* keys = d.prog.Windows.Find(WindowKind::KeyConfig);
+    ASSERT_NE(keys, nullptr) << d.shell.LastMessage();
+    EXPECT_TRUE(inside(d.host.ViewOf(*keys)));
+}
+
+} // namespace
+} // namespace wendra::qt
