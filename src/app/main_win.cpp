@@ -129,6 +129,8 @@ void MainWin::StartSession() {
         WindowPosition pos = ReadWindowPosition(program_, kRecMainWin);
         Left = pos.Left;
         Top = pos.Top;
+        Width = pos.Width;
+        Height = pos.Height;
     } catch (const WendraError& e) {
         ReportErrorAndEnd(program_, e.File().empty() ? handling : e.File(), e.Number());
     }
@@ -252,6 +254,6 @@ bool MainWin::ExecuteCommand(const std::string& command) {
     return true;
 }
 
-void MainWin::EndSession() { WriteWindowPosition(program_, kRecMainWin, Left, Top); }
+void MainWin::EndSession() { WriteWindowPosition(program_, kRecMainWin, Left, Top, Width, Height); }
 
 } // namespace wendra

@@ -91,6 +91,8 @@ void EntryForm::Load() {
     WindowPosition pos = ReadWindowPosition(data_.S, PositionRecord());
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
     if (language_ == Language::Esperanto) {
         data_.Script.CurrentScript = 4;
     } else {
@@ -100,7 +102,7 @@ void EntryForm::Load() {
 }
 
 void EntryForm::Unload() {
-    WriteWindowPosition(data_.S, PositionRecord(), Left, Top);
+    WriteWindowPosition(data_.S, PositionRecord(), Left, Top, Width, Height);
     data_.Script.Field.TextColour = 0;
     entry_.FlexionShown = false;
 }

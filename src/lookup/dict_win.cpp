@@ -99,6 +99,8 @@ void DictWin::LoadDictionaryWindow() {
     WindowPosition pos = ReadWindowPosition(p.S, kRecDictWin);
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
 
     // 2. Caption from the main window's choices.
     std::string sourceName, targetName;
@@ -173,7 +175,7 @@ void DictWin::CloseDictionaryWindow() {
     Tables.Close();
     p.Lookup.SourceUserDictOpen = false;
     p.Lookup.TargetUserDictOpen = false;
-    WriteWindowPosition(p.S, kRecDictWin, Left, Top);
+    WriteWindowPosition(p.S, kRecDictWin, Left, Top, Width, Height);
     if (p.S.Windows.Find(WindowKind::MainWin)) p.S.Windows.Show(WindowKind::MainWin);
 }
 

@@ -68,6 +68,10 @@ constexpr int kFramingDelayMs = 150;
 
 void ModelView::ApplyPlace() {
     const QRect area = AvailableArea(*this, hasWanted_ ? wanted_ : QPoint());
+    // The size the user gave the window last time, never below what its contents need.
+    const int twips = TwipsPerPixel();
+    if (model_.Width > 0 && model_.Height > 0)
+        resize(QSize(model_.Width / twips, model_.Height / twips).expandedTo(minimumSizeHint()));
     // Before the window manager framed the window its frame is not known: allow for a title bar.
     QSize frame = frameGeometry().size();
     if (frame == size()) frame += QSize(8, 32);
@@ -78,6 +82,14 @@ void ModelView::ApplyPlace() {
                                      : QPoint(area.left() + (area.width() - frame.width()) / 2,
                                               area.top() + (area.height() - frame.height()) / 2);
     move(PlaceInside(area, frame, wanted));
+}
+
+void ModelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (detached_ || !placed_) return;
+    const int twips = TwipsPerPixel();
+    model_.Width = width() * twips;
+    model_.Height = height() * twips;
 }
 
 void ModelView::showEvent(QShowEvent* event) {

@@ -41,6 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Places the window's frame at the model's Left/Top (twips) when it is first shown, inside
     // the available area of the screen; a window without a stored position is centred.
     void PlaceFromModel();

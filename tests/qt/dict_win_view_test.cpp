@@ -541,6 +541,22 @@ TEST(DictWinView, WindowsOpenWithTheirFrameInsideTheScreen) {
     }
 }
 
+TEST(DictWinView, TheSizeTheUserGivesIsKeptForTheNextOpening) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QTest::qWait(300); // framed and placed
+    const QSize given = view->size() + QSize(120, 60);
+    view->resize(given);
+    QTest::qWait(50);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), given);
+    EXPECT_EQ(d.dict->NTaalDisp.Pic.Width(), view->NTaalDisp->width());
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 } // namespace
 } // namespace wendra::qt
 
