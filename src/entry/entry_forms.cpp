@@ -10,6 +10,7 @@
 #include "script/letter_conversion.h"
 #include "script/markup.h"
 #include "script/text_field.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
 
@@ -170,6 +171,22 @@ void EntryForm::Fill() {
 void EntryForm::OpenFlexion() {
     if (!Fleksioj.Enabled) return;
     data_.S.Windows.Show(FlexionKind(), true);
+}
+
+std::string EntryForm::CopyText() {
+    if (word_.empty()) return "";
+    std::string text = Utf8Of(data_.Script, word_);
+    if (!WordType.Caption.empty()) text += "\t" + WordType.Caption;
+    return text + "\n";
+}
+
+void EntryForm::CopyEntry() {
+    const std::string text = CopyText();
+    if (text.empty()) {
+        data_.S.UI.Beep();
+        return;
+    }
+    data_.S.UI.SetClipboardText(text);
 }
 
 void RegisterEntryForms(DataState& data, EntryState& entry) {

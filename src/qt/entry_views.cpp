@@ -7,10 +7,12 @@
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 
 namespace wendra::qt {
@@ -23,6 +25,18 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     WordType = new QLabel(this);
     Fleksioj = new QPushButton(this);
     connect(Fleksioj, &QPushButton::clicked, this, [this] { Dispatch([this] { form_.OpenFlexion(); }); });
+    CopyEntry = new QAction("Cop&y", this);
+    CopyEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(CopyEntry);
+    connect(CopyEntry, &QAction::triggered, this, [this] { Dispatch([this] { form_.CopyEntry(); }); });
+    for (PictureBox* box : {WordBox, DefKader}) {
+        box->ContextMenu = [this](const QPoint& at) {
+            auto* menu = new QMenu(this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(CopyEntry);
+            menu->popup(at);
+        };
+    }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     auto* pos = new QHBoxLayout;

@@ -6,6 +6,7 @@
 class QLabel;
 class QPushButton;
 class QKeyEvent;
+class QAction;
 
 namespace wendra {
 class EntryForm;
@@ -26,6 +27,7 @@ public:
     QLabel* Label2;
     QLabel* WordType;
     QPushButton* Fleksioj;
+    QAction* CopyEntry;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -335,6 +335,9 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
         ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
         auto* entryView = dynamic_cast<EntryFormView*>(d.host.ViewOf(*entry));
         ASSERT_NE(entryView, nullptr);
+        QApplication::setActiveWindow(entryView);
+        QTest::keyClick(entryView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
         QTest::mouseClick(entryView->Fleksioj, Qt::LeftButton);
         auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
         ASSERT_NE(flex, nullptr);
