@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "data/languages.h"
+#include "lookup/dict_win.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
@@ -248,6 +249,9 @@ bool MainWin::ExecuteCommand(const std::string& command) {
     // the command's pair takes effect.
     if (program_.Windows.Find(WindowKind::DictWin)) program_.Windows.Unload(WindowKind::DictWin);
     OpenDictionary();
+    // The lookup runs now: a window manager may keep a window opened for another program from
+    // becoming active, and activation is where the window would otherwise take the word.
+    if (auto* dict = program_.Windows.FindAs<DictWin>(WindowKind::DictWin)) dict->Activate();
     // A pending lookup is only for the dictionary window this command opened.
     if (!program_.Windows.Find(WindowKind::DictWin)) program_.Data.Lookup.PendingDdeLookup = false;
     program_.Windows.Changed(*this);

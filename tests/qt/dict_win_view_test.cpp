@@ -560,6 +560,33 @@ TEST(DictWinView, TheSizeTheUserGivesIsKeptForTheNextOpening) {
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
+TEST(DictWinView, OpenDictFromAnotherProgramLooksUpTheClipboardWordWithoutActivation) {
+    Desktop d;
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
+    auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+    ASSERT_NE(main, nullptr);
+    d.shell.Clipboard = "huis ";
+    bool accepted = false;
+    ASSERT_TRUE(d.host.Dispatch([&] { accepted = main->ExecuteCommand("OpenDict;NL;EN"); }));
+    ASSERT_TRUE(accepted);
+    auto* dict = d.prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+    ASSERT_NE(dict, nullptr);
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    ASSERT_GE(dict->Set.Results.Stored(), 1);
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
+    // Activated later, the window does not look the word up a second time; Enter does.
+    auto* view = dynamic_cast<DictWinView*>(d.host.ViewOf(*dict));
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(view);
+    QTest::qWait(10);
+    EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
+    PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 } // namespace
 } // namespace wendra::qt
 
