@@ -54,6 +54,22 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     VTaalInv = new PictureBox(&model.VTaalInv.Pic, twips, this);
     VTaalInv->setFocusPolicy(Qt::StrongFocus);
     VTaalInv->installEventFilter(this);
+    // An input method's text: letters the Western code page lacks as themselves, the others
+    // through the program's keyboard map, as if typed.
+    VTaalInv->AcceptInputMethod([this](const QString& text) {
+        Dispatch([this, text] {
+            for (char32_t c : text.toUcs4()) {
+                const int code = UnicodeToKeyCode(c);
+                if (code >= 32) {
+                    dict_.FieldKeyPress(code);
+                } else {
+                    std::string utf8;
+                    AppendUtf8(utf8, c);
+                    dict_.TypeLayoutCharacter(utf8);
+                }
+            }
+        });
+    });
     VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
     NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
     NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -39,6 +40,22 @@ void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized)
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (resized_) resized_(width() / zoom_);
+}
+
+void PictureBox::AcceptInputMethod(std::function<void(const QString&)> committed) {
+    committed_ = std::move(committed);
+    setAttribute(Qt::WA_InputMethodEnabled, static_cast<bool>(committed_));
+}
+
+void PictureBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (committed_ && !event->commitString().isEmpty()) committed_(event->commitString());
+    event->accept();
+}
+
+QVariant PictureBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return static_cast<bool>(committed_);
+    if (query == Qt::ImCursorRectangle) return QRect(0, 0, 1, height());
+    return QWidget::inputMethodQuery(query);
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {

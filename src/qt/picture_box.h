@@ -37,9 +37,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 public:
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Called for a context menu request at the global position.
     std::function<void(const QPoint& global)> ContextMenu;
+    // Text an input method committed; setting it lets input methods type into the box.
+    void AcceptInputMethod(std::function<void(const QString& text)> committed);
 
 private:
     int ToTwipsX(double x) const;
@@ -48,6 +53,7 @@ private:
     int twips_;
     int zoom_ = 1;
     std::function<void(int)> resized_; // set by FollowWidth
+    std::function<void(const QString&)> committed_;
 };
 
 } // namespace wendra::qt

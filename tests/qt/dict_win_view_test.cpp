@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -461,6 +462,17 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
             const int key = ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : ch.toUpper().unicode();
             PressKey(view->VTaalInv, key, Qt::NoModifier, QString(ch));
         }
+        EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
+        PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        // The same word committed by an input method at once.
+        QTest::mouseClick(view->NewWord, Qt::LeftButton);
+        view->VTaalInv->setFocus();
+        EXPECT_TRUE(view->VTaalInv->inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodEvent commit;
+        commit.setCommitString(c.Word);
+        QApplication::sendEvent(view->VTaalInv, &commit);
         EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
