@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "data/languages.h"
+#include "lookup/dict_win.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
@@ -140,6 +141,8 @@ void MainWin::StartSession() {
         WindowPosition pos = ReadWindowPosition(program_, kRecMainWin);
         Left = pos.Left;
         Top = pos.Top;
+        Width = pos.Width;
+        Height = pos.Height;
     } catch (const WendraError& e) {
         ReportErrorAndEnd(program_, e.File().empty() ? handling : e.File(), e.Number());
     }
@@ -257,12 +260,15 @@ bool MainWin::ExecuteCommand(const std::string& command) {
     // the command's pair takes effect.
     if (program_.Windows.Find(WindowKind::DictWin)) program_.Windows.Unload(WindowKind::DictWin);
     OpenDictionary();
+    // The lookup runs now: a window manager may keep a window opened for another program from
+    // becoming active, and activation is where the window would otherwise take the word.
+    if (auto* dict = program_.Windows.FindAs<DictWin>(WindowKind::DictWin)) dict->Activate();
     // A pending lookup is only for the dictionary window this command opened.
     if (!program_.Windows.Find(WindowKind::DictWin)) program_.Data.Lookup.PendingDdeLookup = false;
     program_.Windows.Changed(*this);
     return true;
 }
 
-void MainWin::EndSession() { WriteWindowPosition(program_, kRecMainWin, Left, Top); }
+void MainWin::EndSession() { WriteWindowPosition(program_, kRecMainWin, Left, Top, Width, Height); }
 
 } // namespace wendra

@@ -10,6 +10,7 @@
 #include "script/letter_conversion.h"
 #include "script/markup.h"
 #include "script/text_field.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
 
@@ -91,6 +92,8 @@ void EntryForm::Load() {
     WindowPosition pos = ReadWindowPosition(data_.S, PositionRecord());
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
     if (language_ == Language::Esperanto) {
         data_.Script.CurrentScript = 4;
     } else {
@@ -100,7 +103,7 @@ void EntryForm::Load() {
 }
 
 void EntryForm::Unload() {
-    WriteWindowPosition(data_.S, PositionRecord(), Left, Top);
+    WriteWindowPosition(data_.S, PositionRecord(), Left, Top, Width, Height);
     data_.Script.Field.TextColour = 0;
     entry_.FlexionShown = false;
 }
@@ -168,6 +171,22 @@ void EntryForm::Fill() {
 void EntryForm::OpenFlexion() {
     if (!Fleksioj.Enabled) return;
     data_.S.Windows.Show(FlexionKind(), true);
+}
+
+std::string EntryForm::CopyText() {
+    if (word_.empty()) return "";
+    std::string text = Utf8Of(data_.Script, word_);
+    if (!WordType.Caption.empty()) text += "\t" + WordType.Caption;
+    return text + "\n";
+}
+
+void EntryForm::CopyEntry() {
+    const std::string text = CopyText();
+    if (text.empty()) {
+        data_.S.UI.Beep();
+        return;
+    }
+    data_.S.UI.SetClipboardText(text);
 }
 
 void RegisterEntryForms(DataState& data, EntryState& entry) {

@@ -39,6 +39,10 @@ public:
     void Fill();
     // The "Flexion" button.
     void OpenFlexion();
+    // Ctrl+Shift+C and the context menu: the word and its part of speech, separated by a tab,
+    // on the clipboard as Unicode text.
+    std::string CopyText();
+    void CopyEntry();
 
 private:
     DictWin* Dict() const;

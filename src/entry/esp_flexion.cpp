@@ -21,9 +21,11 @@ void EspFlexion::Load() {
     WindowPosition pos = ReadWindowPosition(data_.S, kRecEspFlexion);
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
 }
 
-void EspFlexion::Unload() { WriteWindowPosition(data_.S, kRecEspFlexion, Left, Top); }
+void EspFlexion::Unload() { WriteWindowPosition(data_.S, kRecEspFlexion, Left, Top, Width, Height); }
 
 void EspFlexion::Activate() {
     DataState& p = data_;

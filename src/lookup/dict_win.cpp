@@ -10,6 +10,9 @@
 #include "script/text_field.h"
 #include "script/unicode_text.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace wendra {
 
 namespace {
@@ -55,7 +58,7 @@ DictWin::DictWin(DataState& data) : Window(WindowKind::DictWin), data_(data) {
     EnterWord.Caption = "Enter";
     EnterWord.Enabled = false;
     NewWord.Caption = "New &word";
-    NewVocPage.Caption = "Next &page";
+    NewVocPage.Caption = "&Next page";
     NewVocPage.Enabled = false;
     BrowseBut.Caption = "Browse";
     BrowseBut.Enabled = false;
@@ -82,6 +85,8 @@ DictWin::DictWin(DataState& data) : Window(WindowKind::DictWin), data_(data) {
         UitvSchrift.Items[static_cast<std::size_t>(s)].Caption = ScriptItemCaption(s);
     }
     PasteMen.Caption = "&Paste";
+    CopyMen.Caption = "Cop&y";
+    SavePicture.Caption = "Sa&ve picture of the field...";
     // Where nothing is shown the pictures keep their sizes, which place the text, but no pixels.
     const Rgb white = MakeRgb(255, 255, 255);
     VTaalInv.Pic = data.S.Headless ? Picture::SizeOnly(560, 45, white) : Picture(560, 45, white);
@@ -94,6 +99,8 @@ void DictWin::LoadDictionaryWindow() {
     WindowPosition pos = ReadWindowPosition(p.S, kRecDictWin);
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
 
     // 2. Caption from the main window's choices.
     std::string sourceName, targetName;
@@ -168,11 +175,19 @@ void DictWin::CloseDictionaryWindow() {
     Tables.Close();
     p.Lookup.SourceUserDictOpen = false;
     p.Lookup.TargetUserDictOpen = false;
-    WriteWindowPosition(p.S, kRecDictWin, Left, Top);
+    WriteWindowPosition(p.S, kRecDictWin, Left, Top, Width, Height);
     if (p.S.Windows.Find(WindowKind::MainWin)) p.S.Windows.Show(WindowKind::MainWin);
 }
 
 void DictWin::Activate() {
+    // The entry and inflection windows draw with the same text field: back here, the field
+    // holds the word shown (or nothing) again, with its pen after it.
+    if (!data_.Lookup.PendingDdeLookup && Focus != DictFocus::Input) {
+        if (Searched && SearchLength > 0)
+            RetypeField(CharText(SearchChars.begin() + 1, SearchChars.begin() + 1 + SearchLength));
+        else
+            RetypeField({});
+    }
     // A lookup asked for by another program: paste the clipboard word and look it up.
     if (!data_.Lookup.PendingDdeLookup) return;
     data_.Lookup.PendingDdeLookup = false;
@@ -236,6 +251,18 @@ void DictWin::FieldKeyPress(int charCode) {
     if (p.Script.Field.CharCount >= kInputLimit) p.Script.Field.InputFull = true;
 }
 
+bool DictWin::TypeLayoutCharacter(const std::string& utf8) {
+    TextField& f = data_.Script.Field;
+    if (Focus != DictFocus::Input || utf8.empty()) return false;
+    const CharText chars = NumbersOfUtf8(data_.Script, utf8);
+    const CharText unknown = NumbersOfUtf8(data_.Script, "?");
+    if (chars.empty() || chars == unknown) return false;
+    if (f.InputFull) return true;
+    TypeCharacters(chars);
+    if (f.CharCount >= kInputLimit) f.InputFull = true;
+    return true;
+}
+
 void DictWin::SetFocus(DictFocus focus) {
     if (focus == Focus) return;
     DictFocus old = Focus;
@@ -285,6 +312,45 @@ void DictWin::StartNewWord() {
     if (!p.S.Headless) LoadKeyMap(p.Script, SourceScript);
 }
 
+void DictWin::ReenterField() {
+    if (Focus == DictFocus::Input) return;
+    TextField& f = data_.Script.Field;
+    const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
+    const CharText word(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + count);
+    if (!Searched || word.empty() || BaseFormPending) {
+        SetFocus(DictFocus::Input);
+        return;
+    }
+    Focus = DictFocus::Input;
+    VTaalInv.Pic.Tag = "A";
+    RetypeField(word);
+}
+
+void DictWin::RetypeField(const CharText& word) {
+    TextField& f = data_.Script.Field;
+    ClearField();
+    f.PenX = RightToLeft(SourceScript) ? RightToLeftStart(data_.Script, VTaalInv.Pic) : kInputPenX;
+    f.PenY = kInputPenY;
+    data_.Script.CurrentScript = SourceScript;
+    f.SourceScript = SourceScript;
+    if (!data_.S.Headless) LoadKeyMap(data_.Script, SourceScript);
+    TypeCharacters(word);
+}
+
+void DictWin::OpenResultEntry(int i) {
+    if (i < 0 || i >= PageLines) {
+        data_.S.UI.Beep();
+        return;
+    }
+    if (data_.Lookup.LookupMode == kLookupFromEsperanto && i == 0 && PageStart == 0 && !Slots[1].HeadwordClickable) {
+        ClickInputField();
+        return;
+    }
+    SelectHeadword(i);
+}
+
+void DictWin::ShowHelp() { data_.S.UI.ShowHelp(data_.S.HelpFile, HelpCommand::Contents); }
+
 void DictWin::FieldLostFocus() {
     VTaalInv.Pic.Tag.clear();
     DrawCaret(data_.Script, kErase, VTaalInv.Pic, kSideLeftToRight);
@@ -323,6 +389,11 @@ void DictWin::NewWordClick() {
         slot.HeadwordEnd = 0;
         slot.TransEnd.fill(0);
     }
+    // With the focus in the field already no focus event clears it: the new word starts here.
+    if (Focus == DictFocus::Input) {
+        StartNewWord();
+        return;
+    }
     SetFocus(DictFocus::Input);
 }
 
@@ -360,18 +431,137 @@ void DictWin::OpenBrowser() {
 }
 
 void DictWin::SaveInputImage() {
+    FileDialogRequest request;
+    request.Save = true;
+    request.Title = "Save the picture of the input field";
+    request.InitialDir = data_.S.DataDir;
+    request.FileName = "IMAGE.BMP";
+    request.Filter = "Bitmap pictures (*.BMP)|*.BMP|All files (*.*)|*.*";
+    request.DefaultExt = "BMP";
+    std::optional<std::string> path = data_.S.UI.FileDialog(request);
+    if (!path || path->empty()) return;
     try {
-        VTaalInv.Pic.SaveBitmap(data_.S.DataDir + "IMAGE.BMP");
+        VTaalInv.Pic.SaveBitmap(*path);
     } catch (const WendraError&) {
-        data_.S.Message("The picture of the input field could not be saved as " + data_.S.DataDir + "IMAGE.BMP.",
-                        MsgIcon::Exclamation);
+        data_.S.Message("The picture of the input field could not be saved as " + *path + ".", MsgIcon::Exclamation);
     }
 }
 
-void DictWin::ResizeResultPage(int windowWidthTwips) {
-    int px = data_.S.PixelSize > 0 ? data_.S.PixelSize : 15;
-    int width = static_cast<int>(windowWidthTwips / 1.04) / px;
-    if (width > 0 && width != NTaalDisp.Pic.Width()) NTaalDisp.Pic.Resize(width, NTaalDisp.Pic.Height());
+void DictWin::ResizeResultPage(int widthPixels) {
+    if (widthPixels <= 0 || widthPixels == NTaalDisp.Pic.Width()) return;
+    NTaalDisp.Pic.Resize(widthPixels, NTaalDisp.Pic.Height());
+    RedrawResultPage();
+}
+
+void DictWin::RedrawResultPage() {
+    if (!Searched || PageLines == 0 || Set.Results.Stored() == 0 || ResultsOnly) return;
+    // The page shares the text field's pen with the input field: the word being typed must
+    // go on where it stood.
+    TextField& f = data_.Script.Field;
+    const double penX = f.PenX, penY = f.PenY;
+    const int script = data_.Script.CurrentScript, colour = f.TextColour;
+    const CharText stack = f.CharStack;
+    const int count = f.CharCount;
+    const DictFocus focus = Focus;
+    ShownCount = PageStart;
+    SlotCounter = 0;
+    --PageNumber;
+    DrawResultPage(true);
+    f.CharStack = stack;
+    f.CharCount = count;
+    f.PenX = penX;
+    f.PenY = penY;
+    f.TextColour = colour;
+    data_.Script.CurrentScript = script;
+    Focus = focus;
+}
+
+void DictWin::ShowPreviousPage() {
+    if (!Searched || PageStart == 0) {
+        data_.S.UI.Beep();
+        return;
+    }
+    const int start = PageStart >= 3 ? PageStart - 3 : 0;
+    const DictFocus focus = Focus;
+    ShownCount = start;
+    SlotCounter = 0;
+    PageNumber -= 2;
+    DrawResultPage(true);
+    NewVocPage.Enabled = ShownCount < Set.Results.Stored();
+    Focus = focus;
+}
+
+std::string DictWin::ShownResultsText() {
+    std::string out;
+    if (!Searched || PageLines == 0) return out;
+    const ResultList& r = Set.Results;
+    const CharText typed(SearchChars.begin() + 1, SearchChars.begin() + 1 + SearchLength);
+    for (int k = PageStart + 1; k <= ShownCount && k <= r.Stored(); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? typed : r.ResultHeadwords[i];
+        out += Utf8Of(data_.Script, head);
+        out += '\t';
+        bool first = true;
+        for (const CharText& t : SplitTranslations(r.ResultTranslations[i])) {
+            if (t.empty()) continue;
+            if (!first) out += "; ";
+            out += Utf8Of(data_.Script, t);
+            first = false;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+void DictWin::CopyResults() {
+    std::string text = ShownResultsText();
+    if (text.empty()) {
+        data_.S.UI.Beep();
+        return;
+    }
+    data_.S.UI.SetClipboardText(text);
+}
+
+void DictWin::RememberLookup(const CharText& word) {
+    if (fromHistory_ || word.empty()) return;
+    if (History.empty() || History.back() != word) History.push_back(word);
+    if (History.size() > kHistoryLength) History.erase(History.begin());
+    HistoryIndex = History.size() - 1;
+}
+
+void DictWin::LookUpFromHistory(std::size_t index) {
+    HistoryIndex = index;
+    fromHistory_ = true;
+    try {
+        ClearField();
+        ResetPage();
+        SetFocus(DictFocus::Other);
+        SetFocus(DictFocus::Input);
+        TypeCharacters(History[index]);
+        if (data_.Script.Field.CharCount > 0) LookUpWord();
+    } catch (...) {
+        fromHistory_ = false;
+        throw;
+    }
+    fromHistory_ = false;
+}
+
+void DictWin::HistoryBack() {
+    // With a new word in the field, the latest word is the one before it.
+    std::size_t shown = Searched ? HistoryIndex : History.size();
+    if (History.empty() || shown == 0) {
+        data_.S.UI.Beep();
+        return;
+    }
+    LookUpFromHistory(std::min(shown, History.size()) - 1);
+}
+
+void DictWin::HistoryForward() {
+    if (!Searched || HistoryIndex + 1 >= History.size()) {
+        data_.S.UI.Beep();
+        return;
+    }
+    LookUpFromHistory(HistoryIndex + 1);
 }
 
 void DictWin::TypeCharacters(const CharText& chars) {

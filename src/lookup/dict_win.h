@@ -80,6 +80,8 @@ public:
     ScriptMenu InvSchrift;
     ScriptMenu UitvSchrift;
     MenuItem PasteMen;
+    MenuItem CopyMen;     // copies the shown results as text
+    MenuItem SavePicture; // saves the picture of the input field
     DictFocus Focus = DictFocus::None;
     Pointer CurrentPointer = Pointer::Normal;
 
@@ -116,6 +118,7 @@ public:
     int ShownCount = 0;
     int PageLines = 0;
     int PageNumber = 0;
+    int PageStart = 0;       // the results shown before the current page
     std::string LastMessage; // the last lookup message, for the command line
     int RemarkTop = 0;       // twips, position of lblOpm on the result page
     int RemarkLeft = 0;
@@ -134,22 +137,51 @@ public:
     void ChooseOutputScript(int script);
     void WindowKeyDown(int keyCode, int shift);
     void FieldKeyPress(int charCode);
+    // A character that the desktop's keyboard layout or input method typed and that the
+    // Western code page lacks (UTF-8): typed into the field as that character when the master
+    // list has it. False when the field does not take it (then the program's own keyboard map
+    // handles the key).
+    bool TypeLayoutCharacter(const std::string& utf8);
     // Focus changes, with the focus events of the controls.
     void SetFocus(DictFocus focus);
     void StartNewWord();
+    // The focus comes back to the field by the keyboard (Tab): a word that was looked up stays,
+    // with its results, and typing goes on after it.
+    void ReenterField();
+    // F1: the help document.
+    void ShowHelp();
     void FieldLostFocus();
     void ClickInputField();
     void NewWordClick();
     void RetryBaseForm();
     void TimerTick();
     void OpenBrowser();
+    // Asks for a file name and saves the picture of the input field there as a bitmap.
     void SaveInputImage();
-    void ResizeResultPage(int windowWidthTwips);
+    // The result page's widget is `widthPixels` wide now: the page takes that width and the
+    // results shown are drawn again.
+    void ResizeResultPage(int widthPixels);
+
+    // The words looked up, the latest last, at most kHistoryLength; HistoryIndex is the one
+    // shown (History.size() when the field holds a new word).
+    static constexpr std::size_t kHistoryLength = 50;
+    std::vector<CharText> History;
+    std::size_t HistoryIndex = 0;
+    // Alt+Left and Alt+Right: looks up the word before or after the one shown.
+    void HistoryBack();
+    void HistoryForward();
 
     // The lookup.
     void LookUpWord();
     void SearchWord();
     void ShowNextPage();
+    // The page before the current one (PageUp); a beep on the first page.
+    void ShowPreviousPage();
+    // The results on the shown page as text: the headword, a tab and the translations
+    // separated by "; ", one result a line.
+    std::string ShownResultsText();
+    // Puts ShownResultsText on the clipboard (a beep when no result is shown).
+    void CopyResults();
 
     // The result page.
     void DrawResultPage(bool nextPage);
@@ -163,6 +195,9 @@ public:
     void ResultPagePressed(int x, int y);
     // A press on the headword line of page line i (0..2).
     void SelectHeadword(int i);
+    // Alt+1 .. Alt+3: the entry of the headword of page line i (0..2); from Esperanto the first
+    // line stands for the typed word, whose entry opens as by a click on the field.
+    void OpenResultEntry(int i);
     // A press of the left button at x twips on translation line i (0..2).
     void SelectTranslation(int i, int x);
     // The pointer at x twips, y twips below the top of the hit area of translation line i.
@@ -188,6 +223,12 @@ private:
 
     void ClearField();
     void ResetPage();
+    void RememberLookup(const CharText& word);
+    // Types `word` into the emptied field from its start, in the source script.
+    void RetypeField(const CharText& word);
+    void LookUpFromHistory(std::size_t index);
+    // Draws the page again from PageStart, keeping the input field's pen and the focus.
+    void RedrawResultPage();
     void ShowMessage(const std::string& text);
 
     // The lookup (lookup.cpp).
@@ -221,6 +262,7 @@ private:
     void PointOffTranslations(const PageHit& hit);
 
     DataState& data_;
+    bool fromHistory_ = false; // the lookup running was asked for by HistoryBack/HistoryForward
 };
 
 // The translations of a translation line, split at the separators (";" and the phonetic ";"),

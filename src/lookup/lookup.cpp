@@ -84,6 +84,7 @@ void DictWin::LookUpWord() {
     SearchChars.assign(1, kNoChar);
     for (int i = 1; i <= f.CharCount; ++i) SearchChars.push_back(f.CharAt(i));
     SearchLength = f.CharCount;
+    RememberLookup(CharText(SearchChars.begin() + 1, SearchChars.end()));
 
     TypedInput typed{TypedWord(f), {}, penX};
     typed.Letters = LettersOf(typed.Chars);
@@ -96,6 +97,15 @@ void DictWin::LookUpWord() {
     }
 
     SearchWord();
+
+    // The page was drawn with the field's pen and character stack: the field holds its word
+    // again, so that Enter looks the shown word up again and typing goes on after it.
+    f.CharCount = 0;
+    for (int i = 1; i <= SearchLength && i < static_cast<int>(SearchChars.size()); ++i)
+        PushChar(p.Script, SearchChars[static_cast<std::size_t>(i)]);
+    f.PenX = typed.PenX;
+    f.PenY = kInputPenY;
+    p.Script.CurrentScript = SourceScript;
 
     if (Set.Results.ResultRecords[1] != ResultList::kNotFound && PracticeOpen) {
         AddWord.Enabled = true;

@@ -93,6 +93,7 @@ void DictWin::DrawResultPage(bool nextPage) {
     TextField& f = data_.Script.Field;
     FieldBusyScope busy(f);
     StartResultPage(nextPage);
+    PageStart = ShownCount;
     const int count = Set.Results.Stored();
     for (int result = ShownCount + 1; result <= count; ++result) {
         SlotCounter = SlotCounter % 3 + 1;

@@ -53,8 +53,10 @@ public:
     WindowKind Kind() const { return kind_; }
 
     std::string Caption;
-    int Left = 0; // twips
-    int Top = 0;  // twips
+    int Left = 0;   // twips
+    int Top = 0;    // twips
+    int Width = 0;  // twips, the size the user gave the window; 0: its own size
+    int Height = 0; // twips
     bool Visible = false;
     bool Modal = false;
 

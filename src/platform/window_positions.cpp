@@ -50,10 +50,19 @@ WindowPosition ReadWindowPosition(Session& session, int n) {
     ScreenInfo screen = session.UI.Screen();
     pos.Left = EdgeInside(ReadSingle(&bytes[offset]), screen.WidthTwips);
     pos.Top = EdgeInside(ReadSingle(&bytes[offset + 4]), screen.HeightTwips);
+    const std::size_t sizeOffset = static_cast<std::size_t>(n - 1 + kWindowPositionRecords) * kRecordLength;
+    if (bytes.size() < sizeOffset + kRecordLength) return pos;
+    const std::int32_t width = EdgeInside(ReadSingle(&bytes[sizeOffset]), screen.WidthTwips + 1);
+    const std::int32_t height = EdgeInside(ReadSingle(&bytes[sizeOffset + 4]), screen.HeightTwips + 1);
+    if (width > 0 && height > 0) {
+        pos.Width = width;
+        pos.Height = height;
+    }
     return pos;
 }
 
-bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top) {
+bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height) {
     if (n < 1) return false;
     std::string path = PositionFile(session);
     std::vector<std::uint8_t> bytes = ReadWholeFileIfPresent(path).value_or(std::vector<std::uint8_t>());
@@ -61,6 +70,12 @@ bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_
     if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);
     WriteSingle(&bytes[offset], static_cast<float>(left));
     WriteSingle(&bytes[offset + 4], static_cast<float>(top));
+    if (width > 0 && height > 0) {
+        const std::size_t sizeOffset = static_cast<std::size_t>(n - 1 + kWindowPositionRecords) * kRecordLength;
+        if (bytes.size() < sizeOffset + kRecordLength) bytes.resize(sizeOffset + kRecordLength, 0);
+        WriteSingle(&bytes[sizeOffset], static_cast<float>(width));
+        WriteSingle(&bytes[sizeOffset + 4], static_cast<float>(height));
+    }
     try {
         WriteFileAtomically(path, bytes.data(), bytes.size());
     } catch (const WendraError&) {

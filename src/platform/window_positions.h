@@ -1,7 +1,8 @@
 #pragma once
-// Window positions: the left and top edge of every window, kept in WENDRA.WCR in the data
-// directory as fixed 8-byte records (two little-endian single-precision twip values), one
-// record per window.
+// Window positions: the left and top edge of every window's frame, kept in WENDRA.WCR in the
+// data directory as fixed 8-byte records (two little-endian single-precision twip values), one
+// record per window. The size a window was given follows in the same form, record n +
+// kWindowPositionRecords holding the width and height of window n (0, 0: its own size).
 
 #include <cstdint>
 
@@ -14,6 +15,8 @@ inline constexpr int kWindowPositionRecords = 21;
 struct WindowPosition {
     std::int32_t Left = 0;
     std::int32_t Top = 0;
+    std::int32_t Width = 0; // 0: the window's own size
+    std::int32_t Height = 0;
 };
 
 // Record numbers of the windows.
@@ -41,10 +44,12 @@ enum WindowRecord : int {
 };
 
 // Record n's left and top, each 0 when not strictly inside the screen; 0, 0 when the file is
-// missing or shorter than record n.
+// missing or shorter than record n. The size is 0, 0 unless both lie in (0, screen size].
 WindowPosition ReadWindowPosition(Session& session, int n);
-// Rewrites record n; every other record keeps its bytes. A failure to write is not fatal (a
-// window position is not worth ending the program for): it returns false.
-bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top);
+// Rewrites record n, and the size record of n when width and height are given (above 0);
+// every other record keeps its bytes. A failure to write is not fatal (a window position is
+// not worth ending the program for): it returns false.
+bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top, std::int32_t width = 0,
+                         std::int32_t height = 0);
 
 } // namespace wendra

@@ -6,6 +6,7 @@
 #include "qt/key_translation.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
+#include "script/key_codes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,15 +41,43 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     }
     PasteMen = Menu->addAction(Q(model.PasteMen.Caption));
     connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteWord(); }); });
+    CopyMen = Menu->addAction(Q(model.CopyMen.Caption));
+    CopyMen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyMen->setShortcutContext(Qt::WindowShortcut);
+    addAction(CopyMen);
+    connect(CopyMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.CopyResults(); }); });
+    SavePicture = script->addAction(Q(model.SavePicture.Caption));
+    connect(SavePicture, &QAction::triggered, this, [this] { Dispatch([this] { dict_.SaveInputImage(); }); });
+    PageMenu = new QMenu(this);
+    PageMenu->addAction(CopyMen);
 
     VTaalInv = new PictureBox(&model.VTaalInv.Pic, twips, this);
     VTaalInv->setFocusPolicy(Qt::StrongFocus);
     VTaalInv->installEventFilter(this);
+    // An input method's text: letters the Western code page lacks as themselves, the others
+    // through the program's keyboard map, as if typed.
+    VTaalInv->AcceptInputMethod([this](const QString& text) {
+        Dispatch([this, text] {
+            for (char32_t c : text.toUcs4()) {
+                const int code = UnicodeToKeyCode(c);
+                if (code >= 32) {
+                    dict_.FieldKeyPress(code);
+                } else {
+                    std::string utf8;
+                    AppendUtf8(utf8, c);
+                    dict_.TypeLayoutCharacter(utf8);
+                }
+            }
+        });
+    });
     VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
     NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
     NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };
     NTaalDisp->Moved = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPageMoved(x, y); }); };
     NTaalDisp->Left = [this] { Dispatch([this] { dict_.HideRemark(); }); };
+    NTaalDisp->FollowWidth(model.NTaalDisp.Pic.Width(),
+                           [this](int w) { Dispatch([this, w] { dict_.ResizeResultPage(w); }); });
+    NTaalDisp->ContextMenu = [this](const QPoint& at) { PageMenu->popup(at); };
 
     EnterWord = new QPushButton(this);
     NewWord = new QPushButton(this);
@@ -58,8 +87,10 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     SelPra = new QPushButton(this);
     AddWord = new QPushButton(this);
     DelWord = new QPushButton(this);
-    for (QPushButton* b : {EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary, SelPra, AddWord, DelWord})
+    for (QPushButton* b : {EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary, SelPra, AddWord, DelWord}) {
         b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
+    }
     connect(EnterWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.LookUpWord(); }); });
     connect(NewWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.NewWordClick(); }); });
     connect(NewVocPage, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.ShowNextPage(); }); });
@@ -116,6 +147,15 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
 
 void DictWinView::HandleKey(const QKeyEvent& event) {
     bool fieldHasFocus = VTaalInv->hasFocus();
+    // A letter of the desktop's layout that the Western code page lacks (ĉ, в) is that letter.
+    const QString text = event.text();
+    const char32_t c = text.isEmpty() ? 0 : text.toUcs4().value(0);
+    if (fieldHasFocus && c >= 128 && UnicodeToKeyCode(c) < 0 &&
+        !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        bool taken = false;
+        Dispatch([&] { taken = dict_.TypeLayoutCharacter(text.toStdString()); });
+        if (taken) return;
+    }
     Dispatch([&] {
         DeliverKey(
             event, [this](int keyCode, int shift) { dict_.WindowKeyDown(keyCode, shift); },
@@ -129,7 +169,11 @@ void DictWinView::HandleKey(const QKeyEvent& event) {
 
 bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == VTaalInv && event->type() == QEvent::FocusIn) {
-        Dispatch([this] { dict_.SetFocus(DictFocus::Input); });
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            Dispatch([this] { dict_.ReenterField(); });
+        else if (reason != Qt::ActiveWindowFocusReason || dict_.Focus == DictFocus::Input)
+            Dispatch([this] { dict_.SetFocus(DictFocus::Input); });
     } else if (watched == VTaalInv && event->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(event);
         if (fe->reason() != Qt::ActiveWindowFocusReason && fe->reason() != Qt::PopupFocusReason)
@@ -139,6 +183,19 @@ bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress && (watched == VTaalInv || watched == this)) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        if (WindowCommandKey(*ke)) return true;
+        HandleKey(*ke);
+        return true;
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (WindowCommandKey(*ke)) return true;
+        // A letter typed on a button (the focus rests on "New word" after a lookup) starts a
+        // new word in the field; Space and Enter still press the button.
+        const QString text = ke->text();
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() && text.at(0) != ' ' &&
+                            !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!typing) return false;
+        VTaalInv->setFocus(Qt::OtherFocusReason);
         HandleKey(*ke);
         return true;
     }
@@ -150,16 +207,38 @@ void DictWinView::changeEvent(QEvent* event) {
     ModelView::changeEvent(event);
 }
 
-void DictWinView::resizeEvent(QResizeEvent* event) {
-    ModelView::resizeEvent(event);
-    int twips = Host().Prog().PixelSize;
-    Dispatch([this, twips, w = event->size().width()] { dict_.ResizeResultPage(w * twips); });
-}
-
-void DictWinView::mousePressEvent(QMouseEvent* event) {
-    // A click on the window background saves the picture of the input field.
-    Dispatch([this] { dict_.SaveInputImage(); });
-    ModelView::mousePressEvent(event);
+bool DictWinView::WindowCommandKey(const QKeyEvent& event) {
+    const auto mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (event.key()) {
+    case Qt::Key_F1:
+        if (mods) return false;
+        Dispatch([this] { dict_.ShowHelp(); });
+        return true;
+    case Qt::Key_PageDown:
+        Dispatch([this] {
+            if (dict_.NewVocPage.Enabled) dict_.ShowNextPage();
+        });
+        return true;
+    case Qt::Key_PageUp: Dispatch([this] { dict_.ShowPreviousPage(); }); return true;
+    case Qt::Key_Left:
+        if (mods != Qt::AltModifier) return false;
+        Dispatch([this] { dict_.HistoryBack(); });
+        return true;
+    case Qt::Key_Right:
+        if (mods != Qt::AltModifier) return false;
+        Dispatch([this] { dict_.HistoryForward(); });
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3: {
+        // Alt+1 .. Alt+3 open the entry of the headword of the page's first, second or third result.
+        if (mods != Qt::AltModifier) return false;
+        const int line = event.key() - Qt::Key_1;
+        Dispatch([this, line] { dict_.OpenResultEntry(line); });
+        return true;
+    }
+    default: return false;
+    }
 }
 
 void DictWinView::hideEvent(QHideEvent* event) {
@@ -211,6 +290,8 @@ void DictWinView::Sync() {
     lblOpm->resize(static_cast<int>(lblOpm->width() * 1.2), lblOpm->height());
     lblOpm->move(dict_.RemarkLeft / px, dict_.RemarkTop / px);
     lblOpm->setVisible(dict_.lblOpm.Visible);
+    Mirror(dict_.CopyMen, CopyMen);
+    Mirror(dict_.SavePicture, SavePicture);
     NTaalDisp->FitToPicture();
     VTaalInv->update();
     NTaalDisp->update();

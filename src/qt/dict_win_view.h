@@ -50,6 +50,9 @@ public:
     std::array<QAction*, 12> InputItems{};
     std::array<QAction*, 12> OutputItems{};
     QAction* PasteMen;
+    QAction* CopyMen;
+    QAction* SavePicture;
+    QMenu* PageMenu; // the context menu of the result page
     QTimer* Timer1;
 
     // Key handling of the window: every key-down first goes to the window, characters then to
@@ -59,13 +62,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
     void hideEvent(QHideEvent* event) override;
 
 private:
     void MirrorFocus();
+    // Keys the window handles itself (help, paging, history); true when `event` was one.
+    bool WindowCommandKey(const QKeyEvent& event);
     DictWin& dict_;
     DictFocus mirroredFocus_; // the model's focus as last applied to the widgets
 };

@@ -7,9 +7,13 @@
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
 
 namespace wendra::qt {
 
@@ -21,6 +25,18 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     WordType = new QLabel(this);
     Fleksioj = new QPushButton(this);
     connect(Fleksioj, &QPushButton::clicked, this, [this] { Dispatch([this] { form_.OpenFlexion(); }); });
+    CopyEntry = new QAction("Cop&y", this);
+    CopyEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(CopyEntry);
+    connect(CopyEntry, &QAction::triggered, this, [this] { Dispatch([this] { form_.CopyEntry(); }); });
+    for (PictureBox* box : {WordBox, DefKader}) {
+        box->ContextMenu = [this](const QPoint& at) {
+            auto* menu = new QMenu(this);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(CopyEntry);
+            menu->popup(at);
+        };
+    }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     auto* pos = new QHBoxLayout;
@@ -34,6 +50,15 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
 void EntryFormView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Dispatch([this] { form_.Activate(); });
     ModelView::changeEvent(event);
+}
+
+void EntryFormView::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as its frame's close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Host().CloseRequested(Model());
+        return;
+    }
+    ModelView::keyPressEvent(event);
 }
 
 void EntryFormView::Sync() {
@@ -50,8 +75,21 @@ EspFlexionView::EspFlexionView(EspFlexion& model, QtWindowHost& host) : ModelVie
     ShowFlex = new PictureBox(&model.ShowFlex.Pic, host.Prog().PixelSize, this);
     ItemDescr = new QLabel(this);
     ShowFlex->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
-    BuildFrame(*this, {.Body = Column({ShowFlex, ItemDescr})});
+    CloseButton = new QPushButton("&Close", this);
+    connect(CloseButton, &QPushButton::clicked, this, [this] { Host().CloseRequested(Model()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ItemDescr, 1);
+    buttons->addWidget(CloseButton);
+    BuildFrame(*this, {.Body = Column({ShowFlex, buttons})});
     PlaceFromModel();
+}
+
+void EspFlexionView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Host().CloseRequested(Model());
+        return;
+    }
+    ModelView::keyPressEvent(event);
 }
 
 void EspFlexionView::Sync() {

@@ -5,6 +5,8 @@
 
 class QLabel;
 class QPushButton;
+class QKeyEvent;
+class QAction;
 
 namespace wendra {
 class EntryForm;
@@ -25,9 +27,11 @@ public:
     QLabel* Label2;
     QLabel* WordType;
     QPushButton* Fleksioj;
+    QAction* CopyEntry;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     EntryForm& form_;
@@ -40,6 +44,10 @@ public:
 
     PictureBox* ShowFlex;
     QLabel* ItemDescr;
+    QPushButton* CloseButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     EspFlexion& flex_;

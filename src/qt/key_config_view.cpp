@@ -7,12 +7,15 @@
 #include "script/key_config.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -31,6 +34,10 @@ protected:
         if (event->button() == Qt::LeftButton && DoubleClicked) DoubleClicked();
     }
 };
+
+// Room left beside and below the character table for the key list and the other rows.
+constexpr int kSideRoom = 260;
+constexpr int kOtherRowsRoom = 260;
 
 } // namespace
 
@@ -53,6 +60,15 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
         int ps = Host().Prog().PixelSize;
         Dispatch([this, x, y, ps] { config_.SelectChar(static_cast<double>(x) * ps, static_cast<double>(y) * ps); });
     });
+    // The table scrolls where the screen is too small for it (a scale factor of 2 on a laptop).
+    auto* tableArea = new QScrollArea(this);
+    tableArea->setFrameShape(QFrame::NoFrame);
+    tableArea->setWidget(CharTable);
+    const QSize wanted = CharTable->sizeHint();
+    QSize room = wanted;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().size() - QSize(kSideRoom, kOtherRowsRoom);
+    tableArea->setMinimumSize(wanted.boundedTo(room.expandedTo(QSize(200, 150))));
     SelChar = new PictureView(this);
     SelChar->SetPicture(&model.SelChar.Pic);
     SelChar->SetZoom(2);
@@ -97,7 +113,7 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     details->setColumnStretch(2, 1);
 
     BuildFrame(*this, {.Menu = Menu,
-                       .Body = Column({SelScript, CharTable, details}),
+                       .Body = Column({SelScript, {tableArea, 1}, details}),
                        .Side = Column({MapKeysLabel, {MapKeys, 1}, SluitConfig})});
     PlaceFromModel();
 }

@@ -1,8 +1,11 @@
 #include "qt/picture_box.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace wendra::qt {
 
@@ -18,7 +21,48 @@ void PictureBox::SetZoom(int zoom) {
     update();
 }
 
-void PictureBox::FitToPicture() { setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_); }
+void PictureBox::FitToPicture() {
+    if (resized_) {
+        setFixedHeight(picture_->Height() * zoom_);
+        return;
+    }
+    setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_);
+}
+
+void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized) {
+    resized_ = std::move(resized);
+    setMinimumWidth(minimumWidth * zoom_);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FitToPicture();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized_) resized_(width() / zoom_);
+}
+
+void PictureBox::AcceptInputMethod(std::function<void(const QString&)> committed) {
+    committed_ = std::move(committed);
+    setAttribute(Qt::WA_InputMethodEnabled, static_cast<bool>(committed_));
+}
+
+void PictureBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (committed_ && !event->commitString().isEmpty()) committed_(event->commitString());
+    event->accept();
+}
+
+QVariant PictureBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return static_cast<bool>(committed_);
+    if (query == Qt::ImCursorRectangle) return QRect(0, 0, 1, height());
+    return QWidget::inputMethodQuery(query);
+}
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (!ContextMenu) return QWidget::contextMenuEvent(event);
+    ContextMenu(event->globalPos());
+    event->accept();
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     const int w = picture_->Width(), h = picture_->Height();

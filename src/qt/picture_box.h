@@ -20,8 +20,13 @@ public:
     std::function<void(int x, int y)> DoubleClicked;
     std::function<void(int x, int y)> Moved;
     std::function<void()> Left;
-    // Resizes the widget to the picture (after the picture changed size).
+    // Resizes the widget to the picture (after the picture changed size). A box that follows
+    // its width keeps the width the layout gives it and only takes the picture's height.
     void FitToPicture();
+    // The box takes the width the layout gives it, at least `minimumWidth`, and reports each
+    // new width in picture pixels, so that the model sizes the picture to the box and not the
+    // box to the picture (which would feed back into the window's width).
+    void FollowWidth(int minimumWidth, std::function<void(int widthPixels)> resized);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +34,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+public:
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Called for a context menu request at the global position.
+    std::function<void(const QPoint& global)> ContextMenu;
+    // Text an input method committed; setting it lets input methods type into the box.
+    void AcceptInputMethod(std::function<void(const QString& text)> committed);
 
 private:
     int ToTwipsX(double x) const;
@@ -36,6 +52,8 @@ private:
     const Picture* picture_;
     int twips_;
     int zoom_ = 1;
+    std::function<void(int)> resized_; // set by FollowWidth
+    std::function<void(const QString&)> committed_;
 };
 
 } // namespace wendra::qt

@@ -5,7 +5,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMoveEvent>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace wendra::qt {
@@ -28,7 +31,9 @@ void ModelView::closeEvent(QCloseEvent* event) {
 
 void ModelView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (detached_) return;
+    // Until the first show has placed the window, moves come from the window manager framing it.
+    if (detached_ || !placed_) return;
+    // pos() of a top-level window is its frame's position, in device-independent pixels.
     const int twips = TwipsPerPixel();
     model_.Left = pos().x() * twips;
     model_.Top = pos().y() * twips;
@@ -36,11 +41,73 @@ void ModelView::moveEvent(QMoveEvent* event) {
 
 void ModelView::PlaceFromModel() {
     const int twips = TwipsPerPixel();
-    int left = model_.Left, top = model_.Top;
-    move(left / twips, top / twips);
-    // move() reports the new position back through moveEvent; keep the model's own values.
-    model_.Left = left;
-    model_.Top = top;
+    hasWanted_ = model_.Left > 0 || model_.Top > 0;
+    wanted_ = QPoint(model_.Left / twips, model_.Top / twips);
+}
+
+namespace {
+
+QRect AvailableArea(const QWidget& widget, const QPoint& near) {
+    QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen) screen = widget.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QPoint PlaceInside(const QRect& area, QSize frame, QPoint wanted) {
+    // A window larger than the area keeps its top-left corner (and so its title bar) inside.
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+// How long the window manager is given to frame a new window.
+constexpr int kFramingDelayMs = 150;
+
+} // namespace
+
+void ModelView::ApplyPlace() {
+    const QRect area = AvailableArea(*this, hasWanted_ ? wanted_ : QPoint());
+    // The size the user gave the window last time, never below what its contents need.
+    const int twips = TwipsPerPixel();
+    if (model_.Width > 0 && model_.Height > 0)
+        resize(QSize(model_.Width / twips, model_.Height / twips).expandedTo(minimumSizeHint()));
+    // Before the window manager framed the window its frame is not known: allow for a title bar.
+    QSize frame = frameGeometry().size();
+    if (frame == size()) frame += QSize(8, 32);
+    QSize fitted = size().boundedTo(area.size() - (frame - size()));
+    if (fitted != size()) resize(fitted.expandedTo(minimumSizeHint()).boundedTo(area.size()));
+    frame = frameGeometry().size() == size() ? size() + QSize(8, 32) : frameGeometry().size();
+    const QPoint wanted = hasWanted_ ? wanted_
+                                     : QPoint(area.left() + (area.width() - frame.width()) / 2,
+                                              area.top() + (area.height() - frame.height()) / 2);
+    move(PlaceInside(area, frame, wanted));
+}
+
+void ModelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (detached_ || !placed_) return;
+    const int twips = TwipsPerPixel();
+    model_.Width = width() * twips;
+    model_.Height = height() * twips;
+}
+
+void ModelView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    ApplyPlace();
+    const QPoint target = pos();
+    const int twips = TwipsPerPixel();
+    model_.Left = target.x() * twips;
+    model_.Top = target.y() * twips;
+    // Before the window manager has framed the window, X servers may take the position for the
+    // client area and the frame then lands a title bar higher. Once framed, the frame is put
+    // where it was asked for; only then do moves count as the user's.
+    QTimer::singleShot(kFramingDelayMs, this, [this, target] {
+        if (detached_) return;
+        if (pos() != target) move(target);
+        placed_ = true;
+    });
 }
 
 QtWindowHost::QtWindowHost(Program& program) : program_(program) {}

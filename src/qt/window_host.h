@@ -40,10 +40,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    // Places the widget at the model's Left/Top (twips) when it is first shown.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Places the window's frame at the model's Left/Top (twips) when it is first shown, inside
+    // the available area of the screen; a window without a stored position is centred.
     void PlaceFromModel();
 
 private:
+    // Moves the frame to the stored place, kept inside the screen's available area.
+    void ApplyPlace();
+    bool placed_ = false; // the first show has placed the window
+    QPoint wanted_;       // the frame position asked for, in device-independent pixels
+    bool hasWanted_ = false;
+
     Window& model_;
     QtWindowHost& host_;
     bool detached_ = false;

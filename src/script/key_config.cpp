@@ -89,6 +89,8 @@ void KeyConfig::Load() {
     WindowPosition pos = ReadWindowPosition(state_.S, kRecKeyConfig);
     Left = pos.Left;
     Top = pos.Top;
+    Width = pos.Width;
+    Height = pos.Height;
     state_.Field.FieldBusy = true;
     ShowScript(kScriptLatin);
     MapKeys.Clear();
@@ -108,7 +110,7 @@ void KeyConfig::Load() {
 }
 
 void KeyConfig::Unload() {
-    WriteWindowPosition(state_.S, kRecKeyConfig, Left, Top);
+    WriteWindowPosition(state_.S, kRecKeyConfig, Left, Top, Width, Height);
     state_.S.Windows.Show(WindowKind::MainWin);
 }
 

@@ -77,5 +77,25 @@ TEST_F(WindowPositions, WritingBeyondTheEndCreatesTheFile) {
     EXPECT_EQ(ReadWindowPosition(f.Prog, 1).Left, 0);
 }
 
+TEST_F(WindowPositions, ASizeIsKeptAfterThePositionsAndReadOnlyWhenItFitsTheScreen) {
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecDictWin, 1500, 3000));
+    EXPECT_EQ(ReadWindowPosition(f.Prog, kRecDictWin).Width, 0) << "no size given, none stored";
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecDictWin, 1500, 3000, 9000, 6000));
+    WindowPosition pos = ReadWindowPosition(f.Prog, kRecDictWin);
+    EXPECT_EQ(pos.Left, 1500);
+    EXPECT_EQ(pos.Top, 3000);
+    EXPECT_EQ(pos.Width, 9000);
+    EXPECT_EQ(pos.Height, 6000);
+    // The position records keep their places: window 1 is untouched, the file holds both tables.
+    EXPECT_EQ(ReadWindowPosition(f.Prog, kRecMainWin).Left, 0);
+    // A size larger than the screen, or half missing, reads as the window's own size.
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecMainWin, 15, 15, 1001 * 15, 6000));
+    EXPECT_EQ(ReadWindowPosition(f.Prog, kRecMainWin).Width, 0);
+    EXPECT_EQ(ReadWindowPosition(f.Prog, kRecMainWin).Height, 0);
+    // Writing a position alone keeps the stored size.
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecDictWin, 30, 45));
+    EXPECT_EQ(ReadWindowPosition(f.Prog, kRecDictWin).Width, 9000);
+}
+
 } // namespace
 } // namespace wendra

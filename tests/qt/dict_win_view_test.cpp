@@ -6,16 +6,26 @@
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
+#include "platform/window_positions.h"
+#include "qt/entry_views.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
+#include "script/unicode_text.h"
 #include "support/fake_shell.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace wendra::qt {
 namespace {
@@ -44,7 +54,7 @@ void WaitUntilSettled(QWidget* window) {
 struct Desktop {
     Desktop() : prog(shell, env), host(prog) {
         App();
-        prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
+        prog.DataDir = data.DataDir();
         RegisterWindows(prog);
         RegisterViews(host);
         prog.Windows.SetHost(&host);
@@ -74,6 +84,7 @@ struct Desktop {
         QApplication::sendEvent(view->VTaalInv, &enter);
     }
 
+    InstallationCopy data;
     test::FakeShell shell;
     MapEnvironment env;
     Program prog;
@@ -204,6 +215,437 @@ TEST(DictWinView, TheFocusStaysWhereTheUserMovedItWhileTheCaretTicks) {
     EXPECT_TRUE(view->CloseDictionary->hasFocus());
     EXPECT_EQ(d.dict->Focus, DictFocus::NewWord);
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+// The word typed into the field, as text.
+std::string FieldWord(Program& prog) {
+    const TextField& f = prog.Script.Field;
+    return Utf8Of(prog.Script, CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount));
+}
+
+// The leftmost column of the picture with a pixel that is not the background, or -1.
+int LeftmostInk(const Picture& pic) {
+    for (int x = 0; x < pic.Width(); ++x)
+        for (int y = 0; y < pic.Height(); ++y)
+            if (pic.Point(x, y) != pic.Background()) return x;
+    return -1;
+}
+
+void PressKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST(DictWinView, AResizeRedrawsThePageAndTheWindowKeepsTheWidthItIsGiven) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    WaitUntilSettled(view);
+    const int opened = view->width();
+    d.LookUp(view, "huis");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    ASSERT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());
+    // Three seconds of events (the caret ticks, the layout) leave the width alone.
+    QTest::qWait(3000);
+    EXPECT_EQ(view->width(), opened);
+    EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank()) << "the results are still drawn";
+
+    // Widened and narrowed by hand: the window takes the width, the page follows the box.
+    for (int width : {opened + 300, opened + 40, opened}) {
+        view->resize(width, view->height());
+        QTest::qWait(100);
+        EXPECT_EQ(view->width(), width);
+        EXPECT_EQ(d.dict->NTaalDisp.Pic.Width(), view->NTaalDisp->width()) << width;
+        EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank()) << width;
+        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+    }
+    // The page drawn again is the same page, and the field's word goes on where it stood.
+    EXPECT_EQ(d.dict->PageNumber, 0);
+    EXPECT_EQ(FieldWord(d.prog), "huis");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "domo");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, NewWordClearsTheFieldAlsoWhileTheFieldHasTheFocus) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("EN", "ES");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    // By the button and by its Alt key, the focus staying in the field each time.
+    for (int how = 0; how < 2; ++how) {
+        Type(view->VTaalInv, "house");
+        ASSERT_TRUE(view->VTaalInv->hasFocus());
+        if (how == 0)
+            QTest::mouseClick(view->NewWord, Qt::LeftButton);
+        else
+            QTest::keyClick(view, Qt::Key_W, Qt::AltModifier);
+        QTest::qWait(200); // a button's Alt key clicks it after a moment
+        EXPECT_EQ(d.prog.Script.Field.CharCount, 0) << how;
+        Type(QApplication::focusWidget(), "dog");
+        EXPECT_EQ(FieldWord(d.prog), "dog") << how;
+        PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        QTest::mouseClick(view->NewWord, Qt::LeftButton);
+        view->VTaalInv->setFocus();
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, TypingAfterALookupStartsANewWordAndTabbingBackKeepsTheResults) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "huis");
+    WaitUntilSettled(view);
+    ASSERT_TRUE(view->NewWord->hasFocus());
+    // The letters go to the field although the focus rested on "New word".
+    Type(QApplication::focusWidget(), "water");
+    EXPECT_TRUE(view->VTaalInv->hasFocus());
+    EXPECT_EQ(FieldWord(d.prog), "water");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "akvo");
+    WaitUntilSettled(view);
+
+    // Tab round the window back into the field: word and results stay, Enter looks up again.
+    for (int i = 0; i < 20 && !view->VTaalInv->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(view->VTaalInv->hasFocus());
+    EXPECT_EQ(FieldWord(d.prog), "water");
+    EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());
+    EXPECT_EQ(d.dict->Focus, DictFocus::Input);
+    PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "akvo");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
+    for (const char* from : {"NL", "ES"}) {
+        SCOPED_TRACE(from);
+        Desktop d;
+        DictWinView* view = d.OpenDictionary(from, "EN");
+        ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+        const bool esperanto = std::string(from) == "ES";
+        d.LookUp(view, esperanto ? "hundo" : "water");
+        ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::AltModifier);
+        auto* entry = d.prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+        ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
+        auto* entryView = dynamic_cast<EntryFormView*>(d.host.ViewOf(*entry));
+        ASSERT_NE(entryView, nullptr);
+        QApplication::setActiveWindow(entryView);
+        QTest::keyClick(entryView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
+        QTest::mouseClick(entryView->Fleksioj, Qt::LeftButton);
+        auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+        ASSERT_NE(flex, nullptr);
+        auto* flexView = dynamic_cast<EspFlexionView*>(d.host.ViewOf(*flex));
+        ASSERT_NE(flexView, nullptr);
+        QTest::keyClick(flexView, Qt::Key_Escape);
+        QTest::qWait(10);
+        EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspFlexion), nullptr);
+        QTest::mouseClick(entryView->Fleksioj, Qt::LeftButton);
+        flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+        ASSERT_NE(flex, nullptr);
+        flexView = dynamic_cast<EspFlexionView*>(d.host.ViewOf(*flex));
+        QTest::mouseClick(flexView->CloseButton, Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspFlexion), nullptr);
+        QTest::keyClick(entryView, Qt::Key_Escape);
+        QTest::qWait(10);
+        EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspDefFrm), nullptr);
+
+        // Back in the dictionary window Enter looks the shown word up again.
+        QApplication::setActiveWindow(view);
+        QTest::qWait(10);
+        if (!esperanto) {
+            EXPECT_EQ(FieldWord(d.prog), "water");
+            PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return, Qt::NoModifier,
+                     "\r");
+            EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+            EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        } else {
+            // The typed word's entry was opened from the field, which it emptied.
+            EXPECT_EQ(FieldWord(d.prog), "");
+        }
+        // The next word is drawn from the field's start.
+        Type(QApplication::focusWidget(), "kato");
+        EXPECT_EQ(FieldWord(d.prog), "kato");
+        const int ink = LeftmostInk(d.dict->VTaalInv.Pic);
+        EXPECT_GE(ink, 0);
+        EXPECT_LT(ink, 20);
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    }
+}
+
+TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("EN", "ES");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "house");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(d.shell.Clipboard, "enremizigi\thouse\nendomigi\thouse\nentenigi\thouse\n");
+
+    // "water" has seven results: three pages down and back up, each page copied as shown.
+    Type(QApplication::focusWidget(), "water");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+    ASSERT_EQ(d.dict->Set.Results.Stored(), 7);
+    std::vector<std::string> pages;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        pages.push_back(d.shell.Clipboard);
+        if (i < 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    }
+    EXPECT_EQ(std::count(pages[2].begin(), pages[2].end(), '\n'), 1);
+    EXPECT_FALSE(d.dict->NewVocPage.Enabled);
+    for (int i = 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(d.shell.Clipboard, pages[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_TRUE(d.dict->NewVocPage.Enabled);
+    const int beeps = d.shell.Beeps;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(d.shell.Beeps, beeps + 1) << "the first page has none before it";
+
+    // The context menu of the page offers the same copy.
+    ASSERT_NE(view->PageMenu, nullptr);
+    EXPECT_TRUE(view->PageMenu->actions().contains(view->CopyMen));
+
+    // History: back to "house", forward to "water", nothing beyond.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(FieldWord(d.prog), "house");
+    EXPECT_EQ(d.dict->Set.Results.Stored(), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(FieldWord(d.prog), "water");
+    EXPECT_EQ(d.dict->Set.Results.Stored(), 7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(d.shell.Beeps, beeps + 2);
+    EXPECT_EQ(d.dict->History.size(), 2u) << "going through the history adds nothing to it";
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, TheHistoryKeepsTheLastFiftyWords) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("EN", "ES");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    for (int i = 0; i < 52; ++i) {
+        ASSERT_TRUE(d.host.Dispatch([&] {
+            d.dict->NewWordClick();
+            d.dict->TypeCharacters(NumbersOfUtf8(d.prog.Script, i % 2 ? "dog" : "cat"));
+            d.dict->LookUpWord();
+        }));
+    }
+    EXPECT_EQ(d.dict->History.size(), DictWin::kHistoryLength);
+    d.shell.Messages.clear();
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
+    struct Case {
+        const char* From;
+        QString Word;
+        const char* Headword;
+    };
+    for (const Case& c :
+         {Case{"ES", QString::fromUtf8("ĉevalo"), "ĉevalo"}, Case{"RU", QString::fromUtf8("вода"), "akvo"}}) {
+        SCOPED_TRACE(c.From);
+        Desktop d;
+        DictWinView* view = d.OpenDictionary(c.From, "EN");
+        ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+        // Each key as a layout delivers it: a key code Qt has no letter for and the character.
+        for (QChar ch : c.Word) {
+            const int key = ch.unicode() < 128 ? Qt::Key_A + (ch.toUpper().unicode() - 'A') : ch.toUpper().unicode();
+            PressKey(view->VTaalInv, key, Qt::NoModifier, QString(ch));
+        }
+        EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
+        PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        // The same word committed by an input method at once.
+        QTest::mouseClick(view->NewWord, Qt::LeftButton);
+        view->VTaalInv->setFocus();
+        EXPECT_TRUE(view->VTaalInv->inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodEvent commit;
+        commit.setCommitString(c.Word);
+        QApplication::sendEvent(view->VTaalInv, &commit);
+        EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
+        PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    }
+}
+
+TEST(DictWinView, EveryAltKeyIsClaimedOnceAndF1OpensHelp) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    std::multiset<QChar> keys;
+    auto add = [&](const QString& text) {
+        const qsizetype amp = text.indexOf('&');
+        if (amp >= 0 && amp + 1 < text.size()) keys.insert(text.at(amp + 1).toLower());
+    };
+    for (QPushButton* b : view->findChildren<QPushButton*>()) add(b->text());
+    for (QCheckBox* c : view->findChildren<QCheckBox*>()) add(c->text());
+    for (QAction* a : view->Menu->actions()) add(a->text());
+    for (QChar k : keys) EXPECT_EQ(keys.count(k), 1u) << "Alt+" << k.toLatin1() << " is claimed twice";
+
+    PressKey(view->VTaalInv, Qt::Key_F1);
+    ASSERT_EQ(d.shell.HelpShown.size(), 1u);
+    EXPECT_EQ(d.shell.HelpShown[0].second, HelpCommand::Contents);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, TheFieldPictureIsSavedOnlyByTheMenuCommand) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    Type(view->VTaalInv, "huis");
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 5, view->height() - 5));
+    EXPECT_FALSE(std::filesystem::exists(d.data.Path() / "IMAGE.BMP"));
+
+    const std::string saved = (d.data.Path() / "field.bmp").string();
+    d.shell.DialogAnswers.push_back(saved);
+    view->SavePicture->trigger();
+    ASSERT_EQ(d.shell.Dialogs.size(), 1u);
+    EXPECT_TRUE(d.shell.Dialogs[0].Save);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    view->SavePicture->trigger(); // cancelled: nothing written, nothing said
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, WindowsOpenWithTheirFrameInsideTheScreen) {
+    App();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int Left, Top; // stored, twips
+    };
+    for (const Case& c : {Case{0, 0}, Case{100000, 100000}, Case{50 * 15, 40 * 15}}) {
+        SCOPED_TRACE(c.Left);
+        Desktop d;
+        ASSERT_TRUE(WriteWindowPosition(d.prog, kRecDictWin, c.Left, c.Top));
+        DictWinView* view = d.OpenDictionary("NL", "EN");
+        ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+        const QRect frame = view->frameGeometry();
+        EXPECT_TRUE(area.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        EXPECT_LE(frame.width(), area.width());
+        if (c.Left == 50 * 15) {
+            EXPECT_EQ(frame.topLeft(), QPoint(50, 40));
+        }
+        if (c.Left == 0) {
+            EXPECT_NE(frame.topLeft(), area.topLeft()) << "without a place the window is centred";
+        }
+        for (QPushButton* b : view->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area.contains(r)) << b->text().toStdString();
+        }
+        // Closed and opened again, it comes back where it was.
+        const QPoint at = view->pos();
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+        view = d.OpenDictionary("NL", "EN");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->pos(), at);
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    }
+}
+
+TEST(DictWinView, TheSizeTheUserGivesIsKeptForTheNextOpening) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QTest::qWait(300); // framed and placed
+    const QSize given = view->size() + QSize(120, 60);
+    view->resize(given);
+    QTest::qWait(50);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), given);
+    EXPECT_EQ(d.dict->NTaalDisp.Pic.Width(), view->NTaalDisp->width());
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, OpenDictFromAnotherProgramLooksUpTheClipboardWordWithoutActivation) {
+    Desktop d;
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
+    auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+    ASSERT_NE(main, nullptr);
+    d.shell.Clipboard = "huis ";
+    bool accepted = false;
+    ASSERT_TRUE(d.host.Dispatch([&] { accepted = main->ExecuteCommand("OpenDict;NL;EN"); }));
+    ASSERT_TRUE(accepted);
+    auto* dict = d.prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+    ASSERT_NE(dict, nullptr);
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    ASSERT_GE(dict->Set.Results.Stored(), 1);
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
+    // Activated later, the window does not look the word up a second time; Enter does.
+    auto* view = dynamic_cast<DictWinView*>(d.host.ViewOf(*dict));
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(view);
+    QTest::qWait(10);
+    EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
+    PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+} // namespace
+} // namespace wendra::qt
+
+namespace wendra::qt {
+namespace {
+
+// Run with QT_SCALE_FACTOR=2 on a screen of 1600 x 1000 pixels (see the test's registration):
+// every window fits the screen's available area and the result page is enlarged by whole pixels.
+TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
+    App();
+    if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto inside = [&](QWidget* w) {
+        const QRect frame = w->frameGeometry();
+        return area.contains(frame) ? ::testing::AssertionSuccess()
+                                    : ::testing::AssertionFailure()
+                                          << w->windowTitle().toStdString() << " at " << frame.x() << "," << frame.y()
+                                          << " " << frame.width() << "x" << frame.height();
+    };
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "huis");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    WaitUntilSettled(view);
+    EXPECT_TRUE(inside(view));
+
+    const QImage page = view->NTaalDisp->grab().toImage();
+    ASSERT_EQ(page.width(), d.dict->NTaalDisp.Pic.Width() * 2);
+    int inked = 0;
+    for (int y = 0; y + 1 < page.height(); y += 2)
+        for (int x = 0; x + 1 < page.width(); x += 2) {
+            const QRgb c = page.pixel(x, y);
+            ASSERT_TRUE(page.pixel(x + 1, y) == c && page.pixel(x, y + 1) == c && page.pixel(x + 1, y + 1) == c)
+                << "the picture pixel at " << x / 2 << "," << y / 2 << " is smoothed";
+            inked += (c & 0xffffffu) != 0xffffffu;
+        }
+    EXPECT_GT(inked, 50);
+
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(inside(d.host.ViewOf(*main)));
+    ASSERT_TRUE(d.host.Dispatch([&] { main->OpenKeyboardConfig(); }));
+    Window* keys = d.prog.Windows.Find(WindowKind::KeyConfig);
+    ASSERT_NE(keys, nullptr) << d.shell.LastMessage();
+    EXPECT_TRUE(inside(d.host.ViewOf(*keys)));
 }
 
 } // namespace

@@ -24,12 +24,13 @@ struct Desktop {
     Desktop() : prog(shell, env), host(prog) {
         App();
         env.Vars["LANG"] = "nl_NL.UTF-8";
-        prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
+        prog.DataDir = data.DataDir();
         RegisterWindows(prog);
         RegisterViews(host);
         prog.Windows.SetHost(&host);
     }
     ~Desktop() { prog.Windows.SetHost(nullptr); }
+    InstallationCopy data;
     test::FakeShell shell;
     MapEnvironment env;
     Program prog;
