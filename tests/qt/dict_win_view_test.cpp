@@ -388,7 +388,7 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     d.LookUp(view, "house");
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(d.shell.Clipboard, "enremizigi\thouse\nendomigi\thouse\nentenigi\thouse\n");
+    EXPECT_EQ(d.shell.Clipboard, "domo\thouse; villa; building; home\nendomigi\thouse\nentenigi\thouse\n");
 
     // "water" has seven results: three pages down and back up, each page copied as shown.
     Type(QApplication::focusWidget(), "water");

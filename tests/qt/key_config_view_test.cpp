@@ -23,7 +23,7 @@ struct Installation {
     Installation() : prog(shell, env), host(prog) {
         App();
         std::filesystem::create_directories(dir);
-        for (const auto& entry : std::filesystem::directory_iterator(WENDRA_BIN_DIR)) {
+        for (const auto& entry : std::filesystem::directory_iterator(WENDRA_DATA_DIR)) {
             std::string ext = entry.path().extension().string();
             if (ext == ".KMP" || ext == ".DIA" || ext == ".GEG" || ext == ".TEK")
                 std::filesystem::copy_file(entry.path(), dir / entry.path().filename());

@@ -17,7 +17,8 @@ inline QApplication& App() {
     return *app;
 }
 
-// The data files of the bundled installation (not its programs) copied into a temporary
+// The data files of the bundled installation as mkdata built them (build/data, which nothing
+// else writes into) copied into a temporary
 // directory of this test, removed again with the object: the windows write their positions
 // and user data there and never into the build's installation.
 class InstallationCopy {
@@ -28,10 +29,9 @@ public:
                ("wendra-qt-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        for (const auto& entry : std::filesystem::directory_iterator(WENDRA_BIN_DIR)) {
+        for (const auto& entry : std::filesystem::directory_iterator(WENDRA_DATA_DIR)) {
             if (!entry.is_regular_file()) continue;
             const std::string name = entry.path().filename().string();
-            if (name.rfind("wendra", 0) == 0 || name.rfind("mkdata", 0) == 0 || name == "WENDRA.WCR") continue;
             std::filesystem::copy_file(entry.path(), dir_ / name);
         }
     }
