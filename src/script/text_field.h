@@ -70,6 +70,10 @@ struct TextField {
     bool FieldBusy = false;
     bool MarkedRun = false;
     bool NotDrawn = false;
+    // The Devanagari no-join key: the field it was typed in and the number of characters then,
+    // so that it holds for the next key of that field only.
+    const Picture* NoComposeField = nullptr;
+    int NoComposeCount = -1;
     // Top y (twips) of the lines laid out by RenderMarkup, counted from 1 like CharStack.
     std::vector<double> LineTops = std::vector<double>(1, 0.0);
     int LineCount = 0;
@@ -125,8 +129,6 @@ void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& s
 void DrawForward(ScriptState& state, DrawMode mode, Picture& surface);
 void DrawBackwardPlain(ScriptState& state, DrawMode mode, Picture& surface);
 void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& surface);
-// True when an Arabic-script character joins the character after it.
-bool JoinsNext(CharNum c);
 
 void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side);
 // The caret side of a script: right to left for Hebrew and Arabic script.
