@@ -423,4 +423,8 @@ CharText LaoTypedForms(const CharText& text) {
     return TypedPlacedForms(text, kCharLaoSaraE, kCharLaoSaraAe, kLaoSaraAm, IsLaoTop);
 }
 
+bool IsToneMarkAfterSaraAm(CharNum c, CharNum next) {
+    return (c == kThaiSaraAm && IsThaiTop(next)) || (c == kLaoSaraAm && IsLaoTop(next));
+}
+
 } // namespace wendra

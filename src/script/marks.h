@@ -69,5 +69,7 @@ void AppendDevanagariLetters(CharNum c, CharText& out);
 CharText DevanagariTypedForms(const CharText& text);
 CharText ThaiTypedForms(const CharText& text);
 CharText LaoTypedForms(const CharText& text);
+// True when c is Thai or Lao sara am and next a tone mark (typed after it, written before it).
+bool IsToneMarkAfterSaraAm(CharNum c, CharNum next);
 
 } // namespace wendra

@@ -11,7 +11,7 @@ namespace wendra {
 
 namespace {
 
-constexpr CharNum kArabicNonJoiner = 1501;
+constexpr CharNum kArabicNonJoiner = kCharArabicNonJoiner;
 constexpr CharNum kReh = 1140;
 constexpr CharNum kZain = 1141;
 constexpr CharNum kAlefFinal = 1115;
@@ -36,21 +36,17 @@ constexpr std::array<std::pair<CharNum, CharNum>, 5> kHebrewFinals = {
 // on both sides but the font draws in two forms only (tah, zah, alef maksura) are kept apart
 // from the letter after them, so that no final form follows a letter drawn unjoined.
 constexpr ArabicLetter kArabicLetters[] = {
-    {1114, 2, U'\u0627', false}, {1116, 4, U'\u0628', true},  {1120, 4, U'\u062A', true},
-    {1124, 4, U'\u062B', true},  {1128, 4, U'\u062C', true},  {1132, 4, U'\u062D', true},
-    {1136, 4, U'\u062E', true},  {1140, 1, U'\u0631', false}, {1141, 1, U'\u0632', false},
-    {1142, 2, U'\u062F', false}, {1144, 2, U'\u0630', false}, {1146, 4, U'\u0633', true},
-    {1150, 4, U'\u0634', true},  {1154, 4, U'\u0635', true},  {1158, 4, U'\u0636', true},
-    {1162, 2, U'\u0637', false}, {1164, 2, U'\u0638', false}, {1166, 4, U'\u0639', true},
-    {1170, 4, U'\u063A', true},  {1174, 4, U'\u0641', true},  {1178, 4, U'\u0642', true},
-    {1182, 4, U'\u0643', true},  {1186, 4, U'\u0644', true},  {1190, 4, U'\u0645', true},
-    {1194, 4, U'\u0647', true},  {1198, 2, U'\u0648', false}, {1200, 4, U'\u064A', true},
-    {1204, 2, U'\u0629', false}, {1206, 1, U'\u0621', false}, {1207, 2, U'\u0622', false},
-    {1209, 2, U'\u0623', false}, {1211, 2, U'\u0625', false}, {1213, 2, U'\u0624', false},
-    {1215, 4, U'\u0626', true},  {1219, 2, U'\u0649', false}, {1221, 4, U'\u067E', true},
-    {1225, 4, U'\u0686', true},  {1229, 2, U'\u0698', false}, {1231, 4, U'\u06A9', true},
-    {1235, 4, U'\u06AF', true},  {1239, 4, U'\u06CC', true},  {1248, 1, U'\u0640', true},
-    {1292, 4, U'\u0646', true},
+    {1114, 2, U'\u0627', false}, {1116, 4, U'\u0628', true},  {1120, 4, U'\u062A', true},  {1124, 4, U'\u062B', true},
+    {1128, 4, U'\u062C', true},  {1132, 4, U'\u062D', true},  {1136, 4, U'\u062E', true},  {1140, 1, U'\u0631', false},
+    {1141, 1, U'\u0632', false}, {1142, 2, U'\u062F', false}, {1144, 2, U'\u0630', false}, {1146, 4, U'\u0633', true},
+    {1150, 4, U'\u0634', true},  {1154, 4, U'\u0635', true},  {1158, 4, U'\u0636', true},  {1162, 2, U'\u0637', false},
+    {1164, 2, U'\u0638', false}, {1166, 4, U'\u0639', true},  {1170, 4, U'\u063A', true},  {1174, 4, U'\u0641', true},
+    {1178, 4, U'\u0642', true},  {1182, 4, U'\u0643', true},  {1186, 4, U'\u0644', true},  {1190, 4, U'\u0645', true},
+    {1194, 4, U'\u0647', true},  {1198, 2, U'\u0648', false}, {1200, 4, U'\u064A', true},  {1204, 2, U'\u0629', false},
+    {1206, 1, U'\u0621', false}, {1207, 2, U'\u0622', false}, {1209, 2, U'\u0623', false}, {1211, 2, U'\u0625', false},
+    {1213, 2, U'\u0624', false}, {1215, 4, U'\u0626', true},  {1219, 2, U'\u0649', false}, {1221, 4, U'\u067E', true},
+    {1225, 4, U'\u0686', true},  {1229, 2, U'\u0698', false}, {1231, 4, U'\u06A9', true},  {1235, 4, U'\u06AF', true},
+    {1239, 4, U'\u06CC', true},  {1248, 1, U'\u0640', true},  {1292, 4, U'\u0646', true},
 };
 
 // Ligatures: the number and the letters it is made of.
@@ -60,17 +56,29 @@ struct Ligature {
     char32_t Second;
 };
 constexpr Ligature kLigatures[] = {
-    {kMeemAlef, U'\u0645', U'\u0627'},      {kBehMeem, U'\u0628', U'\u0645'},       {kNoonMeem, U'\u0646', U'\u0645'},
-    {kSheenMeem, U'\u0634', U'\u0645'},     {kBehMeemJoined, U'\u0628', U'\u0645'}, {kLamAlef, U'\u0644', U'\u0627'},
+    {kMeemAlef, U'\u0645', U'\u0627'},     {kBehMeem, U'\u0628', U'\u0645'},       {kNoonMeem, U'\u0646', U'\u0645'},
+    {kSheenMeem, U'\u0634', U'\u0645'},    {kBehMeemJoined, U'\u0628', U'\u0645'}, {kLamAlef, U'\u0644', U'\u0627'},
     {kLamAlefFinal, U'\u0644', U'\u0627'},
 };
 
 // The Persian keyboard map's codes 1500-1529, each the base form of the same letter (1501,
 // the non-joiner, stays itself).
 constexpr CharNum kPersianKeyFirst = 1500;
-constexpr std::array<CharNum, 30> kPersianKeyBases = {
-    1114, kArabicNonJoiner, 1116, 1221, 1120, 1124, 1128, 1225, 1132, 1136, 1142, 1144, 1140, 1141, 1229,
-    1146, 1150,             1154, 1158, 1162, 1164, 1166, 1170, 1174, 1178, 1231, 1235, 1186, 1190, 1292};
+constexpr std::array<CharNum, 30> kPersianKeyBases = {1114, kArabicNonJoiner,
+                                                      1116, 1221,
+                                                      1120, 1124,
+                                                      1128, 1225,
+                                                      1132, 1136,
+                                                      1142, 1144,
+                                                      1140, 1141,
+                                                      1229, 1146,
+                                                      1150, 1154,
+                                                      1158, 1162,
+                                                      1164, 1166,
+                                                      1170, 1174,
+                                                      1178, 1231,
+                                                      1235, 1186,
+                                                      1190, 1292};
 
 const ArabicLetter* FourFormLetter(CharNum c) {
     const ArabicLetter* l = ArabicLetterOf(c);
@@ -161,8 +169,7 @@ std::u32string ArabicLettersOf(CharNum c) {
 
 CharNum FromPersianKey(CharNum c) {
     const int i = c - kPersianKeyFirst;
-    return i >= 0 && i < static_cast<int>(kPersianKeyBases.size()) ? kPersianKeyBases[static_cast<std::size_t>(i)]
-                                                                   : c;
+    return i >= 0 && i < static_cast<int>(kPersianKeyBases.size()) ? kPersianKeyBases[static_cast<std::size_t>(i)] : c;
 }
 
 bool JoinsNext(CharNum c) {

@@ -203,7 +203,8 @@ void AppendChar(ScriptState& state, CharNum c, Picture& surface) {
         } else if (c == kCharLineBreak) {
             f.PenY += state.S.LineHeight;
             f.PenX = RightToLeftStart(state, surface);
-        } else if (LoadGlyph(state, c)) {
+        } else if (LoadGlyph(state, c) || c == kCharArabicNonJoiner) {
+            // The non-joiner has no pixels; it only keeps the letters beside it apart.
             if (script == kScriptHebrew)
                 DrawBackwardPlain(state, kDraw, surface);
             else

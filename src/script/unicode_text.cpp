@@ -128,7 +128,15 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
             AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
     };
     CharText letters;
-    for (CharNum n : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const CharNum n = text[i];
+        // A Thai or Lao tone mark is typed after sara am; Unicode writes it before.
+        if (i + 1 < text.size() && IsToneMarkAfterSaraAm(n, text[i + 1])) {
+            appendNumber(text[i + 1]);
+            appendNumber(n);
+            ++i;
+            continue;
+        }
         // Arabic-script forms and ligatures are written as the standard letters they are, a
         // Devanagari conjunct as its consonants and viramas.
         std::u32string arabic = ArabicLettersOf(FromPersianKey(n));
