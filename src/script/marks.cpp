@@ -317,6 +317,7 @@ CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
         if (std::optional<CharNum> n = DevanagariConjunct(t, l)) {
             DeleteDevanagari(state, l, false, surface);
             t = *n;
+            f.NextComposed = true;
         }
     }
     if (t == kCharDevanagariNoCompose) {
@@ -333,13 +334,17 @@ void DeleteLao(ScriptState& state, Picture& surface) { DeletePlaced(state, surfa
 
 void DeleteDevanagari(ScriptState& state, CharNum c, bool retype, Picture& surface) {
     TextField& f = state.Field;
+    const bool composed = f.ComposedAt(f.CharCount);
     f.CharCount = std::max(0, f.CharCount - 1);
     EraseDevanagari(state, c, surface);
-    if (retype) {
-        if (const Conjunct* k = ConjunctMaking(c)) {
-            AppendDevanagari(state, k->L, surface);
-            if (!f.NotDrawn) PushChar(state, k->L);
-        }
+    // A conjunct composed while typing gives back the character it was made from; one that
+    // came whole (a key of its own, a pasted word) goes whole.
+    const Conjunct* k = ConjunctMaking(c);
+    if (retype && composed && k) {
+        AppendDevanagari(state, k->L, surface);
+        f.NextComposed = ConjunctMaking(k->L) != nullptr;
+        if (!f.NotDrawn) PushChar(state, k->L);
+        f.NextComposed = false;
     }
     DrawCaret(state, kDraw, surface, kSideLeftToRight);
 }

@@ -236,6 +236,9 @@ void PushChar(ScriptState& state, CharNum c) {
     if (static_cast<int>(f.CharStack.size()) <= f.CharCount)
         f.CharStack.resize(std::max<std::size_t>(f.CharStack.size() * 2, static_cast<std::size_t>(f.CharCount) + 1));
     f.CharStack[static_cast<std::size_t>(f.CharCount)] = c;
+    if (static_cast<int>(f.Composed.size()) <= f.CharCount) f.Composed.resize(f.CharStack.size(), false);
+    f.Composed[static_cast<std::size_t>(f.CharCount)] = f.NextComposed;
+    f.NextComposed = false;
 }
 
 void TypeChar(ScriptState& state, CharNum c, Picture& surface) {

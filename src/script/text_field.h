@@ -74,6 +74,14 @@ struct TextField {
     // so that it holds for the next key of that field only.
     const Picture* NoComposeField = nullptr;
     int NoComposeCount = -1;
+    // Which stacked characters were composed from the one before them by typing (Devanagari
+    // conjuncts): a backspace gives those back their first part, and takes any other away
+    // whole. NextComposed marks the character pushed next.
+    std::vector<bool> Composed = std::vector<bool>(kInputLimit + 1, false);
+    bool NextComposed = false;
+    bool ComposedAt(int i) const {
+        return i >= 1 && i < static_cast<int>(Composed.size()) && Composed[static_cast<std::size_t>(i)];
+    }
     // Top y (twips) of the lines laid out by RenderMarkup, counted from 1 like CharStack.
     std::vector<double> LineTops = std::vector<double>(1, 0.0);
     int LineCount = 0;

@@ -5,8 +5,8 @@
 
 #include "platform/picture.h"
 #include "script/composition.h"
-#include "script/keyboard_fixture.h"
 #include "script/key_map.h"
+#include "script/keyboard_fixture.h"
 #include "support/glyph_font.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
         f.CharCount = 0;
         f.PenX = f.SourceScript == kScriptHebrew || f.SourceScript == kScriptArabic
                      ? RightToLeftStart(Prog.Script, surface)
-                     : 100;
+                     : 30 * Prog.PixelSize;
         f.PenY = 35 * Prog.PixelSize;
     }
     // One key press; '\b' is the backspace.
