@@ -222,9 +222,9 @@ TEST_F(MarksTest, DeletingTheOnlyLetterLeavesAnEmptyField) {
         CharNum Letter;
     };
     const Case cases[] = {
-        {"EN", kScriptLatin, 59},       {"NG", kScriptGreek, 409},     {"HE", kScriptHebrew, 1095},
-        {"PE", kScriptArabic, 1502},    {"PE", kScriptArabic, 1500},   {"TH", kScriptThai, kKoKai},
-        {"LO", kScriptLao, kLaoKo},     {"SA", kScriptDevanagari, 2000}, {"SA", kScriptDevanagari, 2052},
+        {"EN", kScriptLatin, 59},    {"NG", kScriptGreek, 409},       {"HE", kScriptHebrew, 1095},
+        {"PE", kScriptArabic, 1502}, {"PE", kScriptArabic, 1500},     {"TH", kScriptThai, kKoKai},
+        {"LO", kScriptLao, kLaoKo},  {"SA", kScriptDevanagari, 2000}, {"SA", kScriptDevanagari, 2052},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Language) + " " + std::to_string(c.Letter));
