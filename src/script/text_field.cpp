@@ -136,10 +136,12 @@ void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& s
     const int top = ToPixel(y, ps);
     const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
     const GlyphRecord& glyph = f.CurrentGlyph();
-    // Column 1 is never drawn.
-    for (int i = 2; i <= lastColumn; ++i)
-        for (int j = 1; j <= kGlyphRows; ++j)
-            if (glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
+    // Column 1 is never drawn. Row by row, as the pixels lie in the record.
+    for (int j = 1; j <= kGlyphRows; ++j) {
+        const bool* row = glyph.Pixels.data() + static_cast<std::ptrdiff_t>((j - 1) * kGlyphColumns);
+        for (int i = 2; i <= lastColumn; ++i)
+            if (row[i - 1]) surface.PSet(left + i, top + j, colour);
+    }
 }
 
 void DrawForward(ScriptState& state, DrawMode mode, Picture& surface) {
