@@ -217,7 +217,8 @@ void AppendPlaced(ScriptState& state, CharNum c, Picture& surface, bool lao) {
         f.PenY += state.S.LineHeight;
         f.PenX = 0;
     } else if (LoadGlyph(state, c)) {
-        const CharNum prev = f.CharCount > 0 ? f.LastChar() : kNoChar;
+        const bool drawnJustBefore = f.LastDrawnX == f.PenX && f.LastDrawnY == f.PenY;
+        const CharNum prev = f.CharCount > 0 ? f.LastChar() : drawnJustBefore ? f.LastDrawn : kNoChar;
         if (lao)
             PlaceLao(state, kPlaceDraw, c, prev, surface);
         else
@@ -225,6 +226,11 @@ void AppendPlaced(ScriptState& state, CharNum c, Picture& surface, bool lao) {
     } else {
         state.S.UI.Beep();
         f.NotDrawn = true;
+    }
+    if (!f.NotDrawn) {
+        f.LastDrawn = c;
+        f.LastDrawnX = f.PenX;
+        f.LastDrawnY = f.PenY;
     }
     DrawCaret(state, kDraw, surface, kSideLeftToRight);
 }

@@ -77,6 +77,10 @@ struct TextField {
     // Which stacked characters were composed from the one before them by typing (Devanagari
     // conjuncts): a backspace gives those back their first part, and takes any other away
     // whole. NextComposed marks the character pushed next.
+    // The Thai or Lao character drawn last and the pen after it: a sign drawn without a typed
+    // stack (a result line, an entry's word) sits on the letter drawn just before it.
+    CharNum LastDrawn = kNoChar;
+    double LastDrawnX = 0, LastDrawnY = 0;
     std::vector<bool> Composed = std::vector<bool>(kInputLimit + 1, false);
     bool NextComposed = false;
     bool ComposedAt(int i) const {

@@ -255,3 +255,26 @@ TEST(Marks, ConjunctsAreWrittenAsTheirLetters) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+// A result line draws its characters without stacking them: a sign still sits on the letter
+// drawn just before it, and is refused where nothing was drawn before it.
+TEST_F(MarksTest, SignsOnALineDrawnWithoutTypingSitOnTheLetterBefore) {
+    font.Add(kKoKai, {".#"});
+    font.Add(kMaiEk, {".#"});
+    Start("EN", kScriptThai, {});
+    AppendChar(Prog.Script, kKoKai, surface);
+    surface.Clear();
+    const int penX = PenPixelX();
+    AppendChar(Prog.Script, kMaiEk, surface);
+    EXPECT_FALSE(Prog.Script.Field.NotDrawn);
+    EXPECT_EQ(OnlyPixel(), std::make_pair(penX - 5 + 2, PenPixelY() - 22 + 1));
+    Clear();
+    AppendChar(Prog.Script, kMaiEk, surface);
+    EXPECT_TRUE(Prog.Script.Field.NotDrawn) << "a new line starts without a letter";
+}
+
+} // namespace
+} // namespace wendra
