@@ -263,6 +263,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
         RaiseOrLower(state, c, surface);
     } catch (const std::exception&) {}
     AppendAndPush(state, c, surface);
+    state.Field.NextComposed = false; // a conjunct that could not be drawn marks nothing
 }
 
 void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface) {

@@ -278,3 +278,25 @@ TEST_F(MarksTest, SignsOnALineDrawnWithoutTypingSitOnTheLetterBefore) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+// A marked-up text is drawn with the placement typing uses: the tone mark over its consonant,
+// a conjunct from its parts.
+TEST_F(MarksTest, MarkupIsDrawnWithTheSamePlacement) {
+    font.Add(kKoKai, {".#"});
+    font.Add(kMaiEk, {".#"});
+    Start("EN", kScriptThai, {});
+    const int penX = PenPixelX();
+    const int penY = PenPixelY();
+    RenderMarkup(Prog.Script, "\\T#00639#00697\r", surface);
+    // The consonant at the pen; the tone mark 5 back from the pen after the consonant (its width
+    // 1 + 2) and 22 up.
+    EXPECT_EQ(surface.Point(penX + 2, penY + 1), PaletteColour(0)) << "the consonant";
+    EXPECT_EQ(surface.Point(penX + 3 - 5 + 2, penY + 1 - 22), PaletteColour(0)) << "the tone mark";
+    EXPECT_EQ(GlyphPixels(), 2);
+}
+
+} // namespace
+} // namespace wendra
