@@ -314,7 +314,8 @@ std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l) {
 
 CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
     TextField& f = state.Field;
-    if (f.CharCount <= 0) return t;
+    // The no-join key has nothing to keep apart in an empty field, and is never a character.
+    if (f.CharCount <= 0) return t == kCharDevanagariNoCompose ? kNoChar : t;
     // The no-join key holds for the next key of its own field only.
     const bool noCompose = f.NoComposeField == &surface && f.NoComposeCount == f.CharCount;
     f.NoComposeField = nullptr;

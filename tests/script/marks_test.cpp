@@ -206,6 +206,9 @@ TEST_F(MarksTest, DevanagariPartsAreDrawnUnderTheLetterBefore) {
 TEST_F(MarksTest, TheNoJoinKeyHoldsForItsOwnFieldOnly) {
     Start("SA", kScriptDevanagari, {{'k', 2000}, {'/', 1985}});
     Picture other(400, 60);
+    Key('/');
+    EXPECT_EQ(Stack(), CharText{});
+    EXPECT_EQ(UI.Beeps, 0) << "the key is no character, not even in an empty field";
     Key('k');
     Key('/');
     Clear();
