@@ -43,12 +43,20 @@ std::optional<int> WholeNumber(const std::string& text) {
     return value;
 }
 
-// Sets the pen where a text in `script` starts on `surface`.
-void StartText(Program& program, int script, const Picture& surface) {
+// Thai and Lao tone marks are drawn up to 11 pixels above the cell of their line.
+constexpr int kMarkRoomPixels = 12;
+
+bool HasMarksAbove(const RenderRequest& request) {
+    return request.Script == kScriptThai || request.Script == kScriptLao ||
+           request.Markup.find("\\T") != std::string::npos || request.Markup.find("\\t") != std::string::npos;
+}
+
+// Sets the pen where a text in `script` starts on `surface`, leaving `top` pixels above it.
+void StartText(Program& program, int script, const Picture& surface, int top = 0) {
     TextField& f = program.Script.Field;
     program.Script.CurrentScript = script;
     f.CharCount = 0;
-    f.PenY = 0;
+    f.PenY = top * std::max(1, program.PixelSize);
     f.PenX = script == kScriptHebrew || script == kScriptArabic ? RightToLeftStart(program.Script, surface) : 0;
 }
 
@@ -79,9 +87,10 @@ Picture RenderToPicture(Program& program, const RenderRequest& request) {
         Picture measure(request.Width, 0);
         StartText(program, request.Script, measure);
         RenderMarkup(program.Script, request.Markup, measure);
-        const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1;
+        const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1 +
+                           (HasMarksAbove(request) ? kMarkRoomPixels : 0);
         pic = Picture(request.Width, height);
-        StartText(program, request.Script, pic);
+        StartText(program, request.Script, pic, HasMarksAbove(request) ? kMarkRoomPixels : 0);
         RenderMarkup(program.Script, request.Markup, pic);
     }
     // Whole lines down to the last one with ink; row 0 stays as the top margin.

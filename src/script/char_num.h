@@ -119,6 +119,7 @@ inline constexpr CharNum kCharLaoSaraAe = 950; // two sara e
 inline constexpr CharNum kCharHebrewFirst = 1085;
 inline constexpr CharNum kCharHebrewLast = 1111;
 inline constexpr CharNum kCharArabicFirst = 1114;
+inline constexpr CharNum kCharArabicNonJoiner = 1501; // the Persian keyboard's non-joiner
 
 // Devanagari: everything above 1984; 1985 stops the next composition, consonants 2000-2032.
 inline constexpr CharNum kCharDevanagariNoCompose = 1985;

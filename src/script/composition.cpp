@@ -3,8 +3,11 @@
 #include "platform/picture.h"
 #include "script/char_info.h"
 #include "script/digraphs.h"
+#include "script/marks.h"
 #include "script/script_state.h"
+#include "script/shaping.h"
 #include "script/text_field.h"
+#include "script/typed_forms.h"
 
 #include <exception>
 #include <span>
@@ -93,25 +96,31 @@ void GreekRules(ScriptState& state, int key, CharNum& c, Picture& surface) {
     }
 }
 
-void LanguageRules(ScriptState& state, const std::string& language, int key, CharNum& c, Picture& surface) {
+// The rules of the language being typed; false when the key adds no character.
+bool LanguageRules(ScriptState& state, const std::string& language, int key, CharNum& c, Picture& surface) {
     if (language == "JA") {
         JapaneseRules(state, c, surface);
     } else if (language == "TH") {
-        if (c == 685 && AnyTyped(state) && Last(state) == 685) {
-            c = 1009;
+        if (c == kCharThaiSaraE && AnyTyped(state) && Last(state) == kCharThaiSaraE) {
+            c = kCharThaiSaraAe;
             DeleteLast(state, surface);
         }
     } else if (language == "LO") {
-        if (c == 909 && AnyTyped(state) && Last(state) == 909) {
-            c = 950;
+        if (c == kCharLaoSaraE && AnyTyped(state) && Last(state) == kCharLaoSaraE) {
+            c = kCharLaoSaraAe;
             DeleteLast(state, surface);
         }
+    } else if (language == "SA") {
+        c = ComposeDevanagari(state, c, surface);
+        if (c == kNoChar) return false;
     } else if (language == "NG" || language == "KG") {
         GreekRules(state, key, c, surface);
+    } else if (TypesHebrewForms(language)) {
+        ShapeHebrewKey(state, c, surface);
+    } else if (TypesArabicForms(language)) {
+        ShapeArabicKey(state, c, surface);
     }
-    // "SA" (Devanagari conjuncts), "HE" (Hebrew final letters) and "PE" (Arabic-script
-    // letter forms) are shaped by their scripts' own rules; until those are present the typed
-    // character is appended as it is.
+    return true;
 }
 
 // The double acute key after o u O U gives the letter with a double acute.
@@ -246,11 +255,15 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
     // A failure inside the rules does not lose the key: the character reached so far is
     // appended.
     try {
-        LanguageRules(state, language, key, c, surface);
+        if (!LanguageRules(state, language, key, c, surface)) {
+            DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));
+            return;
+        }
         DoubleAcute(state, c, surface);
         RaiseOrLower(state, c, surface);
     } catch (const std::exception&) {}
     AppendAndPush(state, c, surface);
+    state.Field.NextComposed = false; // a conjunct that could not be drawn marks nothing
 }
 
 void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface) {

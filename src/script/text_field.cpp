@@ -3,7 +3,9 @@
 #include "platform/picture.h"
 #include "script/display_codes.h"
 #include "script/internal/markup_reader.h"
+#include "script/marks.h"
 #include "script/script_state.h"
+#include "script/shaping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,27 +58,6 @@ void EraseLastForward(ScriptState& state, Picture& surface) {
     f.PenX -= (width + 2) * PixelSizeOf(state);
     if (c != kCharBlank) DrawForward(state, kErase, surface);
     --f.CharCount;
-}
-
-// Backspace in a right-to-left field: the pen moves right over the last character and its
-// glyph is erased with the placement it was drawn with. The letter-form rules of Hebrew and
-// Arabic script build on this.
-void EraseLastBackward(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
-    CharNum c = f.LastChar();
-    int width = WidthForRemoval(state, c);
-    bool arabic = f.SourceScript == kScriptArabic;
-    int advance = arabic && JoinsNext(c) ? width : width + 2;
-    f.PenX += advance * ps;
-    if (c != kCharBlank) {
-        if (arabic)
-            DrawBackwardJoined(state, kErase, c, surface);
-        else
-            DrawBackwardPlain(state, kErase, surface);
-    }
-    --f.CharCount;
-    DrawCaret(state, kDraw, surface, kSideRightToLeft);
 }
 
 // One buffered character of a word: its number, its script and whether it is in a marked run.
@@ -155,10 +136,12 @@ void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& s
     const int top = ToPixel(y, ps);
     const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
     const GlyphRecord& glyph = f.CurrentGlyph();
-    // Column 1 is never drawn.
-    for (int i = 2; i <= lastColumn; ++i)
-        for (int j = 1; j <= kGlyphRows; ++j)
-            if (glyph.At(i, j)) surface.PSet(left + i, top + j, colour);
+    // Column 1 is never drawn. Row by row, as the pixels lie in the record.
+    for (int j = 1; j <= kGlyphRows; ++j) {
+        const bool* row = glyph.Pixels.data() + static_cast<std::ptrdiff_t>((j - 1) * kGlyphColumns);
+        for (int i = 2; i <= lastColumn; ++i)
+            if (row[i - 1]) surface.PSet(left + i, top + j, colour);
+    }
 }
 
 void DrawForward(ScriptState& state, DrawMode mode, Picture& surface) {
@@ -180,20 +163,6 @@ void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& s
     double y = c == kCharLowered1350 ? f.PenY + 4 * ps : f.PenY;
     DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, y, surface);
     if (mode != kErase) f.PenX -= (JoinsNext(c) ? f.GlyphWidth : f.GlyphWidth + 2) * ps;
-}
-
-bool JoinsNext(CharNum c) {
-    switch (c) {
-    case kCharBlank:
-    case 1140:
-    case 1141:
-    case 1114:
-    case 1115:
-    case 1142:
-    case 1501:
-    case 1347: return false;
-    default: return true;
-    }
 }
 
 void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side) {
@@ -221,9 +190,14 @@ void AppendChar(ScriptState& state, CharNum c, Picture& surface) {
     TextField& f = state.Field;
     const int ps = PixelSizeOf(state);
     const int script = state.CurrentScript;
+    // Thai, Lao and Devanagari signs are placed on the letter before them.
+    switch (script) {
+    case kScriptThai: AppendThai(state, c, surface); return;
+    case kScriptLao: AppendLao(state, c, surface); return;
+    case kScriptDevanagari: AppendDevanagari(state, c, surface); return;
+    default: break;
+    }
     f.NotDrawn = false;
-    // Thai, Lao and Devanagari are drawn left to right here; their signs are placed by the
-    // combining-mark rules.
     if (IsRightToLeft(script)) {
         DrawCaret(state, kErase, surface, kSideRightToLeft);
         if (c == kCharBlank) {
@@ -231,7 +205,8 @@ void AppendChar(ScriptState& state, CharNum c, Picture& surface) {
         } else if (c == kCharLineBreak) {
             f.PenY += state.S.LineHeight;
             f.PenX = RightToLeftStart(state, surface);
-        } else if (LoadGlyph(state, c)) {
+        } else if (LoadGlyph(state, c) || c == kCharArabicNonJoiner) {
+            // The non-joiner has no pixels; it only keeps the letters beside it apart.
             if (script == kScriptHebrew)
                 DrawBackwardPlain(state, kDraw, surface);
             else
@@ -263,6 +238,9 @@ void PushChar(ScriptState& state, CharNum c) {
     if (static_cast<int>(f.CharStack.size()) <= f.CharCount)
         f.CharStack.resize(std::max<std::size_t>(f.CharStack.size() * 2, static_cast<std::size_t>(f.CharCount) + 1));
     f.CharStack[static_cast<std::size_t>(f.CharCount)] = c;
+    if (static_cast<int>(f.Composed.size()) <= f.CharCount) f.Composed.resize(f.CharStack.size(), false);
+    f.Composed[static_cast<std::size_t>(f.CharCount)] = f.NextComposed;
+    f.NextComposed = false;
 }
 
 void TypeChar(ScriptState& state, CharNum c, Picture& surface) {
@@ -278,8 +256,25 @@ void DeleteLast(ScriptState& state, Picture& surface) {
         return;
     }
     DrawCaret(state, kErase, surface, kSideLeftToRight);
-    if (IsRightToLeft(f.SourceScript)) {
-        EraseLastBackward(state, surface);
+    const CharNum last = f.LastChar();
+    if (IsThaiChar(last)) {
+        DeleteThai(state, surface);
+        return;
+    }
+    if (IsLaoChar(last)) {
+        DeleteLao(state, surface);
+        return;
+    }
+    if (IsDevanagariChar(last)) {
+        DeleteDevanagari(state, last, true, surface);
+        return;
+    }
+    if (f.SourceScript == kScriptHebrew) {
+        DeleteHebrew(state, surface);
+        return;
+    }
+    if (f.SourceScript == kScriptArabic) {
+        DeleteArabic(state, surface);
         return;
     }
     EraseLastForward(state, surface);

@@ -70,6 +70,22 @@ struct TextField {
     bool FieldBusy = false;
     bool MarkedRun = false;
     bool NotDrawn = false;
+    // The Devanagari no-join key: the field it was typed in and the number of characters then,
+    // so that it holds for the next key of that field only.
+    const Picture* NoComposeField = nullptr;
+    int NoComposeCount = -1;
+    // Which stacked characters were composed from the one before them by typing (Devanagari
+    // conjuncts): a backspace gives those back their first part, and takes any other away
+    // whole. NextComposed marks the character pushed next.
+    // The Thai or Lao character drawn last and the pen after it: a sign drawn without a typed
+    // stack (a result line, an entry's word) sits on the letter drawn just before it.
+    CharNum LastDrawn = kNoChar;
+    double LastDrawnX = 0, LastDrawnY = 0;
+    std::vector<bool> Composed = std::vector<bool>(kInputLimit + 1, false);
+    bool NextComposed = false;
+    bool ComposedAt(int i) const {
+        return i >= 1 && i < static_cast<int>(Composed.size()) && Composed[static_cast<std::size_t>(i)];
+    }
     // Top y (twips) of the lines laid out by RenderMarkup, counted from 1 like CharStack.
     std::vector<double> LineTops = std::vector<double>(1, 0.0);
     int LineCount = 0;
@@ -125,8 +141,6 @@ void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& s
 void DrawForward(ScriptState& state, DrawMode mode, Picture& surface);
 void DrawBackwardPlain(ScriptState& state, DrawMode mode, Picture& surface);
 void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& surface);
-// True when an Arabic-script character joins the character after it.
-bool JoinsNext(CharNum c);
 
 void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side);
 // The caret side of a script: right to left for Hebrew and Arabic script.

@@ -1,8 +1,12 @@
 #include "script/unicode_text.h"
 
 #include "script/char_info.h"
+#include "script/composition.h"
 #include "script/letter_conversion.h"
+#include "script/marks.h"
 #include "script/script_state.h"
+#include "script/shaping.h"
+#include "script/typed_forms.h"
 
 #include <algorithm>
 
@@ -74,6 +78,11 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
             out.push_back(kCharBlank);
             continue;
         }
+        // Arabic-script letters are numbered by their forms; a letter stands for its alone form.
+        if (CharNum base = ArabicBaseOfLetter(u)) {
+            out.push_back(base);
+            continue;
+        }
         if (!irish) {
             out.push_back(SmallestNumberOf(state, u));
             continue;
@@ -100,7 +109,8 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
             }
         out.push_back(pick);
     }
-    return out;
+    // The word in the forms typing gives it in the language being typed.
+    return TypedForms(InputLanguage(state), std::move(out));
 }
 
 std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
@@ -108,7 +118,7 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
     std::string out;
     out.reserve(text.size());
     const auto& cache = state.Chars.UnicodeCache;
-    for (CharNum n : text) {
+    auto appendNumber = [&](CharNum n) {
         // Values read before are taken from the cache at once.
         const auto at = static_cast<std::size_t>(n);
         const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
@@ -116,6 +126,29 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
             AppendUtf8(out, static_cast<std::uint32_t>(known));
         else
             AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
+    };
+    CharText letters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const CharNum n = text[i];
+        // A Thai or Lao tone mark is typed after sara am; Unicode writes it before.
+        if (i + 1 < text.size() && IsToneMarkAfterSaraAm(n, text[i + 1])) {
+            appendNumber(text[i + 1]);
+            appendNumber(n);
+            ++i;
+            continue;
+        }
+        // Arabic-script forms and ligatures are written as the standard letters they are, a
+        // Devanagari conjunct as its consonants and viramas.
+        std::u32string arabic = ArabicLettersOf(FromPersianKey(n));
+        if (!arabic.empty()) {
+            for (char32_t u : arabic) AppendUtf8(out, u);
+        } else if (IsDevanagariChar(n)) {
+            letters.clear();
+            AppendDevanagariLetters(n, letters);
+            for (CharNum l : letters) appendNumber(l);
+        } else {
+            appendNumber(n);
+        }
     }
     return out;
 }

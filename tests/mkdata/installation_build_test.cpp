@@ -11,6 +11,7 @@
 #include "mkdata/steps.h"
 #include "mkdata/text_forms.h"
 #include "mkdata/typed_forms.h"
+#include "script/shaping.h"
 
 #include "data/dictionary_files.h"
 #include "data/dictionary_set.h"
@@ -189,9 +190,9 @@ TEST_F(InstallationBuild, RightToLeftWordsHaveTheirTypedForms) {
     ASSERT_TRUE(libro.has_value());
     CharText alone = Numbers("کتاب");
     EXPECT_EQ(std::count(alone.begin(), alone.end(), wendra::kCharQuestionMark), 0);
-    EXPECT_EQ(*libro, ArabicTypedForms(alone));
+    EXPECT_EQ(*libro, wendra::ArabicTypedForms(alone));
     EXPECT_NE(*libro, alone); // kaf and teh are joined
-    EXPECT_THAT(Headwords(pe, ArabicTypedForms(Numbers("سگ"))), ::testing::ElementsAre(Esperanto("hundo")));
+    EXPECT_THAT(Headwords(pe, wendra::ArabicTypedForms(Numbers("سگ"))), ::testing::ElementsAre(Esperanto("hundo")));
 }
 
 TEST_F(InstallationBuild, TranscriptionsAndPlaceNames) {

@@ -75,3 +75,37 @@ TEST(Utf8Letters, TheMasterListsFirstRecordOfANumberAndTheIrishLetters) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+// Words of the shaped and placed scripts, on the installation's master list: a word read in
+// the language being typed takes the forms typing gives, and is written back in the standard
+// Unicode letters, never in presentation forms.
+TEST(Utf8Letters, ShapedWordsGoInAndComeOutInStandardLetters) {
+    test::ProgramFixture f;
+    f.Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
+    struct Case {
+        const char* Language;
+        const char* Word;
+        CharText Numbers;
+    };
+    const Case cases[] = {
+        {"PE", "کتاب", {1234, 1122, 1115, 1116}},
+        {"PE", "بلا", {1119, 1244}},
+        {"HE", "שלום", {1110, 1097, 1090, 1099}},
+        {"SA", "नक्षत्र", {2019, 2052, 2015, 1999, 2026}},
+        {"SA", "ङ्क्य", {2073}},
+        {"TH", "น้ำ", {663, 694, 698}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Language) + " " + c.Word);
+        f.Prog.SourceCode = c.Language;
+        const CharText numbers = NumbersOfUtf8(f.Prog.Script, c.Word);
+        EXPECT_EQ(numbers, c.Numbers);
+        EXPECT_EQ(Utf8Of(f.Prog.Script, numbers), c.Word);
+    }
+}
+
+} // namespace
+} // namespace wendra

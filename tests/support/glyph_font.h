@@ -48,6 +48,8 @@ public:
         return *this;
     }
 
+    bool Has(CharNum c) const { return records_.count(c) > 0; }
+
     // The file: records 1 .. the highest character added, empty where nothing was added.
     std::vector<std::uint8_t> Bytes() const {
         int last = records_.empty() ? 0 : records_.rbegin()->first;
