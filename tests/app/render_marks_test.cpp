@@ -25,7 +25,7 @@ TEST(RenderMarks, AThaiToneMarkIsDrawnOverItsConsonant) {
     test::FakeShell shell;
     MapEnvironment env;
     Program program{shell, env};
-    font.Add(639, {".###"});            // ko kai, three pixels wide
+    font.Add(639, {".###"});               // ko kai, three pixels wide
     std::vector<std::string> mark(20, ""); // mai ek at the bottom row of its cell
     mark.push_back(".#");
     font.Add(697, mark);
