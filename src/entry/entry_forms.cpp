@@ -160,6 +160,7 @@ void EntryForm::Fill() {
         if (language_ != Language::Esperanto) entry_.TransWord += TextToMarkup(NumberToLetter(c));
     }
     p.Script.Field.PenX = 0;
+    description_ = description.IsNull() ? std::string() : description.Text();
     if (!description.IsNull()) {
         p.Script.Field.PenY = 0;
         RenderMarkup(p.Script, description.Text() + "\r", DefKader.Pic);
@@ -177,7 +178,19 @@ std::string EntryForm::CopyText() {
     if (word_.empty()) return "";
     std::string text = Utf8Of(data_.Script, word_);
     if (!WordType.Caption.empty()) text += "\t" + WordType.Caption;
-    return text + "\n";
+    text += "\n";
+    // The description as it is shown: a line of text for each of its lines.
+    CharText line;
+    for (CharNum c : MarkupToNumbers(description_, kScriptLatin)) {
+        if (c != kCharLineBreak) {
+            line.push_back(c);
+            continue;
+        }
+        if (!line.empty()) text += Utf8Of(data_.Script, line) + "\n";
+        line.clear();
+    }
+    if (!line.empty()) text += Utf8Of(data_.Script, line) + "\n";
+    return text;
 }
 
 void EntryForm::CopyEntry() {

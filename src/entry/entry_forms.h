@@ -40,7 +40,7 @@ public:
     // The "Flexion" button.
     void OpenFlexion();
     // Ctrl+Shift+C and the context menu: the word and its part of speech, separated by a tab,
-    // on the clipboard as Unicode text.
+    // then the lines of the description, on the clipboard as Unicode text.
     std::string CopyText();
     void CopyEntry();
 
@@ -52,6 +52,7 @@ private:
     EntryState& entry_;
     Language language_;
     CharText word_;
+    std::string description_; // the shown description as markup, "" when there is none
 };
 
 void RegisterEntryForms(DataState& data, EntryState& entry);

@@ -309,6 +309,8 @@ TEST_F(DictWinTest, APressOnTheResultPageOpensTheEntryUnderIt) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(d.EspWordIndex, 1);
     EXPECT_EQ(LatinText(entry->Word()), "hundo");
+    // Copied as shown: the word, its part of speech and the description.
+    EXPECT_EQ(entry->CopyText(), "hundo\tnoun\nbesto kiu bojas\n");
     EXPECT_EQ(d.Focus, DictFocus::NewWord);
     f.Prog.Windows.Unload(WindowKind::EspDefFrm);
 
