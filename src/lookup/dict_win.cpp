@@ -254,11 +254,14 @@ void DictWin::FieldKeyPress(int charCode) {
 bool DictWin::TypeLayoutCharacter(const std::string& utf8) {
     TextField& f = data_.Script.Field;
     if (Focus != DictFocus::Input || utf8.empty()) return false;
-    const CharText chars = NumbersOfUtf8(data_.Script, utf8);
-    const CharText unknown = NumbersOfUtf8(data_.Script, "?");
+    const CharText chars = LetterNumbersOfUtf8(data_.Script, utf8);
+    const CharText unknown = LetterNumbersOfUtf8(data_.Script, "?");
     if (chars.empty() || chars == unknown) return false;
     if (f.InputFull) return true;
-    TypeCharacters(chars);
+    for (CharNum c : chars) {
+        if (f.CharCount >= kInputLimit) break;
+        ComposeChar(data_.Script, c, VTaalInv.Pic);
+    }
     if (f.CharCount >= kInputLimit) f.InputFull = true;
     return true;
 }

@@ -158,6 +158,8 @@ void AppendAndPush(ScriptState& state, CharNum c, Picture& surface) {
     if (!state.Field.NotDrawn) PushChar(state, c);
 }
 
+void ComposeNumber(ScriptState& state, int key, CharNum c, Picture& surface);
+
 } // namespace
 
 std::string InputLanguage(const ScriptState& state) {
@@ -246,6 +248,20 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
         return;
     }
 
+    ComposeNumber(state, key, c, surface);
+}
+
+void ComposeChar(ScriptState& state, CharNum c, Picture& surface) {
+    DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
+    ComposeNumber(state, 0, c, surface);
+}
+
+namespace {
+
+// The rules that follow a key's character: the digraphs, the spelling rules of the language
+// being typed, the double acute and the raised and lowered letters; then the character is
+// drawn and stacked.
+void ComposeNumber(ScriptState& state, int key, CharNum c, Picture& surface) {
     std::string language = InputLanguage(state);
     if (std::optional<CharNum> combined = ApplyDigraph(state, language, c, Typed(state))) {
         DeleteLast(state, surface);
@@ -265,6 +281,8 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
     AppendAndPush(state, c, surface);
     state.Field.NextComposed = false; // a conjunct that could not be drawn marks nothing
 }
+
+} // namespace
 
 void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface) {
     TextField& field = state.Field;

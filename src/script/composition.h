@@ -53,6 +53,12 @@ void AddAccent(ScriptState& state, int kind, Picture& surface);
 // a typed character).
 void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source = KeySource::Special);
 
+// Composes a character that arrived as itself (a letter of the desktop's keyboard layout or of
+// an input method) as the key of the map that gives it would be: the digraphs and the spelling
+// rules of the language being typed apply, so Hebrew letters take their final forms, Arabic
+// letters their positional forms and Devanagari letters their conjuncts.
+void ComposeChar(ScriptState& state, CharNum c, Picture& surface);
+
 // The key handling every script input field shares: a special key is composed at its
 // key-down, any other at its key press, and once 60 characters are typed only Backspace is
 // taken until the field has room again. Enter is the window's own business.

@@ -62,6 +62,11 @@ CharNum SmallestNumberOf(ScriptState& state, std::uint32_t u) {
 } // namespace
 
 CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
+    // The word in the forms typing gives it in the language being typed.
+    return TypedForms(InputLanguage(state), LetterNumbersOfUtf8(state, utf8));
+}
+
+CharText LetterNumbersOfUtf8(ScriptState& state, const std::string& utf8) {
     auto& numbers = state.Chars.NumbersOfUnicode;
     // Irish is written with letters of its own that share their Unicode values with Latin.
     const bool irish = state.CurrentScript == kScriptIrish;
@@ -109,8 +114,7 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
             }
         out.push_back(pick);
     }
-    // The word in the forms typing gives it in the language being typed.
-    return TypedForms(InputLanguage(state), std::move(out));
+    return out;
 }
 
 std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {

@@ -15,6 +15,9 @@ struct ScriptState;
 // Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
 // character by its Unicode value; characters without a number become "?".
 CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
+// The same characters before they take the forms typing gives them: each letter as itself
+// (an Arabic-script letter in its alone form), as a key of the keyboard map would give it.
+CharText LetterNumbersOfUtf8(ScriptState& state, const std::string& utf8);
 // The Unicode (UTF-8) form of a text of character numbers.
 std::string Utf8Of(ScriptState& state, std::span<const CharNum> text);
 

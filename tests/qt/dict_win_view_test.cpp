@@ -451,8 +451,12 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
         QString Word;
         const char* Headword;
     };
+    // Hebrew, Persian and Thai letters take their final, positional and placed forms in the field
+    // and still read back as the letters typed.
     for (const Case& c :
-         {Case{"ES", QString::fromUtf8("ĉevalo"), "ĉevalo"}, Case{"RU", QString::fromUtf8("вода"), "akvo"}}) {
+         {Case{"ES", QString::fromUtf8("ĉevalo"), "ĉevalo"}, Case{"RU", QString::fromUtf8("вода"), "akvo"},
+          Case{"HE", QString::fromUtf8("מים"), "akvo"}, Case{"PE", QString::fromUtf8("خانه"), "domo"},
+          Case{"TH", QString::fromUtf8("บ้าน"), "domo"}}) {
         SCOPED_TRACE(c.From);
         Desktop d;
         DictWinView* view = d.OpenDictionary(c.From, "EN");
