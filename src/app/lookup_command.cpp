@@ -1,6 +1,7 @@
 #include "app/lookup_command.h"
 
 #include "app/console_shell.h"
+#include "app/installation_check.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
@@ -148,8 +149,7 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     ListBox fromList, toList;
     LoadLanguageTable(program.Data, fromList, toList);
     // The words are typed into the window's field, which draws them with the glyph font.
-    program.Script.GlyphFile =
-        RecordFile::Open(program.DataDir + kGlyphFontFile, kGlyphRecordLength, RecordFile::Mode::Read);
+    OpenRequiredFiles(program);
     program.SourceCode = from;
     program.TargetCode = to;
     for (const std::string& code : {from, to}) {

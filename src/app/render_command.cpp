@@ -1,6 +1,7 @@
 #include "app/render_command.h"
 
 #include "app/console_shell.h"
+#include "app/installation_check.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "platform/environment.h"
@@ -182,13 +183,12 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     ConsoleShell shell;
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    const std::string fontPath = program.DataDir + kGlyphFontFile;
-    if (!FileExists(fontPath)) {
-        ReportMissingFile(program, fontPath);
-        return 1;
+    try {
+        OpenGlyphFont(program);
+    } catch (const ProgramEnd&) {
+        return 1; // the message is out
     }
     try {
-        program.Script.GlyphFile = RecordFile::Open(fontPath, kGlyphRecordLength, RecordFile::Mode::Read);
         RenderToPicture(program, request).Scaled(request.Zoom).SavePng(outPath);
     } catch (const PictureTooLarge& e) {
         std::fprintf(stderr, "wendra render: %s\n", e.what());

@@ -85,7 +85,9 @@ int RunDesktop(int argc, char** argv) {
         return accepted;
     });
 
-    if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended()) return 0;
+    // A start that ended on a fatal report exits with a non-zero status.
+    if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended())
+        return program.EndedOnError ? 1 : 0;
     ExitWhenShown exitWhenShown(started);
     if (env.Get("WENDRA_EXIT_WHEN_SHOWN") == "1") {
         if (Window* main = program.Windows.Find(WindowKind::MainWin))
@@ -98,7 +100,7 @@ int RunDesktop(int argc, char** argv) {
                      [] { ReleaseDatabaseLocks(); });
     int status = app.exec();
     program.Windows.SetHost(nullptr);
-    return status;
+    return program.EndedOnError ? 1 : status;
 }
 
 int SendCommand(const std::string& command, int argc, char** argv) {

@@ -103,6 +103,43 @@ void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
     n = 0;
 }
 
+std::string MasterListCorruptText(const std::string& path, std::int64_t badRecord) {
+    return "The file " + path + " is corrupted at record " + std::to_string(badRecord) + ".";
+}
+
+MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters) {
+    const std::string path = state.S.DataDir + kMasterListFile;
+    EntryKind kind = EntryKind::None;
+    const auto real = FindCaseInsensitive(path, &kind);
+    if (!real) return {true, 0};
+    std::optional<ItemReader> reader;
+    if (kind == EntryKind::File) {
+        try {
+            reader.emplace(ItemReader::FromFile(*real));
+        } catch (const WendraError&) {}
+    }
+    if (!reader) return {false, 1}; // a folder, a FIFO, a device or an unreadable file
+    CharTableState& chars = state.Chars;
+    std::vector<std::int32_t> values(1, CharTableState::kUnicodeNone);
+    MasterRecord record;
+    const std::string_view text = reader->Text();
+    for (std::int64_t count = 1; ReadMasterRecord(*reader, record); ++count) {
+        const std::size_t end = reader->Position();
+        const bool ended = end > 0 && end <= text.size() && (text[end - 1] == '\n' || text[end - 1] == '\r');
+        if (record.Number != count || !ended) return {false, count};
+        auto value = HexValue(record.Value);
+        values.push_back(value && *value != 0 ? *value : CharTableState::kUnicodeNone);
+    }
+    const auto read = static_cast<std::int64_t>(values.size()) - 1;
+    if (!reader->AtEnd() || read == 0 || read < characters) return {false, read + 1};
+    if (values.size() > static_cast<std::size_t>(std::numeric_limits<CharNum>::max()) + 1)
+        values.resize(static_cast<std::size_t>(std::numeric_limits<CharNum>::max()) + 1);
+    chars.UnicodeCache = std::move(values);
+    chars.MasterList.reset();
+    chars.MasterListRead = true;
+    return {false, 0, read};
+}
+
 CharDescription CharInfo(ScriptState& state, CharNum n) {
     const std::string path = state.S.DataDir + kMasterListFile;
     if (!FileExists(path)) {
