@@ -85,6 +85,7 @@ WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, con
     dict.TypeCharacters(NumbersOfUtf8(program.Script, word));
     if (program.Script.Field.CharCount > 0) dict.LookUpWord();
     w.Messages.assign(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before), shell.Messages.end());
+    if (program.Script.Field.CharCount == 0) w.Messages.push_back("There is no word to look up in \"" + word + "\".");
     const ResultList& r = dict.Set.Results;
     w.Found = w.Messages.empty() && r.ResultCount > 0;
     if (w.Found) {
@@ -152,6 +153,10 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     OpenRequiredFiles(program);
     program.SourceCode = from;
     program.TargetCode = to;
+    if (from == to) {
+        err += "wendra: You must select two different languages.\n";
+        return nullptr;
+    }
     for (const std::string& code : {from, to}) {
         if (LanguageRowOf(program.Data, code) == 0) {
             err +=

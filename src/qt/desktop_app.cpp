@@ -88,7 +88,11 @@ int RunDesktop(int argc, char** argv) {
 
     // The data directory: WDR or the program's own directory, or the user's copy of it when
     // that cannot be written.
-    program.DataDir = UsableDataDir(env, DataDirFrom(env.Get("WDR"), env.ProgramDir()));
+    const std::string installed = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.DataDir = UsableDataDir(env, installed);
+    if (program.DataDir == installed && !IsWritableDirectory(installed))
+        std::fprintf(stderr, "wendra: %s cannot be written and could not be copied to %s; it is used as it is\n",
+                     installed.c_str(), UserDataDir(env).c_str());
 
     // The answer goes back at once; the command then runs as the next event, so that a message
     // it shows does not keep the other program waiting.
