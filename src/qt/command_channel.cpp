@@ -45,7 +45,11 @@ bool PeerIsThisUser(QLocalSocket& socket) {
 } // namespace
 
 QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* why) {
-    if (!runtimeDir.isEmpty() && IsPrivateFolder(QFile::encodeName(runtimeDir), nullptr)) return runtimeDir;
+    // A runtime folder this program cannot write in is passed over too: no lock or socket
+    // could be made there.
+    const QByteArray runtime = QFile::encodeName(runtimeDir);
+    if (!runtimeDir.isEmpty() && IsPrivateFolder(runtime, nullptr) && ::access(runtime.constData(), W_OK | X_OK) == 0)
+        return runtimeDir;
     const QByteArray own = QFile::encodeName(QDir::cleanPath(tempDir + "/wendra-" + QString::number(::getuid())));
     if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
         if (why) *why = QString::fromLocal8Bit(own) + " cannot be made";

@@ -14,9 +14,9 @@ class QLocalServer;
 namespace wendra::qt {
 
 // The folder of the socket and the lock: `runtimeDir` ($XDG_RUNTIME_DIR) when it is a folder
-// of this user's that no one else may enter, else `tempDir`/wendra-<uid>, made so when it is
-// not there. "" (and `why` set) when neither can be used: a folder of that name that another
-// user owns, that others may enter, or that is a link, is never taken.
+// of this user's that no one else may enter and this program may write in, else `tempDir`/wendra-<uid>, made so when it
+// is not there. "" (and `why` set) when neither can be used: a folder of that name that another user owns, that others
+// may enter, or that is a link, is never taken.
 QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* why = nullptr);
 // The folder for this run, from XDG_RUNTIME_DIR and the system's temporary folder.
 QString ChannelDir(QString* why = nullptr);
