@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program.Script, n);
         wendra::ToUnicode16(program.Script, bytes.substr(0, 64));
+        // The check of the whole master list at start, on a run that has read nothing yet.
+        wendra::Program starting(shell, env);
+        starting.DataDir = dir;
+        wendra::CheckMasterList(starting.Script, 40);
     } catch (const wendra::ProgramEnd&) {}
     return 0;
 }

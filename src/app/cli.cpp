@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 namespace wendra {
 
@@ -43,6 +45,20 @@ void PrintUsage(const std::vector<CliCommand>& commands) {
     for (const auto& c : commands) std::printf("       wendra %-22s %s\n", c.Name.c_str(), c.Summary.c_str());
 }
 
+// Runs a command; an exception it lets through (memory running out, above all) ends it with a
+// message instead of an abort.
+int RunGuarded(const CliCommand& command, int argc, char** argv) {
+    const std::string name = command.Name.substr(0, command.Name.find(' '));
+    try {
+        return command.Run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "wendra %s: not enough memory\n", name.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wendra %s: %s\n", name.c_str(), e.what());
+    }
+    return 1;
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
@@ -65,8 +81,7 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
             return hooks.SendCommand(argv[2], argc, argv);
         }
         for (const auto& c : commands) {
-            if (c.Name.substr(0, c.Name.find(' ')) == first)
-                return c.Run(std::vector<std::string>(argv + 2, argv + argc));
+            if (c.Name.substr(0, c.Name.find(' ')) == first) return RunGuarded(c, argc, argv);
         }
         if (!first.empty() && first[0] != '-') {
             std::fprintf(stderr, "wendra: unknown command \"%s\"\n", first.c_str());

@@ -1,6 +1,7 @@
 #include "app/lookup_command.h"
 
 #include "app/console_shell.h"
+#include "app/installation_check.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
@@ -101,6 +102,7 @@ WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, con
     dict.TypeCharacters(NumbersOfUtf8(program.Script, word));
     if (program.Script.Field.CharCount > 0) dict.LookUpWord();
     w.Messages.assign(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before), shell.Messages.end());
+    if (program.Script.Field.CharCount == 0) w.Messages.push_back("There is no word to look up in \"" + word + "\".");
     const ResultList& r = dict.Set.Results;
     w.Found = w.Messages.empty() && r.ResultCount > 0;
     if (w.Found) {
@@ -165,10 +167,13 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     ListBox fromList, toList;
     LoadLanguageTable(program.Data, fromList, toList);
     // The words are typed into the window's field, which draws them with the glyph font.
-    program.Script.GlyphFile =
-        RecordFile::Open(program.DataDir + kGlyphFontFile, kGlyphRecordLength, RecordFile::Mode::Read);
+    OpenRequiredFiles(program);
     program.SourceCode = from;
     program.TargetCode = to;
+    if (from == to) {
+        err += "wendra: You must select two different languages.\n";
+        return nullptr;
+    }
     for (const std::string& code : {from, to}) {
         if (LanguageRowOf(program.Data, code) == 0) {
             err +=

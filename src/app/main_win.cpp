@@ -1,5 +1,7 @@
 #include "app/main_win.h"
 
+#include "app/installation_check.h"
+
 #include "app/program.h"
 #include "data/languages.h"
 #include "lookup/dict_win.h"
@@ -126,12 +128,12 @@ void MainWin::StartSession() {
         LoadLanguageTable(program_.Data, VanTaal, NaarTaal);
 
         handling = program_.DataDir + kGlyphFontFile;
-        if (!FileExists(handling)) {
-            ReportMissingFile(program_, handling);
+        try {
+            OpenRequiredFiles(program_);
+        } catch (const ProgramEnd&) {
             program_.Windows.Unload(WindowKind::MainWin);
-            program_.End();
+            throw;
         }
-        program_.Script.GlyphFile = RecordFile::Open(handling, kGlyphRecordLength, RecordFile::Mode::Read);
 
         program_.Script.Subst.SubstIJ = program_.Script.Subst.SubstAE = program_.Script.Subst.SubstOE = true;
         program_.Script.Subst.SubstAA = program_.Script.Subst.SubstUE = program_.Script.Subst.SubstRR = true;

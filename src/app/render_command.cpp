@@ -1,11 +1,13 @@
 #include "app/render_command.h"
 
 #include "app/console_shell.h"
+#include "app/installation_check.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "platform/environment.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
+#include "platform/files.h"
 #include "platform/installation_files.h"
 #include "script/glyph_record.h"
 #include "script/text_field.h"
@@ -67,6 +69,16 @@ int LastInkedRow(const Picture& pic) {
     return -1;
 }
 
+// Throws PictureTooLarge when a picture of width x height pixels, enlarged by `zoom`, would
+// pass the limit.
+void CheckPictureSize(std::int64_t width, std::int64_t height, int zoom) {
+    const std::int64_t w = width * zoom, h = height * zoom;
+    if (w <= kMaxPicturePixels && h <= kMaxPicturePixels) return;
+    throw PictureTooLarge("the picture would be " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels; at most " + std::to_string(kMaxPicturePixels) + " x " +
+                          std::to_string(kMaxPicturePixels) + " are drawn");
+}
+
 void PrintRenderUsage() {
     std::fprintf(stderr,
                  "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
@@ -80,6 +92,8 @@ void PrintRenderUsage() {
 Picture RenderToPicture(Program& program, const RenderRequest& request) {
     TextField& f = program.Script.Field;
     const int ps = std::max(1, program.PixelSize);
+    const int zoom = std::max(1, request.Zoom);
+    CheckPictureSize(request.Width, 1, zoom);
     Picture pic;
     {
         FieldBusyScope busy(f);
@@ -87,9 +101,10 @@ Picture RenderToPicture(Program& program, const RenderRequest& request) {
         Picture measure(request.Width, 0);
         StartText(program, request.Script, measure);
         RenderMarkup(program.Script, request.Markup, measure);
-        const int height = static_cast<int>(std::lround(f.PenY / ps)) + kLinePixels + 1 +
-                           (HasMarksAbove(request) ? kMarkRoomPixels : 0);
-        pic = Picture(request.Width, height);
+        const std::int64_t height = static_cast<std::int64_t>(std::llround(f.PenY / ps)) + kLinePixels + 1 +
+                                    (HasMarksAbove(request) ? kMarkRoomPixels : 0);
+        CheckPictureSize(request.Width, height, zoom);
+        pic = Picture(request.Width, static_cast<int>(height));
         StartText(program, request.Script, pic, HasMarksAbove(request) ? kMarkRoomPixels : 0);
         RenderMarkup(program.Script, request.Markup, pic);
     }
@@ -134,7 +149,6 @@ int ScriptFromName(const std::string& name) {
 
 int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     RenderRequest request;
-    int zoom = 1;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -152,7 +166,7 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
                 std::fprintf(stderr, "wendra render: %s needs a whole number from 1 to %d\n", a.c_str(), limit);
                 return 2;
             }
-            (a == "--width" ? request.Width : zoom) = *value;
+            (a == "--width" ? request.Width : request.Zoom) = *value;
         } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
             PrintRenderUsage();
             return 2;
@@ -164,6 +178,13 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
         PrintRenderUsage();
         return 2;
     }
+    const std::string& outPath = positional[1];
+    // The picture replaces only a regular file; a link, a device or a FIFO of that name is left
+    // as it is.
+    if (!MayReplaceWithFile(outPath)) {
+        std::fprintf(stderr, "wendra render: %s is not a regular file; it is left as it is\n", outPath.c_str());
+        return 1;
+    }
     std::string text = positional[0];
     if (text == "-") text = ReadStandardInput();
     request.Markup = MarkupFromCommandLine(text);
@@ -171,14 +192,16 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     ConsoleShell shell;
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    const std::string fontPath = program.DataDir + kGlyphFontFile;
-    if (!FileExists(fontPath)) {
-        ReportMissingFile(program, fontPath);
-        return 1;
+    try {
+        OpenGlyphFont(program);
+    } catch (const ProgramEnd&) {
+        return 1; // the message is out
     }
     try {
-        program.Script.GlyphFile = RecordFile::Open(fontPath, kGlyphRecordLength, RecordFile::Mode::Read);
-        RenderToPicture(program, request).Scaled(zoom).SavePng(positional[1]);
+        RenderToPicture(program, request).Scaled(request.Zoom).SavePng(outPath);
+    } catch (const PictureTooLarge& e) {
+        std::fprintf(stderr, "wendra render: %s\n", e.what());
+        return 1;
     } catch (const WendraError& e) {
         std::fprintf(stderr, "wendra render: %s\n", e.what());
         return 1;

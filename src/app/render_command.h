@@ -6,6 +6,7 @@
 #include "data/languages.h"
 #include "platform/picture.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,22 @@ struct RenderRequest {
     std::string Markup;        // 8-bit markup text
     int Script = kScriptLatin; // the script the text starts in
     int Width = 600;           // pixels
+    int Zoom = 1;              // the enlargement the picture is written with
+};
+
+// The largest picture drawn, in pixels each way after the enlargement.
+inline constexpr int kMaxPicturePixels = 16384;
+
+// A text whose picture would be larger than kMaxPicturePixels either way. Thrown before the
+// picture is made; the message gives the size it would have had.
+class PictureTooLarge : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Renders the markup onto a white picture of the requested width, as high as the lines drawn
-// (whole lines of 21 pixels). Uses the program's glyph font; the caret is kept out.
+// (whole lines of 21 pixels), at the size before the enlargement. Uses the program's glyph
+// font; the caret is kept out. Throws PictureTooLarge.
 Picture RenderToPicture(Program& program, const RenderRequest& request);
 
 // Markup from a command line: UTF-8 text whose characters all lie in Latin-1 becomes Latin-1

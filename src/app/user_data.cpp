@@ -41,6 +41,10 @@ bool CopyInstallation(const std::string& from, const std::string& to) {
             tmp += ".part";
             fs::copy_file(it->path(), tmp, fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::rename(tmp, dest, ec);
+            if (ec) {
+                std::error_code ignored;
+                fs::remove(tmp, ignored); // a failed copy leaves nothing half-written behind
+            }
         }
         if (ec) return false;
     }

@@ -103,6 +103,21 @@ void StoredToNumbers(std::span<const std::uint8_t> stored, CharText& out) {
         out[i] = static_cast<CharNum>(stored[2 * i] | (stored[2 * i + 1] << 8));
 }
 
+std::size_t RecordLengthOf(std::string_view extension) {
+    if (extension == kExtEntries) return kEntryRecordLength;
+    if (extension == kExtIndex) return kIndexRecordLength;
+    if (extension == kExtPointers) return kPointerRecordLength;
+    if (extension == kExtTranscriptions) return kTranscriptionRecordLength;
+    return 0;
+}
+
+bool HasWholeRecords(const ByteFile& file, std::string_view extension) {
+    const auto length = static_cast<std::int64_t>(RecordLengthOf(extension));
+    if (length == 0) return true;
+    if (file.Size() % length != 0) return false;
+    return extension != kExtEntries || file.Size() >= length;
+}
+
 std::int64_t RecordCountOf(const ByteFile& file, std::size_t recordLength) {
     return file.Size() / static_cast<std::int64_t>(recordLength);
 }

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace wendra {
 
@@ -79,6 +80,12 @@ void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out);
 CharText StoredToNumbers(std::span<const std::uint8_t> stored);
 // The same into `out`, reusing its storage.
 void StoredToNumbers(std::span<const std::uint8_t> stored, CharText& out);
+
+// The record length of a dictionary file by its extension (".VO0" ...); 0 for a text file.
+std::size_t RecordLengthOf(std::string_view extension);
+// True when a dictionary file has the shape its extension asks for: a whole number of records
+// and, for an entry file, at least its reserved first record. Text files always have it.
+bool HasWholeRecords(const ByteFile& file, std::string_view extension);
 
 // Record access. Reads are bounds-checked: a record or text that lies outside its file raises
 // WendraError 62 (input past end of file) naming the file, for the caller's error handling.

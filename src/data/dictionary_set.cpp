@@ -18,13 +18,18 @@ namespace wendra {
 
 namespace {
 
-// Opens one file of the set; a failure goes to the fatal open-error report naming it.
-std::unique_ptr<ByteFile> OpenSetFile(DataState& data, const std::string& path) {
+// Opens one file of the set; a failure goes to the fatal open-error report naming it, and a
+// record file cut short to the report of a damaged file.
+std::unique_ptr<ByteFile> OpenSetFile(DataState& data, const std::string& stem, const char* extension) {
+    const std::string path = stem + extension;
+    std::unique_ptr<ByteFile> file;
     try {
-        return ByteFile::Open(path);
+        file = ByteFile::Open(path);
     } catch (const WendraError& e) {
         ReportOpenError(data.S, path, e.Number());
     }
+    if (!HasWholeRecords(*file, extension)) ReportErrorAndEnd(data.S, file->Path(), kErrInputPastEnd);
+    return file;
 }
 
 struct FileSpec {
@@ -33,7 +38,7 @@ struct FileSpec {
 };
 
 void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
-    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem + spec.Extension);
+    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem, spec.Extension);
 }
 
 // Directory and file base of a language: the stem to which the extensions are appended. A

@@ -38,7 +38,7 @@ std::string OpenErrorText(const std::string& path, int errorNumber) {
 void ReportOpenError(Session& session, const std::string& path, int errorNumber) {
     if (IsFatalFileError(errorNumber)) {
         session.Message(OpenErrorText(path, errorNumber), MsgIcon::Stop);
-        session.End();
+        session.EndOnError();
     }
     throw WendraError(errorNumber, path, "BASIC error " + FormatNumber(errorNumber) + " has occurred!");
 }
@@ -48,7 +48,12 @@ void ReportErrorAndEnd(Session& session, const std::string& path, int errorNumbe
     session.Message("The file " + path + " could not be read (BASIC error: " + FormatNumber(errorNumber) + ", " +
                         ErrorDescription(errorNumber) + ").",
                     MsgIcon::Stop);
-    session.End();
+    session.EndOnError();
+}
+
+void ReportMissingFileAndEnd(Session& session, const std::string& path) {
+    ReportMissingFile(session, path);
+    session.EndOnError();
 }
 
 std::string ErrorDescription(int errorNumber) {

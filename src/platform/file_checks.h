@@ -17,6 +17,10 @@ bool DirExists(const Session& session, const std::string& name);
 // "The file <path> could not be opened." with the exclamation icon; returns to the caller.
 void ReportMissingFile(Session& session, const std::string& path);
 
+// The same for a file the program cannot go on without: the message, then the end of the
+// program on an error (throws ProgramEnd).
+[[noreturn]] void ReportMissingFileAndEnd(Session& session, const std::string& path);
+
 // The text of the fatal report for one of the four file errors.
 std::string OpenErrorText(const std::string& path, int errorNumber);
 // True for 53 (file not found), 68 (device unavailable), 76 (path not found) and 3024

@@ -27,6 +27,12 @@ bool IsDirectory(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool MayReplaceWithFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 std::string DirectoryOf(const std::string& path) {
     auto pos = path.rfind(kPathSeparator);
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);
@@ -230,10 +236,16 @@ enum class ReadResult { Done, Missing, Failed };
 // its end.
 template <class Buffer> ReadResult TryReadWholeFileInto(const std::string& path, Buffer& out) {
     std::string real = ResolvePath(path);
-    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a FIFO or a device of that name does not hold the
+    // program; only a regular file is read.
+    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ReadResult::Missing;
     struct stat st {};
-    std::size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    std::size_t expected = static_cast<std::size_t>(st.st_size);
     out.resize(expected + 1); // one byte more, so that the end shows without a second read
     std::size_t used = 0;
     for (;;) {
@@ -282,7 +294,10 @@ std::string ReadTextFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A name left by an earlier run of the same process number is removed (a link itself, not
+    // what it points to); the new file is made afresh so that no link is followed.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         int number = errno == ENOENT ? kErrPathNotFound : kErrPermissionDenied;
         throw WendraError(number, path, "Cannot write " + path + ": " + std::strerror(errno));

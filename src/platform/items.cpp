@@ -20,7 +20,7 @@ ItemReader::ItemReader(std::string text, std::string fileName) : fileName_(std::
 }
 
 ItemReader ItemReader::FromFile(const std::string& path) {
-    // The file is mapped rather than copied: readers often need only its first records.
+    // The file is read once into the byte file the reader keeps.
     std::shared_ptr<const ByteFile> file = ByteFile::Open(path);
     ItemReader reader(std::string(), path);
     reader.text_ =

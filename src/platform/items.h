@@ -13,7 +13,7 @@ class ItemReader {
 public:
     // Reads items from `text`; `fileName` names the file in errors.
     explicit ItemReader(std::string text, std::string fileName = "");
-    // Opens a file (case-insensitively), mapped into memory. Throws WendraError 53 when it is
+    // Opens a file (case-insensitively), read into memory. Throws WendraError 53 when it is
     // missing.
     static ItemReader FromFile(const std::string& path);
 
@@ -38,7 +38,7 @@ public:
 private:
     void SkipSeparatorAfterItem();
     std::string_view text_;
-    std::shared_ptr<const void> keep_; // what text_ lies in: the text given, or the mapped file
+    std::shared_ptr<const void> keep_; // what text_ lies in: the text given, or the file read
     std::string fileName_;
     std::size_t pos_ = 0;
 };

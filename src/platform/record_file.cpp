@@ -21,8 +21,28 @@ int OpenErrorNumber(int err) {
     case EACCES:
     case EPERM:
     case EROFS: return kErrPermissionDenied;
+    case EISDIR:
+    case EINVAL: return kErrFileNotFound; // not a regular file: no data file of that name
     default: return kErrDeviceIo;
     }
+}
+
+// Opens `real` without waiting: a FIFO or a device in place of a data file would otherwise
+// hold the program at open() until a writer came. Only a regular file is kept; anything else
+// is closed again and -1 returned with errno EISDIR or EINVAL.
+int OpenRegularFile(const std::string& real, int flags) {
+    int fd = ::open(real.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        errno = folder ? EISDIR : EINVAL;
+        return -1;
+    }
+    // Reads from a regular file never wait; the flag is dropped all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace
@@ -37,11 +57,11 @@ RecordFile::~RecordFile() {
 std::unique_ptr<RecordFile> RecordFile::Open(const std::string& path, std::size_t recordLength, Mode mode) {
     std::string real = ResolvePath(path);
     int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
-    int fd = ::open(real.c_str(), flags | O_CLOEXEC, 0644);
+    int fd = OpenRegularFile(real, flags);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT && !DirectoryOf(real).empty() && !IsDirectory(DirectoryOf(real))) err = ENOTDIR;
-        throw WendraError(OpenErrorNumber(err), path, "Cannot open " + path + ": " + std::strerror(errno));
+        throw WendraError(OpenErrorNumber(err), path, "Cannot open " + path + ": " + std::strerror(err));
     }
     return std::unique_ptr<RecordFile>(new RecordFile(real, fd, recordLength == 0 ? 1 : recordLength));
 }
@@ -50,6 +70,11 @@ std::int64_t RecordFile::RecordCount() const {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return 0;
     return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordLength_);
+}
+
+std::int64_t RecordFile::Size() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
 }
 
 bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
@@ -86,13 +111,17 @@ void RecordFile::Write(std::int64_t n, std::span<const std::uint8_t> data) {
 
 std::unique_ptr<ByteFile> ByteFile::Open(const std::string& path) {
     std::string real = ResolvePath(path);
-    int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw WendraError(OpenErrorNumber(errno), path, "Cannot open " + path);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw WendraError(kErrFileNotFound, path, "Not a file: " + path);
+    int fd = OpenRegularFile(real, O_RDONLY);
+    if (fd < 0) {
+        int err = errno;
+        throw WendraError(OpenErrorNumber(err), path, "Cannot open " + path + ": " + std::strerror(err));
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        throw WendraError(kErrDeviceIo, path, "Cannot read " + path);
+    }
+    // Mapped, not copied: a lookup reads a few records of files of many megabytes.
     std::unique_ptr<ByteFile> f(new ByteFile());
     f->path_ = real;
     f->size_ = static_cast<std::size_t>(st.st_size);

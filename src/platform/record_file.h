@@ -24,8 +24,9 @@ public:
 
     const std::string& Path() const { return path_; }
     std::size_t RecordLength() const { return recordLength_; }
-    // Number of whole records in the file.
+    // Number of whole records in the file, and its size in bytes.
     std::int64_t RecordCount() const;
+    std::int64_t Size() const;
 
     // Reads record n into `out` (RecordLength bytes). Bytes beyond the end of the file are
     // zero; returns false when the record is not wholly inside the file or n < 1.
@@ -40,7 +41,7 @@ private:
     std::size_t recordLength_;
 };
 
-// A read-only byte stream, mapped into memory. Positions are 1-based.
+// A read-only byte stream, mapped into memory when opened. Positions are 1-based.
 class ByteFile {
 public:
     // Throws WendraError 53 when the file does not exist.
@@ -68,7 +69,7 @@ private:
     std::string path_;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
-    void* map_ = nullptr;
+    void* map_ = nullptr; // the mapping, when the bytes are a file's
     std::vector<std::uint8_t> owned_;
 };
 

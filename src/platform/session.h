@@ -37,7 +37,8 @@ struct Session {
     std::string SourceCode;
     std::string TargetCode;
 
-    bool Ending = false; // set once the program has been told to end
+    bool Ending = false;       // set once the program has been told to end
+    bool EndedOnError = false; // set when it ends after a fatal report: the exit status is then not 0
     // Set by the command-line lookup, which runs the dictionary window where nothing is shown
     // and hands it words as text: the window's pictures then keep no pixels, and it loads no
     // keyboard map for a new word.
@@ -53,6 +54,11 @@ struct Session {
         Ending = true;
         UI.EndProgram();
         throw ProgramEnd{};
+    }
+    // Ends the program after a report of a fault it cannot go on from.
+    [[noreturn]] void EndOnError() {
+        EndedOnError = true;
+        End();
     }
 };
 

@@ -65,7 +65,14 @@ bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_
                          std::int32_t height) {
     if (n < 1) return false;
     std::string path = PositionFile(session);
-    std::vector<std::uint8_t> bytes = ReadWholeFileIfPresent(path).value_or(std::vector<std::uint8_t>());
+    // A positions file that is there but cannot be read (no permission, a folder or a FIFO of
+    // that name) is left alone: rewriting it would lose the other windows' records.
+    std::vector<std::uint8_t> bytes;
+    if (FindCaseInsensitive(path)) {
+        auto read = ReadWholeFileIfPresent(path);
+        if (!read || !MayReplaceWithFile(path)) return false;
+        bytes = std::move(*read);
+    }
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);
     WriteSingle(&bytes[offset], static_cast<float>(left));

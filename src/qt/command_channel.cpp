@@ -3,16 +3,87 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wendra::qt {
 
+namespace {
+
+// True for a folder (not a link to one) of this user that no one else may read, write or enter.
+bool IsPrivateFolder(const QByteArray& path, QString* why) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
+        if (why) *why = QString::fromLocal8Bit(path) + " cannot be made";
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
+        if (why) *why = QString::fromLocal8Bit(path) + " is not a private folder of this user";
+        return false;
+    }
+    return true;
+}
+
+uid_t PeerUser(int fd, bool* known) {
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    *known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0;
+    return cred.uid;
+}
+
+bool PeerIsThisUser(QLocalSocket& socket) {
+    bool known = false;
+    uid_t uid = PeerUser(static_cast<int>(socket.socketDescriptor()), &known);
+    return known && uid == ::getuid();
+}
+
+} // namespace
+
+QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* why) {
+    // A runtime folder this program cannot write in is passed over too: no lock or socket
+    // could be made there.
+    const QByteArray runtime = QFile::encodeName(runtimeDir);
+    if (!runtimeDir.isEmpty() && IsPrivateFolder(runtime, nullptr) && ::access(runtime.constData(), W_OK | X_OK) == 0)
+        return runtimeDir;
+    const QByteArray own = QFile::encodeName(QDir::cleanPath(tempDir + "/wendra-" + QString::number(::getuid())));
+    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
+        if (why) *why = QString::fromLocal8Bit(own) + " cannot be made";
+        return {};
+    }
+    if (!IsPrivateFolder(own, why)) return {};
+    return QFile::decodeName(own);
+}
+
+QString ChannelDir(QString* why) {
+    return ChannelDir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")), QDir::tempPath(), why);
+}
+
 QString CommandSocketPath() {
-    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(QString::fromLocal8Bit(runtime)).exists())
-        return QString::fromLocal8Bit(runtime) + "/wendra.sock";
-    return QDir::tempPath() + "/wendra-" + QString::number(::getuid()) + ".sock";
+    const QString dir = ChannelDir();
+    return dir.isEmpty() ? QString() : dir + "/wendra.sock";
+}
+
+QString InstanceLockPath(const QString& socketPath) { return socketPath + ".lock"; }
+
+InstanceLock::InstanceLock(const QString& path) {
+    if (path.isEmpty()) return;
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldByAnother_ = errno == EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 CommandServer::CommandServer(Handler handler, QObject* parent)
@@ -24,6 +95,7 @@ CommandServer::CommandServer(Handler handler, QObject* parent)
 
 bool CommandServer::Listen(const QString& path) {
     path_ = path;
+    if (path.isEmpty()) return false;
     // Another program that answers on the path keeps it. A socket left behind by a program
     // that ended without closing it is taken over.
     QLocalSocket probe;
@@ -33,25 +105,21 @@ bool CommandServer::Listen(const QString& path) {
     return server_->listen(path);
 }
 
-namespace {
-
-bool PeerIsThisUser(QLocalSocket* socket) {
-    ucred cred{};
-    socklen_t len = sizeof cred;
-    if (::getsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return false;
-    return cred.uid == ::getuid();
-}
-
-} // namespace
-
 void CommandServer::Accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(socket)) {
-            socket->disconnectFromServer();
+        if (open_ >= kMaxConnections || !PeerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
             continue;
         }
+        ++open_;
+        connect(socket, &QObject::destroyed, this, [this] { --open_; });
+        // A client that does not finish its command in time is not waited for.
+        QTimer::singleShot(idleTimeoutMs_, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
                 // A command longer than any real one is not waited for.
@@ -67,10 +135,17 @@ void CommandServer::Accept() {
     }
 }
 
-std::string SendToRunningProgram(const std::string& command, const QString& path, int timeoutMs) {
+std::string SendToRunningProgram(const std::string& command, const QString& path, int timeoutMs, bool* foreign) {
+    if (foreign) *foreign = false;
+    if (path.isEmpty()) return "";
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs)) return "";
+    // The command goes only to a program of this user.
+    if (!PeerIsThisUser(socket)) {
+        if (foreign) *foreign = true;
+        return "";
+    }
     QByteArray line = QByteArray::fromStdString(command);
     line.replace('\n', ' ');
     socket.write(line + "\n");

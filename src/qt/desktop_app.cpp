@@ -1,5 +1,6 @@
 #include "qt/desktop_app.h"
 
+#include "app/desktop_launch.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/user_data.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -67,9 +67,33 @@ int RunDesktop(int argc, char** argv) {
     RegisterViews(host);
     program.Windows.SetHost(&host);
 
+    // One program serves a user's session: the one that holds the lock beside the command
+    // socket. Another one started meanwhile wakes it and ends.
+    QString why;
+    const QString channelDir = ChannelDir(&why);
+    if (channelDir.isEmpty()) {
+        std::fprintf(stderr, "wendra: no folder for the command channel: %s\n", why.toLocal8Bit().constData());
+        return 1;
+    }
+    const QString socketPath = channelDir + "/wendra.sock";
+    InstanceLock instance(InstanceLockPath(socketPath));
+    if (!instance.Held()) {
+        if (instance.HeldByAnother()) {
+            SendToRunningProgram("Run", socketPath, 2000);
+            return 0;
+        }
+        std::fprintf(stderr, "wendra: cannot make the instance lock %s\n",
+                     InstanceLockPath(socketPath).toLocal8Bit().constData());
+        return 1;
+    }
+
     // The data directory: WDR or the program's own directory, or the user's copy of it when
     // that cannot be written.
-    program.DataDir = UsableDataDir(env, DataDirFrom(env.Get("WDR"), env.ProgramDir()));
+    const std::string installed = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.DataDir = UsableDataDir(env, installed);
+    if (program.DataDir == installed && !IsWritableDirectory(installed))
+        std::fprintf(stderr, "wendra: %s cannot be written and could not be copied to %s; it is used as it is\n",
+                     installed.c_str(), UserDataDir(env).c_str());
 
     // The answer goes back at once; the command then runs as the next event, so that a message
     // it shows does not keep the other program waiting.
@@ -86,40 +110,58 @@ int RunDesktop(int argc, char** argv) {
         return accepted;
     });
 
-    if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended()) return 0;
+    // A start that ended on a fatal report exits with a non-zero status.
+    if (!server.Listen(socketPath)) {
+        std::fprintf(stderr, "wendra: cannot listen for commands on %s\n", socketPath.toLocal8Bit().constData());
+        return 1;
+    }
+    if (!host.Dispatch([&] { program.Windows.Show(WindowKind::MainWin); }) || shell.Ended())
+        return program.EndedOnError ? 1 : 0;
     ExitWhenShown exitWhenShown(started);
     if (env.Get("WENDRA_EXIT_WHEN_SHOWN") == "1") {
         if (Window* main = program.Windows.Find(WindowKind::MainWin))
             if (ModelView* view = host.ViewOf(*main)) view->installEventFilter(&exitWhenShown);
     }
-    server.Listen();
     // The databases keep their read locks while the program works; whenever it waits for the
     // user they give them up, so that other programs can change the files meanwhile.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [] { ReleaseDatabaseLocks(); });
     int status = app.exec();
     program.Windows.SetHost(nullptr);
-    return status;
+    return program.EndedOnError ? 1 : status;
 }
 
 int SendCommand(const std::string& command, int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::string answer = SendToRunningProgram(command, CommandSocketPath(), 2000);
-    if (answer.empty()) {
+    QString why;
+    const QString dir = ChannelDir(&why);
+    if (dir.isEmpty()) {
+        std::fprintf(stderr, "wendra: no folder for the command channel: %s\n", why.toLocal8Bit().constData());
+        return 2;
+    }
+    const QString path = dir + "/wendra.sock";
+    bool foreign = false;
+    std::string answer = SendToRunningProgram(command, path, 2000, &foreign);
+    if (answer.empty() && !foreign) {
         // No program runs: start one and wait until it listens.
         char exe[4096];
         ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        QString program = n > 0 ? QString::fromLocal8Bit(exe, static_cast<int>(n)) : QString::fromLocal8Bit(argv[0]);
-        if (!QProcess::startDetached(program, {})) {
+        const std::string program = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv[0]);
+        if (StartDetached(program) < 0) {
             std::fprintf(stderr, "wendra: could not start the program\n");
             return 2;
         }
         QElapsedTimer timer;
         timer.start();
-        while (answer.empty() && timer.elapsed() < 20000) {
+        while (answer.empty() && !foreign && timer.elapsed() < 20000) {
             QThread::msleep(100);
-            answer = SendToRunningProgram(command, CommandSocketPath(), 1000);
+            answer = SendToRunningProgram(command, path, 1000, &foreign);
         }
+    }
+    if (foreign) {
+        std::fprintf(stderr, "wendra: the program on %s belongs to another user; nothing sent\n",
+                     path.toLocal8Bit().constData());
+        return 2;
     }
     if (answer.empty()) {
         std::fprintf(stderr, "wendra: the program did not answer\n");

@@ -9,8 +9,10 @@
 #include "script/script_state.h"
 #include "script/scripts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -101,6 +103,38 @@ void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
         return;
     }
     n = 0;
+}
+
+std::string MasterListCorruptText(const std::string& path, std::int64_t badRecord) {
+    return "The file " + path + " is corrupted at record " + std::to_string(badRecord) + ".";
+}
+
+MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters) {
+    const std::string path = state.S.DataDir + kMasterListFile;
+    EntryKind kind = EntryKind::None;
+    const auto real = FindCaseInsensitive(path, &kind);
+    if (!real) return {true, 0};
+    std::optional<ItemReader> reader;
+    if (kind == EntryKind::File) {
+        try {
+            reader.emplace(ItemReader::FromFile(*real));
+        } catch (const WendraError&) {}
+    }
+    if (!reader) return {false, 1}; // a folder, a FIFO, a device or an unreadable file
+    // Checked from its line ends and its last record, without reading every record: a lookup
+    // reads only the records it needs, and UnicodeValue reports one found out of sequence.
+    const std::string_view text = reader->Text();
+    const auto lines = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n'));
+    if (text.empty()) return {false, 1};
+    if (text.back() != '\n') return {false, lines + 1}; // the last record is cut off
+    std::size_t last = text.find_last_of('\n', text.size() - 2);
+    last = last == std::string_view::npos ? 0 : last + 1;
+    std::int64_t number = 0;
+    const auto digits = text.substr(last, text.find(',', last) - last);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number != lines) return {false, lines};
+    if (lines < characters) return {false, lines + 1};
+    return {false, 0, lines};
 }
 
 CharDescription CharInfo(ScriptState& state, CharNum n) {

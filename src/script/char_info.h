@@ -58,6 +58,20 @@ struct CharDescription {
 // message; a missing list the missing-file message. Both give empty results.
 CharDescription CharInfo(ScriptState& state, CharNum n);
 
+// What the check of the whole master list found.
+struct MasterListCheck {
+    bool Missing = false;       // no file of that name
+    std::int64_t BadRecord = 0; // the first record that is missing, cut off or out of sequence; 0 when whole
+    std::int64_t Records = 0;   // the records of a whole list
+};
+// Checks the master list before its use: it is whole when it is a regular file whose last
+// record is ended by its line end and numbered as many as the file's lines, and it holds at
+// least `characters` records (the glyph font's count: both describe every character number).
+// A record out of sequence inside is reported by UnicodeValue when it is read.
+MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters);
+// The message for a master list that is not whole.
+std::string MasterListCorruptText(const std::string& path, std::int64_t badRecord);
+
 // The Unicode value the master list gives n; nullopt when it gives none (or lacks n). Values
 // are read as far as needed and remembered for the whole run.
 std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n);

@@ -244,8 +244,9 @@ namespace {
 // it keeps one key; a printable key not yet in the map is appended. The rest is copied.
 std::optional<std::string> RewriteBinding(const std::string& text, unsigned char key, int functionIndex,
                                           CharNum number) {
+    // Only a map that reads as a whole (its repertoire too) is rewritten.
     MapLines m = SplitMap(text);
-    if (m.BadLine || number < 0 || number > 9999) return std::nullopt;
+    if (m.BadLine || number < 0 || number > 9999 || ParseKeyMap(text).BadLine) return std::nullopt;
     std::string num = FourDigits(number);
     bool found = false;
     std::vector<std::string> entries;
@@ -308,7 +309,7 @@ bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, C
         rewritten = BindFunctionKeyInText(text, index, number);
     }
     if (!rewritten) {
-        ReportCorrupt(state, path, SplitMap(text).BadLine);
+        ReportCorrupt(state, path, ParseKeyMap(text).BadLine);
         return false;
     }
 

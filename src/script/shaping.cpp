@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace wendra {
 
@@ -160,7 +161,43 @@ CharNum ArabicBaseOfLetter(char32_t u) {
     return kNoChar;
 }
 
+namespace {
+
+// The lowest and highest number of an Arabic-script form, ligature or Persian key, so that text
+// in other scripts is passed over without searching the tables.
+struct NumberRange {
+    int Low = std::numeric_limits<int>::max();
+    int High = std::numeric_limits<int>::min();
+    void Add(int n) {
+        Low = std::min(Low, n);
+        High = std::max(High, n);
+    }
+};
+
+const NumberRange& ArabicScriptNumbers() {
+    static const NumberRange range = [] {
+        NumberRange r;
+        for (const ArabicLetter& l : kArabicLetters) {
+            r.Add(l.Base);
+            r.Add(l.Base + l.Forms - 1);
+        }
+        for (const Ligature& l : kLigatures) r.Add(l.Char);
+        r.Add(kPersianKeyFirst);
+        r.Add(kPersianKeyFirst + static_cast<int>(kPersianKeyBases.size()) - 1);
+        return r;
+    }();
+    return range;
+}
+
+} // namespace
+
+bool IsArabicScriptNumber(CharNum c) {
+    const NumberRange& r = ArabicScriptNumbers();
+    return c >= r.Low && c <= r.High;
+}
+
 std::u32string ArabicLettersOf(CharNum c) {
+    if (!IsArabicScriptNumber(c)) return {};
     for (const Ligature& l : kLigatures)
         if (l.Char == c) return {l.First, l.Second};
     if (const ArabicLetter* l = ArabicLetterOf(c)) return {l->Letter};

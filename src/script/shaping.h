@@ -63,6 +63,8 @@ CharNum ArabicBaseOfLetter(char32_t u);
 // The standard Unicode letters of an Arabic-script form or ligature (1348 gives U+0628 U+0645);
 // empty for any other number.
 std::u32string ArabicLettersOf(CharNum c);
+// True for a number in the range of the Arabic-script forms, ligatures and Persian keys.
+bool IsArabicScriptNumber(CharNum c);
 // The base form a key of the Persian keyboard map stands for (1502 gives 1116); other numbers
 // are unchanged.
 CharNum FromPersianKey(CharNum c);

@@ -143,7 +143,7 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
         }
         // Arabic-script forms and ligatures are written as the standard letters they are, a
         // Devanagari conjunct as its consonants and viramas.
-        std::u32string arabic = ArabicLettersOf(FromPersianKey(n));
+        std::u32string arabic = IsArabicScriptNumber(n) ? ArabicLettersOf(FromPersianKey(n)) : std::u32string();
         if (!arabic.empty()) {
             for (char32_t u : arabic) AppendUtf8(out, u);
         } else if (IsDevanagariChar(n)) {

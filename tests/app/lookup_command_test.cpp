@@ -125,6 +125,9 @@ TEST_F(LookupCommand, NothingFoundGivesStatusOneAndTheMessageOnTheErrorStream) {
     EXPECT_EQ(err, "No translations found.\n");
     EXPECT_EQ(Run({"NL", "EN", "qqq"}), 1);
     EXPECT_EQ(err, "Unable to translate this word into the destination language.\n");
+    // An empty word is said to be so.
+    EXPECT_EQ(Run({"NL", "EN", ""}), 1);
+    EXPECT_EQ(err, "There is no word to look up in \"\".\n");
 }
 
 TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
@@ -192,6 +195,9 @@ TEST_F(LookupCommand, UsageAndUnknownCodes) {
     EXPECT_NE(err.find("usage"), std::string::npos);
     EXPECT_EQ(Run({"NL", "XX", "huis"}), 2);
     EXPECT_NE(err.find("\"XX\""), std::string::npos);
+    // The same language twice is refused before any file of it is opened.
+    EXPECT_EQ(Run({"ES", "ES", "hundo"}), 2);
+    EXPECT_EQ(err, "wendra: You must select two different languages.\n");
 }
 
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(DictionarySetTest, HomonymsMayExistOnlyWhenAnEntryLiesBetweenTheFirstAndT
     }
 }
 
-TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
+TEST_F(DictionarySetTest, ReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
     WriteDutch();
     WriteSet("English", {});
     Open("ES", "EN");
@@ -226,11 +226,27 @@ TEST_F(DictionarySetTest, EmptyOrReservedOnlyEntryFileFindsNothingInModesOneAndT
     Open("NL", "EN");
     LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
+}
 
-    F.Dir.Write("English.VO0", ""); // not even the reserved record
-    Open("NL", "EN");
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
-    EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
+// An entry file without its reserved record, or cut inside a record, and an index or pointer
+// file cut inside a record, are damaged: the set is not opened and the program ends.
+TEST_F(DictionarySetTest, ARecordFileCutShortIsReportedAsDamaged) {
+    const std::pair<const char*, std::string> cases[] = {{"English.VO0", ""},
+                                                         {"English.VO0", std::string(15, '\0')},
+                                                         {"Dutch.ES0", std::string(7, '\0')},
+                                                         {"Dutch.ES2", std::string(6, '\0')}};
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        WriteDutch();
+        WriteSet("English", {});
+        F.Dir.Write(file, bytes);
+        F.Shell.Messages.clear();
+        EXPECT_THROW(Open("NL", "EN"), ProgramEnd);
+        EXPECT_TRUE(F.Prog.EndedOnError);
+        ASSERT_EQ(F.Shell.Messages.size(), 1u);
+        EXPECT_EQ(F.Shell.Messages[0].Text,
+                  "The file " + F.Dir.Path() + file + " could not be read (BASIC error:  62, Input past end of file).");
+    }
 }
 
 TEST_F(DictionarySetTest, LookupsOnASetWithoutTheirFilesFindNothing) {

@@ -158,6 +158,18 @@ TEST_F(KeyMapTest, BindingAKeyMovesItFromItsOldCharacter) {
     EXPECT_FALSE(std::filesystem::exists(Dir.File("LATINS.NEW")));
 }
 
+// A map whose repertoire does not read is not rewritten, by either binding, and the file stays
+// as it was.
+TEST_F(KeyMapTest, AMapWithABadRepertoireIsNotRewritten) {
+    const std::string text = MapText({"k0070"}, {}, {"70,\"k\"", "x,\"not a number\""});
+    ASSERT_NE(ParseKeyMap(text).BadLine, 0);
+    EXPECT_EQ(BindPrintableKeyInText(text, 'x', 70), std::nullopt);
+    EXPECT_EQ(BindFunctionKeyInText(text, 3, 70), std::nullopt);
+    std::string path = Dir.Write("LATINS.KMP", text);
+    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "x", 70));
+    EXPECT_EQ(ReadFile(path), text);
+}
+
 TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     std::string path = Dir.Write("LATINS.KMP", MapText({"a0059", "%0142"}, {"F0142"}, {"142,\"a\""}));
     ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "\xe9", 142)); // the key é

@@ -31,9 +31,16 @@ void ProgramFixture::WriteGlyphFile(int records) {
     Dir.Write("UTEXT.TEK", std::string(static_cast<std::size_t>(records) * 49, '\0'));
 }
 
+void ProgramFixture::WriteMasterList(int records) {
+    std::string text;
+    for (int n = 1; n <= records; ++n) text += std::to_string(n) + ",0000,\"\"\r\n";
+    Dir.Write("ALLCHAR.GEG", text);
+}
+
 void ProgramFixture::WriteInstallation(const std::vector<LanguageLine>& languages) {
     WriteLanguageList(languages);
     WriteGlyphFile();
+    WriteMasterList();
 }
 
 } // namespace wendra::test

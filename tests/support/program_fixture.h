@@ -33,6 +33,8 @@ public:
     void WriteLanguageList(const std::vector<LanguageLine>& languages, int count = -1, bool withNotes = true);
     // Writes a glyph font of `records` empty 49-byte records.
     void WriteGlyphFile(int records = 800);
+    // A master list of `records` characters without Unicode values.
+    void WriteMasterList(int records = 800);
     // Language list, notes and glyph file: a complete minimal installation.
     void WriteInstallation(const std::vector<LanguageLine>& languages = DefaultLanguages());
 };

@@ -125,8 +125,9 @@ CharText CharMap::ToNumbers(std::string_view utf8, const Ranges& prefer, std::ve
             continue;
         }
         CharNum pick = found->front();
-        for (auto [lo, hi] : prefer) {
-            auto p = std::find_if(found->begin(), found->end(), [&](CharNum n) { return n >= lo && n <= hi; });
+        for (const auto& range : prefer) {
+            auto p = std::find_if(found->begin(), found->end(),
+                                  [&range](CharNum n) { return n >= range.first && n <= range.second; });
             if (p != found->end()) {
                 pick = *p;
                 break;
