@@ -95,7 +95,8 @@ public:
     std::int32_t PracticeCount = 0;
     std::array<bool, kMaxResults + 1> ExcludeFlags{};
     // Set by the command-line lookup, which reads the results from Set.Results: the window then
-    // lays out no result page and seeks no entry for the marks under the typed word.
+    // lays out no result page, seeks no entry for the marks under the typed word and keeps no
+    // history of the words looked up.
     bool ResultsOnly = false;
 
     // Lookup state.

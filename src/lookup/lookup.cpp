@@ -84,7 +84,7 @@ void DictWin::LookUpWord() {
     SearchChars.assign(1, kNoChar);
     for (int i = 1; i <= f.CharCount; ++i) SearchChars.push_back(f.CharAt(i));
     SearchLength = f.CharCount;
-    RememberLookup(CharText(SearchChars.begin() + 1, SearchChars.end()));
+    if (!ResultsOnly) RememberLookup(CharText(SearchChars.begin() + 1, SearchChars.end()));
 
     TypedInput typed{TypedWord(f), {}, penX};
     typed.Letters = LettersOf(typed.Chars);
