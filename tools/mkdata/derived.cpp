@@ -2,6 +2,7 @@
 
 #include "mkdata/freedict.h"
 #include "mkdata/steps.h"
+#include "mkdata/text_trim.h"
 
 #include "platform/files.h"
 
@@ -12,14 +13,6 @@
 namespace mkdata {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -52,7 +45,7 @@ DictWord TakeTags(std::string_view text) {
         }
         text.remove_prefix(gt + 1);
     }
-    w.Word = std::string(Trim(plain));
+    w.Word = std::string(TrimBlanks(plain));
     return w;
 }
 
@@ -68,7 +61,7 @@ bool IsAnnotation(std::string_view line) {
 std::string_view StripNumber(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    if (i > 0 && i < s.size() && s[i] == '.') return Trim(s.substr(i + 1));
+    if (i > 0 && i < s.size() && s[i] == '.') return TrimBlanks(s.substr(i + 1));
     return s;
 }
 
@@ -79,14 +72,14 @@ std::string KanaHeadword(std::string_view line, BilingualDict& into) {
     std::string reading;
     while (!line.empty()) {
         std::size_t comma = line.find(", ");
-        std::string_view form = Trim(line.substr(0, comma));
+        std::string_view form = TrimBlanks(line.substr(0, comma));
         line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 2);
         while (form.starts_with("[")) { // " [spec1] " priority marks
             std::size_t close = form.find(']');
-            form = close == std::string_view::npos ? std::string_view() : Trim(form.substr(close + 1));
+            form = close == std::string_view::npos ? std::string_view() : TrimBlanks(form.substr(close + 1));
         }
         std::size_t ipa = form.find(" /");
-        if (ipa != std::string_view::npos) form = Trim(form.substr(0, ipa));
+        if (ipa != std::string_view::npos) form = TrimBlanks(form.substr(0, ipa));
         forms.push_back(form);
         if (reading.empty()) reading = RomaniseKana(form);
     }
@@ -109,7 +102,7 @@ void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form)
     std::string_view head;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
-        head = Trim(text.substr(0, nl));
+        head = TrimBlanks(text.substr(0, nl));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (!head.empty()) break;
     }
@@ -119,14 +112,14 @@ void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form)
     } else {
         std::size_t ipa = headword.Word.find(" /");
         if (ipa != std::string::npos) headword.Word.erase(ipa);
-        headword.Word = std::string(Trim(headword.Word));
+        headword.Word = std::string(TrimBlanks(headword.Word));
     }
     if (headword.Word.empty()) return;
 
     std::vector<DictWord> words;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
-        std::string_view line = StripNumber(Trim(text.substr(0, nl)));
+        std::string_view line = StripNumber(TrimBlanks(text.substr(0, nl)));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (line.empty() || IsAnnotation(line)) continue;
         if (line.front() == '{') continue;               // cross-references
@@ -194,7 +187,7 @@ PartOfSpeech EsperantoPartOfSpeech(const std::string& headword) {
 }
 
 std::string EnglishKey(std::string_view word) {
-    std::string key = Lower(Trim(word));
+    std::string key = Lower(TrimBlanks(word));
     if (key.starts_with("to ")) key.erase(0, 3);
     return key;
 }

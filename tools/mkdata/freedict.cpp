@@ -1,6 +1,7 @@
 #include "mkdata/freedict.h"
 
 #include "mkdata/steps.h"
+#include "mkdata/text_trim.h"
 
 #include "platform/files.h"
 
@@ -13,20 +14,12 @@ namespace mkdata {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Folds runs of blanks into one and trims.
 std::string Squeeze(std::string_view s) {
     std::string out;
     bool blank = false;
     for (char c : s) {
-        if (IsSpace(c)) {
+        if (IsBlankChar(c)) {
             blank = !out.empty();
             continue;
         }
@@ -50,7 +43,7 @@ char ClosingOf(char c) {
 std::string_view StripSenseNumber(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-    if (i > 0 && i + 1 < s.size() && s[i] == '.' && s[i + 1] == ' ') return TrimView(s.substr(i + 2));
+    if (i > 0 && i + 1 < s.size() && s[i] == '.' && s[i + 1] == ' ') return TrimBlanks(s.substr(i + 2));
     return s;
 }
 
@@ -133,14 +126,14 @@ void SplitRemark(std::string_view text, std::string& word, std::string& remark) 
 FreeDictArticle ParseFreeDictArticle(std::string_view text) {
     FreeDictArticle article;
     std::size_t nl = text.find('\n');
-    std::string_view head = TrimView(text.substr(0, nl));
+    std::string_view head = TrimBlanks(text.substr(0, nl));
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
 
     if (head.size() >= 2 && head.back() == '>') {
         std::size_t lt = head.rfind('<');
         if (lt != std::string_view::npos) {
             article.Tag = std::string(head.substr(lt + 1, head.size() - lt - 2));
-            head = TrimView(head.substr(0, lt));
+            head = TrimBlanks(head.substr(0, lt));
         }
     }
     std::size_t ipa = head.find(" /");
@@ -154,9 +147,9 @@ FreeDictArticle ParseFreeDictArticle(std::string_view text) {
         nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-        std::string_view trimmed = TrimView(line);
+        std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) continue;
-        if (IsSpace(line.front()) && !senses.empty()) {
+        if (IsBlankChar(line.front()) && !senses.empty()) {
             senses.back() += ' ';
             senses.back() += trimmed;
         } else {
