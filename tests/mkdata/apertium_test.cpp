@@ -95,6 +95,16 @@ TEST(TransducerWalk, GarbageLinesAreIgnored) {
     EXPECT_TRUE(WalkTransducerText("").empty());
 }
 
+TEST(TransducerWalk, LargeStateNumbersCostOnlyTheStatesUsed) {
+    // A dump with state numbers near the limit reads like one with small ones, and quickly.
+    TransducerWalkStats stats;
+    auto paths = WalkTransducerText("0\t49999999\ta\tb\t0\n49999999\t7\tc\td\t0\n7\n", &stats);
+    EXPECT_THAT(Joined(paths), ElementsAre("ac -> bd"));
+    EXPECT_EQ(stats.States, 3u);
+    // A number at the limit is not a state: the line is ignored.
+    EXPECT_TRUE(WalkTransducerText("0\t50000000\ta\tb\t0\n50000000\n").empty());
+}
+
 TEST(ApertiumLemma, StripsTheFixedPartMarkAndReadsTags) {
     LemmaTags a = SplitLemma("take# over<vblex><sep>");
     EXPECT_EQ(a.Lemma, "take over");

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 extern char** environ;
 
@@ -28,19 +29,24 @@ struct Arc {
     std::string In, Out;
 };
 
-// One section of the dump: arcs by state and the final states.
+// One section of the dump: arcs by state and the final states. The dump's state numbers are
+// mapped to dense indices in the order they appear, so that a stray large number costs one
+// entry, not a table up to it; the start state 0 is always index 0.
 struct Section {
-    std::vector<std::vector<Arc>> Arcs;
-    std::vector<bool> Final;
-    std::vector<bool> Used; // the state appears in the dump
+    std::vector<std::vector<Arc>> Arcs = std::vector<std::vector<Arc>>(1);
+    std::vector<bool> Final{false};
+    std::vector<bool> Used{false}; // the state appears in the dump
+    std::unordered_map<std::uint32_t, std::uint32_t> Index{{0, 0}};
 
-    void Grow(std::size_t state) {
-        if (state >= Arcs.size()) {
-            Arcs.resize(state + 1);
-            Final.resize(state + 1, false);
-            Used.resize(state + 1, false);
+    std::uint32_t Grow(std::uint32_t state) {
+        auto [it, added] = Index.try_emplace(state, static_cast<std::uint32_t>(Arcs.size()));
+        if (added) {
+            Arcs.emplace_back();
+            Final.push_back(false);
+            Used.push_back(false);
         }
-        Used[state] = true;
+        Used[it->second] = true;
+        return it->second;
     }
 };
 
@@ -77,12 +83,11 @@ std::vector<Section> ParseSections(std::string_view text) {
         Section& sec = sections.back();
         std::uint32_t from = 0, to = 0;
         if (n >= 4 && ParseNumber(fields[0], from) && ParseNumber(fields[1], to)) {
-            sec.Grow(from);
-            sec.Grow(to);
-            sec.Arcs[from].push_back(Arc{to, Unescape(fields[2]), Unescape(fields[3])});
+            std::uint32_t f = sec.Grow(from);
+            std::uint32_t t = sec.Grow(to);
+            sec.Arcs[f].push_back(Arc{t, Unescape(fields[2]), Unescape(fields[3])});
         } else if (n <= 2 && ParseNumber(fields[0], from)) {
-            sec.Grow(from);
-            sec.Final[from] = true;
+            sec.Final[sec.Grow(from)] = true;
         }
     }
     return sections;
