@@ -5,6 +5,7 @@
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
+#include "practice/word_test.h"
 #include "script/key_config.h"
 
 namespace wendra {
@@ -15,6 +16,7 @@ void RegisterWindows(Program& program) {
     RegisterDictWin(program.Data);
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
+    RegisterWordTest(program.Data);
 }
 
 } // namespace wendra

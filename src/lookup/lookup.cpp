@@ -45,6 +45,8 @@ CharNum CyrillicCodeToNumber(unsigned char c) {
     return table[c] == 0 ? kCharQuestionMark : table[c];
 }
 
+} // namespace
+
 // The characters of a standard spelling as the AltSpellings table stores it: letters, or for
 // a Cyrillic input script display codes, or Japanese letters.
 CharText StandardSpellingChars(const std::string& standard, const std::string& sourceCode, int script) {
@@ -62,6 +64,8 @@ CharText StandardSpellingChars(const std::string& standard, const std::string& s
     }
     return chars;
 }
+
+namespace {
 
 // The typed word's characters (1 .. CharCount).
 CharText TypedWord(const TextField& f) {

@@ -21,6 +21,7 @@ struct FileDialogRequest {
     std::string FileName;
     std::string Filter;     // "Practice files (*.PRA)|*.PRA|All files (*.*)|*.*"
     std::string DefaultExt; // without the dot
+    bool MayCreate = false; // an open dialog that also takes the name of a file not there yet
 };
 
 struct ScreenInfo {

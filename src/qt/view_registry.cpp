@@ -3,12 +3,14 @@
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
+#include "practice/word_test.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
 #include "qt/key_config_view.h"
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
 #include "qt/window_host.h"
+#include "qt/word_test_view.h"
 #include "script/key_config.h"
 
 namespace wendra::qt {
@@ -30,6 +32,9 @@ void RegisterViews(QtWindowHost& host) {
     });
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);
+    });
+    host.RegisterView(WindowKind::WordTest, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new WordTestView(static_cast<WordTest&>(model), h);
     });
     host.RegisterView(WindowKind::KeyConfig, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new KeyConfigView(static_cast<KeyConfig&>(model), h);

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         mkdata::BuildCharacterTables(ctx);
         mkdata::BuildKeyboards(ctx);
         mkdata::BuildDictionaries(ctx);
+        mkdata::BuildPractice(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;
