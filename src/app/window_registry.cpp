@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "script/key_config.h"
 
@@ -15,6 +16,7 @@ void RegisterWindows(Program& program) {
     RegisterDictWin(program.Data);
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
+    RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
 }
 
 } // namespace wendra

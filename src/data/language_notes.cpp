@@ -64,9 +64,9 @@ std::string LanguageNotesPath(const DataState& data, const std::string& fileBase
 }
 
 const char* StatusText(int code) {
-    static const char* const kTexts[] = {"Official language",          "Official regional language",
-                                         "Unofficial regional language", "Unknown",
-                                         "No official status",           "Extinct"};
+    static const char* const kTexts[] = {
+        "Official language", "Official regional language", "Unofficial regional language",
+        "Unknown",           "No official status",         "Extinct"};
     return code >= 0 && code <= 5 ? kTexts[code] : kTexts[3];
 }
 

@@ -18,10 +18,14 @@ inline constexpr const char* kExportCharSetsFile = "EXPORT.GEG";      // the cha
 inline constexpr const char* kCharTablePictureFile = "IMAGE.BMP";     // the keyboard window's character table, saved
 
 // Extensions. A language's files are named by its file base.
-inline constexpr const char* kDatabaseExt = ".MDB";  // a language database (and the user dictionary of a code)
-inline constexpr const char* kNotesExt = ".INF";     // a language's information and course notes
-inline constexpr const char* kErrorFileExt = ".ERR"; // the error file of a practice, "TARGET-SOURCE.ERR"
-inline constexpr const char* kNewKeyMapExt = ".NEW"; // a keyboard map being written, until it replaces the old one
+inline constexpr const char* kDatabaseExt = ".MDB";     // a language database (and the user dictionary of a code)
+inline constexpr const char* kNotesExt = ".INF";        // a language's information and course notes
+inline constexpr const char* kErrorFileExt = ".ERR";    // the error file of a practice, "TARGET-SOURCE.ERR"
+inline constexpr const char* kNewKeyMapExt = ".NEW";    // a keyboard map being written, until it replaces the old one
+inline constexpr const char* kCharSetTableExt = ".NTT"; // an export character set's table and code chart
+
+// The base of the export list that stands for Unicode (it has no table).
+inline constexpr const char* kUnicodeCharSetBase = "ALLCHAR";
 
 // The dictionary files (see data/dictionary_files.h for their formats).
 inline constexpr const char* kExtEntries = ".VO0";            // entry records
@@ -51,5 +55,7 @@ inline constexpr const char* kKeyboardSourceExt = ".txt";               // exten
 inline constexpr const char* kLexiconSourceDir = "lexicon";             // the curated word lists
 inline constexpr const char* kLexiconSourceExt = ".lex";                // extension of a word list
 inline constexpr const char* kHelpSourceFile = "help/wendra-help.html"; // the help document's text
+inline constexpr const char* kCharSetSourceDir = "charsets/";           // the export character sets
+inline constexpr const char* kCharSetSourceFile = "charsets/charsets.txt";
 
 } // namespace wendra
