@@ -2,6 +2,8 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/lang_info.h"
+#include "browse/sh_char_sets.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "export/export_list.h"
@@ -17,6 +19,8 @@ void RegisterWindows(Program& program) {
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
     RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
+    RegisterShCharSets(program.Data, program.ChosenCharSet);
+    RegisterLangInfo(program.Data, program.InfoLanguage);
 }
 
 } // namespace wendra

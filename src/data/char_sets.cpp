@@ -18,8 +18,8 @@ constexpr std::size_t kMaxListBytes = 120;
 constexpr char kMissingCharByte = '@';
 
 [[noreturn]] void BadLine(const std::string& fileName, int line, const std::string& what) {
-    throw WendraError(kErrTypeMismatch, fileName, "The file " + fileName + " is damaged: line " + std::to_string(line) +
-                                                      " " + what + ".");
+    throw WendraError(kErrTypeMismatch, fileName,
+                      "The file " + fileName + " is damaged: line " + std::to_string(line) + " " + what + ".");
 }
 
 // The next line of `text` from `pos` without its line end.
@@ -84,7 +84,8 @@ std::string Convert(ScriptState& script, std::span<const CharNum> text, const Ch
         }
         if (row->Codes[0] == 0) continue;
         for (int i = 0; i < row->Count; ++i)
-            if (row->Codes[static_cast<std::size_t>(i)] != 0) out += static_cast<char>(row->Codes[static_cast<std::size_t>(i)]);
+            if (row->Codes[static_cast<std::size_t>(i)] != 0)
+                out += static_cast<char>(row->Codes[static_cast<std::size_t>(i)]);
     }
     if (limit && out.size() > kMaxListBytes) out.resize(kMaxListBytes);
     while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -116,7 +117,8 @@ std::vector<ExportCharSet> LoadExportCharSets(DataState& data) {
     try {
         return ParseExportCharSets(ReadTextFile(*found), path);
     } catch (const WendraError& e) {
-        data.S.Message("The file " + path + " is damaged (" + ErrorDescription(e.Number()) + ").", MsgIcon::Exclamation);
+        data.S.Message("The file " + path + " is damaged (" + ErrorDescription(e.Number()) + ").",
+                       MsgIcon::Exclamation);
         return {};
     }
 }

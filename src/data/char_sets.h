@@ -18,8 +18,8 @@
 #include "script/char_num.h"
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +39,12 @@ std::vector<ExportCharSet> ParseExportCharSets(std::string text, const std::stri
 // The list of the data directory; a missing or damaged list gives the program's message and an
 // empty list.
 std::vector<ExportCharSet> LoadExportCharSets(DataState& data);
+
+// The character set chosen in the export window, which the code chart shows.
+struct CharSetChoice {
+    std::string Name;
+    std::string Base;
+};
 
 struct CharSetRow {
     CharNum Number = 0;

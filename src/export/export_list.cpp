@@ -194,7 +194,12 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
     const char g = gtype.empty() ? ' ' : gtype[0];
     if (target == "EN") {
         switch (type) {
-        case 0: case 1: case 2: case 9: case 10: case 19: tag = " [n]"; break;
+        case 0:
+        case 1:
+        case 2:
+        case 9:
+        case 10:
+        case 19: tag = " [n]"; break;
         case 32: tag = " [adj]"; break;
         case 36: tag = " [adv]"; break;
         case 40: tag = " [intr]"; break;
@@ -254,12 +259,14 @@ CharText WithTags(const std::string& target, Table& trans, std::int64_t nummer, 
     while (start <= line.size()) {
         std::size_t end = start;
         while (end < line.size() && line[end] != kCharSemicolon) ++end;
-        CharText part(line.begin() + static_cast<std::ptrdiff_t>(start), line.begin() + static_cast<std::ptrdiff_t>(end));
+        CharText part(line.begin() + static_cast<std::ptrdiff_t>(start),
+                      line.begin() + static_cast<std::ptrdiff_t>(end));
         std::string prefix, tag;
         const std::string letters = std::string(TrimBlanks(NumbersToLetters(part)));
         CharText trimmed = part;
         while (!trimmed.empty() && trimmed.front() == kCharBlank) trimmed.erase(trimmed.begin());
-        if (!letters.empty() && SeekExactWord(trans, db::kXEntry, {FieldValue(static_cast<long long>(nummer)), FieldValue(letters)}))
+        if (!letters.empty() &&
+            SeekExactWord(trans, db::kXEntry, {FieldValue(static_cast<long long>(nummer)), FieldValue(letters)}))
             TagOf(target, trans, trimmed, prefix, tag);
         if (!firstPart) out.push_back(kCharSemicolon);
         firstPart = false;
@@ -287,7 +294,8 @@ struct TextFilters {
             for (std::size_t i = 1; i < len; ++i)
                 if (word[i] == kCharBlank) return true;
             for (std::size_t i = 0; i + 2 < word.size(); ++i)
-                if (word[i] == kCharFullStop && word[i + 1] == kCharFullStop && word[i + 2] == kCharFullStop) return true;
+                if (word[i] == kCharFullStop && word[i + 1] == kCharFullStop && word[i + 2] == kCharFullStop)
+                    return true;
         }
         if (Cap)
             for (CharNum n : word)
@@ -336,15 +344,14 @@ std::string ShownWord(ScriptState& script, std::span<const CharNum> word) {
 
 bool IsCapital(CharNum n) {
     static constexpr std::array<std::pair<int, int>, 92> kRanges = {{
-        {1, 26},       {93, 95},      {122, 123},    {126, 126},    {129, 129},    {131, 141},    {153, 157},
-        {163, 174},    {187, 191},    {198, 202},    {207, 211},    {217, 218},    {220, 220},    {225, 233},
-        {243, 243},    {245, 245},    {247, 249},    {261, 261},    {263, 267},    {273, 279},    {287, 295},
-        {305, 307},    {311, 312},    {315, 316},    {319, 324},    {331, 333},    {337, 337},    {339, 339},
-        {341, 341},    {369, 392},    {430, 430},    {441, 473},    {507, 517},    {531, 533},    {537, 547},
-        {559, 560},    {563, 564},    {567, 571},    {579, 579},    {581, 581},    {583, 585},    {589, 589},
-        {591, 591},    {593, 596},    {601, 603},    {607, 607},    {609, 610},    {724, 741},    {760, 768},
-        {965, 973},    {989, 991},    {995, 997},    {1001, 1003},  {1007, 1007},  {1016, 1016},  {1033, 1035},
-        {1314, 1316},  {1327, 1327},  {1330, 1333},  {1335, 1335},  {1337, 1337},  {1339, 1340},
+        {1, 26},      {93, 95},     {122, 123},   {126, 126},   {129, 129},   {131, 141},   {153, 157},   {163, 174},
+        {187, 191},   {198, 202},   {207, 211},   {217, 218},   {220, 220},   {225, 233},   {243, 243},   {245, 245},
+        {247, 249},   {261, 261},   {263, 267},   {273, 279},   {287, 295},   {305, 307},   {311, 312},   {315, 316},
+        {319, 324},   {331, 333},   {337, 337},   {339, 339},   {341, 341},   {369, 392},   {430, 430},   {441, 473},
+        {507, 517},   {531, 533},   {537, 547},   {559, 560},   {563, 564},   {567, 571},   {579, 579},   {581, 581},
+        {583, 585},   {589, 589},   {591, 591},   {593, 596},   {601, 603},   {607, 607},   {609, 610},   {724, 741},
+        {760, 768},   {965, 973},   {989, 991},   {995, 997},   {1001, 1003}, {1007, 1007}, {1016, 1016}, {1033, 1035},
+        {1314, 1316}, {1327, 1327}, {1330, 1333}, {1335, 1335}, {1337, 1337}, {1339, 1340},
     }};
     for (const auto& [lo, hi] : kRanges)
         if (lo > 0 && n >= lo && n <= hi) return true;
@@ -643,7 +650,9 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
 
     // 3. The languages.
     const auto& rows = data_.Lang.LanguageTable;
-    auto rowAt = [&rows](int i) { return i >= 0 && i < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(i)] : nullptr; };
+    auto rowAt = [&rows](int i) {
+        return i >= 0 && i < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(i)] : nullptr;
+    };
     const LanguageRow* sourceRow = rowAt(FromLan.ListIndex);
     const LanguageRow* targetRow = rowAt(ToLan.ListIndex);
     // 5. Mode 5 exports the target as the source.
@@ -721,8 +730,8 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
     if (request.InitialDir.size() > 1 && request.InitialDir.back() == '/') request.InitialDir.pop_back();
     const std::string ext = tabs ? "TSV" : "TXT";
     request.FileName = (mode <= 3 ? sourceCode + "-" + targetCode : sourceCode) + "." + ext;
-    request.Filter = tabs ? "Tab-separated files (*.TSV)|*.TSV|All files (*.*)|*.*"
-                          : "Text files (*.TXT)|*.TXT|All files (*.*)|*.*";
+    request.Filter =
+        tabs ? "Tab-separated files (*.TSV)|*.TSV|All files (*.*)|*.*" : "Text files (*.TXT)|*.TXT|All files (*.*)|*.*";
     request.DefaultExt = ext;
     auto chosen = s.UI.FileDialog(request);
     if (!chosen || chosen->empty()) return;
@@ -815,9 +824,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
     auto startEntry = [&]() {
         if (type == 2 && !tabs) list.End();
     };
-    auto numbered = [&](int i) {
-        list.Plain("  " + std::to_string(i) + ". ");
-    };
+    auto numbered = [&](int i) { list.Plain("  " + std::to_string(i) + ". "); };
 
     // One entry of the mode; false when the export stops.
     auto writeEntry = [&](std::span<const CharNum> word, std::span<const CharNum> translation) -> bool {
@@ -879,8 +886,10 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             if (kept.empty() && !AWords.Value) break;
             startEntry();
             list.Chars(word);
-            if (tabs) list.Plain("\t");
-            else list.End();
+            if (tabs)
+                list.Plain("\t");
+            else
+                list.End();
             int n = 0;
             for (const Pair& p : kept) {
                 ++n;
@@ -1035,7 +1044,8 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
 }
 
 void RegisterExportList(DataState& data, ExportChoices choices) {
-    data.S.Windows.Register(WindowKind::ExportList, [&data, choices] { return std::make_unique<ExportList>(data, choices); });
+    data.S.Windows.Register(WindowKind::ExportList,
+                            [&data, choices] { return std::make_unique<ExportList>(data, choices); });
 }
 
 } // namespace wendra

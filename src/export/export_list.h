@@ -19,12 +19,6 @@ namespace wendra {
 
 struct DataState;
 
-// The character set chosen in the export window, which the code chart shows.
-struct CharSetChoice {
-    std::string Name;
-    std::string Base;
-};
-
 // What the export window is opened with: the main window's list positions, and where the
 // chosen set is left for the code chart.
 struct ExportChoices {

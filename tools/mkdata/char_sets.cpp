@@ -190,8 +190,9 @@ void BuildCharSets(const Context& ctx) {
         const CharSetSource* found = nullptr;
         for (const auto& s : sources)
             if (s.Base == base) found = &s;
-        if (!found) throw MkdataError("a notes file names the character set " + base + ", which " + sourcesPath +
-                                      " does not define");
+        if (!found)
+            throw MkdataError("a notes file names the character set " + base + ", which " + sourcesPath +
+                              " does not define");
         used.push_back(*found);
     }
     // In the order of the sources file, so that related sets stand together in the list.
@@ -200,8 +201,8 @@ void BuildCharSets(const Context& ctx) {
         for (const auto& u : used)
             if (u.Base == s.Base) ordered.push_back(s);
 
-    const auto entries =
-        ParseCharTable(wendra::ReadTextFile(ctx.SourceDir + wendra::kCharTableSourceFile), wendra::kCharTableSourceFile);
+    const auto entries = ParseCharTable(wendra::ReadTextFile(ctx.SourceDir + wendra::kCharTableSourceFile),
+                                        wendra::kCharTableSourceFile);
     const std::string dir = ctx.SourceDir + wendra::kCharSetSourceDir;
     for (const auto& s : ordered) {
         const std::string filePrefix = "file:";
