@@ -5,8 +5,8 @@
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/window_positions.h"
-#include "script/chart_cells.h"
 #include "script/char_info.h"
+#include "script/chart_cells.h"
 #include "script/scripts.h"
 #include "script/text_field.h"
 
