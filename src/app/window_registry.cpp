@@ -2,8 +2,11 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/lang_info.h"
+#include "browse/sh_char_sets.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "practice/word_test.h"
 #include "script/key_config.h"
@@ -17,6 +20,9 @@ void RegisterWindows(Program& program) {
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
     RegisterWordTest(program.Data);
+    RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
+    RegisterShCharSets(program.Data, program.ChosenCharSet);
+    RegisterLangInfo(program.Data, program.InfoLanguage);
 }
 
 } // namespace wendra

@@ -24,6 +24,10 @@ inline constexpr const char* kErrorFileExt = ".ERR";    // the error file of a p
 inline constexpr const char* kNewKeyMapExt = ".NEW";    // a keyboard map being written, until it replaces the old one
 inline constexpr const char* kPracticeFileExt = ".PRA"; // a practice file: entry numbers of one language
 inline constexpr const char* kWordListExt = ".BVF";     // a word list: Esperanto headwords in the letter code
+inline constexpr const char* kCharSetTableExt = ".NTT"; // an export character set's table and code chart
+
+// The base of the export list that stands for Unicode (it has no table).
+inline constexpr const char* kUnicodeCharSetBase = "ALLCHAR";
 
 // The dictionary files (see data/dictionary_files.h for their formats).
 inline constexpr const char* kExtEntries = ".VO0";            // entry records
@@ -54,5 +58,7 @@ inline constexpr const char* kLexiconSourceDir = "lexicon";             // the c
 inline constexpr const char* kLexiconSourceExt = ".lex";                // extension of a word list
 inline constexpr const char* kHelpSourceFile = "help/wendra-help.html"; // the help document's text
 inline constexpr const char* kPracticeSourceDir = "practice/";          // the sample practice files and word lists
+inline constexpr const char* kCharSetSourceDir = "charsets/";           // the export character sets
+inline constexpr const char* kCharSetSourceFile = "charsets/charsets.txt";
 
 } // namespace wendra

@@ -206,9 +206,13 @@ TEST_F(MainWinTest, OpenPracticeValidatesTheChoicesInOrder) {
 
 TEST_F(MainWinTest, AWindowThisBuildLacksSaysSoAndKeepsTheMainWindow) {
     MainWin& m = Start();
-    m.OpenExport();
+    m.VanTaal.ListIndex = 0;
+    m.NaarTaal.ListIndex = 1;
+    ASSERT_NE(m.VanTaal.Text(), m.NaarTaal.Text());
+    ASSERT_NE(m.NaarTaal.Text(), "Esperanto");
+    m.OpenPractice();
     ASSERT_EQ(f.Shell.Messages.size(), 1u);
-    EXPECT_EQ(f.Shell.LastMessage(), "The wordlist export window is not available yet.");
+    EXPECT_EQ(f.Shell.LastMessage(), "The vocabulary practice window is not available yet.");
     EXPECT_TRUE(m.Visible);
 }
 

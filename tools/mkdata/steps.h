@@ -49,5 +49,7 @@ void BuildDictionaries(const Context& ctx);
 // The sample practice files (.PRA) and word lists (.BVF) from installation/practice/; needs the
 // dictionaries.
 void BuildPractice(const Context& ctx);
+// The export character sets EXPORT.GEG and their tables (*.NTT), for the sets the notes name.
+void BuildCharSets(const Context& ctx);
 
 } // namespace mkdata
