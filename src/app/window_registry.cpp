@@ -2,6 +2,7 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/dict_browse.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
@@ -15,6 +16,7 @@ void RegisterWindows(Program& program) {
     RegisterDictWin(program.Data);
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
+    RegisterBrowseWindows(program.Data);
 }
 
 } // namespace wendra

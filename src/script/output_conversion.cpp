@@ -61,18 +61,18 @@ OutputChars CyrillicLetter(int index, bool capital, std::string_view target) {
     auto letter = [capital](char upper) { return capital ? Cap(upper) : Small(static_cast<char>(upper - 'A' + 'a')); };
     if (kCyrillicLatin[index] != '\0') return Out(letter(kCyrillicLatin[index]));
     switch (index) {
-    case 6: return Out(capital ? kCapitalEDiaeresis : kSmallEDiaeresis);         // Ё
-    case 7: return Out(capital ? kCapitalZCaron : kSmallZCaron);                 // Ж
-    case 24: return Out(capital ? kCapitalCCaron : kSmallCCaron);                // Ч
-    case 25: return Out(capital ? kCapitalSCaron : kSmallSCaron);                // Ш
+    case 6: return Out(capital ? kCapitalEDiaeresis : kSmallEDiaeresis);        // Ё
+    case 7: return Out(capital ? kCapitalZCaron : kSmallZCaron);                // Ж
+    case 24: return Out(capital ? kCapitalCCaron : kSmallCCaron);               // Ч
+    case 25: return Out(capital ? kCapitalSCaron : kSmallSCaron);               // Ш
     case 26: return Out(capital ? kCapitalSCaron : kSmallSCaron, kSmallCCaron); // Щ
-    case 27:                                                                     // Ъ
+    case 27:                                                                    // Ъ
         if (target == "BU") return Out(capital ? kCapitalABreve : kSmallABreve);
         return Out(kCharHardSignMark);
-    case 29: return Out(kApostrophe);                                          // Ь
-    case 30: return Out(capital ? kCapitalEGrave : kSmallEGrave);              // Э
-    case 31: return Out(letter('J'), Small('u'));                              // Ю
-    case 32: return Out(letter('J'), Small('a'));                              // Я
+    case 29: return Out(kApostrophe);                             // Ь
+    case 30: return Out(capital ? kCapitalEGrave : kSmallEGrave); // Э
+    case 31: return Out(letter('J'), Small('u'));                 // Ю
+    case 32: return Out(letter('J'), Small('a'));                 // Я
     default: return Out();
     }
 }
@@ -179,8 +179,8 @@ OutputChars GreekVowel(GreekClass k, CharNum previous) {
     case kOmicron: return Out(Small('o'));
     case kUpsilon: {
         const GreekClass p = GreekClassOf(previous);
-        const bool diphthong =
-            p == kAlpha || p == kRoughAlpha || p == kEpsilon || p == kRoughEpsilon || p == kOmicron || p == kRoughOmicron;
+        const bool diphthong = p == kAlpha || p == kRoughAlpha || p == kEpsilon || p == kRoughEpsilon ||
+                               p == kOmicron || p == kRoughOmicron;
         return Out(diphthong ? Small('u') : Small('y'));
     }
     case kOmega: return Out(kSmallOMacron);
@@ -214,9 +214,10 @@ constexpr CharNum kLatinCapitalDForNuTau = 1340, kLatinSmallDForNuTau = 1341;
 OutputChars GreekCapital(OutputConversionState& s, CharNum c, bool modernGreek) {
     const bool rough = s.RoughPending;
     auto vowel = [&](char upper, CharNum small) {
-        if (!rough) return Out(upper == 'E' && small == kSmallEMacron ? kCapitalEMacron
-                               : small == kSmallOMacron                 ? kCapitalOMacron
-                                                                         : Cap(upper));
+        if (!rough)
+            return Out(upper == 'E' && small == kSmallEMacron ? kCapitalEMacron
+                       : small == kSmallOMacron               ? kCapitalOMacron
+                                                              : Cap(upper));
         s.RoughPending = false;
         return Out(Cap('H'), small);
     };
@@ -494,14 +495,13 @@ namespace {
 
 // The capital letters: ranges of character numbers.
 constexpr std::pair<int, int> kCapitalRanges[] = {
-    {1, 26},      {93, 95},     {122, 123},   {126, 126},   {129, 129},   {131, 141},   {153, 157},
-    {163, 174},   {187, 191},   {198, 202},   {207, 211},   {217, 218},   {220, 220},   {225, 233},
-    {243, 243},   {245, 245},   {247, 249},   {261, 261},   {263, 267},   {273, 279},   {287, 295},
-    {305, 307},   {311, 312},   {315, 316},   {319, 324},   {331, 333},   {337, 337},   {339, 339},
-    {341, 341},   {369, 392},   {430, 430},   {441, 473},   {507, 517},   {531, 533},   {537, 547},
-    {559, 560},   {563, 564},   {567, 571},   {579, 579},   {581, 581},   {583, 585},   {589, 589},
-    {591, 591},   {593, 596},   {601, 603},   {607, 607},   {609, 610},   {724, 741},   {760, 768},
-    {965, 973},   {989, 991},   {995, 997},   {1001, 1003}, {1007, 1007}, {1016, 1016}, {1033, 1035},
+    {1, 26},      {93, 95},     {122, 123},   {126, 126},   {129, 129},   {131, 141},   {153, 157},   {163, 174},
+    {187, 191},   {198, 202},   {207, 211},   {217, 218},   {220, 220},   {225, 233},   {243, 243},   {245, 245},
+    {247, 249},   {261, 261},   {263, 267},   {273, 279},   {287, 295},   {305, 307},   {311, 312},   {315, 316},
+    {319, 324},   {331, 333},   {337, 337},   {339, 339},   {341, 341},   {369, 392},   {430, 430},   {441, 473},
+    {507, 517},   {531, 533},   {537, 547},   {559, 560},   {563, 564},   {567, 571},   {579, 579},   {581, 581},
+    {583, 585},   {589, 589},   {591, 591},   {593, 596},   {601, 603},   {607, 607},   {609, 610},   {724, 741},
+    {760, 768},   {965, 973},   {989, 991},   {995, 997},   {1001, 1003}, {1007, 1007}, {1016, 1016}, {1033, 1035},
     {1314, 1316}, {1327, 1327}, {1330, 1333}, {1335, 1335}, {1337, 1337}, {1339, 1340}};
 
 constexpr int kCapitalTableEnd = 1340;

@@ -24,9 +24,12 @@ using test::LatinText;
 CharText Pat(const std::string& text) {
     CharText out;
     for (char c : text) {
-        if (c == '?') out.push_back(kCharAnySingle);
-        else if (c == '*') out.push_back(kCharAnySequence);
-        else out.push_back(Latin(std::string(1, c))[0]);
+        if (c == '?')
+            out.push_back(kCharAnySingle);
+        else if (c == '*')
+            out.push_back(kCharAnySequence);
+        else
+            out.push_back(Latin(std::string(1, c))[0]);
     }
     return out;
 }
@@ -37,9 +40,9 @@ TEST(AnalysePattern, FindsThePrefixAndTheFirstSingleWildcard) {
         bool IsPattern;
         int PrefixLength, FirstAny, LiteralLength, MinLength;
     } cases[] = {
-        {"hund", false, 4, 0, 4, 4},   {"hund*", true, 4, 0, 4, 4},   {"h?nd*o", true, 4, 2, 1, 5},
-        {"?ato", true, 4, 1, 0, 4},    {"*hund", true, -5, 0, 0, 4},  {"*hund*", true, -5, 0, 0, 4},
-        {"*a?b*c", true, -4, 3, 0, 4}, {"ab*cd*", true, 2, 0, 2, 4},  {"*", true, -1, 0, 0, 0},
+        {"hund", false, 4, 0, 4, 4},   {"hund*", true, 4, 0, 4, 4},  {"h?nd*o", true, 4, 2, 1, 5},
+        {"?ato", true, 4, 1, 0, 4},    {"*hund", true, -5, 0, 0, 4}, {"*hund*", true, -5, 0, 0, 4},
+        {"*a?b*c", true, -4, 3, 0, 4}, {"ab*cd*", true, 2, 0, 2, 4}, {"*", true, -1, 0, 0, 0},
         {"**a", true, -1, 0, 0, 1},    {"a??", true, 3, 2, 1, 3},
     };
     for (const auto& c : cases) {
@@ -58,16 +61,36 @@ TEST(PatternMatches, MatchesEverySegmentOfThePattern) {
         const char* Word;
         bool Matches;
     } cases[] = {
-        {"hund*", "hund", true},      {"hund*", "hundo", true},      {"hund*", "hun", false},
-        {"hund*", "ahund", false},    {"*hund*", "qashundo", true},  {"*hund*", "hund", true},
-        {"*hund*", "hand", false},    {"*do", "hundo", true},        {"*do", "hundoj", false},
-        {"?ato", "kato", true},       {"?ato", "katoj", false},      {"?ato", "ato", false},
-        {"h?nd*o", "hando", true},    {"h?nd*o", "hundaro", true},   {"h?nd*o", "hund", false},
-        {"h?nd*o", "hundoj", false},  {"*ab*cd*", "xabycdz", true},  {"*ab*cd*", "xabyz", false},
-        {"*ab*cd*", "cdab", false},   {"ab*cd", "abcd", true},       {"ab*cd", "abcdcd", true},
-        {"ab*cd", "abc", false},      {"a*a", "a", false},           {"a*a", "aa", true},
-        {"*", "", true},              {"*?*", "", false},            {"*a?a*", "bana", true},
-        {"ho*d*o", "hondo", true},    {"ho*d*o", "hodo", true},      {"*aa*ab", "aaab", true},
+        {"hund*", "hund", true},
+        {"hund*", "hundo", true},
+        {"hund*", "hun", false},
+        {"hund*", "ahund", false},
+        {"*hund*", "qashundo", true},
+        {"*hund*", "hund", true},
+        {"*hund*", "hand", false},
+        {"*do", "hundo", true},
+        {"*do", "hundoj", false},
+        {"?ato", "kato", true},
+        {"?ato", "katoj", false},
+        {"?ato", "ato", false},
+        {"h?nd*o", "hando", true},
+        {"h?nd*o", "hundaro", true},
+        {"h?nd*o", "hund", false},
+        {"h?nd*o", "hundoj", false},
+        {"*ab*cd*", "xabycdz", true},
+        {"*ab*cd*", "xabyz", false},
+        {"*ab*cd*", "cdab", false},
+        {"ab*cd", "abcd", true},
+        {"ab*cd", "abcdcd", true},
+        {"ab*cd", "abc", false},
+        {"a*a", "a", false},
+        {"a*a", "aa", true},
+        {"*", "", true},
+        {"*?*", "", false},
+        {"*a?a*", "bana", true},
+        {"ho*d*o", "hondo", true},
+        {"ho*d*o", "hodo", true},
+        {"*aa*ab", "aaab", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PatternMatches(Latin(c.Word), Pat(c.Pattern)), c.Matches) << c.Pattern << " " << c.Word;
@@ -178,7 +201,8 @@ protected:
         add("hando", "mano");
         // "ofta" stands for 61 headwords.
         for (int i = 0; i < 61; ++i) {
-            const std::string head = std::string("vorto") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26);
+            const std::string head =
+                std::string("vorto") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26);
             w.AddIndexWord(Latin("ofta"), w.AddEntry(Latin(head), Latin("ofta")));
         }
         // A long index: z followed by three letters.

@@ -11,10 +11,14 @@ namespace {
 CharText L(const std::string& latin) {
     CharText out;
     for (char ch : latin) {
-        if (ch >= 'A' && ch <= 'Z') out.push_back(static_cast<CharNum>(1 + ch - 'A'));
-        else if (ch >= 'a' && ch <= 'z') out.push_back(static_cast<CharNum>(59 + ch - 'a'));
-        else if (ch == ' ') out.push_back(722);
-        else ADD_FAILURE() << "no letter " << ch;
+        if (ch >= 'A' && ch <= 'Z')
+            out.push_back(static_cast<CharNum>(1 + ch - 'A'));
+        else if (ch >= 'a' && ch <= 'z')
+            out.push_back(static_cast<CharNum>(59 + ch - 'a'));
+        else if (ch == ' ')
+            out.push_back(722);
+        else
+            ADD_FAILURE() << "no letter " << ch;
     }
     return out;
 }
@@ -68,11 +72,18 @@ TEST(ConvertForOutput, TranslatesLinesOfEveryScript) {
         {"θψχ", kConvertGreekToLatin, "NG", {400, 415, 414}, L("thpsch")},
         {"σς", kConvertGreekToLatin, "NG", {409, 410}, L("ss")},
         {"η ω", kConvertGreekToLatin, "KG", {399, 416}, {eMacron, oMacron}},
-        {"rough breathing before capitals", kConvertGreekToLatin, "KG", {439, 369, 722, 439, 392}, {8, 59, 722, 8, oMacron}},
+        {"rough breathing before capitals",
+         kConvertGreekToLatin,
+         "KG",
+         {439, 369, 722, 439, 392},
+         {8, 59, 722, 8, oMacron}},
         {"rough breathing before Ρ", kConvertGreekToLatin, "KG", {439, 385}, L("Rh")},
         {"rough breathing before Η", kConvertGreekToLatin, "KG", {439, 375}, {8, eMacron}},
         {"rough breathing waits for its vowel", kConvertGreekToLatin, "KG", {439, 371, 369}, L("GHa")},
-        {"rough vowels and iota classes", kConvertGreekToLatin, "KG", {417, 426, 821, 892, 435},
+        {"rough vowels and iota classes",
+         kConvertGreekToLatin,
+         "KG",
+         {417, 426, 821, 892, 435},
          Cat({L("hahyhai"), {66, oMacron, 67}, L("ai")})},
         {"diaeresis", kConvertGreekToLatin, "KG", {434, 865}, {118, 83}},
         {"ρ with breathings", kConvertGreekToLatin, "KG", {425, 408}, L("rhr")},
@@ -86,21 +97,21 @@ TEST(ConvertForOutput, TranslatesLinesOfEveryScript) {
         {"capitals and long capitals", kConvertIrishToLatin, "IG", {724, 741, 760, 778, 782}, {1, 21, 2, 66, 131, 138}},
         // Thai transcription: tone marks go, finals become plain, syllables are separated.
         {"Thai romanisation", kConvertThaiToRoman, "TH", Cat({L("Saw"), {158}, L("tDii")}), L("Saoat dii")},
-        {"Thai initials", kConvertThaiToRoman, "TH", Cat({{1}, L("roJ"), {337}, L("Caw")}),
-         L("Aro y ng chao")},
-        {"Thai open vowels and tones", kConvertThaiToRoman, "TH", {339, 974, 342, 987, 37, 1011, 83},
-         L("Oaaeoeeu")},
+        {"Thai initials", kConvertThaiToRoman, "TH", Cat({{1}, L("roJ"), {337}, L("Caw")}), L("Aro y ng chao")},
+        {"Thai open vowels and tones", kConvertThaiToRoman, "TH", {339, 974, 342, 987, 37, 1011, 83}, L("Oaaeoeeu")},
         {"Thai caron C", kConvertThaiToRoman, "TH", {225, 59, 234}, L("Jaj")},
         {"Thai phonetic", kConvertThaiToPhonetic, "TH", Cat({L("Sawa"), {158}, L("tDii"), {37}}),
          Cat({L("sawa"), {158}, L("tdii"), {1011}})},
-        {"Thai phonetic accents", kConvertThaiToPhonetic, "TH", {131, 163, 965, 971, 972, 989, 1001, 1007, 225, 26},
+        {"Thai phonetic accents",
+         kConvertThaiToPhonetic,
+         "TH",
+         {131, 163, 965, 971, 972, 989, 1001, 1007, 225, 26},
          {142, 175, 974, 980, 987, 992, 1004, 1008, 61, 66, 26}},
         // Lao transcription.
         {"Lao romanisation", kConvertLaoToRoman, "LO", Cat({L("Sabaaj"), {101}, L("dii")}), L("Sapaai dii")},
         {"Lao digit before ;", kConvertLaoToRoman, "LO", Cat({L("baw"), {102, 40}, L("bu")}),
          Cat({L("bao"), {40}, L("pou")})},
-        {"Lao letters", kConvertLaoToRoman, "LO", Cat({L("J"), {337, 339, 341, 972}, L("Yy")}),
-         L("YNgOAeOeUu")},
+        {"Lao letters", kConvertLaoToRoman, "LO", Cat({L("J"), {337, 339, 341, 972}, L("Yy")}), L("YNgOAeOeUu")},
         {"Lao ɲ and Ɲ", kConvertLaoToRoman, "LO", {620, 59, 722, 1057, 59, 1011}, L("Nya nya")},
         {"Lao phonetic", kConvertLaoToPhonetic, "LO", Cat({L("Sabaaj"), {101}}), Cat({L("sabaaj"), {101}})},
         // No conversion.

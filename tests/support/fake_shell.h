@@ -68,6 +68,8 @@ public:
         HelpShown.emplace_back(helpFile, command);
     }
     ScreenInfo Screen() override { return ScreenSize; }
+    std::vector<std::string> InstalledFonts;
+    std::vector<std::string> ScreenFonts() override { return InstalledFonts; }
     void EndProgram() override { Ended = true; }
 
     // The text of the last message, or "" when none was shown.
