@@ -2,6 +2,7 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/dict_browse.h"
 #include "browse/lang_info.h"
 #include "browse/sh_char_sets.h"
 #include "entry/entry_forms.h"
@@ -23,6 +24,7 @@ void RegisterWindows(Program& program) {
     RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
     RegisterShCharSets(program.Data, program.ChosenCharSet);
     RegisterLangInfo(program.Data, program.InfoLanguage);
+    RegisterBrowseWindows(program.Data);
 }
 
 } // namespace wendra

@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "script/char_num.h"
+#include "script/output_conversion.h"
 
 #include <array>
 #include <string>
@@ -90,6 +91,7 @@ public:
     int SourceScript = 4;
     int TargetScript = 4;
     int OutputConversion = 0;
+    OutputConversionState OutputState; // the state the output conversion keeps within a line
     bool KeyDownHandled = false;
     bool EntryFromInput = false;
     bool PracticeOpen = false;
@@ -260,6 +262,8 @@ private:
     void SearchNationalWord(const CharText& word, LookupModeValue mode);
     void SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict);
     void RetryWithOtherCase(const CharText& word, LookupModeValue mode);
+    // The pattern search of mode 2 with its progress window (the window hidden meanwhile).
+    void RunPatternSearch(const CharText& word);
     void ShowSearchOutcome();
 
     // The result page (result_page.cpp).

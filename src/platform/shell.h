@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wendra {
 
@@ -44,6 +45,8 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
     // Lets pending window events run (repaints, a "&Break" button) during a long operation.
     virtual void DoEvents() = 0;
+    // The names of the installed screen fonts (none where the shell has no screen).
+    virtual std::vector<std::string> ScreenFonts() { return {}; }
     virtual void ShowHelp(const std::string& helpFile, HelpCommand command) = 0;
     virtual ScreenInfo Screen() = 0;
     // Ends the program after the current event. The caller then throws ProgramEnd.

@@ -1,4 +1,5 @@
 #include "mkdata/assembly.h"
+#include "data/sort_key.h"
 
 #include "mkdata/lexicon_source.h"
 #include "mkdata/steps.h"
@@ -149,7 +150,7 @@ public:
             row.Entry = &e;
             row.Numbers = EsperantoNumbers(map_, e.Headword, &missing);
             row.Letters = DatabaseLetters(row.Numbers);
-            row.Key = EsperantoBrowseKey(row.Letters);
+            row.Key = wendra::EsperantoBrowseKey(row.Letters);
             rows_.push_back(std::move(row));
         }
         // Entry numbers follow the letters' index order, so that they read naturally.
@@ -379,9 +380,9 @@ private:
             names::kLangConfig,
             {wendra::FieldDef::Text(names::kLangName), wendra::FieldDef::Text(names::kBrowseFontName),
              wendra::FieldDef::Boolean(names::kBrowseFontBold), wendra::FieldDef::Boolean(names::kBrowseFontItalic),
-             wendra::FieldDef::Integer(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
+             wendra::FieldDef::Double(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
              wendra::FieldDef::Boolean(names::kKeyFontBold), wendra::FieldDef::Boolean(names::kKeyFontItalic),
-             wendra::FieldDef::Integer(names::kKeyFontSize)},
+             wendra::FieldDef::Double(names::kKeyFontSize)},
             {{names::kPrimaryKey, {names::kLangName}, true, true}});
         tx.Commit();
         out.Finish();

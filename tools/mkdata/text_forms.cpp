@@ -81,24 +81,4 @@ std::string MarkupOf(const CharText& text) {
     return out;
 }
 
-std::string EsperantoBrowseKey(std::string_view letters) {
-    if (letters.empty()) return {};
-    char first = letters.front();
-    std::string s = wendra::StripForKey(letters);
-    static const std::pair<const char*, int> kRanks[] = {
-        {"aA", 63}, {"bB", 64}, {"cC", 65}, {"qQ", 66}, {"dD", 67}, {"eE", 68}, {"fF", 69}, {"gG", 70}, {"@#", 71},
-        {"{}", 73}, {"iI", 74}, {"jJ", 75}, {"[]", 76}, {"kK", 77}, {"lL", 78}, {"mM", 79}, {"nN", 80}, {"oO", 81},
-        {"pP", 82}, {"rR", 83}, {"sS", 84}, {"xX", 85}, {"tT", 86}, {"uU", 87}, {"wW", 88}, {"vV", 89}};
-    for (char& c : s) {
-        for (auto [pair, rank] : kRanks)
-            if (c == pair[0] || c == pair[1]) {
-                c = static_cast<char>(rank);
-                break;
-            }
-    }
-    bool capital = (first >= 'A' && first <= 'Z') || first == '#' || first == '}' || first == ']';
-    if (capital) s += '!';
-    return s;
-}
-
 } // namespace mkdata

@@ -34,8 +34,4 @@ wendra::DisplayEncoding DatabaseEncoding(const std::string& code);
 // character as "#" and its number in five digits.
 std::string MarkupOf(const wendra::CharText& text);
 
-// The Esperanto browse key of a headword in the letter code (the CWoord of the Esperanto
-// table): separators stripped, each letter replaced by its rank code, "!" after a capital.
-std::string EsperantoBrowseKey(std::string_view letters);
-
 } // namespace mkdata
