@@ -2,8 +2,11 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "entry/en_flexion.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "entry/fr_flexion.h"
+#include "entry/nl_flexion.h"
 #include "lookup/dict_win.h"
 #include "script/key_config.h"
 
@@ -15,6 +18,9 @@ void RegisterWindows(Program& program) {
     RegisterDictWin(program.Data);
     RegisterEntryForms(program.Data, program.Entry);
     RegisterEspFlexion(program.Data, program.Entry);
+    RegisterNLFlexion(program.Data, program.Entry);
+    RegisterFRFlexion(program.Data, program.Entry);
+    RegisterENFlexion(program.Data, program.Entry);
 }
 
 } // namespace wendra
