@@ -12,17 +12,15 @@ ENFlexion::ENFlexion(DataState& data, EntryState& entry)
     ENParadigmas.Pic = Picture(520, 420, MakeRgb(255, 255, 255));
 }
 
-std::string ENFlexion::BuildTable() {
-    const TransFields fields = TranslationFields();
-    const std::string& w = entry_.TransWord;
+InflectionTable BuildENTableFromDatabase(Database& db, const std::string& w, const TranslationClass& fields) {
     ENRecords records;
     switch (ENTableOf(fields.Type, w)) {
     case ENKeyedTable::IrregularNouns:
-        if (auto t = KeyedRecord(db::kIrregularNouns, fields.KeyNo))
+        if (auto t = KeyedRecord(db, db::kIrregularNouns, fields.KeyNo))
             records.Meervoud = OptionalFieldText(*t, db::kMeervoud);
         break;
     case ENKeyedTable::IrregVerbs:
-        if (auto t = KeyedRecord(db::kIrregVerbs, fields.KeyNo)) {
+        if (auto t = KeyedRecord(db, db::kIrregVerbs, fields.KeyNo)) {
             ENIrregularVerb v;
             v.SingPresent = FieldText(*t, db::kSingPresent);
             v.SecondSingPresent = FieldText(*t, db::k2ndSingPresent);
@@ -38,7 +36,11 @@ std::string ENFlexion::BuildTable() {
         break;
     case ENKeyedTable::None: break;
     }
-    FlexTable = BuildENTable(w, fields.Type, records);
+    return BuildENTable(w, fields.Type, records);
+}
+
+std::string ENFlexion::BuildTable() {
+    FlexTable = BuildENTableFromDatabase(TargetDb(), entry_.TransWord, PickedClass());
     ENTableKind = FlexTable.Kind;
     return FlexTable.Text();
 }

@@ -34,7 +34,7 @@ bool DoublesFinalConsonant(const std::string& w) {
 
 // The -ing form: make -> making, stop -> stopping, die -> dying.
 std::string IngForm(const std::string& w) {
-    if (w.ends_with("ie")) return w.substr(0, w.size() - 2) + "ying"; // die -> dying
+    if (w.ends_with("ie")) return w.substr(0, w.size() - 2) + "ying";                  // die -> dying
     if (w.ends_with("ee") || w.ends_with("ye") || w.ends_with("oe")) return w + "ing"; // agreeing, dyeing
     if (At(w, 0) == 'e' && w.size() > 2) return DropLast(w) + "ing";
     if (DoublesFinalConsonant(w)) return w + At(w, 0) + "ing";
@@ -106,9 +106,9 @@ InflectionTable IrregularVerbTable(const std::string& w, const std::optional<ENI
 InflectionTable BeTable() {
     return {kENBe,
             {"to be", "being", "been [\\Pbi:n\\L]", "", "I am [\\P&m\\L]",
-             "you are [\\PA:+\\L], thou art [\\PA:t\\L] (archaic)", "he is [\\PIz\\L]", "we are", "you are",
-             "they are", "", "I was [\\Pwcz\\L]", "you were [\\Pw3:+\\L], thou wert [\\Pw3:t\\L] (archaic)",
-             "he was", "we were", "you were", "they were"}};
+             "you are [\\PA:+\\L], thou art [\\PA:t\\L] (archaic)", "he is [\\PIz\\L]", "we are", "you are", "they are",
+             "", "I was [\\Pwcz\\L]", "you were [\\Pw3:+\\L], thou wert [\\Pw3:t\\L] (archaic)", "he was", "we were",
+             "you were", "they were"}};
 }
 
 } // namespace
@@ -192,9 +192,9 @@ std::string ENLineDescription(int kind, int line) {
     case kENRegularVerb:
     case kENIrregularVerb:
     case kENBe: {
-        static const char* const kPersons[6] = {"first person singular",  "second person singular",
-                                                "third person singular",  "first person plural",
-                                                "second person plural",   "third person plural"};
+        static const char* const kPersons[6] = {"first person singular", "second person singular",
+                                                "third person singular", "first person plural",
+                                                "second person plural",  "third person plural"};
         if (line == 1) return "infinitive";
         if (line == 2) return "present participle";
         if (line == 3) return "past participle";

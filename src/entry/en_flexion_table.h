@@ -12,8 +12,8 @@ namespace wendra {
 enum ENTableKind : int {
     kENWordOnly = -1,
     kENSingularPlural = 0,
-    kENGenitive = 1,     // proper name
-    kENCaseNumber = 2,   // nominative and genitive, singular and plural
+    kENGenitive = 1,   // proper name
+    kENCaseNumber = 2, // nominative and genitive, singular and plural
     kENPluralGenitive = 3,
     kENRegularVerb = 4,
     kENIrregularVerb = 5,

@@ -68,11 +68,8 @@ FieldValue FieldOrNull(const Table& t, const char* name) {
 
 } // namespace
 
-FlexionForm::TransFields FlexionForm::TranslationFields() const {
-    TransFields out;
-    DictWin* dict = Dict();
-    if (!dict) return out;
-    const Table& trans = dict->Tables.TransTable;
+TranslationClass ReadTranslationClass(const Table& trans) {
+    TranslationClass out;
     FieldValue type = FieldOrNull(trans, db::kType);
     if (type.IsNumber()) out.Type = static_cast<int>(type.AsLong());
     out.GType = FieldOrNull(trans, db::kGType).AsText();
@@ -81,11 +78,20 @@ FlexionForm::TransFields FlexionForm::TranslationFields() const {
     return out;
 }
 
-std::optional<Table> FlexionForm::KeyedRecord(const char* table, std::optional<int> key) const {
+TranslationClass FlexionForm::PickedClass() const {
     DictWin* dict = Dict();
-    if (!key || !dict || !dict->Tables.TargetDb.IsOpen()) return std::nullopt;
+    return dict ? ReadTranslationClass(dict->Tables.TransTable) : TranslationClass{};
+}
+
+Database& FlexionForm::TargetDb() const {
+    static Database closed;
+    DictWin* dict = Dict();
+    return dict ? dict->Tables.TargetDb : closed;
+}
+
+std::optional<Table> KeyedRecord(Database& db, const char* table, std::optional<int> key) {
+    if (!key || !db.IsOpen()) return std::nullopt;
     try {
-        Database& db = dict->Tables.TargetDb;
         if (!db.HasTable(table)) return std::nullopt;
         Table t = db.OpenTable(table, true);
         t.SetIndex(db::kPrimaryKey);

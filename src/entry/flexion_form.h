@@ -16,6 +16,20 @@ struct DataState;
 struct EntryState;
 class DictWin;
 
+// The fields of a translation record that choose its table: Type, GType and KeyNo (Null or
+// a missing field reads as nothing).
+struct TranslationClass {
+    std::optional<int> Type;
+    std::string GType;
+    std::optional<int> KeyNo;
+};
+TranslationClass ReadTranslationClass(const Table& trans);
+
+// Opens `table` of a language database read-only and seeks `key` on its PrimaryKey; the table
+// stands on the record when found. A missing table, field or key gives nullopt, so that the
+// caller shows the plain table.
+std::optional<Table> KeyedRecord(Database& db, const char* table, std::optional<int> key);
+
 class FlexionForm : public Window {
 public:
     FlexionForm(WindowKind kind, DataState& data, EntryState& entry, int positionRecord);
@@ -37,18 +51,10 @@ protected:
     virtual std::string LineDescription(int line) const = 0;
 
     DictWin* Dict() const;
-    // The translation record the entry form shows: its Type, GType and KeyNo (Null or a
-    // missing field reads as nothing).
-    struct TransFields {
-        std::optional<int> Type;
-        std::string GType;
-        std::optional<int> KeyNo;
-    };
-    TransFields TranslationFields() const;
-    // Opens `table` of the translation language's database read-only and seeks `key` on its
-    // PrimaryKey; the table stands on the record when found. A missing table, field or key
-    // gives nullopt, so that the caller shows the plain table.
-    std::optional<Table> KeyedRecord(const char* table, std::optional<int> key) const;
+    // The word class of the translation the entry form shows.
+    TranslationClass PickedClass() const;
+    // The translation language's database (closed when the dictionary window is gone).
+    Database& TargetDb() const;
 
     DataState& data_;
     EntryState& entry_;

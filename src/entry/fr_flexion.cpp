@@ -12,12 +12,15 @@ FRFlexion::FRFlexion(DataState& data, EntryState& entry)
     FRParadigmas.Pic = Picture(400, 120, MakeRgb(255, 255, 255));
 }
 
-std::string FRFlexion::BuildTable() {
-    const TransFields fields = TranslationFields();
+InflectionTable BuildFRTableFromDatabase(Database& db, const std::string& w, const TranslationClass& fields) {
     std::optional<std::string> plural;
     if (fields.Type == 9)
-        if (auto t = KeyedRecord(db::kIrregularNouns, fields.KeyNo)) plural = OptionalFieldText(*t, db::kMeervoud);
-    FlexTable = BuildFRTable(entry_.TransWord, fields.Type, fields.GType, plural);
+        if (auto t = KeyedRecord(db, db::kIrregularNouns, fields.KeyNo)) plural = OptionalFieldText(*t, db::kMeervoud);
+    return BuildFRTable(w, fields.Type, fields.GType, plural);
+}
+
+std::string FRFlexion::BuildTable() {
+    FlexTable = BuildFRTableFromDatabase(TargetDb(), entry_.TransWord, PickedClass());
     FRTableKind = FlexTable.Kind;
     return FlexTable.Text();
 }

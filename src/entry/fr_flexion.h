@@ -21,6 +21,10 @@ protected:
     std::string LineDescription(int line) const override { return FRLineDescription(FRTableKind, line); }
 };
 
+// The table of word `w` (markup) of class `fields`, with its irregular forms read from the
+// language database `db`.
+InflectionTable BuildFRTableFromDatabase(Database& db, const std::string& w, const TranslationClass& fields);
+
 void RegisterFRFlexion(DataState& data, EntryState& entry);
 
 } // namespace wendra

@@ -33,22 +33,21 @@ std::vector<std::string> ReadPrefixes(Database& db) {
 
 } // namespace
 
-std::string NLFlexion::BuildTable() {
-    const TransFields fields = TranslationFields();
+InflectionTable BuildNLTableFromDatabase(Database& db, const std::string& w, const TranslationClass& fields) {
     NLRecords records;
     switch (NLTableOf(fields.Type)) {
     case NLKeyedTable::IrregularNouns:
-        if (auto t = KeyedRecord(db::kIrregularNouns, fields.KeyNo))
+        if (auto t = KeyedRecord(db, db::kIrregularNouns, fields.KeyNo))
             records.Noun = NLIrregularNoun{FieldText(*t, db::kMeervoud), FieldText(*t, db::kVerkleinvorm)};
         break;
     case NLKeyedTable::StrongVerbs:
-        if (auto t = KeyedRecord(db::kStrongVerbs, fields.KeyNo))
+        if (auto t = KeyedRecord(db, db::kStrongVerbs, fields.KeyNo))
             records.Strong = NLStrongVerb{FieldText(*t, db::kSPresentForm), FieldText(*t, db::kPPresentForm),
                                           FieldText(*t, db::kSPastForm), FieldText(*t, db::kPPastForm),
                                           FieldText(*t, db::kPastParticiple)};
         break;
     case NLKeyedTable::AuxiliaryVerbs:
-        if (auto t = KeyedRecord(db::kAuxiliaryVerbs, fields.KeyNo)) {
+        if (auto t = KeyedRecord(db, db::kAuxiliaryVerbs, fields.KeyNo)) {
             NLAuxiliaryVerb a;
             a.Infinitief = FieldText(*t, db::kInfinitief);
             a.Subjunctief = FieldText(*t, db::kSubjunctief);
@@ -69,8 +68,12 @@ std::string NLFlexion::BuildTable() {
         break;
     case NLKeyedTable::None: break;
     }
-    if (NLIsSeparable(fields.Type) && Dict()) records.Prefixes = ReadPrefixes(Dict()->Tables.TargetDb);
-    FlexTable = BuildNLTable(entry_.TransWord, fields.Type, fields.GType, records);
+    if (NLIsSeparable(fields.Type)) records.Prefixes = ReadPrefixes(db);
+    return BuildNLTable(w, fields.Type, fields.GType, records);
+}
+
+std::string NLFlexion::BuildTable() {
+    FlexTable = BuildNLTableFromDatabase(TargetDb(), entry_.TransWord, PickedClass());
     NLTableKind = FlexTable.Kind;
     return FlexTable.Text();
 }

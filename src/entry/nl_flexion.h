@@ -22,6 +22,10 @@ protected:
     std::string LineDescription(int line) const override { return NLLineDescription(NLTableKind, line); }
 };
 
+// The table of word `w` (markup) of class `fields`, with its irregular forms read from the
+// language database `db`.
+InflectionTable BuildNLTableFromDatabase(Database& db, const std::string& w, const TranslationClass& fields);
+
 void RegisterNLFlexion(DataState& data, EntryState& entry);
 
 } // namespace wendra

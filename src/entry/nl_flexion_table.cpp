@@ -9,7 +9,7 @@ namespace {
 bool In(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 constexpr std::string_view kVowels = "aeiou";
-constexpr std::string_view kFinal = "bdfgklmnprstx";      // consonants a plural may double or voice
+constexpr std::string_view kFinal = "bdfgklmnprstx"; // consonants a plural may double or voice
 constexpr std::string_view kConsonants = "bcdfghjklmnprstvwz";
 
 std::string DropLast(const std::string& s, std::size_t n = 1) { return s.size() > n ? s.substr(0, s.size() - n) : ""; }
@@ -42,8 +42,8 @@ NounForms RegularNoun(const std::string& w) {
         }
         if (In(prev2, kVowels)) {
             std::string stem = prev2 == prev ? DropLast(w, 2) : DropLast(w); // boom -> bom-, huis -> hui-
-            std::string plural = last == 'f'   ? stem + "ven"
-                                 : last == 's' ? stem + "zen"
+            std::string plural = last == 'f'     ? stem + "ven"
+                                 : last == 's'   ? stem + "zen"
                                  : prev2 == prev ? stem + last + "en"
                                                  : w + "en";
             return {plural, LongVowelDiminutive(w, last)};
@@ -114,7 +114,9 @@ std::optional<InflectionTable> NounTable(const std::string& w, int type, const N
     }
 }
 
-bool IsWeak(int t) { return (t >= 40 && t <= 42) || (t >= 45 && t <= 47) || (t >= 140 && t <= 142) || t == 146 || t == 147; }
+bool IsWeak(int t) {
+    return (t >= 40 && t <= 42) || (t >= 45 && t <= 47) || (t >= 140 && t <= 142) || t == 146 || t == 147;
+}
 bool IsStrong(int t) { return t == 43 || t == 44 || (t >= 143 && t <= 145); }
 bool IsAuxiliary(int t) { return t == 48 || t == 49 || t == 148; }
 
@@ -124,7 +126,7 @@ struct VerbForms {
     std::string Imperative[3];
     std::string Ik, T, S; // first person, second and third person, and the bare stem (inverted jij)
     std::string PresentPlural, PastSingular, PastPlural;
-    std::string X;        // separable prefix, "" for none
+    std::string X; // separable prefix, "" for none
 };
 
 // The prefix split: the longest prefix of the list that begins the verb (and leaves a verb).
@@ -139,8 +141,8 @@ std::string SplitPrefix(std::string& b, const std::vector<std::string>& prefixes
 void WeakVerb(const std::string& w, const std::string& b, int type, VerbForms& f) {
     const std::size_t len = w.size();
     auto at = [&](std::size_t pos) { return pos >= 1 && pos <= len ? w[pos - 1] : '\0'; }; // 1-based
-    const bool noDoubling = type >= 140 || (len > 4 && In(at(len - 4), "aeio")) ||
-                            (len >= 3 && w.compare(len - 3, 2, "ui") == 0);
+    const bool noDoubling =
+        type >= 140 || (len > 4 && In(at(len - 4), "aeio")) || (len >= 3 && w.compare(len - 3, 2, "ui") == 0);
     const char v = len >= 3 ? at(len - 3) : '\0';
     const std::string r = DropLast(b, 2);
     const char c = Last(r);
@@ -209,7 +211,9 @@ void StrongVerb(const std::string& b, int type, const std::optional<NLStrongVerb
         f.Imperative[1] = t;
         f.Imperative[2] = t.empty() ? "" : t + " u";
     }
-    const char* aux = type == 43 || type == 143 ? "(hebben) " : type == 44 || type == 144 ? "(zijn) " : "(hebben/zijn) ";
+    const char* aux = type == 43 || type == 143   ? "(hebben) "
+                      : type == 44 || type == 144 ? "(zijn) "
+                                                  : "(hebben/zijn) ";
     f.PastParticiple = aux + f.PastParticiple;
 }
 

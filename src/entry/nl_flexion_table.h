@@ -14,9 +14,9 @@ namespace wendra {
 
 enum NLTableKind : int {
     kNLWordOnly = -1,
-    kNLNoun = 0,         // with diminutives
-    kNLName = 1,         // nominative and genitive
-    kNLPluralOnly = 2,   // noun without diminutives
+    kNLNoun = 0,       // with diminutives
+    kNLName = 1,       // nominative and genitive
+    kNLPluralOnly = 2, // noun without diminutives
     kNLVerb = 6,
     kNLAuxiliary = 7,
     kNLReflexive = 8,

@@ -68,8 +68,7 @@ TEST(BuildENTable, NounsAndGenitives) {
 
     ENRecords children;
     children.Meervoud = "children";
-    EXPECT_EQ(BuildENTable("child", 19, children).Lines,
-              (Lines{"child", "children", "", "child's", "children's"}));
+    EXPECT_EQ(BuildENTable("child", 19, children).Lines, (Lines{"child", "children", "", "child's", "children's"}));
     EXPECT_EQ(BuildENTable("child", 9, children).Lines, (Lines{"child", "children"}));
     ENRecords brothers;
     brothers.Meervoud = "brothers, brethren (archaic)";
@@ -83,10 +82,10 @@ TEST(BuildENTable, NounsAndGenitives) {
 TEST(BuildENTable, RegularVerbsAreSpelledAsEnglishSpellsThem) {
     InflectionTable walk = BuildENTable("walk", 43, {});
     EXPECT_EQ(walk.Kind, kENRegularVerb);
-    EXPECT_EQ(walk.Lines, (Lines{"to walk", "walking", "walked", "", "I walk",
-                                 "you walk, thou walkest (archaic)", "he walks, he walketh (archaic)", "we walk",
-                                 "you walk", "they walk", "", "I walked", "you walked, thou walkedst (archaic)",
-                                 "he walked", "we walked", "you walked", "they walked"}));
+    EXPECT_EQ(walk.Lines,
+              (Lines{"to walk", "walking", "walked", "", "I walk", "you walk, thou walkest (archaic)",
+                     "he walks, he walketh (archaic)", "we walk", "you walk", "they walk", "", "I walked",
+                     "you walked, thou walkedst (archaic)", "he walked", "we walked", "you walked", "they walked"}));
     struct Case {
         const char *Word, *Ing, *Ed, *S, *Est, *Eth;
     };
@@ -118,14 +117,14 @@ TEST(BuildENTable, RegularVerbsAreSpelledAsEnglishSpellsThem) {
 
 TEST(BuildENTable, IrregularVerbsAndBe) {
     ENRecords r;
-    r.Verb = ENIrregularVerb{"go",   "goest", "goes", "goeth", "went [\\Pwent\\L]", "wentest",
-                             "went [\\Pwent\\L]", "going", "gone"};
+    r.Verb = ENIrregularVerb{"go",    "goest", "goes", "goeth", "went [\\Pwent\\L]", "wentest", "went [\\Pwent\\L]",
+                             "going", "gone"};
     InflectionTable go = BuildENTable("go", 46, r);
     EXPECT_EQ(go.Kind, kENIrregularVerb);
-    EXPECT_EQ(go.Lines, (Lines{"to go", "going", "gone", "", "I go", "you go, thou goest (archaic)",
-                               "he goes, he goeth (archaic)", "we go", "you go", "they go", "",
-                               "I went [\\Pwent\\L]", "you went [\\Pwent\\L], thou wentest (archaic)", "he went",
-                               "we went", "you went", "they went"}));
+    EXPECT_EQ(go.Lines,
+              (Lines{"to go", "going", "gone", "", "I go", "you go, thou goest (archaic)",
+                     "he goes, he goeth (archaic)", "we go", "you go", "they go", "", "I went [\\Pwent\\L]",
+                     "you went [\\Pwent\\L], thou wentest (archaic)", "he went", "we went", "you went", "they went"}));
     InflectionTable missing = BuildENTable("go", 46, {});
     EXPECT_EQ(missing.Lines[1], "?");
     EXPECT_EQ(missing.Lines[4], "I ?");

@@ -66,8 +66,7 @@ TEST(BuildNLTable, NounsAndNames) {
 TEST(BuildNLTable, IrregularNounsComeFromTheirRecord) {
     NLRecords r;
     r.Noun = NLIrregularNoun{"kinderen", "/"};
-    EXPECT_EQ(BuildNLTable("kind", 9, "N", r).Lines,
-              (Lines{"kind", "kinderen", "", "kindje", "kindertjes, kindjes"}));
+    EXPECT_EQ(BuildNLTable("kind", 9, "N", r).Lines, (Lines{"kind", "kinderen", "", "kindje", "kindertjes, kindjes"}));
     r.Noun = NLIrregularNoun{"steden", "stadje"};
     EXPECT_EQ(BuildNLTable("stad", 9, "F", r).Lines, (Lines{"stad", "steden", "", "stadje", "stadjes"}));
     r.Noun = NLIrregularNoun{"koeien", ""}; // no diminutive
@@ -81,31 +80,30 @@ TEST(BuildNLTable, IrregularNounsComeFromTheirRecord) {
 TEST(BuildNLTable, WeakVerbsFollowTheStemAndDentalRules) {
     InflectionTable werken = BuildNLTable("werken", 40, "i", {});
     EXPECT_EQ(werken.Kind, kNLVerb);
-    EXPECT_EQ(werken.Lines,
-              (Lines{"werken",
-                     "",
-                     "werke",
-                     "",
-                     "werkend",
-                     "hebben gewerkt",
-                     "",
-                     "werk",
-                     "werkt",
-                     "werkt u",
-                     "",
-                     "ik werk",
-                     "jij werkt (werk jij), gij werkt",
-                     "hij werkt",
-                     "wij werken",
-                     "jullie werken",
-                     "zij werken",
-                     "",
-                     "ik werkte",
-                     "jij werkte, gij werkte",
-                     "hij werkte",
-                     "wij werkten",
-                     "jullie werkten",
-                     "zij werkten"}));
+    EXPECT_EQ(werken.Lines, (Lines{"werken",
+                                   "",
+                                   "werke",
+                                   "",
+                                   "werkend",
+                                   "hebben gewerkt",
+                                   "",
+                                   "werk",
+                                   "werkt",
+                                   "werkt u",
+                                   "",
+                                   "ik werk",
+                                   "jij werkt (werk jij), gij werkt",
+                                   "hij werkt",
+                                   "wij werken",
+                                   "jullie werken",
+                                   "zij werken",
+                                   "",
+                                   "ik werkte",
+                                   "jij werkte, gij werkte",
+                                   "hij werkte",
+                                   "wij werkten",
+                                   "jullie werkten",
+                                   "zij werkten"}));
     struct Case {
         const char* Word;
         int Type;
@@ -191,31 +189,30 @@ TEST(BuildNLTable, ReflexiveVerbs) {
     r.Strong = NLStrongVerb{"was", "wassen", "waste", "wasten", "gewassen"};
     InflectionTable t = BuildNLTable("zich wassen", 43, "r", r);
     EXPECT_EQ(t.Kind, kNLReflexive);
-    EXPECT_EQ(t.Lines,
-              (Lines{"wassen",
-                     "",
-                     "zich wasse",
-                     "",
-                     "zich wassend",
-                     "zich (hebben) gewassen",
-                     "",
-                     "was je",
-                     "wast je",
-                     "wast u, wast u zich",
-                     "",
-                     "ik was me",
-                     "jij wast je (was jij je), gij wast u",
-                     "hij wast zich",
-                     "wij wassen ons",
-                     "jullie wassen je",
-                     "zij wassen zich",
-                     "",
-                     "ik waste me",
-                     "jij waste je, gij waste u",
-                     "hij waste zich",
-                     "wij wasten ons",
-                     "jullie wasten je",
-                     "zij wasten zich"}));
+    EXPECT_EQ(t.Lines, (Lines{"wassen",
+                              "",
+                              "zich wasse",
+                              "",
+                              "zich wassend",
+                              "zich (hebben) gewassen",
+                              "",
+                              "was je",
+                              "wast je",
+                              "wast u, wast u zich",
+                              "",
+                              "ik was me",
+                              "jij wast je (was jij je), gij wast u",
+                              "hij wast zich",
+                              "wij wassen ons",
+                              "jullie wassen je",
+                              "zij wassen zich",
+                              "",
+                              "ik waste me",
+                              "jij waste je, gij waste u",
+                              "hij waste zich",
+                              "wij wasten ons",
+                              "jullie wasten je",
+                              "zij wasten zich"}));
     EXPECT_EQ(BuildNLTable("zich herinneren", 141, "r", {}).Lines[11], "ik herinner me");
 }
 
