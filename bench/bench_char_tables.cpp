@@ -10,6 +10,7 @@
 #include "installed_program.h"
 #include "script/char_info.h"
 #include "script/display_codes.h"
+#include "script/unicode_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "platform/environment.h"
 #include "script/char_info.h"
+#include "script/unicode_text.h"
 
 #include <cstddef>
 #include <cstdint>

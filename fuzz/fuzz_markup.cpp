@@ -1,7 +1,10 @@
-// Fuzz target for the markup conversions and the glyph record decoder: any bytes read as markup
-// in every script, converted back from Western text, and decoded as a glyph record.
+// Fuzz target for the markup conversions, the glyph record decoder and the notes-file reader: any
+// bytes read as markup in every script, converted back from Western text, decoded as a glyph
+// record and read as the facts of a language's notes file.
 
+#include "data/language_notes.h"
 #include "data/languages.h"
+#include "platform/errors.h"
 #include "script/glyph_record.h"
 #include "script/internal/markup_reader.h"
 #include "script/markup.h"
@@ -18,5 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     wendra::TextToMarkup(text);
     wendra::DecodeGlyphRecord(std::span(data, size));
+    try {
+        wendra::ParseLanguageNotes(text, "fuzz.INF");
+    } catch (const wendra::WendraError&) {
+        // A damaged notes file is reported; that is the expected outcome.
+    }
     return 0;
 }

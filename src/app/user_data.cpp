@@ -23,7 +23,7 @@ std::string UserDataDir(const Environment& env) {
     return base + "/wendra/";
 }
 
-bool CopyInstallation(const std::string& from, const std::string& to) {
+bool CopyInstallation(const std::string& from, const std::string& to, const CopyFileFunction& copyFile) {
     std::error_code ec;
     fs::create_directories(to, ec);
     if (ec) return false;
@@ -39,7 +39,10 @@ bool CopyInstallation(const std::string& from, const std::string& to) {
             // complete file.
             fs::path tmp = dest;
             tmp += ".part";
-            fs::copy_file(it->path(), tmp, fs::copy_options::overwrite_existing, ec);
+            if (copyFile)
+                copyFile(it->path(), tmp, ec);
+            else
+                fs::copy_file(it->path(), tmp, fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::rename(tmp, dest, ec);
             if (ec) {
                 std::error_code ignored;

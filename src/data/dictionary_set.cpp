@@ -41,6 +41,34 @@ void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem, s
     for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem, spec.Extension);
 }
 
+// The writer stores the texts in record order, so the last record's text ends its text file. A
+// record file cut at a record boundary (or a text file cut short) breaks that, which the record
+// count alone cannot show. Returns the file that is short, or null when they agree.
+const ByteFile* ShortFileOf(const ByteFile* records, std::int64_t recordsEnd, const ByteFile* texts) {
+    if (!records || !texts) return nullptr;
+    if (recordsEnd == texts->Size()) return nullptr;
+    return recordsEnd < texts->Size() ? records : texts;
+}
+
+const ByteFile* ShortFileOf(const LanguageFiles& files) {
+    if (files.VO0 && files.VO0->Size() >= 2 * static_cast<std::int64_t>(kEntryRecordLength)) {
+        const EntryRecord last = ReadEntryRecord(*files.VO0, RecordCountOf(*files.VO0, kEntryRecordLength));
+        const std::int64_t headwordsEnd = last.HeadwordPos - 1 + 2 * std::int64_t{last.HeadwordLen};
+        const std::int64_t translationsEnd = last.TranslationPos - 1 + 2 * std::int64_t{last.TranslationLen};
+        if (const ByteFile* f = ShortFileOf(files.VO0.get(), headwordsEnd, files.VO1.get())) return f;
+        if (const ByteFile* f = ShortFileOf(files.VO0.get(), translationsEnd, files.VO2.get())) return f;
+    }
+    if (files.ES0 && files.ES0->Size() >= static_cast<std::int64_t>(kIndexRecordLength)) {
+        const IndexRecord last = ReadIndexRecord(*files.ES0, RecordCountOf(*files.ES0, kIndexRecordLength));
+        const std::int64_t wordsEnd = last.WordPos - 1 + 2 * std::int64_t{last.WordLen};
+        const std::int64_t pointersEnd =
+            (last.FirstPointer - 1 + std::int64_t{last.PointerCount}) * static_cast<std::int64_t>(kPointerRecordLength);
+        if (const ByteFile* f = ShortFileOf(files.ES0.get(), wordsEnd, files.ES1.get())) return f;
+        if (const ByteFile* f = ShortFileOf(files.ES0.get(), pointersEnd, files.ES2.get())) return f;
+    }
+    return nullptr;
+}
+
 // Directory and file base of a language: the stem to which the extensions are appended. A
 // file base that is not a plain file name is refused before it reaches a path.
 std::string FileStemOf(DataState& data, const std::string& code) {
@@ -262,6 +290,14 @@ void DictionarySet::Close() {
     Ambiguities = {};
 }
 
+const ByteFile* DictionarySet::DamagedFile() const {
+    for (const LanguageFiles* files : {&Source, &Target})
+        for (const auto* f :
+             {&files->VO0, &files->VO1, &files->VO2, &files->ES0, &files->ES1, &files->ES2, &files->TR0, &files->TR1})
+            if (*f && (*f)->Damaged()) return f->get();
+    return nullptr;
+}
+
 void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     set.Close();
     Session& session = data.S;
@@ -321,6 +357,9 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     if (flags.TranscriptionOpen)
         OpenFiles(data, set.Target, FileStemOf(data, target),
                   {{&L::TR0, kExtTranscriptions}, {&L::TR1, kExtTranscriptionTexts}});
+    for (const LanguageFiles* files : {&set.Source, &set.Target})
+        if (const ByteFile* shortFile = ShortFileOf(*files))
+            ReportErrorAndEnd(data.S, shortFile->Path(), kErrInputPastEnd);
     set.Results.Clear();
 }
 

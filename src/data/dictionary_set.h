@@ -117,6 +117,8 @@ struct DictionarySet {
     ResultList Results;
 
     void Close();
+    // The first file of the set found cut short while it was read, or null.
+    const ByteFile* DamagedFile() const;
 };
 
 // Opens the set for the session's SourceCode and TargetCode (TargetCode "ES" becomes the

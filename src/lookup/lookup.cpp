@@ -97,6 +97,14 @@ void DictWin::LookUpWord() {
     }
 
     SearchWord();
+    // A dictionary file cut short by another program while it was read: what the lookup found
+    // cannot be trusted, and the files stay damaged until the window opens them again.
+    if (const ByteFile* damaged = Set.DamagedFile()) {
+        Set.Results.Clear();
+        throw WendraError(kErrDeviceIo, damaged->Path(),
+                          "The file " + damaged->Path() +
+                              " was changed by another program while it was read; open the dictionary again.");
+    }
 
     // The page was drawn with the field's pen and character stack: the field holds its word
     // again, so that Enter looks the shown word up again and typing goes on after it.

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/internal/mapped_pages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -133,6 +134,7 @@ std::unique_ptr<ByteFile> ByteFile::Open(const std::string& path) {
         }
         f->map_ = m;
         f->data_ = static_cast<const std::uint8_t*>(m);
+        f->guard_ = internal::RegisterMapping(m, f->size_);
     }
     ::close(fd);
     return f;
@@ -148,8 +150,12 @@ std::unique_ptr<ByteFile> ByteFile::FromBytes(std::vector<std::uint8_t> bytes, s
 }
 
 ByteFile::~ByteFile() {
-    if (map_) ::munmap(map_, size_);
+    if (!map_) return;
+    internal::UnregisterMapping(guard_);
+    ::munmap(map_, size_);
 }
+
+bool ByteFile::Damaged() const { return internal::MappingDamaged(guard_); }
 
 bool ByteFile::Read(std::int64_t pos, std::span<std::uint8_t> out) const {
     if (!Contains(pos, static_cast<std::int64_t>(out.size()))) return false;

@@ -41,7 +41,9 @@ private:
     std::size_t recordLength_;
 };
 
-// A read-only byte stream, mapped into memory when opened. Positions are 1-based.
+// A read-only byte stream, mapped into memory when opened. Positions are 1-based. When the file
+// is cut short while mapped, reads of the lost part see zeros and Damaged() turns true, so the
+// caller can report it; the process does not end on the signal such a read raises.
 class ByteFile {
 public:
     // Throws WendraError 53 when the file does not exist.
@@ -63,6 +65,8 @@ public:
     // Direct view of the bytes at 1-based `pos`; empty span when outside.
     std::span<const std::uint8_t> View(std::int64_t pos, std::int64_t length) const;
     const std::uint8_t* Data() const { return data_; }
+    // True once a read found the file shorter than when it was opened.
+    bool Damaged() const;
 
 private:
     ByteFile() = default;
@@ -70,6 +74,7 @@ private:
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     void* map_ = nullptr; // the mapping, when the bytes are a file's
+    int guard_ = -1;      // its slot in the guard against files cut short
     std::vector<std::uint8_t> owned_;
 };
 

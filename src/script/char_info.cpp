@@ -212,16 +212,4 @@ std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n) {
     return static_cast<std::uint16_t>(cache[at]);
 }
 
-std::string ToUnicode16(ScriptState& state, std::string_view stored) {
-    std::string out(stored);
-    for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
-        CharNum n = UnpackChar(std::string_view(out).substr(i, 2));
-        if (auto value = UnicodeValue(state, n)) {
-            out[i] = static_cast<char>(*value >> 8);
-            out[i + 1] = static_cast<char>(*value & 0xff);
-        }
-    }
-    return out;
-}
-
 } // namespace wendra

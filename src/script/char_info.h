@@ -76,8 +76,4 @@ std::string MasterListCorruptText(const std::string& path, std::int64_t badRecor
 // are read as far as needed and remembered for the whole run.
 std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n);
 
-// A stored text with every number replaced by its Unicode value, high byte first. Numbers the
-// master list lacks stay as they are. Values are remembered for the whole run.
-std::string ToUnicode16(ScriptState& state, std::string_view stored);
-
 } // namespace wendra

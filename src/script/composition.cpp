@@ -253,6 +253,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
 
 void ComposeChar(ScriptState& state, CharNum c, Picture& surface) {
     DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
+    if (InputLanguage(state) == "SA") DropJoiningVirama(state, c, surface);
     ComposeNumber(state, 0, c, surface);
 }
 

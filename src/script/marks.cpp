@@ -312,6 +312,14 @@ std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l) {
     return std::nullopt;
 }
 
+void DropJoiningVirama(ScriptState& state, CharNum t, Picture& surface) {
+    TextField& f = state.Field;
+    if (f.CharCount < 2 || f.LastChar() != kVirama) return;
+    if (f.NoComposeField == &surface && f.NoComposeCount == f.CharCount) return;
+    if (!DevanagariConjunct(t, f.CharAt(f.CharCount - 1))) return;
+    DeleteDevanagari(state, kVirama, false, surface);
+}
+
 CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
     TextField& f = state.Field;
     // The no-join key has nothing to keep apart in an empty field, and is never a character.

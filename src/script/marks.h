@@ -51,6 +51,11 @@ void AppendDevanagari(ScriptState& state, CharNum c, Picture& surface);
 CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface);
 // The conjunct that typing t after l gives, or nothing.
 std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l);
+// A letter that arrives as itself (a desktop keyboard layout, an input method) writes a
+// conjunct as consonant, virama, consonant. When t would join the consonant before the last
+// character, a virama, that virama is taken off, so that composing t then gives the conjunct
+// typing the two consonants gives.
+void DropJoiningVirama(ScriptState& state, CharNum t, Picture& surface);
 
 // Backspace for a Thai or Lao last character: the sign's base letter is drawn again.
 void DeleteThai(ScriptState& state, Picture& surface);

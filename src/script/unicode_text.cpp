@@ -2,6 +2,7 @@
 
 #include "script/char_info.h"
 #include "script/composition.h"
+#include "script/display_codes.h"
 #include "script/letter_conversion.h"
 #include "script/marks.h"
 #include "script/script_state.h"
@@ -117,19 +118,24 @@ CharText LetterNumbersOfUtf8(ScriptState& state, const std::string& utf8) {
     return out;
 }
 
-std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
-    // A number without a character in the master list reads as the replacement character.
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+// Calls letter(u) for each Unicode value of the text in the order Unicode writes them, and
+// unknown(n) for a number the master list gives no value.
+template <class Letter, class Unknown>
+void ForEachUnicodeLetter(ScriptState& state, std::span<const CharNum> text, Letter&& letter, Unknown&& unknown) {
     const auto& cache = state.Chars.UnicodeCache;
     auto appendNumber = [&](CharNum n) {
         // Values read before are taken from the cache at once.
         const auto at = static_cast<std::size_t>(n);
         const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
-        if (known >= 0)
-            AppendUtf8(out, static_cast<std::uint32_t>(known));
-        else
-            AppendUtf8(out, UnicodeValue(state, n).value_or(0xFFFD));
+        if (known >= 0) {
+            letter(static_cast<char32_t>(known));
+        } else if (std::optional<std::uint16_t> value = UnicodeValue(state, n)) {
+            letter(static_cast<char32_t>(*value));
+        } else {
+            unknown(n);
+        }
     };
     CharText letters;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -145,7 +151,7 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
         // Devanagari conjunct as its consonants and viramas.
         std::u32string arabic = IsArabicScriptNumber(n) ? ArabicLettersOf(FromPersianKey(n)) : std::u32string();
         if (!arabic.empty()) {
-            for (char32_t u : arabic) AppendUtf8(out, u);
+            for (char32_t u : arabic) letter(u);
         } else if (IsDevanagariChar(n)) {
             letters.clear();
             AppendDevanagariLetters(n, letters);
@@ -154,6 +160,41 @@ std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
             appendNumber(n);
         }
     }
+}
+
+} // namespace
+
+std::string Utf8Of(ScriptState& state, std::span<const CharNum> text) {
+    // A number without a character in the master list reads as the replacement character.
+    std::string out;
+    out.reserve(text.size());
+    ForEachUnicodeLetter(
+        state, text, [&](char32_t u) { AppendUtf8(out, u); }, [&](CharNum) { AppendUtf8(out, 0xFFFD); });
+    return out;
+}
+
+std::string ToUnicode16(ScriptState& state, std::string_view stored) {
+    CharText text;
+    text.reserve(stored.size() / 2);
+    for (std::size_t i = 0; i + 1 < stored.size(); i += 2) text.push_back(UnpackChar(stored.substr(i, 2)));
+    std::string out;
+    out.reserve(stored.size());
+    auto put = [&out](std::uint16_t v) {
+        out += static_cast<char>(v >> 8);
+        out += static_cast<char>(v & 0xff);
+    };
+    ForEachUnicodeLetter(
+        state, text,
+        [&](char32_t u) {
+            if (u < 0x10000) {
+                put(static_cast<std::uint16_t>(u));
+            } else {
+                put(static_cast<std::uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
+                put(static_cast<std::uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
+            }
+        },
+        [&](CharNum n) { out += PackChar(n); });
+    if (stored.size() % 2 != 0) out += stored.back();
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace wendra {
 
@@ -20,5 +21,9 @@ CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
 CharText LetterNumbersOfUtf8(ScriptState& state, const std::string& utf8);
 // The Unicode (UTF-8) form of a text of character numbers.
 std::string Utf8Of(ScriptState& state, std::span<const CharNum> text);
+// A stored text (two bytes a number, low byte first) in UTF-16, high byte first, with the same
+// letters as Utf8Of: a conjunct as its consonants and viramas, Arabic-script forms as their
+// letters. Numbers the master list lacks stay as they are; a last odd byte is kept.
+std::string ToUnicode16(ScriptState& state, std::string_view stored);
 
 } // namespace wendra

@@ -33,6 +33,23 @@ TEST(CopyInstallation, CopiesMissingFilesAndKeepsThoseTheUserChanged) {
     EXPECT_FALSE(std::filesystem::exists(dir + "NEW.KMP.part"));
 }
 
+// A copy that fails halfway (a full disk) leaves neither the file nor its temporary copy, and
+// the next attempt copies the file whole.
+TEST(CopyInstallation, AFailedCopyLeavesNoPartFile) {
+    test::TempDir install, home;
+    install.Write("English.VO0", "0123456789");
+    std::string dir = home.Path() + "wendra/";
+    auto halfThenFull = [](const std::filesystem::path&, const std::filesystem::path& to, std::error_code& ec) {
+        std::ofstream(to) << "01234";
+        ec = std::make_error_code(std::errc::no_space_on_device);
+    };
+    EXPECT_FALSE(CopyInstallation(install.Path(), dir, halfThenFull));
+    EXPECT_FALSE(std::filesystem::exists(dir + "English.VO0"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "English.VO0.part"));
+    ASSERT_TRUE(CopyInstallation(install.Path(), dir));
+    EXPECT_EQ(test::ReadFile(dir + "English.VO0"), "0123456789");
+}
+
 TEST(UsableDataDir, AReadOnlyInstallationIsReplacedByTheUserCopy) {
     if (::geteuid() == 0) GTEST_SKIP() << "root can write every directory";
     test::TempDir install, home;

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <filesystem>
 
 namespace wendra {
 namespace {
@@ -316,31 +319,53 @@ TEST_F(DictionarySetTest, MoreThanSixtyPointersGiveSixtyResults) {
 }
 
 TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
-    WriteDutch();
-    Open("NL", "ES");
-    // A pointer count running past the end of .ES2.
-    auto es0 = ReadWholeFile(F.Dir.File("Dutch.ES0"));
-    for (std::size_t at = 0; at + kIndexRecordLength <= es0.size(); at += kIndexRecordLength) es0[at + 9] = 200;
-    F.Dir.WriteBytes("Dutch.ES0", std::vector<unsigned char>(es0.begin(), es0.end()));
-    Open("NL", "ES");
-    try {
-        LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
-        FAIL() << "no error";
-    } catch (const WendraError& e) {
-        EXPECT_EQ(e.Number(), kErrInputPastEnd);
-        EXPECT_EQ(e.File(), F.Dir.File("Dutch.ES2"));
-    }
-    // An entry number beyond .VO0.
+    // An entry number beyond .VO0: the files agree in size, the read finds it.
     WriteDutch();
     std::vector<unsigned char> es2(4 * 7, 0x7f);
     F.Dir.WriteBytes("Dutch.ES2", es2);
     Open("NL", "ES");
-    EXPECT_THROW(LookupNationalWord(F.Prog.Data, Set, Chars("kat")), WendraError);
-    // A truncated text file.
-    WriteDutch();
-    F.Dir.Write("Dutch.VO1", "");
-    Open("NL", "ES");
-    EXPECT_THROW(LookupNationalWord(F.Prog.Data, Set, Chars("hond")), WendraError);
+    try {
+        LookupNationalWord(F.Prog.Data, Set, Chars("kat"));
+        FAIL() << "no error";
+    } catch (const WendraError& e) {
+        EXPECT_EQ(e.Number(), kErrInputPastEnd);
+        EXPECT_EQ(e.File(), F.Dir.File("Dutch.VO0"));
+    }
+}
+
+// Record files and their text files end together; a file cut at a record boundary, a text file
+// cut short or a last record pointing past its text file is reported as damaged when the set
+// opens, naming the short file.
+TEST_F(DictionarySetTest, FilesThatDoNotEndTogetherAreReportedWhenTheSetOpens) {
+    struct Case {
+        const char* Why;
+        std::function<void()> Damage;
+        const char* Named;
+    };
+    const Case cases[] = {
+        {"the last pointer count runs past .ES2",
+         [&] {
+             auto es0 = ReadWholeFile(F.Dir.File("Dutch.ES0"));
+             es0[es0.size() - 1] = 200;
+             F.Dir.WriteBytes("Dutch.ES0", std::vector<unsigned char>(es0.begin(), es0.end()));
+         },
+         "Dutch.ES2"},
+        {"an empty text file", [&] { F.Dir.Write("Dutch.VO1", ""); }, "Dutch.VO1"},
+        {".VO0 cut at a record boundary",
+         [&] { std::filesystem::resize_file(F.Dir.File("Dutch.VO0"), 2 * kEntryRecordLength); }, "Dutch.VO0"},
+        {".ES0 cut at a record boundary",
+         [&] { std::filesystem::resize_file(F.Dir.File("Dutch.ES0"), kIndexRecordLength); }, "Dutch.ES0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        WriteDutch();
+        c.Damage();
+        F.Shell.Messages.clear();
+        EXPECT_THROW(Open("NL", "ES"), ProgramEnd);
+        ASSERT_EQ(F.Shell.Messages.size(), 1u);
+        EXPECT_EQ(F.Shell.Messages[0].Text,
+                  "The file " + F.Dir.File(c.Named) + " could not be read (BASIC error:  62, Input past end of file).");
+    }
 }
 
 TEST_F(DictionarySetTest, PlaceNamesAreFoundAndAnEmptyOrAbsentSetGivesNothing) {

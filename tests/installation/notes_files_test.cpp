@@ -2,6 +2,7 @@
 // whose fact sections read as the language information expects, followed by a course text that the
 // course reader can lay out (8-bit markup with CR LF line breaks and balanced headings).
 
+#include "data/language_notes.h"
 #include "platform/files.h"
 #include "platform/items.h"
 
@@ -90,6 +91,12 @@ TEST(InstallationNotes, EveryLanguageHasFactSectionsThenTheCourseText) {
         }
         EXPECT_GT(headingMarks, 0);
         EXPECT_EQ(headingMarks % 2, 0) << "unbalanced heading marks";
+
+        // The program's reader agrees.
+        LanguageNotes notes = ReadLanguageNotes(kSource + "notes/" + base + ".INF");
+        EXPECT_EQ(static_cast<std::int64_t>(notes.FamilyTree.size()), branches);
+        EXPECT_EQ(static_cast<std::int64_t>(notes.Territories.size()), territories);
+        EXPECT_EQ(notes.CourseStart, hash + 1);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace wendra {
 namespace {
 
@@ -129,6 +131,27 @@ TEST_F(DictWinTest, ACapitalisedWordIsFoundThroughTheOtherCase) {
     ASSERT_EQ(d.Set.Results.Stored(), 1);
     EXPECT_EQ(LatinText(d.Set.Results.ResultHeadwords[1]), "domo");
     EXPECT_EQ(Translations(d), (std::vector<std::string>{"house"}));
+}
+
+// Another program cuts the dictionary files short while the window has them open: the next
+// lookup ends with the program's message naming the file and shows nothing it read from them.
+TEST_F(DictWinTest, AFileCutShortUnderTheWindowGivesAMessageNotACrash) {
+    DictWin& d = Open("NL", "EN");
+    Look(d, "huis");
+    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    for (const auto& e : std::filesystem::directory_iterator(f.Dir.Path()))
+        if (e.path().filename().string().rfind("Dutch.", 0) == 0 && e.path().extension() != ".MDB")
+            std::filesystem::resize_file(e.path(), 0);
+    try {
+        Look(d, "huis");
+        ADD_FAILURE() << "no error";
+    } catch (const WendraError& e) {
+        EXPECT_EQ(e.Number(), kErrDeviceIo);
+        EXPECT_NE(std::string(e.what()).find("changed by another program while it was read"), std::string::npos)
+            << e.what();
+        EXPECT_NE(e.File().find("Dutch."), std::string::npos) << e.File();
+    }
+    EXPECT_EQ(d.Set.Results.Stored(), 0);
 }
 
 TEST_F(DictWinTest, NumberedHomonymsFollowThePlainWordInOrder) {

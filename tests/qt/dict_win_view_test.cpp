@@ -451,12 +451,13 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
         QString Word;
         const char* Headword;
     };
-    // Hebrew, Persian and Thai letters take their final, positional and placed forms in the field
-    // and still read back as the letters typed.
+    // Hebrew, Persian, Thai and Lao letters take their final, positional and placed forms in the
+    // field, Devanagari letters join into conjuncts, and all still read back as the letters typed.
     for (const Case& c :
          {Case{"ES", QString::fromUtf8("ĉevalo"), "ĉevalo"}, Case{"RU", QString::fromUtf8("вода"), "akvo"},
           Case{"HE", QString::fromUtf8("מים"), "akvo"}, Case{"PE", QString::fromUtf8("خانه"), "domo"},
-          Case{"TH", QString::fromUtf8("บ้าน"), "domo"}}) {
+          Case{"TH", QString::fromUtf8("บ้าน"), "domo"}, Case{"LO", QString::fromUtf8("ເຮືອນ"), "domo"},
+          Case{"SA", QString::fromUtf8("अग्नि"), "fajro"}, Case{"SA", QString::fromUtf8("नक्षत्र"), "stelo"}}) {
         SCOPED_TRACE(c.From);
         Desktop d;
         DictWinView* view = d.OpenDictionary(c.From, "EN");
@@ -467,6 +468,10 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
             PressKey(view->VTaalInv, key, Qt::NoModifier, QString(ch));
         }
         EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
+        // The field holds the forms the word has in the dictionary (a conjunct as one character).
+        const TextField& f = d.prog.Script.Field;
+        EXPECT_EQ(CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount),
+                  NumbersOfUtf8(d.prog.Script, c.Word.toStdString()));
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
         EXPECT_GE(d.dict->Set.Results.Stored(), 1);

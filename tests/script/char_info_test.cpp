@@ -1,6 +1,7 @@
 #include "script/char_info.h"
 
 #include "script/display_codes.h"
+#include "script/unicode_text.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>

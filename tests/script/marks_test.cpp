@@ -1,5 +1,6 @@
 #include "script/marks.h"
 
+#include "script/composition.h"
 #include "script/script_field_fixture.h"
 #include "script/script_state.h"
 
@@ -183,6 +184,28 @@ TEST_F(MarksTest, DevanagariConjunctsComposeAndDecompose) {
     EXPECT_EQ(Prog.Script.Field.CharCount, 0);
     DeleteDevanagari(Prog.Script, 2066, false, surface);
     EXPECT_EQ(Prog.Script.Field.CharCount, 0) << "never below zero";
+}
+
+// Letters that arrive as themselves (a desktop layout, an input method) write a conjunct with a
+// virama between its consonants; the field composes it as typing the consonants does, and keeps
+// a virama that joins nothing.
+TEST_F(MarksTest, ConjunctsWrittenWithAViramaComposeInTheField) {
+    Start("SA", kScriptDevanagari, {});
+    struct Case {
+        const char* Name;
+        CharText Letters, Stack;
+    } cases[] = {
+        {"ksa", {2000, 1999, 2030}, {2052}},
+        {"naksatra", {2019, 2000, 1999, 2030, 2015, 1999, 2026}, {2019, 2052, 2015, 1999, 2026}},
+        {"ktra", {2000, 1999, 2015, 1999, 2026}, {2040}},
+        {"a virama at the start", {1999, 2000}, {1999, 2000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clear();
+        for (CharNum n : c.Letters) ComposeChar(Prog.Script, n, surface);
+        EXPECT_EQ(Stack(), c.Stack);
+    }
 }
 
 // ṅa then ka: the ka sits 16 pixels back and 15 lower under the ṅa, and the pen stays where the

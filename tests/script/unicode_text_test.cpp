@@ -82,6 +82,21 @@ namespace {
 // Words of the shaped and placed scripts, on the installation's master list: a word read in
 // the language being typed takes the forms typing gives, and is written back in the standard
 // Unicode letters, never in presentation forms.
+// UTF-16, high byte first, of a UTF-8 text of the Basic Multilingual Plane.
+std::string Utf16BigEndian(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : 2;
+        std::uint32_t u = extra == 0 ? b : extra == 1 ? b & 0x1F : b & 0x0F;
+        for (int k = 1; k <= extra; ++k) u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += 1 + extra;
+        out += static_cast<char>(u >> 8);
+        out += static_cast<char>(u & 0xFF);
+    }
+    return out;
+}
+
 TEST(Utf8Letters, ShapedWordsGoInAndComeOutInStandardLetters) {
     test::ProgramFixture f;
     f.Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
@@ -104,6 +119,8 @@ TEST(Utf8Letters, ShapedWordsGoInAndComeOutInStandardLetters) {
         const CharText numbers = NumbersOfUtf8(f.Prog.Script, c.Word);
         EXPECT_EQ(numbers, c.Numbers);
         EXPECT_EQ(Utf8Of(f.Prog.Script, numbers), c.Word);
+        // A Unicode word list has the same letters.
+        EXPECT_EQ(ToUnicode16(f.Prog.Script, PackText(numbers)), Utf16BigEndian(c.Word));
     }
 }
 
