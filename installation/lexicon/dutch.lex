@@ -303,3 +303,18 @@ trovi      = vinden {Type=43 GType=t KeyNo=22}
 @row StrongVerbs KeyNo=20 SPresentForm="koop" PPresentForm="kopen" SPastForm="kocht" PPastForm="kochten" PastParticiple="gekocht"
 @row StrongVerbs KeyNo=21 SPresentForm="help" PPresentForm="helpen" SPastForm="hielp" PPastForm="hielpen" PastParticiple="geholpen"
 @row StrongVerbs KeyNo=22 SPresentForm="vind" PPresentForm="vinden" SPastForm="vond" PPastForm="vonden" PastParticiple="gevonden"
+
+# Words for the remaining inflection classes: weak verbs with zijn (46, 146, 47, 147) and the
+# modal auxiliary verbs, each with its forms.
+reĝo       = koning {Type=0 GType=M}
+reĝino     = koningin {Type=0 GType=F}
+muso       = muis {Type=0 GType=F}
+maljuniĝi  = verouderen {Type=146 GType=i}
+reveni     = terugkeren {Type=47 GType=i}
+alteriĝi   = aanlanden {Type=147 GType=i}
+devi       = moeten {Type=48 GType=t KeyNo=5}
+rajti      = mogen {Type=48 GType=t KeyNo=6}
+voli       = willen {Type=48 GType=t KeyNo=7}
+@row AuxiliaryVerbs KeyNo=5 Infinitief="moeten" Subjunctief="moete" PresentParticiple="moetend" PastParticiple="gemoeten" STTIkVorm="moet" STTJijVorm="moet" STTGijVorm="moet" STTHijVorm="moet" PTTVorm="moeten" SVTVorm="moest" SVTGijVorm="moest" PVTVorm="moesten"
+@row AuxiliaryVerbs KeyNo=6 Infinitief="mogen" Subjunctief="moge" PresentParticiple="mogend" PastParticiple="gemogen" STTIkVorm="mag" STTJijVorm="mag" STTGijVorm="moogt" STTHijVorm="mag" PTTVorm="mogen" SVTVorm="mocht" SVTGijVorm="mocht" PVTVorm="mochten"
+@row AuxiliaryVerbs KeyNo=7 Infinitief="willen" Subjunctief="wille" PresentParticiple="willend" PastParticiple="gewild" Imperatief1="wil" Imperatief2="wilt" STTIkVorm="wil" STTJijVorm="wilt" STTGijVorm="wilt" STTHijVorm="wil" PTTVorm="willen" SVTVorm="wilde" SVTGijVorm="woudt" PVTVorm="wilden"

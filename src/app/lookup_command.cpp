@@ -8,6 +8,10 @@
 #include "data/dictionary_files.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
+#include "entry/en_flexion.h"
+#include "entry/esp_flexion_table.h"
+#include "entry/fr_flexion.h"
+#include "entry/nl_flexion.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
 #include "platform/controls.h"
@@ -15,11 +19,19 @@
 #include "platform/installation_files.h"
 #include "platform/json_writer.h"
 #include "script/letter_conversion.h"
+#include "script/markup.h"
 #include "script/unicode_text.h"
 
 namespace wendra {
 
 namespace {
+
+// A table of forms as it is printed: the word, its language and the lines in Unicode.
+struct FormsTable {
+    std::string Word;
+    std::string Language;
+    std::vector<std::string> Lines;
+};
 
 // One result of a word as it is printed.
 struct PrintedResult {
@@ -29,6 +41,7 @@ struct PrintedResult {
     // the translation line, empty ones included, and the part of speech.
     std::vector<std::string> Remarks;
     std::string PartOfSpeech;
+    std::vector<FormsTable> Forms; // with --forms
 };
 
 // What the lookup of one word gave.
@@ -40,7 +53,7 @@ struct WordLookup {
 };
 
 const char* kUsage =
-    "usage: wendra lookup [--json] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
+    "usage: wendra lookup [--json] [--forms] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
 
 // The remark of a translation of the entry `number`; empty when it has none.
 std::string RemarkOf(ScriptState& script, DictTables& tables, std::int64_t number, const CharText& translation) {
@@ -64,6 +77,57 @@ void AddDetails(ScriptState& script, DictTables& tables, PrintedResult& result, 
     for (const CharText& t : SplitTranslations(line)) result.Remarks.push_back(RemarkOf(script, tables, number, t));
 }
 
+// A table's lines in Unicode, without the blanks that end some of them.
+FormsTable PrintedTable(ScriptState& script, const std::string& word, const std::string& language,
+                        const std::vector<std::string>& lines) {
+    FormsTable t{word, language, {}};
+    for (const std::string& line : lines) {
+        std::string text = Utf8Of(script, MarkupToNumbers(line, kScriptLatin));
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        t.Lines.push_back(std::move(text));
+    }
+    return t;
+}
+
+// The table of a translation in the target language, or nullopt for a language without
+// tables and a word that has nothing beyond itself.
+std::optional<InflectionTable> TranslationTable(const std::string& code, Database& db, const std::string& markup,
+                                                const TranslationClass& c) {
+    InflectionTable t;
+    if (code == "NL")
+        t = BuildNLTableFromDatabase(db, markup, c);
+    else if (code == "FR")
+        t = BuildFRTableFromDatabase(db, markup, c);
+    else if (code == "EN")
+        t = BuildENTableFromDatabase(db, markup, c);
+    else
+        return std::nullopt;
+    if (t.Kind == -1) return std::nullopt;
+    return t;
+}
+
+// The tables of forms of a result: the Esperanto headword's, then each translation's.
+void AddForms(Program& program, DictTables& tables, PrintedResult& result, const CharText& head, const CharText& line) {
+    const std::string letters = NumbersToLetters(head);
+    if (!SeekEsperantoEntry(tables.EspTable, letters)) return;
+    Table& esp = tables.EspTable;
+    const int type = static_cast<int>(esp.Field(db::kType).AsLong());
+    const int subType = static_cast<int>(esp.Field(db::kSubType).AsLong());
+    const std::int64_t number = esp.Field(db::kNummer).AsLong();
+    FlexionTable own = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
+    if (!own.Lines.empty()) result.Forms.push_back(PrintedTable(program.Script, result.Headword, "ES", own.Lines));
+    if (!tables.TransTableOpen) return;
+    for (const CharText& t : SplitTranslations(line)) {
+        if (t.empty() || !SeekTranslation(tables.TransTable, number, NumbersToLetters(t))) continue;
+        std::string markup;
+        for (CharNum c : t) markup += TextToMarkup(NumberToLetter(c));
+        const TranslationClass c = ReadTranslationClass(tables.TransTable);
+        if (auto table = TranslationTable(program.TargetCode, tables.TargetDb, markup, c))
+            result.Forms.push_back(
+                PrintedTable(program.Script, Utf8Of(program.Script, t), program.TargetCode, table->Lines));
+    }
+}
+
 // The Esperanto headword of result k of a lookup from Esperanto: the headword of the entry it
 // was read from (the typed word, the word with its other initial, a numbered homonym), or
 // `typed` for a result without one (a user dictionary's or a place name's).
@@ -79,7 +143,7 @@ CharText EsperantoHeadwordOf(const DictionarySet& set, int k, const CharText& ty
 
 // Result k of the window's lookup. `typed` is the word looked up last: the typed one, its
 // standard spelling or its base form.
-PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharText& typed, bool details) {
+PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharText& typed, bool details, bool forms) {
     const ResultList& r = dict.Set.Results;
     const auto i = static_cast<std::size_t>(k);
     const CharText head = program.Data.Lookup.LookupMode == kLookupFromEsperanto
@@ -90,11 +154,17 @@ PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharTe
     for (const CharText& t : SplitTranslations(r.ResultTranslations[i]))
         if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
     if (details) AddDetails(program.Script, dict.Tables, result, head, r.ResultTranslations[i]);
+    if (forms) {
+        try {
+            AddForms(program, dict.Tables, result, head, r.ResultTranslations[i]);
+        } catch (const WendraError&) {} // a damaged record: the result without its tables
+    }
     return result;
 }
 
 // Types the word into the window's field, looks it up and collects what the window found.
-WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, const std::string& word, bool details) {
+WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, const std::string& word, bool details,
+                       bool forms) {
     WordLookup w;
     w.Word = word;
     const std::size_t before = shell.Messages.size();
@@ -107,7 +177,8 @@ WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, con
     w.Found = w.Messages.empty() && r.ResultCount > 0;
     if (w.Found) {
         const CharText typed(dict.SearchChars.begin() + 1, dict.SearchChars.begin() + 1 + dict.SearchLength);
-        for (int k = 1; k <= r.Stored(); ++k) w.Results.push_back(CollectResult(program, dict, k, typed, details));
+        for (int k = 1; k <= r.Stored(); ++k)
+            w.Results.push_back(CollectResult(program, dict, k, typed, details, forms));
     }
     dict.SetFocus(DictFocus::Other);
     return w;
@@ -141,6 +212,21 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
         WriteStrings(json, result.Remarks);
         json.Name("partOfSpeech");
         json.String(result.PartOfSpeech);
+        if (!result.Forms.empty()) {
+            json.Name("forms");
+            json.BeginArray();
+            for (const FormsTable& t : result.Forms) {
+                json.BeginObject();
+                json.Name("word");
+                json.String(t.Word);
+                json.Name("language");
+                json.String(t.Language);
+                json.Name("lines");
+                WriteStrings(json, t.Lines);
+                json.EndObject();
+            }
+            json.EndArray();
+        }
         json.EndObject();
     }
     json.EndArray();
@@ -157,6 +243,12 @@ void WriteTextWord(std::string& out, const WordLookup& w) {
             out += result.Translations[t];
         }
         out += '\n';
+        // The tables under the result: the word and its language, then the lines indented.
+        for (const FormsTable& t : result.Forms) {
+            out += "  " + t.Word + " (" + t.Language + ")\n";
+            for (const std::string& line : t.Lines)
+                if (!line.empty()) out += "    " + line + "\n";
+        }
     }
 }
 
@@ -191,7 +283,7 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
 }
 
 // Looks every word up in a program set up for the command; the exit status.
-int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json,
+int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
                 std::string& out, std::string& err) {
     int status = 1;
     try {
@@ -200,7 +292,7 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
         for (std::size_t i = 2; i < rest.size(); ++i) {
-            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json);
+            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json, forms);
             for (const auto& m : w.Messages) err += m + "\n";
             if (w.Found) status = 0;
             if (json)
@@ -226,11 +318,13 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
                      const std::function<void(int status)>& whenDone) {
-    bool json = false;
+    bool json = false, forms = false;
     std::vector<std::string> rest;
     for (const auto& a : args) {
         if (a == "--json")
             json = true;
+        else if (a == "--forms")
+            forms = true;
         else
             rest.push_back(a);
     }
@@ -245,7 +339,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     program.ProgramTitle = kProgramTitle;
     program.Headless = true;
     RegisterWindows(program);
-    int status = LookUpWords(program, shell, rest, json, out, err);
+    int status = LookUpWords(program, shell, rest, json, forms, out, err);
     if (whenDone) whenDone(status);
     return status;
 }

@@ -5,8 +5,11 @@
 #include "browse/dict_browse.h"
 #include "browse/lang_info.h"
 #include "browse/sh_char_sets.h"
+#include "entry/en_flexion.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "entry/fr_flexion.h"
+#include "entry/nl_flexion.h"
 #include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "practice/word_test.h"
@@ -25,6 +28,9 @@ void RegisterWindows(Program& program) {
     RegisterShCharSets(program.Data, program.ChosenCharSet);
     RegisterLangInfo(program.Data, program.InfoLanguage);
     RegisterBrowseWindows(program.Data);
+    RegisterNLFlexion(program.Data, program.Entry);
+    RegisterFRFlexion(program.Data, program.Entry);
+    RegisterENFlexion(program.Data, program.Entry);
 }
 
 } // namespace wendra

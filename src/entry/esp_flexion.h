@@ -3,33 +3,23 @@
 // form, and the name of the form under the pointer.
 
 #include "entry/esp_flexion_table.h"
-#include "platform/controls.h"
-#include "platform/window.h"
+#include "entry/flexion_form.h"
 
 namespace wendra {
 
-struct DataState;
-struct EntryState;
-
-class EspFlexion : public Window {
+class EspFlexion : public FlexionForm {
 public:
     EspFlexion(DataState& data, EntryState& entry);
 
     PictureBox ShowFlex;
-    Label ItemDescr;
     FlexTableKind Kind = kFlexCase;
     FlexionTable FlexTable;
 
-    void Load() override;
-    void Unload() override;
-    void Activate() override;
-    // The pointer moved over the table to y (twips).
-    void PointerMoved(double y);
+    PictureBox& Surface() override { return ShowFlex; }
 
-private:
-    DataState& data_;
-    EntryState& entry_;
-    bool filled_ = false;
+protected:
+    std::string BuildTable() override;
+    std::string LineDescription(int line) const override { return FlexionLineDescription(Kind, line); }
 };
 
 void RegisterEspFlexion(DataState& data, EntryState& entry);

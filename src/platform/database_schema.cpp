@@ -19,12 +19,15 @@ using namespace internal;
 
 bool IsPlainIdentifier(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
+    // Letters, digits and underscores with at least one letter: the field names of the English
+    // verb table start with a digit ("2ndSingPast"). Names are always quoted in statements.
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (!letter(name[0])) return false;
+    bool hasLetter = false;
     for (char c : name) {
         if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+        hasLetter = hasLetter || letter(c);
     }
-    return true;
+    return hasLetter;
 }
 
 std::string internal::Lower(std::string_view s) {

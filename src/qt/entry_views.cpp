@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "entry/entry_forms.h"
-#include "entry/esp_flexion.h"
+#include "entry/flexion_form.h"
 #include "qt/frame_layout.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
@@ -71,20 +71,20 @@ void EntryFormView::Sync() {
     if (Fleksioj->isEnabled() && form_.Lang() != EntryForm::Language::Esperanto) Fleksioj->setFocus();
 }
 
-EspFlexionView::EspFlexionView(EspFlexion& model, QtWindowHost& host) : ModelView(model, host), flex_(model) {
-    ShowFlex = new PictureBox(&model.ShowFlex.Pic, host.Prog().PixelSize, this);
+FlexionView::FlexionView(FlexionForm& model, QtWindowHost& host) : ModelView(model, host), flex_(model) {
+    Paradigmas = new PictureBox(&model.Surface().Pic, host.Prog().PixelSize, this);
     ItemDescr = new QLabel(this);
-    ShowFlex->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
+    Paradigmas->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
     CloseButton = new QPushButton("&Close", this);
     connect(CloseButton, &QPushButton::clicked, this, [this] { Host().CloseRequested(Model()); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ItemDescr, 1);
     buttons->addWidget(CloseButton);
-    BuildFrame(*this, {.Body = Column({ShowFlex, buttons})});
+    BuildFrame(*this, {.Body = Column({Paradigmas, buttons})});
     PlaceFromModel();
 }
 
-void EspFlexionView::keyPressEvent(QKeyEvent* event) {
+void FlexionView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Host().CloseRequested(Model());
         return;
@@ -92,10 +92,10 @@ void EspFlexionView::keyPressEvent(QKeyEvent* event) {
     ModelView::keyPressEvent(event);
 }
 
-void EspFlexionView::Sync() {
+void FlexionView::Sync() {
     setWindowTitle(Q(flex_.Caption));
     Mirror(flex_.ItemDescr, ItemDescr);
-    ShowFlex->update();
+    Paradigmas->update();
 }
 
 } // namespace wendra::qt

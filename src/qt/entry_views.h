@@ -1,5 +1,5 @@
 #pragma once
-// The views of the entry forms and of the Esperanto inflection form.
+// The views of the entry forms and of the inflection forms.
 
 #include "qt/window_host.h"
 
@@ -10,7 +10,7 @@ class QAction;
 
 namespace wendra {
 class EntryForm;
-class EspFlexion;
+class FlexionForm;
 } // namespace wendra
 
 namespace wendra::qt {
@@ -37,12 +37,14 @@ private:
     EntryForm& form_;
 };
 
-class EspFlexionView : public ModelView {
+// The view of every inflection form: its table, the label naming the form under the pointer
+// and a close button.
+class FlexionView : public ModelView {
 public:
-    EspFlexionView(EspFlexion& model, QtWindowHost& host);
+    FlexionView(FlexionForm& model, QtWindowHost& host);
     void Sync() override;
 
-    PictureBox* ShowFlex;
+    PictureBox* Paradigmas; // ShowFlex, NLParadigmas, FRParadigmas or ENParadigmas
     QLabel* ItemDescr;
     QPushButton* CloseButton;
 
@@ -50,7 +52,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    EspFlexion& flex_;
+    FlexionForm& flex_;
 };
+
+using EspFlexionView = FlexionView;
 
 } // namespace wendra::qt

@@ -4,6 +4,7 @@
 #include "data/msg_sorting.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "entry/flexion_form.h"
 #include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "practice/word_test.h"
@@ -32,9 +33,12 @@ void RegisterViews(QtWindowHost& host) {
             return new EntryFormView(static_cast<EntryForm&>(model), h);
         });
     }
-    host.RegisterView(WindowKind::EspFlexion, [](Window& model, QtWindowHost& h) -> ModelView* {
-        return new EspFlexionView(static_cast<EspFlexion&>(model), h);
-    });
+    for (WindowKind kind :
+         {WindowKind::EspFlexion, WindowKind::NLFlexion, WindowKind::FRFlexion, WindowKind::ENFlexion}) {
+        host.RegisterView(kind, [](Window& model, QtWindowHost& h) -> ModelView* {
+            return new FlexionView(static_cast<FlexionForm&>(model), h);
+        });
+    }
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);
     });

@@ -63,13 +63,16 @@ TEST(DatabaseDefinitions, TablesFieldsAndIndexesAsDefinedAndAppended) {
 TEST(DatabaseDefinitions, NamesFromDataMustBePlainIdentifiers) {
     TempDir dir;
     Database db = MakeTranslations(dir);
-    for (const char* bad : {"Dutch\"; DROP TABLE Dutch; --", "", "1abc", "a b", "Dutch.x"}) {
+    for (const char* bad : {"Dutch\"; DROP TABLE Dutch; --", "", "123", "a b", "Dutch.x"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(ErrorOf([&] { db.CreateTable(bad, {FieldDef::Text("A")}); }), kErrInvalidName);
         EXPECT_EQ(ErrorOf([&] { db.OpenTable(bad); }), kErrTableNotFound);
         EXPECT_EQ(ErrorOf([&] { db.AppendField("Dutch", FieldDef::Text(bad)); }), kErrInvalidName);
     }
     EXPECT_TRUE(db.HasTable("Dutch"));
+    // A name may start with a digit (the English verb table's "2ndSingPast").
+    db.AppendField("Dutch", FieldDef::Text("2ndSingPast"));
+    EXPECT_TRUE(db.OpenTable("Dutch").HasField("2ndSingPast"));
     // A value is data, never SQL.
     Table t = db.OpenTable("Dutch");
     t.SetIndex("XEntry");

@@ -58,6 +58,21 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     return r;
 }
 
+// The forms of one morphological analyser; a missing or unreadable one gives none.
+AnalyserForms ReadAnalyser(const std::string& binPath, std::vector<std::string>& warnings) {
+    if (binPath.empty()) return {};
+    if (!wendra::IsRegularFile(binPath)) {
+        warnings.push_back("Apertium analyser " + binPath + " not found, no irregular forms from it");
+        return {};
+    }
+    try {
+        return ReadAnalyserForms(WalkTransducerText(RunLtPrint(binPath)));
+    } catch (const MkdataError& e) {
+        warnings.push_back(std::string("Apertium analyser: ") + e.what() + ", no irregular forms from it");
+        return {};
+    }
+}
+
 struct SourceDict {
     std::optional<BilingualDict> Dict;
     std::string Warning;
@@ -154,6 +169,7 @@ DictionarySources DictionarySources::Installed() {
     s.FreeDictBase = "/usr/share/dictd/freedict-epo-eng";
     s.Apertium = DefaultApertiumPairs();
     s.Derived = DefaultDerivedLanguages();
+    s.Analysers = AnalyserFiles::Installed();
     return s;
 }
 
@@ -216,6 +232,17 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
                 });
             }
 
+    struct Analysers {
+        AnalyserForms English, French;
+        std::vector<std::string> Warnings;
+    };
+    auto analysers = std::async(std::launch::async, [&] {
+        Analysers a;
+        a.English = ReadAnalyser(sources.Analysers.English, a.Warnings);
+        a.French = ReadAnalyser(sources.Analysers.French, a.Warnings);
+        return a;
+    });
+
     Lexicon lex = curated.get();
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
@@ -229,6 +256,14 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     if (!sources.Derived.empty()) DeriveThroughEnglish(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
     CompleteNationalTypes(lex);
+    {
+        Analysers a = analysers.get();
+        for (const auto& w : a.Warnings) warn(w);
+        InflectionCounts n = AddInflectionForms(lex, a.English, a.French);
+        say("irregular forms from the analysers: " + std::to_string(n.EnglishNouns) + " English nouns, " +
+            std::to_string(n.EnglishVerbs) + " English verbs, " + std::to_string(n.FrenchNouns) + " French nouns; " +
+            std::to_string(n.FrenchElided) + " French nouns take l'");
+    }
 
     std::vector<LanguageTarget> targets;
     for (const Language& l : languages) targets.push_back({l.Code, l.Base});

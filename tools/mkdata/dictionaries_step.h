@@ -4,6 +4,7 @@
 
 #include "mkdata/apertium.h"
 #include "mkdata/derived.h"
+#include "mkdata/inflection_forms.h"
 #include "mkdata/steps.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct DictionarySources {
     std::string FreeDictBase;             // "" = no FreeDict
     std::vector<ApertiumPair> Apertium;   // empty = no Apertium
     std::vector<DerivedLanguage> Derived; // languages derived through English; empty = none
+    AnalyserFiles Analysers;              // irregular English and French forms; "" = none
 
     // The Debian packages' files.
     static DictionarySources Installed();
