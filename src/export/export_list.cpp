@@ -15,6 +15,7 @@
 #include "platform/window_positions.h"
 #include "script/char_info.h"
 #include "script/letter_conversion.h"
+#include "script/output_conversion.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -341,22 +342,6 @@ std::string ShownWord(ScriptState& script, std::span<const CharNum> word) {
 }
 
 } // namespace
-
-bool IsCapital(CharNum n) {
-    static constexpr std::array<std::pair<int, int>, 92> kRanges = {{
-        {1, 26},      {93, 95},     {122, 123},   {126, 126},   {129, 129},   {131, 141},   {153, 157},   {163, 174},
-        {187, 191},   {198, 202},   {207, 211},   {217, 218},   {220, 220},   {225, 233},   {243, 243},   {245, 245},
-        {247, 249},   {261, 261},   {263, 267},   {273, 279},   {287, 295},   {305, 307},   {311, 312},   {315, 316},
-        {319, 324},   {331, 333},   {337, 337},   {339, 339},   {341, 341},   {369, 392},   {430, 430},   {441, 473},
-        {507, 517},   {531, 533},   {537, 547},   {559, 560},   {563, 564},   {567, 571},   {579, 579},   {581, 581},
-        {583, 585},   {589, 589},   {591, 591},   {593, 596},   {601, 603},   {607, 607},   {609, 610},   {724, 741},
-        {760, 768},   {965, 973},   {989, 991},   {995, 997},   {1001, 1003}, {1007, 1007}, {1016, 1016}, {1033, 1035},
-        {1314, 1316}, {1327, 1327}, {1330, 1333}, {1335, 1335}, {1337, 1337}, {1339, 1340},
-    }};
-    for (const auto& [lo, hi] : kRanges)
-        if (lo > 0 && n >= lo && n <= hi) return true;
-    return false;
-}
 
 std::string ExportPercentText(std::int64_t visited, std::int64_t total) {
     if (total <= 0) total = 1;

@@ -98,9 +98,6 @@ private:
     ExportChoices choices_;
 };
 
-// True for the character numbers of capital letters.
-bool IsCapital(CharNum n);
-
 // The percentage of the progress label: "12.3 %".
 std::string ExportPercentText(std::int64_t visited, std::int64_t total);
 
