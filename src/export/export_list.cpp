@@ -8,6 +8,7 @@
 #include "data/languages.h"
 #include "data/msg_sorting.h"
 #include "data/sort_index.h"
+#include "data/translation_key.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
@@ -263,7 +264,7 @@ CharText WithTags(const std::string& target, Table& trans, std::int64_t nummer, 
         CharText part(line.begin() + static_cast<std::ptrdiff_t>(start),
                       line.begin() + static_cast<std::ptrdiff_t>(end));
         std::string prefix, tag;
-        const std::string letters = std::string(TrimBlanks(NumbersToLetters(part)));
+        const std::string letters = std::string(TrimBlanks(TranslationKey(target, part)));
         CharText trimmed = part;
         while (!trimmed.empty() && trimmed.front() == kCharBlank) trimmed.erase(trimmed.begin());
         if (!letters.empty() &&
@@ -328,7 +329,7 @@ CharText TextOf(const ByteFile& records, const ByteFile& texts, SearchedFile kin
 // The 8-bit headword form that the translation tables hold for a language.
 std::string DatabaseLetters(const std::string& code, std::span<const CharNum> word) {
     if (code == "CG" || code == "MG") return "";
-    return NumbersToLetters(word);
+    return TranslationKey(code, word);
 }
 
 // The ASCII image of a word for the progress label: other characters become ".".

@@ -6,6 +6,7 @@
 
 #include "data/data_state.h"
 #include "data/languages.h"
+#include "data/translation_key.h"
 #include "lookup/internal/letters.h"
 #include "platform/errors.h"
 #include "script/output_conversion.h"
@@ -221,12 +222,12 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
     const OutputChars shown =
         ConvertForOutput(OutputState, OutputConversion, data_.S.TargetCode, c, static_cast<int>(i) + 1, next);
     if (c != kSeparator && c != kPhoneticSeparator) {
-        for (CharNum o : shown) {
-            AppendChar(script, o, page);
-            if (withEntry) {
-                std::string letter = LettersOf(CharText{o});
-                slot.LineLetters[i] = letter.empty() ? '?' : letter[0];
-            }
+        for (CharNum o : shown) AppendChar(script, o, page);
+        // The key of the stored character, whatever the page shows for it, so that the
+        // translation's row is found in every script and output conversion.
+        if (withEntry) {
+            const std::string& code = Set.Target.Code.empty() ? data_.S.TargetCode : Set.Target.Code;
+            slot.LineLetters[i] = TranslationKeyLetter(DatabaseEncoding(code), c);
         }
         return;
     }

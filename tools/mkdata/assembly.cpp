@@ -11,6 +11,7 @@
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
+#include "data/translation_key.h"
 #include "platform/database.h"
 #include "platform/installation_files.h"
 #include "platform/text_order.h"
@@ -251,8 +252,9 @@ private:
     }
 
     // The 8-bit form of a text of a language's database.
+    // The translation's key (XEntry), as the program seeks it.
     static std::string DatabaseText(const std::string& code, const CharText& text) {
-        return DatabaseLetters(text, DatabaseEncoding(code));
+        return wendra::TranslationKey(code, text);
     }
 
     // An alternative spelling is sought with the display text of the typed word: Cyrillic

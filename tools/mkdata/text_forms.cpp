@@ -28,15 +28,6 @@ std::string DatabaseLetters(const CharText& text, wendra::DisplayEncoding encodi
     return out;
 }
 
-wendra::DisplayEncoding DatabaseEncoding(const std::string& code) {
-    using wendra::DisplayEncoding;
-    if (code == "RU") return DisplayEncoding::Cyrillic;
-    if (code == "JA") return DisplayEncoding::Baltic;
-    if (code == "HO" || code == "PL" || code == "TS") return DisplayEncoding::CentralEuropean;
-    if (code == "TU") return DisplayEncoding::Turkish;
-    return DisplayEncoding::Western;
-}
-
 std::string MarkupOf(const CharText& text) {
     std::string out;
     for (CharNum n : text) {

@@ -24,11 +24,6 @@ wendra::CharText EsperantoNumbers(const CharMap& map, std::string_view utf8,
 std::string DatabaseLetters(const wendra::CharText& text,
                             wendra::DisplayEncoding encoding = wendra::DisplayEncoding::Western);
 
-// The encoding of a language's database texts: Cyrillic for Russian, Baltic for Japanese
-// (its long vowels), Central European for Hungarian, Polish and Czech, Turkish for Turkish,
-// Western for the others.
-wendra::DisplayEncoding DatabaseEncoding(const std::string& code);
-
 // A text as markup that draws exactly these characters: plain letters, digits and the safe
 // signs as themselves, accented Western letters with their accent prefix, every other
 // character as "#" and its number in five digits.
