@@ -173,7 +173,8 @@ TEST_F(PracticeCommandsTest, PasteTakesUnicodeTextWithTheLanguagesSpellingRules)
     };
     constexpr CharNum kCx = 176, kCX = 164, kGx = 178, kUx = 224;
     const Case cases[] = {
-        {"ES", "Ĉu vi parolas?", [] {
+        {"ES", "Ĉu vi parolas?",
+         [] {
              CharText t = Latin("Xu vi parolas?");
              t[0] = kCX;
              t.back() = kCharQuestionMark;
@@ -183,13 +184,15 @@ TEST_F(PracticeCommandsTest, PasteTakesUnicodeTextWithTheLanguagesSpellingRules)
         {"ES", "CHU", Latin("CHU")},
         {"ES", "mangho", CharText{Latin("m")[0], Latin("a")[0], Latin("n")[0], kGx, Latin("o")[0]}},
         // With letters of its own the text is no h-system text: "gh" stays.
-        {"ES", "ĉu flughaveno", [] {
+        {"ES", "ĉu flughaveno",
+         [] {
              CharText t = Latin("Xu flughaveno");
              t[0] = kCx;
              return t;
          }()},
         {"ES", "aŭto", CharText{Latin("a")[0], kUx, Latin("t")[0], Latin("o")[0]}},
-        {"NL", "IJsland", [] {
+        {"NL", "IJsland",
+         [] {
              CharText t = Latin("Xsland");
              t[0] = kCharCapitalIJ;
              return t;
@@ -236,6 +239,21 @@ TEST_F(PracticeCommandsTest, PasteFillsTheFieldUpToSixtyCharacters) {
     f.Shell.Clipboard.clear();
     d.PasteText();
     EXPECT_EQ(Field(), Latin("hond"));
+}
+
+TEST_F(PracticeCommandsTest, AnEsperantoWordWithAnHOfItsOwnIsPastedAsItIs) {
+    DictWin& d = Open("ES", "EN");
+    f.Shell.Clipboard = "flughaveno";
+    d.PasteText();
+    EXPECT_EQ(Field(), Latin("flughaveno"));
+    d.WindowKeyDown(13, 0);
+    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    EXPECT_EQ(test::LatinText(d.Set.Results.ResultTranslations[1]), "airport");
+    // A word that the h-system makes a headword takes its letters.
+    d.NewWordClick();
+    f.Shell.Clipboard = "Chu";
+    d.PasteText();
+    EXPECT_EQ(Field(), (CharText{164, Latin("u")[0]}));
 }
 
 TEST_F(PracticeCommandsTest, AnOpenDictCommandLooksUpTheClipboardWord) {

@@ -19,9 +19,9 @@ using test::LatinText;
 
 // The English words of the fixture's headwords.
 const std::map<std::string, std::string> kEnglish = {
-    {"ami", "love"},    {"arbo", "tree"},   {"banko", "bank"}, {"banko1", "shore"}, {"banko2", "sandbank"},
-    {"bela", "beautiful"}, {"domo", "house"}, {"fari", "make"}, {"granda", "large"}, {"hundo", "hound"},
-    {"iri", "go"},      {"kato", "cat"},    {"libro", "book"}, {"pomo", "apple"},
+    {"ami", "love"},       {"arbo", "tree"},  {"banko", "bank"}, {"banko1", "shore"}, {"banko2", "sandbank"},
+    {"bela", "beautiful"}, {"domo", "house"}, {"fari", "make"},  {"granda", "large"}, {"hundo", "hound"},
+    {"iri", "go"},         {"kato", "cat"},   {"libro", "book"}, {"pomo", "apple"},   {"flughaveno", "airport"},
 };
 
 class WordTestTest : public ::testing::Test {
@@ -328,14 +328,22 @@ TEST(PracticeTypeLabel, FollowsTypeAndSubType) {
         int Type, SubType;
         const char* Label;
     };
-    const Case cases[] = {{0, 0, "proper name"},       {0, 1, "noun"},
-                          {1, 5, "adjective"},         {2, 1, "adverbial expression"},
-                          {2, 0, "adverb"},            {3, 1, "intransitive verb"},
-                          {3, 2, "transitive verb"},   {3, 0, "verb"},
-                          {4, 1, "nominal numeral"},   {4, 2, "numeral"},
-                          {7, 1, "interrogative pronoun"}, {7, 9, "pronoun"},
-                          {11, 0, "definite article"}, {11, 1, "indefinite article"},
-                          {11, 4, "article"},          {12, 0, "unspecified type"}};
+    const Case cases[] = {{0, 0, "proper name"},
+                          {0, 1, "noun"},
+                          {1, 5, "adjective"},
+                          {2, 1, "adverbial expression"},
+                          {2, 0, "adverb"},
+                          {3, 1, "intransitive verb"},
+                          {3, 2, "transitive verb"},
+                          {3, 0, "verb"},
+                          {4, 1, "nominal numeral"},
+                          {4, 2, "numeral"},
+                          {7, 1, "interrogative pronoun"},
+                          {7, 9, "pronoun"},
+                          {11, 0, "definite article"},
+                          {11, 1, "indefinite article"},
+                          {11, 4, "article"},
+                          {12, 0, "unspecified type"}};
     for (const Case& c : cases) EXPECT_STREQ(PracticeTypeLabel(c.Type, c.SubType), c.Label) << c.Type << c.SubType;
 }
 
