@@ -168,9 +168,9 @@ WordTest::WordTest(DataState& data) : Window(WindowKind::WordTest), data_(data) 
     Timer1.Interval = 300;
     Timer1.Enabled = true;
     const Rgb white = MakeRgb(255, 255, 255);
-    EDisp.Pic = Picture(400, 45, white);
-    VTaalDisp.Pic = Picture(600, 45, white);
-    AnsPict.Pic = Picture(600, 45, white);
+    EDisp.Pic = Picture(320, 40, white);
+    VTaalDisp.Pic = Picture(480, 40, white);
+    AnsPict.Pic = Picture(480, 40, white);
 }
 
 std::string WordTest::TargetName() const {
