@@ -512,7 +512,11 @@ void WordTest::SetFocus(TestFocus focus) {
     f.PenX = RightToLeft(TargetScript) ? RightToLeftStart(s, AnsPict.Pic) : kPenX;
     f.PenY = kPenY;
     keys_.KeyDownHandled = false;
-    if (!data_.S.Headless) LoadKeyMap(s, TargetScript);
+    // T's keyboard map is read once: while the window is open no other window types.
+    if (!data_.S.Headless && keyMapScript_ != TargetScript) {
+        LoadKeyMap(s, TargetScript);
+        keyMapScript_ = TargetScript;
+    }
 }
 
 bool WordTest::FetchCandidate() {
@@ -576,9 +580,10 @@ bool WordTest::ShowCandidate() {
     DataState& p = data_;
     CurrWord.Caption = CurrentNo - 1 > 0 ? std::to_string(CurrentNo - 1) : "";
     TransText.push_back(kSeparator);
-    if (EspDispEnab.Value) DrawText(EDisp.Pic, EspWord, kScriptLatin, false);
+    // A word without the S translation required is passed over before anything is drawn.
     ReadSourceTranslation();
     if (VTaalReq.Value && VTaalReq.Enabled && SourceTrans.empty()) return false;
+    if (EspDispEnab.Value) DrawText(EDisp.Pic, EspWord, kScriptLatin, false);
     // The part of speech from the Esperanto table.
     WType.Caption.clear();
     try {
@@ -648,7 +653,6 @@ void WordTest::NextQuestion() {
         // 5. Searching on: the window stays responsive, and "&Break" may end the search.
         Searching = true;
         BreakGen.Enabled = true;
-        EDisp.Pic.Clear();
         p.S.UI.DoEvents();
     }
 }

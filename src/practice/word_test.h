@@ -169,6 +169,7 @@ private:
     InputKeys keys_;
     std::mt19937 random_;
     std::string errorPath_;
+    int keyMapScript_ = 0; // the script whose keyboard map was loaded for the answer box
 };
 
 void RegisterWordTest(DataState& data);
