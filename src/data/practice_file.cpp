@@ -152,7 +152,7 @@ int DeletePracticeItems(PracticeRecords& file, const std::vector<std::int32_t>& 
 
 std::int64_t ErrorCount(const PracticeRecords& errors) {
     const std::int64_t last = std::min<std::int64_t>(errors.Get(kCountRecord), errors.Count());
-    return std::max<std::int64_t>(0, last - 1);
+    return std::max<std::int64_t>(0, last - (kFirstErrorRecord - 1));
 }
 
 void AppendError(PracticeRecords& errors, std::int32_t record) {

@@ -288,6 +288,13 @@ void WordTest::CloseClick() {
     data_.S.Windows.Unload(WindowKind::WordTest);
 }
 
+bool WordTest::QueryUnload() {
+    if (!Searching) return true;
+    StopSearch = true;
+    data_.S.UI.Beep();
+    return false;
+}
+
 bool WordTest::BeepIfSearching() {
     if (!Searching) return false;
     data_.S.UI.Beep();

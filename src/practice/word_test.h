@@ -107,6 +107,8 @@ public:
 
     void Load() override { LoadWordTest(); }
     void Unload() override { CloseWordTest(); }
+    // While a search runs the window stays: the close ends the search first.
+    bool QueryUnload() override;
 
     void LoadWordTest();
     void CloseWordTest();

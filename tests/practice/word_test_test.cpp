@@ -246,6 +246,18 @@ TEST_F(WordTestTest, RequiredTranslationsEndAfterOnePass) {
     EXPECT_EQ(w.Focus, TestFocus::NextWord);
     EXPECT_GE(f.Shell.EventsLet, 1);
 
+    // While a search runs, commands beep, the frame's close ends the search instead, and
+    // "&Break" stops it.
+    w.Searching = true;
+    const int beeps = f.Shell.Beeps;
+    w.ResetScore();
+    w.NextQuestion();
+    EXPECT_FALSE(w.QueryUnload());
+    EXPECT_TRUE(w.StopSearch);
+    EXPECT_EQ(f.Shell.Beeps, beeps + 3);
+    w.Searching = false;
+    w.StopSearch = false;
+
     // "Only errors" with errors on such words only: the same.
     w.VTaalReq.Value = false;
     AskAndAnswer(w, false);
