@@ -7,6 +7,7 @@
 #include "practice/word_test.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
+#include "qt/qt_shell.h"
 #include "script/unicode_text.h"
 #include "support/fake_shell.h"
 
@@ -143,6 +144,13 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     QTest::mouseClick(view->SluitTestForm, Qt::LeftButton);
     EXPECT_EQ(d.prog.Windows.Find(WindowKind::WordTest), nullptr);
     EXPECT_TRUE(d.prog.Windows.Find(WindowKind::MainWin)->Visible);
+}
+
+TEST(FileDialogNameFilters, ShowFilesOfEveryPatternInCapitalsAndSmallLetters) {
+    EXPECT_EQ(FileDialogNameFilters("Practice files (*.PRA;*.BVF)|*.PRA;*.BVF"),
+              QStringList{"Practice files (*.PRA *.pra *.BVF *.bvf)"});
+    EXPECT_EQ(FileDialogNameFilters("Bitmap pictures (*.BMP)|*.BMP|All files (*.*)|*.*"),
+              (QStringList{"Bitmap pictures (*.BMP *.bmp)", "All files (*.*)"}));
 }
 
 } // namespace
