@@ -42,7 +42,8 @@ std::string Upper(std::string s) {
 }
 
 std::string WithoutFinalSeparator(std::string dir) {
-    if (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
+    // PRAK given with its own separator ends in two.
+    while (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
     return dir;
 }
 
