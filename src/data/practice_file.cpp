@@ -5,7 +5,6 @@
 #include "platform/record_file.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace wendra {
 
@@ -52,6 +51,13 @@ void PracticeRecords::Set(std::int64_t n, std::int32_t value) {
         tail_.clear();
     }
     records_[static_cast<std::size_t>(n - 1)] = value;
+}
+
+std::span<const std::int32_t> PracticeRecords::Items(std::int32_t count) const {
+    const std::size_t first = kFirstItemRecord - 1;
+    if (records_.size() <= first || count <= 0) return {};
+    return std::span<const std::int32_t>(records_).subspan(
+        first, std::min(records_.size() - first, static_cast<std::size_t>(count)));
 }
 
 std::vector<std::uint8_t> PracticeRecords::Bytes() const {
@@ -111,12 +117,11 @@ std::int32_t PracticeItemCount(const PracticeRecords& file) {
 
 int AddPracticeItems(PracticeRecords& file, const std::vector<std::int32_t>& entries) {
     std::int32_t count = PracticeItemCount(file);
-    std::unordered_set<std::int32_t> listed;
-    listed.reserve(static_cast<std::size_t>(count) + entries.size());
-    for (std::int64_t k = kFirstItemRecord; k < kFirstItemRecord + count; ++k) listed.insert(file.Get(k));
     int added = 0;
     for (std::int32_t e : entries) {
-        if (!listed.insert(e).second) continue;
+        // A lookup adds a few entries: a scan of the listed ones is quicker than an index of them.
+        const auto listed = file.Items(count);
+        if (std::find(listed.begin(), listed.end(), e) != listed.end()) continue;
         ++count;
         file.Set(count + kCodeRecord, e);
         ++added;
@@ -147,7 +152,7 @@ int DeletePracticeItems(PracticeRecords& file, const std::vector<std::int32_t>& 
 
 std::int64_t ErrorCount(const PracticeRecords& errors) {
     const std::int64_t last = std::min<std::int64_t>(errors.Get(kCountRecord), errors.Count());
-    return std::max<std::int64_t>(0, last - 1);
+    return std::max<std::int64_t>(0, last - (kFirstErrorRecord - 1));
 }
 
 void AppendError(PracticeRecords& errors, std::int32_t record) {

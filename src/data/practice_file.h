@@ -14,6 +14,7 @@
 // checked against the number of records of the .VO0 file before it is used.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     std::int64_t Count() const { return static_cast<std::int64_t>(records_.size()); }
     // Record n (1-based); 0 for a record past the end.
     std::int32_t Get(std::int64_t n) const;
+    // The first `count` item records (3 ..), as many as the file holds.
+    std::span<const std::int32_t> Items(std::int32_t count) const;
     // Sets record n, extending the records with zeros when needed.
     void Set(std::int64_t n, std::int32_t value);
     // Writes every record back through an atomic rewrite. Throws WendraError; the file and the

@@ -248,6 +248,8 @@ private:
     // Writes the practice file after a change; false (with a message, the records restored)
     // when it cannot be written.
     bool SavePracticeFile(const PracticeRecords& before);
+    // True when `word` is an Esperanto headword of the target's files.
+    bool IsHeadword(const CharText& word) const;
 
     // The lookup (lookup.cpp).
     void ApplyStandardSpelling(const std::string& key, TypedInput& typed);

@@ -3,6 +3,8 @@
 #include "lookup/dict_win.h"
 
 #include "data/data_state.h"
+#include "data/dictionary_files.h"
+#include "platform/errors.h"
 #include "script/composition.h"
 #include "script/script_state.h"
 #include "script/text_field.h"
@@ -114,11 +116,11 @@ std::u32string PastedPart(const std::string& utf8) {
 
 } // namespace
 
-PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, const std::string& utf8) {
+PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, const std::string& utf8, bool hSystem) {
     PastedText pasted;
     std::u32string text = PastedPart(utf8);
     constexpr char32_t kIJ = 0x132, kij = 0x133;
-    if (sourceCode == "ES" && std::none_of(text.begin(), text.end(), IsEsperantoLetter)) {
+    if (sourceCode == "ES" && hSystem && std::none_of(text.begin(), text.end(), IsEsperantoLetter)) {
         for (const Digraph& d : kHSystem) ReplacePairs(text, d.First, d.Second, d.Letter);
     } else if (sourceCode == "NL") {
         ReplacePairs(text, 'I', 'J', kIJ);
@@ -150,7 +152,14 @@ void DictWin::PasteText() {
     // The field takes the focus: a field that did not have it starts a new word.
     SetFocus(DictFocus::Input);
     p.S.UI.DoEvents();
-    const PastedText pasted = PasteCharacters(p.Script, p.S.SourceCode, text);
+    PastedText pasted = PasteCharacters(p.Script, p.S.SourceCode, text);
+    // An Esperanto word with an h of its own (flughaveno) is no h-system text: when the
+    // dictionary has the word as pasted and not with the h-system's letters, it stays.
+    if (p.S.SourceCode == "ES") {
+        PastedText plain = PasteCharacters(p.Script, p.S.SourceCode, text, false);
+        if (plain.Chars != pasted.Chars && IsHeadword(plain.Chars) && !IsHeadword(pasted.Chars))
+            pasted = std::move(plain);
+    }
     if (pasted.Dropped > 0) p.S.UI.Beep();
     TextField& f = p.Script.Field;
     for (CharNum c : pasted.Chars) {
@@ -158,6 +167,16 @@ void DictWin::PasteText() {
         TypeChar(p.Script, c, VTaalInv.Pic);
     }
     if (f.CharCount >= kInputLimit) f.InputFull = true;
+}
+
+bool DictWin::IsHeadword(const CharText& word) const {
+    const LanguageFiles& t = Set.Target;
+    if (word.empty() || !t.VO0 || !t.VO1) return false;
+    try {
+        return BinarySearch(*t.VO0, *t.VO1, SearchedFile::Entries, MakeSearchKey(word)) != 0;
+    } catch (const WendraError&) {
+        return false;
+    }
 }
 
 void DictWin::RunPendingLookup() {

@@ -18,7 +18,9 @@ struct PastedText {
 // The characters a paste types for a source language: the first 60 characters of the text
 // (line breaks and tabs read as blanks, blanks at either end dropped); for Esperanto text with
 // no letter with a circumflex or breve, Ch ch Gh gh Hh hh Jh jh Sh sh stand for Ĉ ĉ Ĝ ĝ Ĥ ĥ Ĵ
-// ĵ Ŝ ŝ; for Dutch, IJ and ij are the IJ letters. A character without a number is left out.
-PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, const std::string& utf8);
+// ĵ Ŝ ŝ (unless `hSystem` is false); for Dutch, IJ and ij are the IJ letters. A character
+// without a number is left out.
+PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, const std::string& utf8,
+                           bool hSystem = true);
 
 } // namespace wendra

@@ -24,7 +24,8 @@ std::string Capitals(std::string s) {
 std::string CountText(std::int32_t n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 std::string WithoutFinalSeparator(std::string dir) {
-    if (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
+    // PRAK given with its own separator ends in two.
+    while (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
     return dir;
 }
 

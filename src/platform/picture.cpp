@@ -38,7 +38,15 @@ void Picture::Resize(int width, int height) {
     pixels_.assign(sizeOnly_ ? 0 : static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_);
 }
 
-void Picture::Clear() { std::fill(pixels_.begin(), pixels_.end(), background_); }
+void Picture::Clear() {
+    // The first row is filled, the others copied from it: a copy of whole rows runs many pixels
+    // at a time, where a fill with a colour of three different bytes runs one.
+    const auto w = static_cast<std::size_t>(width_);
+    if (pixels_.empty() || w == 0) return;
+    std::fill(pixels_.begin(), pixels_.begin() + static_cast<std::ptrdiff_t>(w), background_);
+    for (std::size_t start = w; start < pixels_.size(); start += w)
+        std::memcpy(pixels_.data() + start, pixels_.data(), std::min(w, pixels_.size() - start) * sizeof(Rgb));
+}
 
 void Picture::PSet(int x, int y, Rgb colour) {
     if (sizeOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;

@@ -42,7 +42,8 @@ std::string Upper(std::string s) {
 }
 
 std::string WithoutFinalSeparator(std::string dir) {
-    if (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
+    // PRAK given with its own separator ends in two.
+    while (dir.size() > 1 && dir.back() == kPathSeparator) dir.pop_back();
     return dir;
 }
 
@@ -168,9 +169,9 @@ WordTest::WordTest(DataState& data) : Window(WindowKind::WordTest), data_(data) 
     Timer1.Interval = 300;
     Timer1.Enabled = true;
     const Rgb white = MakeRgb(255, 255, 255);
-    EDisp.Pic = Picture(400, 45, white);
-    VTaalDisp.Pic = Picture(600, 45, white);
-    AnsPict.Pic = Picture(600, 45, white);
+    EDisp.Pic = Picture(320, 40, white);
+    VTaalDisp.Pic = Picture(480, 40, white);
+    AnsPict.Pic = Picture(480, 40, white);
 }
 
 std::string WordTest::TargetName() const {
@@ -286,6 +287,13 @@ void WordTest::CloseWordTest() {
 void WordTest::CloseClick() {
     if (BeepIfSearching()) return;
     data_.S.Windows.Unload(WindowKind::WordTest);
+}
+
+bool WordTest::QueryUnload() {
+    if (!Searching) return true;
+    StopSearch = true;
+    data_.S.UI.Beep();
+    return false;
 }
 
 bool WordTest::BeepIfSearching() {
@@ -512,7 +520,11 @@ void WordTest::SetFocus(TestFocus focus) {
     f.PenX = RightToLeft(TargetScript) ? RightToLeftStart(s, AnsPict.Pic) : kPenX;
     f.PenY = kPenY;
     keys_.KeyDownHandled = false;
-    if (!data_.S.Headless) LoadKeyMap(s, TargetScript);
+    // T's keyboard map is read once: while the window is open no other window types.
+    if (!data_.S.Headless && keyMapScript_ != TargetScript) {
+        LoadKeyMap(s, TargetScript);
+        keyMapScript_ = TargetScript;
+    }
 }
 
 bool WordTest::FetchCandidate() {
@@ -576,9 +588,10 @@ bool WordTest::ShowCandidate() {
     DataState& p = data_;
     CurrWord.Caption = CurrentNo - 1 > 0 ? std::to_string(CurrentNo - 1) : "";
     TransText.push_back(kSeparator);
-    if (EspDispEnab.Value) DrawText(EDisp.Pic, EspWord, kScriptLatin, false);
+    // A word without the S translation required is passed over before anything is drawn.
     ReadSourceTranslation();
     if (VTaalReq.Value && VTaalReq.Enabled && SourceTrans.empty()) return false;
+    if (EspDispEnab.Value) DrawText(EDisp.Pic, EspWord, kScriptLatin, false);
     // The part of speech from the Esperanto table.
     WType.Caption.clear();
     try {
@@ -648,7 +661,6 @@ void WordTest::NextQuestion() {
         // 5. Searching on: the window stays responsive, and "&Break" may end the search.
         Searching = true;
         BreakGen.Enabled = true;
-        EDisp.Pic.Clear();
         p.S.UI.DoEvents();
     }
 }

@@ -107,6 +107,8 @@ public:
 
     void Load() override { LoadWordTest(); }
     void Unload() override { CloseWordTest(); }
+    // While a search runs the window stays: the close ends the search first.
+    bool QueryUnload() override;
 
     void LoadWordTest();
     void CloseWordTest();
@@ -169,6 +171,7 @@ private:
     InputKeys keys_;
     std::mt19937 random_;
     std::string errorPath_;
+    int keyMapScript_ = 0; // the script whose keyboard map was loaded for the answer box
 };
 
 void RegisterWordTest(DataState& data);

@@ -60,11 +60,26 @@ MsgResult QtShell::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon i
     }
 }
 
-std::optional<std::string> QtShell::FileDialog(const FileDialogRequest& request) {
-    // "Practice files (*.PRA)|*.PRA|All files (*.*)|*.*" becomes Qt's ";;"-separated filter.
-    QStringList parts = QString::fromStdString(request.Filter).split('|');
+QStringList FileDialogNameFilters(const std::string& filter) {
+    // The patterns of one filter are separated by ";" there and by blanks here; installations
+    // come in capitals, files the user names are often in small letters, so both are shown.
+    QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i];
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        if (const qsizetype open = description.indexOf(" ("); open >= 0) description.truncate(open);
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            patterns << pattern;
+            if (pattern.toLower() != pattern) patterns << pattern.toLower();
+        }
+        filters << description + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+std::optional<std::string> QtShell::FileDialog(const FileDialogRequest& request) {
+    const QStringList filters = FileDialogNameFilters(request.Filter);
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.Title),
                        QString::fromStdString(request.InitialDir));
     dialog.setNameFilters(filters);

@@ -5,12 +5,17 @@
 #include "platform/shell.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class QWidget;
 
 namespace wendra::qt {
 
 class HelpViewer;
+
+// The name filters of a file dialog for a filter of the model ("Practice files (*.PRA)|*.PRA;*.BVF"):
+// one per description, its patterns separated by blanks, each also in small letters.
+QStringList FileDialogNameFilters(const std::string& filter);
 
 class QtShell : public Shell {
 public:

@@ -61,6 +61,8 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     sourceGroup->addButton(SDict);
     sourceGroup->addButton(SPrac);
     auto* frame = new QGridLayout(Frame1);
+    frame->setContentsMargins(6, 2, 6, 2);
+    frame->setVerticalSpacing(2);
     frame->addWidget(SDict, 0, 0);
     frame->addWidget(SPrac, 0, 1);
     frame->addWidget(SelPra, 0, 2);
@@ -76,7 +78,7 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     TMWoord = new QLineEdit(this);
     Label2 = new QLabel(this);
     CurrWord = new QLabel(this);
-    for (QLineEdit* e : {VWoord, TMWoord}) e->setMaximumWidth(110);
+    for (QLineEdit* e : {VWoord, TMWoord}) e->setMaximumWidth(80);
     connect(VWoord, &QLineEdit::editingFinished, this, [this] {
         Dispatch([this] {
             if (!test_.SetFromWord(VWoord->text().toStdString())) VWoord->setFocus();
@@ -87,14 +89,18 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
             if (!test_.SetToWord(TMWoord->text().toStdString())) TMWoord->setFocus();
         });
     });
-    auto* range = new QGridLayout;
-    range->addWidget(VanafWoord, 0, 0);
-    range->addWidget(VWoord, 0, 1);
-    range->addWidget(TotEnMetWoord, 1, 0);
-    range->addWidget(TMWoord, 1, 1);
-    range->addWidget(Label2, 2, 0);
-    range->addWidget(CurrWord, 2, 1);
-    range->setColumnStretch(2, 1);
+    // The window fits a screen of 640 by 400 pixels (800 by 1280 at a scale factor of 2): the
+    // range, the order and the options take one or two rows each.
+    auto* range = new QHBoxLayout;
+    range->addWidget(VanafWoord);
+    range->addWidget(VWoord);
+    range->addSpacing(8);
+    range->addWidget(TotEnMetWoord);
+    range->addWidget(TMWoord);
+    range->addSpacing(8);
+    range->addWidget(Label2);
+    range->addWidget(CurrWord);
+    range->addStretch(1);
 
     RandomWord = new QCheckBox(this);
     connect(RandomWord, &QCheckBox::toggled, this,
@@ -110,12 +116,12 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     InitPoint = new QPushButton(this);
     connect(WisFouten, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.EraseErrorsClick(); }); });
     connect(InitPoint, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.ResetScore(); }); });
-    auto* order = new QGridLayout;
-    order->addWidget(RandomWord, 0, 0);
-    order->addWidget(AllWords, 1, 0);
-    order->addWidget(ErrWords, 1, 1);
-    order->addWidget(WisFouten, 2, 0);
-    order->addWidget(InitPoint, 2, 1);
+    auto* order = new QHBoxLayout;
+    order->addWidget(RandomWord);
+    order->addSpacing(8);
+    order->addWidget(AllWords);
+    order->addWidget(ErrWords);
+    order->addStretch(1);
 
     EspDispEnab = new QCheckBox(this);
     VTaalDispEnab = new QCheckBox(this);
@@ -130,6 +136,7 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
                 [this, member](bool on) { Dispatch([this, member, on] { test_.SetOption(test_.*member, on); }); });
     }
     auto* options = new QGridLayout;
+    options->setVerticalSpacing(2);
     options->addWidget(EspDispEnab, 0, 0);
     options->addWidget(VTaalDispEnab, 0, 1);
     options->addWidget(VTaalReq, 1, 1);
@@ -166,16 +173,12 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     AantalFouten = new QLabel(this);
     ScoringsPerc = new QLabel(this);
     ScoreVeld = new QLabel(this);
-    auto* counts = new QGridLayout;
-    counts->addWidget(Label3, 0, 0);
-    counts->addWidget(WType, 0, 1, 1, 5);
-    counts->addWidget(WAantal, 1, 0);
-    counts->addWidget(VWords, 1, 1);
-    counts->addWidget(FoutLab, 1, 2);
-    counts->addWidget(AantalFouten, 1, 3);
-    counts->addWidget(ScoringsPerc, 1, 4);
-    counts->addWidget(ScoreVeld, 1, 5);
-    counts->setColumnStretch(6, 1);
+    // Room for the longest part of speech, so that the row does not move with each word.
+    WType->setMinimumWidth(WType->fontMetrics().horizontalAdvance("interrogative pronoun"));
+    auto* counts = new QHBoxLayout;
+    for (QLabel* l : {Label3, WType}) counts->addWidget(l);
+    counts->addStretch(1);
+    for (QLabel* l : {WAantal, VWords, FoutLab, AantalFouten, ScoringsPerc, ScoreVeld}) counts->addWidget(l);
 
     NewWord = new QPushButton(this);
     BreakGen = new QPushButton(this);
@@ -186,7 +189,7 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     connect(SluitTestForm, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.CloseClick(); }); });
 
     BuildFrame(*this, {.Body = Column({Frame1, range, order, options, EDisp, VTaalDisp, AnsPict, counts}),
-                       .Side = ButtonColumn({NewWord, BreakGen}, {SluitTestForm})});
+                       .Side = ButtonColumn({NewWord, BreakGen, WisFouten, InitPoint}, {SluitTestForm})});
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { test_.TimerTick(); }); });

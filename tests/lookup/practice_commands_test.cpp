@@ -241,6 +241,21 @@ TEST_F(PracticeCommandsTest, PasteFillsTheFieldUpToSixtyCharacters) {
     EXPECT_EQ(Field(), Latin("hond"));
 }
 
+TEST_F(PracticeCommandsTest, AnEsperantoWordWithAnHOfItsOwnIsPastedAsItIs) {
+    DictWin& d = Open("ES", "EN");
+    f.Shell.Clipboard = "flughaveno";
+    d.PasteText();
+    EXPECT_EQ(Field(), Latin("flughaveno"));
+    d.WindowKeyDown(13, 0);
+    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    EXPECT_EQ(test::LatinText(d.Set.Results.ResultTranslations[1]), "airport");
+    // A word that the h-system makes a headword takes its letters.
+    d.NewWordClick();
+    f.Shell.Clipboard = "Chu";
+    d.PasteText();
+    EXPECT_EQ(Field(), (CharText{164, Latin("u")[0]}));
+}
+
 TEST_F(PracticeCommandsTest, AnOpenDictCommandLooksUpTheClipboardWord) {
     auto* main = f.Prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
     f.Shell.Clipboard = " huis\n";

@@ -21,7 +21,7 @@ using test::LatinText;
 const std::map<std::string, std::string> kEnglish = {
     {"ami", "love"},       {"arbo", "tree"},  {"banko", "bank"}, {"banko1", "shore"}, {"banko2", "sandbank"},
     {"bela", "beautiful"}, {"domo", "house"}, {"fari", "make"},  {"granda", "large"}, {"hundo", "hound"},
-    {"iri", "go"},         {"kato", "cat"},   {"libro", "book"}, {"pomo", "apple"},
+    {"iri", "go"},         {"kato", "cat"},   {"libro", "book"}, {"pomo", "apple"},   {"flughaveno", "airport"},
 };
 
 class WordTestTest : public ::testing::Test {
@@ -245,6 +245,18 @@ TEST_F(WordTestTest, RequiredTranslationsEndAfterOnePass) {
     EXPECT_FALSE(w.Searching || w.BreakGen.Enabled);
     EXPECT_EQ(w.Focus, TestFocus::NextWord);
     EXPECT_GE(f.Shell.EventsLet, 1);
+
+    // While a search runs, commands beep, the frame's close ends the search instead, and
+    // "&Break" stops it.
+    w.Searching = true;
+    const int beeps = f.Shell.Beeps;
+    w.ResetScore();
+    w.NextQuestion();
+    EXPECT_FALSE(w.QueryUnload());
+    EXPECT_TRUE(w.StopSearch);
+    EXPECT_EQ(f.Shell.Beeps, beeps + 3);
+    w.Searching = false;
+    w.StopSearch = false;
 
     // "Only errors" with errors on such words only: the same.
     w.VTaalReq.Value = false;

@@ -7,6 +7,7 @@
 #include "practice/word_test.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
+#include "qt/qt_shell.h"
 #include "script/unicode_text.h"
 #include "support/fake_shell.h"
 
@@ -86,6 +87,10 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     EXPECT_EQ(view->windowTitle(), "Vocabulary practising");
     EXPECT_EQ(view->Source->text(), " English dictionary");
     EXPECT_FALSE(view->SelPra->isEnabled());
+    // The window fits a screen of 1280 by 800 pixels at a scale factor of 2.
+    QApplication::processEvents();
+    EXPECT_LE(view->width(), 640);
+    EXPECT_LE(view->height(), 400);
 
     // The sample practice file of the installation.
     // On the option's circle: a click beside its caption is no click on it.
@@ -112,6 +117,10 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     EXPECT_EQ(view->VWords->text(), "1");
     EXPECT_TRUE(view->NewWord->hasFocus());
     EXPECT_FALSE(d.test->AnsPict.Pic.IsBlank()); // the solution
+    // The part of speech is shown whole.
+    QApplication::processEvents();
+    EXPECT_EQ(view->WType->text(), "noun");
+    EXPECT_GE(view->WType->width(), view->WType->sizeHint().width());
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/practice-window.png");
@@ -135,6 +144,13 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     QTest::mouseClick(view->SluitTestForm, Qt::LeftButton);
     EXPECT_EQ(d.prog.Windows.Find(WindowKind::WordTest), nullptr);
     EXPECT_TRUE(d.prog.Windows.Find(WindowKind::MainWin)->Visible);
+}
+
+TEST(FileDialogNameFilters, ShowFilesOfEveryPatternInCapitalsAndSmallLetters) {
+    EXPECT_EQ(FileDialogNameFilters("Practice files (*.PRA;*.BVF)|*.PRA;*.BVF"),
+              QStringList{"Practice files (*.PRA *.pra *.BVF *.bvf)"});
+    EXPECT_EQ(FileDialogNameFilters("Bitmap pictures (*.BMP)|*.BMP|All files (*.*)|*.*"),
+              (QStringList{"Bitmap pictures (*.BMP *.bmp)", "All files (*.*)"}));
 }
 
 } // namespace

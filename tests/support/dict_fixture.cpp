@@ -76,6 +76,7 @@ const EspEntry kEsperanto[] = {
     {"akvo", 14, 0, 1, nullptr},
     {"bela", 15, 1, 0, nullptr},
     {"iri", 16, 3, 1, nullptr},
+    {"flughaveno", 18, 0, 1, nullptr}, // an h of its own after g: no h-system text
 };
 
 struct Translation {
@@ -104,6 +105,7 @@ const Translation kEnglish[] = {
     {"pomo", "apple"},
     {"bela", "beautiful"},
     {"iri", "go"},
+    {"flughaveno", "airport"},
     // no English for akvo: a headword missing in the target
 };
 

@@ -1,0 +1,115 @@
+#include "qt/dict_win_view.h"
+
+#include "app/main_win.h"
+#include "app/program.h"
+#include "app/window_registry.h"
+#include "data/practice_file.h"
+#include "lookup/dict_win.h"
+#include "qt/picture_box.h"
+#include "qt/qt_app.h"
+#include "support/fake_shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace wendra::qt {
+namespace {
+
+void Type(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+struct Desktop {
+    Desktop() : prog(shell, env), host(prog) {
+        App();
+        prog.DataDir = data.DataDir();
+        env.Vars["PRAK"] = data.DataDir();
+        RegisterWindows(prog);
+        RegisterViews(host);
+        prog.Windows.SetHost(&host);
+    }
+    ~Desktop() { prog.Windows.SetHost(nullptr); }
+
+    DictWinView* OpenDictionary(const std::string& from, const std::string& to) {
+        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
+        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+        if (!main) return nullptr;
+        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
+        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
+        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
+        dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+        auto* view = dict ? dynamic_cast<DictWinView*>(host.ViewOf(*dict)) : nullptr;
+        if (view) {
+            QApplication::setActiveWindow(view);
+            view->VTaalInv->setFocus();
+        }
+        return view;
+    }
+
+    InstallationCopy data;
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program prog;
+    QtWindowHost host;
+    DictWin* dict = nullptr;
+};
+
+TEST(PracticeCommandsView, TheButtonsFillAPracticeFileAndPasteTypesTheClipboard) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    ASSERT_TRUE(view->SelPra->isEnabled());
+    EXPECT_FALSE(view->AddWord->isEnabled());
+
+    // A new practice file, named in the dialog.
+    const std::string path = d.data.DataDir() + "mine.PRA";
+    d.shell.DialogAnswers.push_back(path);
+    QTest::mouseClick(view->SelPra, Qt::LeftButton);
+    ASSERT_TRUE(d.dict->PracticeOpen) << d.shell.LastMessage();
+    EXPECT_EQ(view->Entries->text(), " 0");
+    EXPECT_EQ(d.shell.Dialogs.back().InitialDir + "/", d.data.DataDir());
+
+    // Paste a word from the clipboard and look it up; add its result.
+    d.shell.Clipboard = "huis\n";
+    view->PasteMen->trigger();
+    EXPECT_EQ(d.prog.Script.Field.CharCount, 4);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(view->VTaalInv, &enter);
+    ASSERT_GE(d.dict->Set.Results.Stored(), 1) << d.shell.LastMessage();
+    ASSERT_TRUE(view->AddWord->isEnabled());
+    EXPECT_TRUE(view->Exclude[0]->isVisible());
+    QTest::mouseClick(view->AddWord, Qt::LeftButton);
+    EXPECT_EQ(view->Entries->text(), " 1");
+    EXPECT_EQ(PracticeItemCount(PracticeRecords::Load(path)), 1);
+
+    // An excluded result is not deleted.
+    QTest::mouseClick(view->Exclude[0], Qt::LeftButton, {}, QPoint(6, view->Exclude[0]->height() / 2));
+    EXPECT_TRUE(d.dict->ExcludeFlags[1]);
+    QTest::mouseClick(view->DelWord, Qt::LeftButton);
+    EXPECT_EQ(view->Entries->text(), " 1");
+    QTest::mouseClick(view->Exclude[0], Qt::LeftButton, {}, QPoint(6, view->Exclude[0]->height() / 2));
+    QTest::mouseClick(view->DelWord, Qt::LeftButton);
+    EXPECT_EQ(view->Entries->text(), " 0");
+    EXPECT_FALSE(view->DelWord->isEnabled());
+
+    // Typing goes on after a paste into the field that has the focus.
+    view->NewWord->click();
+    view->VTaalInv->setFocus();
+    d.shell.Clipboard = "hu";
+    view->PasteMen->trigger();
+    Type(view->VTaalInv, "is");
+    EXPECT_EQ(d.prog.Script.Field.CharCount, 4);
+}
+
+} // namespace
+} // namespace wendra::qt
