@@ -10,6 +10,7 @@
 #include "lookup/pattern_search.h"
 #include "lookup/sh_prog.h"
 #include "platform/errors.h"
+#include "script/digraphs.h"
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
 #include "script/text_field.h"
@@ -186,7 +187,8 @@ void DictWin::SearchWord() {
         SearchEsperantoWord(word);
         return;
     }
-    SearchNationalWord(word, mode);
+    // The Dutch dictionary writes "ij" as its two letters; typing and pasting make it one.
+    SearchNationalWord(p.S.SourceCode == "NL" ? WithIJLetters(word) : word, mode);
     ShowSearchOutcome();
 }
 

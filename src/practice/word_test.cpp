@@ -10,6 +10,7 @@
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/window_positions.h"
+#include "script/digraphs.h"
 #include "script/display_codes.h"
 #include "script/key_map.h"
 #include "script/letter_conversion.h"
@@ -744,6 +745,8 @@ void WordTest::CheckAnswer() {
     }
     // 3, 4.
     const CharText& list = SameLanguage ? EspWord : TransText;
+    // A Dutch answer typed with the ĳ ligature is written with its two letters in the lists.
+    if (!SameLanguage && p.S.TargetCode == "NL") typed = WithIJLetters(typed);
     if (!AnswerMatches(list, typed)) {
         p.S.UI.Beep();
         ++Wrong;

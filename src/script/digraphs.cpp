@@ -70,4 +70,21 @@ std::optional<CharNum> ApplyDigraph(const ScriptState& state, const std::string&
     return std::nullopt;
 }
 
+CharText WithIJLetters(std::span<const CharNum> text) {
+    CharText out;
+    out.reserve(text.size() + 2);
+    for (CharNum c : text) {
+        if (c == kCharSmallIJ) {
+            out.push_back(kI);
+            out.push_back(kJ);
+        } else if (c == kCharCapitalIJ) {
+            out.push_back(kI - kSmallToCapital);
+            out.push_back(kJ - kSmallToCapital);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 } // namespace wendra

@@ -19,4 +19,8 @@ struct ScriptState;
 std::optional<CharNum> ApplyDigraph(const ScriptState& state, const std::string& language, CharNum typed,
                                     std::span<const CharNum> typedSoFar);
 
+// A Dutch text with the ligatures ĳ and Ĳ, which typing and pasting make of "ij" and "IJ", as
+// the two letters the dictionaries and practice files write.
+CharText WithIJLetters(std::span<const CharNum> text);
+
 } // namespace wendra

@@ -490,6 +490,22 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
     }
 }
 
+// Typing "ij" in Dutch makes the ligature in the field, as the spelling rules say; the Dutch
+// dictionary writes the two letters, and the word is found either way.
+TEST(DictWinView, ADutchWordWithIjIsFoundWhenTypedAsTheLigature) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    for (QChar ch : QString("wijn"))
+        PressKey(view->VTaalInv, Qt::Key_A + (ch.toUpper().unicode() - 'A'), Qt::NoModifier, QString(ch));
+    EXPECT_EQ(FieldWord(d.prog), "w\u0133n");
+    PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    ASSERT_GE(d.dict->Set.Results.Stored(), 1);
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "vino");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 TEST(DictWinView, EveryAltKeyIsClaimedOnceAndF1OpensHelp) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
