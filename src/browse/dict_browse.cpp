@@ -44,9 +44,7 @@ DisplayEncoding EncodingOf(const std::string& code, int script) {
     return DisplayEncoding::Western;
 }
 
-FieldValue FieldIfPresent(const Table& t, const char* name) {
-    return t.HasField(name) ? t.Field(name) : FieldValue();
-}
+FieldValue FieldIfPresent(const Table& t, const char* name) { return t.HasField(name) ? t.Field(name) : FieldValue(); }
 
 } // namespace
 
@@ -198,9 +196,7 @@ std::vector<std::string> DictBrowse::PageLines() const {
     return out;
 }
 
-std::string DictBrowse::PageUtf8() const {
-    return CodePageToUtf8(CodePageOf(code_, ListLatin3), BrowseVenster.Text);
-}
+std::string DictBrowse::PageUtf8() const { return CodePageToUtf8(CodePageOf(code_, ListLatin3), BrowseVenster.Text); }
 
 void DictBrowse::DownClick() { ShowPage(PageEnd + 1); }
 

@@ -53,8 +53,8 @@ public:
     FontTarget Editing = FontTarget::None;
 
     // Browser state.
-    std::int64_t PageEnd = 0;  // Volgorde of the last record shown
-    std::string LastShown;     // the last headword shown
+    std::int64_t PageEnd = 0; // Volgorde of the last record shown
+    std::string LastShown;    // the last headword shown
     bool WBeginFocused = false;
     bool KeyDownHandled = false;
     // The search letter of each button (8-bit, in the language's code), empty for unused ones.
@@ -113,10 +113,10 @@ private:
     Database langDb_;
     Database espDb_;
     Table table_;
-    std::int64_t pageStart_ = -1;      // the position the page was shown from
-    std::string pageStartPrevious_;    // LastShown before that
-    CharText takenWord_;               // the dictionary window's word taken over last
-    CharText typedHere_;               // the field's text when it lost the focus
+    std::int64_t pageStart_ = -1;   // the position the page was shown from
+    std::string pageStartPrevious_; // LastShown before that
+    CharText takenWord_;            // the dictionary window's word taken over last
+    CharText typedHere_;            // the field's text when it lost the focus
 };
 
 void RegisterBrowseWindows(DataState& data);

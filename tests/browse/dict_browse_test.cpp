@@ -98,8 +98,7 @@ protected:
                     t.Update();
                 }
             }
-            IndexTable(esp, db::kEsperanto, db::kEntry,
-                       [](const std::string& s) { return EsperantoBrowseKey(s); });
+            IndexTable(esp, db::kEsperanto, db::kEntry, [](const std::string& s) { return EsperantoBrowseKey(s); });
             esp.DeleteTable(db::kLangConfig);
             esp.CreateTable(db::kLangConfig,
                             {FieldDef::Text(db::kLangName), FieldDef::Text(db::kBrowseFontName),
@@ -110,7 +109,10 @@ protected:
                             {{db::kPrimaryKey, {db::kLangName}, true, true}});
         }
         LanguageTable(dir + "Spanish.MDB", "Spanish", "SP",
-                      {"oso", "llama", "casa", "\xF1" "ame", "chico", "luz", "nada", "cuna", "lobo"});
+                      {"oso", "llama", "casa",
+                       "\xF1"
+                       "ame",
+                       "chico", "luz", "nada", "cuna", "lobo"});
         LanguageTable(dir + "Dutch.MDB", "Dutch", "NL", {"jas", "\xFDzer", "inkt", "\xFDs", "iets"});
         f.Shell.InstalledFonts = {"DejaVu Sans", "DejaVu Serif", "Gentium SudEuro"};
         RegisterWindows(f.Prog);
@@ -217,15 +219,18 @@ TEST_F(DictBrowseTest, LetterButtonsAndTheEsperantoLettersInEitherFont) {
     f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbTypeface.ListIndex = 2;
     f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->btnOkayClick();
     b.LetterKnopClick(3);
-    EXPECT_EQ(b.PageLines().front(), "\xE6" "evalo");
+    EXPECT_EQ(b.PageLines().front(), "\xE6"
+                                     "evalo");
     EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n"));
 }
 
 TEST_F(DictBrowseTest, LanguagesBrowseInTheirOwnCollation) {
     DictBrowse& sp = Browse("SP");
     sp.WBeginGotFocus();
-    EXPECT_EQ(sp.PageLines(),
-              (Lines{"casa", "cuna", "chico", "lobo", "luz", "llama", "nada", "\xF1" "ame", "oso"}));
+    EXPECT_EQ(sp.PageLines(), (Lines{"casa", "cuna", "chico", "lobo", "luz", "llama", "nada",
+                                     "\xF1"
+                                     "ame",
+                                     "oso"}));
     const auto button = [&](const std::string& caption) {
         for (int k = 0; k < DictBrowse::kLetterButtons; ++k)
             if (sp.LetterKnop[static_cast<std::size_t>(k)].Caption == caption) return k;
@@ -234,7 +239,8 @@ TEST_F(DictBrowseTest, LanguagesBrowseInTheirOwnCollation) {
     sp.LetterKnopClick(button("LL"));
     EXPECT_EQ(sp.PageLines().front(), "llama");
     sp.LetterKnopClick(button("Ñ"));
-    EXPECT_EQ(sp.PageLines().front(), "\xF1" "ame");
+    EXPECT_EQ(sp.PageLines().front(), "\xF1"
+                                      "ame");
     EXPECT_TRUE(sp.PageUtf8().starts_with("ñame"));
     EXPECT_FALSE(sp.LetterKnop[static_cast<std::size_t>(button("RR"))].Enabled);
     // Typing: "ch" lands on chico, not on cuna.
@@ -264,10 +270,10 @@ TEST_F(DictBrowseTest, EveryLanguageHasItsButtons) {
         const char* Search;
         bool Enabled;
     } cases[] = {
-        {"AL", 36, 3, "Ç", "\xC7", true}, {"DE", 29, 26, "Æ", "\xC6", true}, {"PL", 33, 25, "Ś", "@", true},
-        {"PL", 33, 16, "Ł", "\xA3", true}, {"RU", 33, 27, "Ъ", "", false},  {"RU", 33, 6, "Ё", "\xCB", true},
+        {"AL", 36, 3, "Ç", "\xC7", true},  {"DE", 29, 26, "Æ", "\xC6", true}, {"PL", 33, 25, "Ś", "@", true},
+        {"PL", 33, 16, "Ł", "\xA3", true}, {"RU", 33, 27, "Ъ", "", false},    {"RU", 33, 6, "Ё", "\xCB", true},
         {"SP", 30, 16, "Ñ", "\xD1", true}, {"TU", 29, 11, "İ", "\xCD", true}, {"TU", 29, 10, "I", "I", false},
-        {"YT", 24, 3, "CH'", "CH'", true}, {"EN", 26, 25, "Z", "Z", true},   {"ES", 28, 25, "U", "W", true},
+        {"YT", 24, 3, "CH'", "CH'", true}, {"EN", 26, 25, "Z", "Z", true},    {"ES", 28, 25, "U", "W", true},
     };
     for (const Case& c : cases) {
         const std::vector<bi::LetterButton> buttons = bi::LetterButtonsOf(c.Code, false);

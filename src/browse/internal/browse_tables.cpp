@@ -75,15 +75,15 @@ const SwapTable* SwapsOf(const std::string& code, bool latin3) {
                                                 {165, "\xAF"},
                                                 {'3', "\xBF"}});
     static const SwapTable kRussian = MakeTable(
-        {{'a', "\xE0"}, {'b', "\xE1"}, {'v', "\xE2"}, {'g', "\xE3"}, {'d', "\xE4"}, {'e', "\xE5"}, {235, "\xB8"},
-         {'x', "\xE6"}, {'z', "\xE7"}, {'i', "\xE8"}, {'j', "\xE9"}, {'k', "\xEA"}, {'l', "\xEB"}, {'m', "\xEC"},
-         {'n', "\xED"}, {'o', "\xEE"}, {'p', "\xEF"}, {'r', "\xF0"}, {'s', "\xF1"}, {'t', "\xF2"}, {'u', "\xF3"},
-         {'f', "\xF4"}, {'h', "\xF5"}, {'c', "\xF6"}, {'q', "\xF7"}, {'w', "\xF8"}, {'$', "\xF9"}, {'"', "\xFA"},
+        {{'a', "\xE0"}, {'b', "\xE1"},  {'v', "\xE2"}, {'g', "\xE3"}, {'d', "\xE4"}, {'e', "\xE5"}, {235, "\xB8"},
+         {'x', "\xE6"}, {'z', "\xE7"},  {'i', "\xE8"}, {'j', "\xE9"}, {'k', "\xEA"}, {'l', "\xEB"}, {'m', "\xEC"},
+         {'n', "\xED"}, {'o', "\xEE"},  {'p', "\xEF"}, {'r', "\xF0"}, {'s', "\xF1"}, {'t', "\xF2"}, {'u', "\xF3"},
+         {'f', "\xF4"}, {'h', "\xF5"},  {'c', "\xF6"}, {'q', "\xF7"}, {'w', "\xF8"}, {'$', "\xF9"}, {'"', "\xFA"},
          {'y', "\xFB"}, {'\'', "\xFC"}, {232, "\xFD"}, {249, "\xFE"}, {224, "\xFF"}, {'A', "\xC0"}, {'B', "\xC1"},
-         {'V', "\xC2"}, {'G', "\xC3"}, {'D', "\xC4"}, {'E', "\xC5"}, {203, "\xA8"}, {'X', "\xC6"}, {'Z', "\xC7"},
-         {'I', "\xC8"}, {'J', "\xC9"}, {'K', "\xCA"}, {'L', "\xCB"}, {'M', "\xCC"}, {'N', "\xCD"}, {'O', "\xCE"},
-         {'P', "\xCF"}, {'R', "\xD0"}, {'S', "\xD1"}, {'T', "\xD2"}, {'U', "\xD3"}, {'F', "\xD4"}, {'H', "\xD5"},
-         {'C', "\xD6"}, {'Q', "\xD7"}, {'W', "\xD8"}, {165, "\xD9"}, {200, "\xDD"}, {217, "\xDE"}, {192, "\xDF"}});
+         {'V', "\xC2"}, {'G', "\xC3"},  {'D', "\xC4"}, {'E', "\xC5"}, {203, "\xA8"}, {'X', "\xC6"}, {'Z', "\xC7"},
+         {'I', "\xC8"}, {'J', "\xC9"},  {'K', "\xCA"}, {'L', "\xCB"}, {'M', "\xCC"}, {'N', "\xCD"}, {'O', "\xCE"},
+         {'P', "\xCF"}, {'R', "\xD0"},  {'S', "\xD1"}, {'T', "\xD2"}, {'U', "\xD3"}, {'F', "\xD4"}, {'H', "\xD5"},
+         {'C', "\xD6"}, {'Q', "\xD7"},  {'W', "\xD8"}, {165, "\xD9"}, {200, "\xDD"}, {217, "\xDE"}, {192, "\xDF"}});
     static const SwapTable kCzech = MakeTable({{'$', "\x9A"},
                                                {'@', "\x8A"},
                                                {'3', "\x9E"},
@@ -129,8 +129,8 @@ namespace {
 
 struct ButtonRow {
     std::initializer_list<const char*> Codes;
-    const char* Captions; // separated by blanks, UTF-8
-    const char* Disabled; // captions separated by blanks
+    const char* Captions;                                              // separated by blanks, UTF-8
+    const char* Disabled;                                              // captions separated by blanks
     std::initializer_list<std::pair<const char*, const char*>> Search; // caption -> search letter
 };
 
@@ -155,11 +155,10 @@ const ButtonRow kButtonRows[] = {
     {{"RU"},
      "А Б В Г Д Е Ё Ж З И Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ъ Ы Ь Э Ю Я",
      "Ъ Ы Ь",
-     {{"А", "A"},    {"Б", "B"}, {"В", "V"}, {"Г", "G"}, {"Д", "D"}, {"Е", "E"}, {"Ё", "\xCB"},
-      {"Ж", "X"},    {"З", "Z"}, {"И", "I"}, {"Й", "J"}, {"К", "K"}, {"Л", "L"}, {"М", "M"},
-      {"Н", "N"},    {"О", "O"}, {"П", "P"}, {"Р", "R"}, {"С", "S"}, {"Т", "T"}, {"У", "U"},
-      {"Ф", "F"},    {"Х", "H"}, {"Ц", "C"}, {"Ч", "Q"}, {"Ш", "W"}, {"Щ", "\xA5"}, {"Э", "\xC8"},
-      {"Ю", "\xD9"}, {"Я", "\xC0"}}},
+     {{"А", "A"}, {"Б", "B"}, {"В", "V"},    {"Г", "G"},    {"Д", "D"},    {"Е", "E"},   {"Ё", "\xCB"}, {"Ж", "X"},
+      {"З", "Z"}, {"И", "I"}, {"Й", "J"},    {"К", "K"},    {"Л", "L"},    {"М", "M"},   {"Н", "N"},    {"О", "O"},
+      {"П", "P"}, {"Р", "R"}, {"С", "S"},    {"Т", "T"},    {"У", "U"},    {"Ф", "F"},   {"Х", "H"},    {"Ц", "C"},
+      {"Ч", "Q"}, {"Ш", "W"}, {"Щ", "\xA5"}, {"Э", "\xC8"}, {"Ю", "\xD9"}, {"Я", "\xC0"}}},
     {{"SG"}, "A B C D E F G H I L M N O P R S T U", "", {}},
     {{"SP"}, "A B C CH D E F G H I J K L LL M N Ñ O P Q R RR S T U V W X Y Z", "RR", {}},
     {{"SR"}, "A B D E F G H I K L M N O P R S T U W Y", "", {}},
