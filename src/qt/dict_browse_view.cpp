@@ -43,10 +43,12 @@ DictBrowseView::DictBrowseView(DictBrowse& model, QtWindowHost& host) : ModelVie
     KeyButtonSettings = FontMen->addAction(Q(model.KeyButtonSettings.Caption));
     SaveSettings = FontMen->addAction(Q(model.SaveSettings.Caption));
     connect(CopyMen, &QAction::triggered, this, [this] {
-        const std::string selected = BrowseVenster->textCursor().selectedText().replace(QChar(0x2029), "\r\n").toStdString();
+        const std::string selected =
+            BrowseVenster->textCursor().selectedText().replace(QChar(0x2029), "\r\n").toStdString();
         Dispatch([this, selected] { browse_.CopySelection(selected); });
     });
-    connect(ListBoxSettings, &QAction::triggered, this, [this] { Dispatch([this] { browse_.ListBoxSettingsClick(); }); });
+    connect(ListBoxSettings, &QAction::triggered, this,
+            [this] { Dispatch([this] { browse_.ListBoxSettingsClick(); }); });
     connect(KeyButtonSettings, &QAction::triggered, this,
             [this] { Dispatch([this] { browse_.KeyButtonSettingsClick(); }); });
     connect(SaveSettings, &QAction::triggered, this, [this] { Dispatch([this] { browse_.SaveSettingsClick(); }); });
@@ -102,9 +104,9 @@ DictBrowseView::DictBrowseView(DictBrowse& model, QtWindowHost& host) : ModelVie
     auto* field = new QHBoxLayout;
     field->addWidget(WBegin);
     field->addStretch(1);
-    BuildFrame(*this, {.Menu = Menu,
-                       .Body = Column({{BrowseVenster, 1}, letters, field}),
-                       .Side = ButtonColumn({Down, btnUp})});
+    BuildFrame(
+        *this,
+        {.Menu = Menu, .Body = Column({{BrowseVenster, 1}, letters, field}), .Side = ButtonColumn({Down, btnUp})});
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { browse_.TimerTick(); }); });
@@ -130,9 +132,10 @@ bool DictBrowseView::eventFilter(QObject* watched, QEvent* event) {
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         // The window sees keys first: the page keys and Esc.
         bool used = false;
-        const int code = ke->key() == Qt::Key_PageDown ? 34 : ke->key() == Qt::Key_PageUp ? 33
-                                                             : ke->key() == Qt::Key_Escape ? 27
-                                                                                           : 0;
+        const int code = ke->key() == Qt::Key_PageDown ? 34
+                         : ke->key() == Qt::Key_PageUp ? 33
+                         : ke->key() == Qt::Key_Escape ? 27
+                                                       : 0;
         if (code != 0) Dispatch([&] { used = browse_.WindowKeyDown(code, 0); });
         if (used || code == 33 || code == 34) return true;
         if (watched != WBegin) return ModelView::eventFilter(watched, event);

@@ -102,14 +102,16 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     Key(view->WBegin, Qt::Key_PageDown);
     EXPECT_NE(view->BrowseVenster->toPlainText().split('\n').front().trimmed(), "hundo");
     QTest::mouseClick(view->LetterKnop[3], Qt::LeftButton);
-    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ch")) << view->BrowseVenster->toPlainText().toStdString();
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ch"))
+        << view->BrowseVenster->toPlainText().toStdString();
 
     // Typing in the field moves the page at every key.
     view->WBegin->setFocus(Qt::MouseFocusReason);
     for (int i = 0; i < 5; ++i) Key(view->WBegin, Qt::Key_Backspace);
     EXPECT_EQ(d.prog.Script.Field.CharCount, 0);
     Type(view->WBegin, "kat");
-    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("kat")) << view->BrowseVenster->toPlainText().toStdString();
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("kat"))
+        << view->BrowseVenster->toPlainText().toStdString();
     EXPECT_FALSE(model->WBegin.Pic.IsBlank());
 
     // The list font: the Fonts dialog lists the desktop's fonts; a bold 13.5 point one is applied.
