@@ -11,14 +11,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wendra::qt {
 
@@ -58,8 +63,7 @@ DictBrowseView::DictBrowseView(DictBrowse& model, QtWindowHost& host) : ModelVie
     BrowseVenster->setLineWrapMode(QPlainTextEdit::NoWrap);
     BrowseVenster->setFocusPolicy(Qt::ClickFocus);
     BrowseVenster->installEventFilter(this);
-    const int rowHeight = BrowseVenster->fontMetrics().lineSpacing();
-    BrowseVenster->setMinimumSize(260, rowHeight * (DictBrowse::kPageLines + 1) + 12);
+    BrowseVenster->setMinimumWidth(260);
 
     auto* letters = new QGridLayout;
     letters->setSpacing(2);
@@ -72,6 +76,11 @@ DictBrowseView::DictBrowseView(DictBrowse& model, QtWindowHost& host) : ModelVie
         letters->addWidget(b, k / kButtonsPerRow, k % kButtonsPerRow);
         LetterKnop[static_cast<std::size_t>(k)] = b;
     }
+
+    // The designed fonts are the widgets' own: a language without stored fonts starts with
+    // them, and the font dialog shows their typeface.
+    if (model.ListFont.Name.empty()) model.ListFont.Name = BrowseVenster->font().family().toStdString();
+    if (model.KeyFont.Name.empty()) model.KeyFont.Name = font().family().toStdString();
 
     WBegin = new PictureBox(&model.WBegin.Pic, host.Prog().PixelSize, this);
     WBegin->setFocusPolicy(Qt::StrongFocus);
@@ -166,7 +175,18 @@ void DictBrowseView::Sync() {
         BrowseVenster->setPlainText(page);
     }
     const QFont listFont = FontOf(browse_.ListFont, font());
-    if (BrowseVenster->font() != listFont) BrowseVenster->setFont(listFont);
+    if (BrowseVenster->font() != listFont || BrowseVenster->minimumHeight() < 50) {
+        BrowseVenster->setFont(listFont);
+        // The box shows a whole page in its font, without scrolling, as far as the screen
+        // leaves room for the rest of the window.
+        const QFontMetrics metrics(listFont);
+        const int lines = metrics.lineSpacing() * DictBrowse::kPageLines + metrics.lineSpacing() / 2;
+        const int margins =
+            2 * (BrowseVenster->frameWidth() + static_cast<int>(BrowseVenster->document()->documentMargin()));
+        int wanted = lines + margins;
+        if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().height() / 2);
+        BrowseVenster->setMinimumHeight(wanted);
+    }
     const QFont keyFont = FontOf(browse_.KeyFont, font());
     for (std::size_t k = 0; k < LetterKnop.size(); ++k) {
         Mirror(browse_.LetterKnop[k], LetterKnop[k]);

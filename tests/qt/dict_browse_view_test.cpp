@@ -140,6 +140,20 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/browser.png");
 
+    // Closed by its frame and opened again, the browser comes back where it was.
+    const QPoint at = view->pos();
+    view->close();
+    QTest::qWait(20);
+    ASSERT_EQ(d.prog.Windows.Find(WindowKind::DictBrowse), nullptr) << d.shell.LastMessage();
+    QTest::mouseClick(dictView->BrowseBut, Qt::LeftButton);
+    model = d.prog.Windows.FindAs<DictBrowse>(WindowKind::DictBrowse);
+    ASSERT_NE(model, nullptr) << d.shell.LastMessage();
+    view = dynamic_cast<DictBrowseView*>(d.host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->pos(), at);
+    QApplication::setActiveWindow(view);
+
     // Esc in the field closes the browser; the dictionary window stays.
     view->WBegin->setFocus(Qt::MouseFocusReason);
     Key(view->WBegin, Qt::Key_Escape);
