@@ -180,7 +180,9 @@ void DictBrowseView::Sync() {
         // The box shows a whole page in its font, without scrolling, as far as the screen
         // leaves room for the rest of the window.
         const QFontMetrics metrics(listFont);
-        const int lines = metrics.lineSpacing() * DictBrowse::kPageLines + metrics.lineSpacing() / 2;
+        // (A line of the box takes a pixel more than the font's spacing, the last one its
+        // leading: a page and a half line is safe.)
+        const int lines = (metrics.lineSpacing() + 1) * DictBrowse::kPageLines + metrics.lineSpacing() / 2;
         const int margins =
             2 * (BrowseVenster->frameWidth() + static_cast<int>(BrowseVenster->document()->documentMargin()));
         int wanted = lines + margins;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,6 +96,11 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     QStringList lines = view->BrowseVenster->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines.front().trimmed(), "hundo");
+    // The whole page is in view.
+    QTest::qWait(20);
+    EXPECT_EQ(view->BrowseVenster->verticalScrollBar()->maximum(), 0)
+        << view->BrowseVenster->minimumHeight() << " " << view->BrowseVenster->height() << " "
+        << view->BrowseVenster->fontMetrics().lineSpacing();
     EXPECT_EQ(view->LetterKnop[3]->text(), "CH");
     EXPECT_FALSE(view->LetterKnop[28]->isVisible());
 
