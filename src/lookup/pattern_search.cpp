@@ -107,24 +107,29 @@ bool BeforePrefix(std::span<const std::uint8_t> storedWord, std::span<const std:
     return false;
 }
 
-} // namespace
-
-std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> pattern, const PatternInfo& info) {
-    if (info.LiteralLength <= 0 || !files.ES0 || !files.ES1) return 1;
-    const std::vector<std::uint8_t> prefix = StoredPrefix(pattern, info);
-    // The index is sorted by its blank-padded keys, so also by their first bytes: the first
-    // record whose first bytes do not sort before the prefix is where its words begin. (A word
-    // that continues the prefix with a character whose low byte is below a blank sorts before
-    // the padded prefix itself, so the whole key would start too late.)
-    std::int64_t lo = 1, hi = RecordCountOf(*files.ES0, kIndexRecordLength) + 1;
+// The first record (from `first`) whose first bytes do not sort before the prefix. The records
+// are sorted by their blank-padded keys, so also by their first bytes. (A word that continues
+// the prefix with a character whose low byte is below a blank sorts before the padded prefix
+// itself, so a search for the whole key would start too late.)
+std::int64_t FirstRecordFrom(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::int64_t first,
+                             std::span<const std::uint8_t> prefix) {
+    const bool entries = kind == SearchedFile::Entries;
+    std::int64_t lo = first, hi = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength) + 1;
     while (lo < hi) {
         const std::int64_t mid = lo + (hi - lo) / 2;
-        if (BeforePrefix(RecordText(*files.ES0, *files.ES1, SearchedFile::Index, mid), prefix))
+        if (BeforePrefix(RecordText(records, texts, kind, mid), prefix))
             lo = mid + 1;
         else
             hi = mid;
     }
     return lo;
+}
+
+} // namespace
+
+std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> pattern, const PatternInfo& info) {
+    if (info.LiteralLength <= 0 || !files.ES0 || !files.ES1) return 1;
+    return FirstRecordFrom(*files.ES0, *files.ES1, SearchedFile::Index, 1, StoredPrefix(pattern, info));
 }
 
 namespace {
@@ -140,19 +145,7 @@ void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile ki
     const bool entries = kind == SearchedFile::Entries;
     const std::int64_t first = entries ? 2 : 1;
     const std::int64_t last = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
-    std::int64_t start = first;
-    if (!prefix.empty()) {
-        // The first record whose first bytes do not sort before the prefix (see FindScanStart).
-        std::int64_t lo = first, hi = last + 1;
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (BeforePrefix(RecordText(records, texts, kind, mid), prefix))
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        start = lo;
-    }
+    const std::int64_t start = prefix.empty() ? first : FirstRecordFrom(records, texts, kind, first, prefix);
     CharText word;
     std::int64_t read = 0;
     for (std::int64_t rec = start; rec <= last && count < kMaxResults; ++rec) {
