@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Speed of the command-line lookup and of the program's start, on the data installation that
 # the build put beside the program:
-#   1. the whole process `wendra lookup ES EN hundo`;
+#   1. the whole process `wendra lookup ES EN hundo`, and the pattern `wendra lookup ES EN 'ab*'`
+#      side by side with `sdcv -n 'ab*'` on the same FreeDict data;
 #   2. one call that looks up 1,000 Esperanto headwords of the English dictionary files drawn
 #      at random with a fixed seed (listed by wendra_headwords), timed in the same run as sdcv
 #      looking up the same words in the same FreeDict Esperanto-English data;
@@ -107,6 +108,17 @@ sdcv_dir=$(sdcv_data)
 
 one=$(medians_ms 200 20 "$(quoted "$wendra" lookup ES EN hundo)")
 echo "wendra lookup ES EN hundo              median $one ms"
+
+if [ -n "$sdcv_dir" ]; then
+    mapfile -t pattern < <(medians_ms 100 10 "$(quoted "$wendra" lookup ES EN 'ab*')" \
+        "$(quoted sdcv -n --data-dir "$sdcv_dir" 'ab*')")
+    echo "wendra lookup ES EN 'ab*'              median ${pattern[0]} ms" \
+        "($("$wendra" lookup ES EN 'ab*' 2>/dev/null | grep -c .) results)"
+    echo "sdcv -n 'ab*' on the same data         median ${pattern[1]} ms"
+else
+    pattern=$(medians_ms 100 10 "$(quoted "$wendra" lookup ES EN 'ab*')")
+    echo "wendra lookup ES EN 'ab*'              median $pattern ms (sdcv skipped)"
+fi
 
 wendra_many=$(quoted "$wendra" lookup ES EN "${words[@]}")
 found=$("$wendra" lookup ES EN "${words[@]}" 2>&1 >/dev/null | grep -c . || true)

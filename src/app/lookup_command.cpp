@@ -14,12 +14,16 @@
 #include "entry/nl_flexion.h"
 #include "entry/pos_labels.h"
 #include "lookup/dict_win.h"
+#include "lookup/lookup_rules.h"
+#include "lookup/pattern_search.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/installation_files.h"
 #include "platform/json_writer.h"
 #include "script/letter_conversion.h"
 #include "script/markup.h"
+#include "script/output_conversion.h"
+#include "script/scripts.h"
 #include "script/unicode_text.h"
 
 namespace wendra {
@@ -53,7 +57,30 @@ struct WordLookup {
 };
 
 const char* kUsage =
-    "usage: wendra lookup [--json] [--forms] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
+    "usage: wendra lookup [--json] [--forms] [--output latin|phonetic] FROM TO WORD...\n"
+    "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*')\n";
+
+constexpr const char* kMsgNoPatternMatch = "There were no words found with this pattern.";
+
+// How the command shows the translations: as stored, or in Latin or phonetic letters.
+enum class OutputChoice { Stored, Latin, Phonetic };
+
+// The characters of a command-line word: "?" and "*" are the two wildcards, the text between
+// them is read as Unicode.
+CharText WordChars(ScriptState& script, const std::string& word) {
+    CharText chars;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        if (i < word.size() && word[i] != '?' && word[i] != '*') continue;
+        if (i > start) {
+            const CharText part = NumbersOfUtf8(script, word.substr(start, i - start));
+            chars.insert(chars.end(), part.begin(), part.end());
+        }
+        if (i < word.size()) chars.push_back(word[i] == '?' ? kCharAnySingle : kCharAnySequence);
+        start = i + 1;
+    }
+    return chars;
+}
 
 // The remark of a translation of the entry `number`; empty when it has none.
 std::string RemarkOf(ScriptState& script, DictTables& tables, const std::string& code, std::int64_t number,
@@ -153,7 +180,12 @@ PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharTe
                               : r.ResultHeadwords[i];
     PrintedResult result;
     result.Headword = Utf8Of(program.Script, head);
-    for (const CharText& t : SplitTranslations(r.ResultTranslations[i]))
+    // The line goes through the output conversion whole, as the result page draws it.
+    const CharText line = dict.OutputConversion == 0
+                              ? r.ResultTranslations[i]
+                              : ConvertLineForOutput(dict.OutputState, dict.OutputConversion, program.TargetCode,
+                                                     r.ResultTranslations[i]);
+    for (const CharText& t : SplitTranslations(line))
         if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
     if (details) AddDetails(program.Script, dict.Tables, program.TargetCode, result, head, r.ResultTranslations[i]);
     if (forms) {
@@ -164,15 +196,42 @@ PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharTe
     return result;
 }
 
+// From Esperanto a pattern is matched against the Esperanto headwords of the target's files,
+// and tried with the other case of its first letter when nothing fits.
+void SearchEsperantoPattern(Program& program, ConsoleShell& shell, DictWin& dict, const CharText& chars) {
+    const bool transcription = TranscriptionUsed(program.Data, dict.Set);
+    PatternSearchHeadwords(dict.Set, chars, transcription);
+    CharText word = chars;
+    if (dict.Set.Results.ResultCount == ResultList::kNoPatternMatch) {
+        if (auto other = OtherCase(chars[0])) {
+            word[0] = *other;
+            PatternSearchHeadwords(dict.Set, word, transcription);
+        }
+    }
+    if (dict.Set.Results.ResultCount == ResultList::kNoPatternMatch) {
+        shell.MsgBox(kMsgNoPatternMatch, MsgButtons::Ok, MsgIcon::None, program.ProgramTitle);
+        return;
+    }
+    dict.SearchChars.assign(1, kNoChar);
+    dict.SearchChars.insert(dict.SearchChars.end(), word.begin(), word.end());
+    dict.SearchLength = static_cast<int>(word.size());
+    dict.Searched = true;
+}
+
 // Types the word into the window's field, looks it up and collects what the window found.
 WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, const std::string& word, bool details,
                        bool forms) {
     WordLookup w;
     w.Word = word;
     const std::size_t before = shell.Messages.size();
+    const CharText chars = WordChars(program.Script, word);
     dict.SetFocus(DictFocus::Input);
-    dict.TypeCharacters(NumbersOfUtf8(program.Script, word));
-    if (program.Script.Field.CharCount > 0) dict.LookUpWord();
+    dict.TypeCharacters(chars);
+    if (program.Script.Field.CharCount > 0 && program.Data.Lookup.LookupMode == kLookupFromEsperanto &&
+        AnalysePattern(chars).IsPattern)
+        SearchEsperantoPattern(program, shell, dict, chars);
+    else if (program.Script.Field.CharCount > 0)
+        dict.LookUpWord();
     w.Messages.assign(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before), shell.Messages.end());
     if (program.Script.Field.CharCount == 0) w.Messages.push_back("There is no word to look up in \"" + word + "\".");
     const ResultList& r = dict.Set.Results;
@@ -286,11 +345,19 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
 
 // Looks every word up in a program set up for the command; the exit status.
 int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
-                std::string& out, std::string& err) {
+                OutputChoice output, std::string& out, std::string& err) {
     int status = 1;
     try {
         DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
         if (!dict) return 2;
+        if (output != OutputChoice::Stored) {
+            const int script = output == OutputChoice::Latin ? kScriptLatin : kScriptPhonetic;
+            if (dict->UitvSchrift.Items[static_cast<std::size_t>(script)].Enabled)
+                dict->ChooseOutputScript(script);
+            else
+                err += std::string("wendra: the translations into ") + rest[1] + " are not offered in " +
+                       (output == OutputChoice::Latin ? "Latin" : "phonetic") + " letters; they are shown as stored\n";
+        }
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
         for (std::size_t i = 2; i < rest.size(); ++i) {
@@ -321,14 +388,28 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
                      const std::function<void(int status)>& whenDone) {
     bool json = false, forms = false;
+    OutputChoice output = OutputChoice::Stored;
     std::vector<std::string> rest;
-    for (const auto& a : args) {
-        if (a == "--json")
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
             json = true;
-        else if (a == "--forms")
+        } else if (a == "--forms") {
             forms = true;
-        else
+        } else if (a == "--output" || a.starts_with("--output=")) {
+            const std::string value = a == "--output" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
+            if (value == "latin") {
+                output = OutputChoice::Latin;
+            } else if (value == "phonetic") {
+                output = OutputChoice::Phonetic;
+            } else {
+                err += "wendra: --output takes latin or phonetic\n";
+                err += kUsage;
+                return 2;
+            }
+        } else {
             rest.push_back(a);
+        }
     }
     if (rest.size() < 3) {
         err += kUsage;
@@ -341,7 +422,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     program.ProgramTitle = kProgramTitle;
     program.Headless = true;
     RegisterWindows(program);
-    int status = LookUpWords(program, shell, rest, json, forms, out, err);
+    int status = LookUpWords(program, shell, rest, json, forms, output, out, err);
     if (whenDone) whenDone(status);
     return status;
 }

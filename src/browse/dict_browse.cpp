@@ -321,10 +321,7 @@ bool DictBrowse::WindowKeyDown(int keyCode, int /*shift*/) {
     switch (keyCode) {
     case kKeyPageDown: DownClick(); return true;
     case kKeyPageUp: UpClick(); return true;
-    case kKeyEscape:
-        if (!WBeginFocused) return false;
-        data_.S.Windows.Unload(WindowKind::DictBrowse);
-        return true;
+    case kKeyEscape: data_.S.Windows.Unload(WindowKind::DictBrowse); return true;
     default: return false;
     }
 }

@@ -71,7 +71,8 @@ public:
     void DownClick(); // "&Down" and PageDown
     void UpClick();   // "&Up" and PageUp
     void LetterKnopClick(int k);
-    // The window sees keys first: PageDown, PageUp and Esc; true when the key was used.
+    // The window sees keys first: PageDown, PageUp and Esc (which closes the browser); true
+    // when the key was used.
     bool WindowKeyDown(int keyCode, int shift);
     // WBegin's focus and keys.
     void WBeginGotFocus();

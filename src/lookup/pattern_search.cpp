@@ -107,19 +107,17 @@ bool BeforePrefix(std::span<const std::uint8_t> storedWord, std::span<const std:
     return false;
 }
 
-} // namespace
-
-std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> pattern, const PatternInfo& info) {
-    if (info.LiteralLength <= 0 || !files.ES0 || !files.ES1) return 1;
-    const std::vector<std::uint8_t> prefix = StoredPrefix(pattern, info);
-    // The index is sorted by its blank-padded keys, so also by their first bytes: the first
-    // record whose first bytes do not sort before the prefix is where its words begin. (A word
-    // that continues the prefix with a character whose low byte is below a blank sorts before
-    // the padded prefix itself, so the whole key would start too late.)
-    std::int64_t lo = 1, hi = RecordCountOf(*files.ES0, kIndexRecordLength) + 1;
+// The first record (from `first`) whose first bytes do not sort before the prefix. The records
+// are sorted by their blank-padded keys, so also by their first bytes. (A word that continues
+// the prefix with a character whose low byte is below a blank sorts before the padded prefix
+// itself, so a search for the whole key would start too late.)
+std::int64_t FirstRecordFrom(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::int64_t first,
+                             std::span<const std::uint8_t> prefix) {
+    const bool entries = kind == SearchedFile::Entries;
+    std::int64_t lo = first, hi = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength) + 1;
     while (lo < hi) {
         const std::int64_t mid = lo + (hi - lo) / 2;
-        if (BeforePrefix(RecordText(*files.ES0, *files.ES1, SearchedFile::Index, mid), prefix))
+        if (BeforePrefix(RecordText(records, texts, kind, mid), prefix))
             lo = mid + 1;
         else
             hi = mid;
@@ -127,54 +125,134 @@ std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> 
     return lo;
 }
 
+} // namespace
+
+std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> pattern, const PatternInfo& info) {
+    if (info.LiteralLength <= 0 || !files.ES0 || !files.ES1) return 1;
+    return FirstRecordFrom(*files.ES0, *files.ES1, SearchedFile::Index, 1, StoredPrefix(pattern, info));
+}
+
+namespace {
+
+// The scan of a sorted record file (index words or entry headwords) from the pattern's start:
+// `onMatch(record)` for each record whose text fits, until it returns false (the results are
+// full), the prefix is passed, or `progress` asks to stop.
+template <class OnMatch>
+void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::span<const CharNum> pattern,
+                 const PatternProgress& progress, OnMatch onMatch, int& count) {
+    const PatternInfo info = AnalysePattern(pattern);
+    const std::vector<std::uint8_t> prefix = StoredPrefix(pattern, info);
+    const bool entries = kind == SearchedFile::Entries;
+    const std::int64_t first = entries ? 2 : 1;
+    const std::int64_t last = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
+    const std::int64_t start = prefix.empty() ? first : FirstRecordFrom(records, texts, kind, first, prefix);
+    CharText word;
+    std::int64_t read = 0;
+    for (std::int64_t rec = start; rec <= last && count < kMaxResults; ++rec) {
+        ++read;
+        // The text's length is its record's length in characters: a character whose low byte
+        // is a blank (32 and its kin) is a character like any other.
+        int length = 0;
+        std::int32_t pos = 0;
+        if (entries) {
+            const EntryRecord e = ReadEntryRecord(records, rec);
+            length = e.HeadwordLen;
+            pos = e.HeadwordPos;
+        } else {
+            const IndexRecord w = ReadIndexRecord(records, rec);
+            length = w.WordLen;
+            pos = w.WordPos;
+        }
+        if (!prefix.empty() || length >= info.MinLength) {
+            const std::span<const std::uint8_t> stored = ReadStoredText(texts, pos, length);
+            if (!prefix.empty() && PastPrefix(stored, prefix)) break;
+            StoredToNumbers(stored, word);
+            if (length >= info.MinLength && PatternMatches(word, pattern) && !onMatch(rec)) break;
+        }
+        if (progress && progress(read, count)) break;
+    }
+}
+
+void SetStored(CharText& text, int& length, std::span<const std::uint8_t> stored) {
+    StoredToNumbers(stored, text);
+    length = static_cast<int>(stored.size());
+}
+
+void FinishResults(ResultList& r, int count) {
+    r.ResultCount = count > 0 ? count : ResultList::kNoPatternMatch;
+    r.ResultRecords[1] = count > 0 ? count : ResultList::kNotFound;
+}
+
+} // namespace
+
 void PatternSearch(DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress) {
     ResultList& r = set.Results;
     r.Clear();
     const LanguageFiles& files = set.Source;
     int count = 0;
     if (files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && files.VO2) {
-        const PatternInfo info = AnalysePattern(pattern);
-        const std::vector<std::uint8_t> prefix = StoredPrefix(pattern, info);
-        const std::int64_t last = RecordCountOf(*files.ES0, kIndexRecordLength);
-        CharText word;
-        std::int64_t read = 0;
         try {
-            for (std::int64_t rec = FindScanStart(files, pattern, info); rec <= last && count < kMaxResults; ++rec) {
-                ++read;
-                // The word's length is its record's length in characters: a character whose
-                // low byte is a blank (32 and its kin) is a character like any other.
-                const IndexRecord index = ReadIndexRecord(*files.ES0, rec);
-                if (!prefix.empty() || index.WordLen >= info.MinLength) {
-                    const std::span<const std::uint8_t> stored =
-                        ReadStoredText(*files.ES1, index.WordPos, index.WordLen);
-                    if (!prefix.empty() && PastPrefix(stored, prefix)) break;
-                    StoredToNumbers(stored, word);
-                    if (index.WordLen >= info.MinLength && PatternMatches(word, pattern)) {
-                        for (int k = 0; k < index.PointerCount && count < kMaxResults; ++k) {
-                            const std::int32_t e = ReadPointerRecord(*files.ES2, std::int64_t{index.FirstPointer} + k);
-                            const std::int64_t entryRecord = std::int64_t{e} + 1;
-                            const EntryRecord entry = ReadEntryRecord(*files.VO0, entryRecord);
-                            const int n = count + 1;
-                            const auto headword = ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen);
-                            const auto line = ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen);
-                            StoredToNumbers(headword, r.ResultHeadwords[static_cast<std::size_t>(n)]);
-                            r.HeadwordLengths[static_cast<std::size_t>(n)] = static_cast<int>(headword.size());
-                            StoredToNumbers(line, r.ResultTranslations[static_cast<std::size_t>(n)]);
-                            r.TranslationLengths[static_cast<std::size_t>(n)] = static_cast<int>(line.size());
-                            r.ResultRecords[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(entryRecord);
-                            count = n;
-                        }
+            ScanRecords(
+                *files.ES0, *files.ES1, SearchedFile::Index, pattern, progress,
+                [&](std::int64_t rec) {
+                    const IndexRecord index = ReadIndexRecord(*files.ES0, rec);
+                    for (int k = 0; k < index.PointerCount && count < kMaxResults; ++k) {
+                        const std::int32_t e = ReadPointerRecord(*files.ES2, std::int64_t{index.FirstPointer} + k);
+                        const std::int64_t entryRecord = std::int64_t{e} + 1;
+                        const EntryRecord entry = ReadEntryRecord(*files.VO0, entryRecord);
+                        const auto n = static_cast<std::size_t>(count + 1);
+                        SetStored(r.ResultHeadwords[n], r.HeadwordLengths[n],
+                                  ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
+                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
+                                  ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
+                        r.ResultRecords[n + 1] = static_cast<std::int32_t>(entryRecord);
+                        ++count;
                     }
-                }
-                if (progress && progress(read, count)) break;
-            }
+                    return count < kMaxResults;
+                },
+                count);
         } catch (const WendraError& e) {
             // A damaged record ends the scan with the results found so far.
             if (e.Number() != kErrInputPastEnd) throw;
         }
     }
-    r.ResultCount = count > 0 ? count : ResultList::kNoPatternMatch;
-    r.ResultRecords[1] = count > 0 ? count : ResultList::kNotFound;
+    FinishResults(r, count);
+}
+
+void PatternSearchHeadwords(DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
+                            const PatternProgress& progress) {
+    ResultList& r = set.Results;
+    r.Clear();
+    const LanguageFiles& files = set.Target;
+    int count = 0;
+    const bool textsOpen = transcription ? files.TR0 && files.TR1 : files.VO2 != nullptr;
+    if (files.VO0 && files.VO1 && textsOpen) {
+        try {
+            ScanRecords(
+                *files.VO0, *files.VO1, SearchedFile::Entries, pattern, progress,
+                [&](std::int64_t rec) {
+                    const EntryRecord entry = ReadEntryRecord(*files.VO0, rec);
+                    const auto n = static_cast<std::size_t>(count + 1);
+                    SetStored(r.ResultHeadwords[n], r.HeadwordLengths[n],
+                              ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
+                    if (transcription) {
+                        const TranscriptionRecord tr = ReadTranscriptionRecord(*files.TR0, rec);
+                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
+                                  ReadStoredText(*files.TR1, tr.TextPos, tr.TextLen));
+                    } else {
+                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
+                                  ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
+                    }
+                    r.ResultRecords[n + 1] = static_cast<std::int32_t>(rec);
+                    ++count;
+                    return count < kMaxResults;
+                },
+                count);
+        } catch (const WendraError& e) {
+            if (e.Number() != kErrInputPastEnd) throw;
+        }
+    }
+    FinishResults(r, count);
 }
 
 } // namespace wendra

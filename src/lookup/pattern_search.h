@@ -54,4 +54,10 @@ using PatternProgress = std::function<bool(std::int64_t read, int matched)>;
 // the results found so far. `progress` may be empty.
 void PatternSearch(DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress = {});
 
+// The same scan over the Esperanto headwords of the target's entry files (a set opened from
+// Esperanto): each fitting headword is one result with its translation line, or with its
+// transcription when `transcription` is set.
+void PatternSearchHeadwords(DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
+                            const PatternProgress& progress = {});
+
 } // namespace wendra

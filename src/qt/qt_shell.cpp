@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,6 +123,12 @@ void QtShell::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents
 void QtShell::ShowHelp(const std::string& helpFile, HelpCommand command) {
     if (!help_) help_ = new HelpViewer();
     help_->Open(QString::fromStdString(helpFile), command == HelpCommand::Search);
+}
+
+std::vector<std::string> QtShell::ScreenFonts() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+    return names;
 }
 
 ScreenInfo QtShell::Screen() {

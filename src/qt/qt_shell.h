@@ -31,6 +31,7 @@ public:
     void DoEvents() override;
     void ShowHelp(const std::string& helpFile, HelpCommand command) override;
     ScreenInfo Screen() override;
+    std::vector<std::string> ScreenFonts() override;
     void EndProgram() override;
 
     bool Ended() const { return ended_; }

@@ -1,4 +1,6 @@
 #include "app/main_win.h"
+#include "browse/dict_browse.h"
+#include "browse/fonts.h"
 #include "browse/lang_info.h"
 #include "browse/sh_char_sets.h"
 #include "data/msg_sorting.h"
@@ -7,7 +9,9 @@
 #include "entry/flexion_form.h"
 #include "export/export_list.h"
 #include "lookup/dict_win.h"
+#include "lookup/sh_prog.h"
 #include "practice/word_test.h"
+#include "qt/dict_browse_view.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
 #include "qt/export_list_view.h"
@@ -15,6 +19,7 @@
 #include "qt/key_config_view.h"
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
+#include "qt/sh_prog_view.h"
 #include "qt/window_host.h"
 #include "qt/word_test_view.h"
 #include "script/key_config.h"
@@ -44,6 +49,15 @@ void RegisterViews(QtWindowHost& host) {
     });
     host.RegisterView(WindowKind::WordTest, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new WordTestView(static_cast<WordTest&>(model), h);
+    });
+    host.RegisterView(WindowKind::ShProg, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new ShProgView(static_cast<ShProg&>(model), h);
+    });
+    host.RegisterView(WindowKind::DictBrowse, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new DictBrowseView(static_cast<DictBrowse&>(model), h);
+    });
+    host.RegisterView(WindowKind::Fonts, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new FontsView(static_cast<Fonts&>(model), h);
     });
     host.RegisterView(WindowKind::KeyConfig, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new KeyConfigView(static_cast<KeyConfig&>(model), h);

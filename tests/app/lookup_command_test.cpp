@@ -200,5 +200,33 @@ TEST_F(LookupCommand, UsageAndUnknownCodes) {
     EXPECT_EQ(err, "wendra: You must select two different languages.\n");
 }
 
+TEST_F(LookupCommand, PatternsPrintTheirMatchesInEveryDirection) {
+    // From Esperanto the headwords are matched; "Hundo" sorts before hundo.
+    EXPECT_EQ(Run({"ES", "EN", "hund*"}), 0);
+    EXPECT_EQ(out, "hundo\tdog; hound\n");
+    EXPECT_EQ(Run({"ES", "EN", "?ato", "b*o?"}), 0);
+    EXPECT_EQ(out, "kato\tcat\nbanko\u00b9\tshore\nbanko\u00b2\tsandbank\n");
+    // A capital that nothing fits is tried in small letters.
+    EXPECT_EQ(Run({"ES", "EN", "Kat*"}), 0);
+    EXPECT_EQ(out, "kato\tcat\n");
+    // Into Esperanto the language's words are matched, through the dictionary window.
+    EXPECT_EQ(Run({"NL", "ES", "h*"}), 0);
+    EXPECT_EQ(out, "hundo\thond\ndomo\thuis\n");
+    EXPECT_EQ(Run({"ES", "EN", "zzz*"}), 1);
+    EXPECT_EQ(err, "There were no words found with this pattern.\n");
+    EXPECT_EQ(Run({"--json", "NL", "ES", "*ui?"}), 0);
+    EXPECT_NE(out.find(R"({"word": "*ui?", "found": true, "results": [{"headword": "domo", "translations": ["huis"])"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(LookupCommand, TheOutputChoiceIsCheckedAndNamedWhenNotOffered) {
+    EXPECT_EQ(Run({"--output", "greek", "ES", "EN", "hundo"}), 2);
+    EXPECT_NE(err.find("--output takes latin or phonetic"), std::string::npos);
+    EXPECT_EQ(Run({"--output=phonetic", "ES", "EN", "hundo"}), 0);
+    EXPECT_EQ(out, "hundo\tdog; hound\n");
+    EXPECT_NE(err.find("not offered in phonetic letters"), std::string::npos);
+}
+
 } // namespace
 } // namespace wendra

@@ -105,6 +105,26 @@ bool TypeWithKeys(ScriptState& state, const CharText& letters, Picture& field) {
     return true;
 }
 
+// The translations of the bundled installation in Latin letters and in phonetic script.
+TEST_F(LookupScripts, TheOutputChoiceTransliteratesTheTranslations) {
+    struct Case {
+        const char* Output;
+        const char* Target;
+        const char* Line;
+    } cases[] = {
+        {"latin", "RU", "hundo\tsobaka; p\u00ebs\n"}, {"latin", "NG", "hundo\tskylos\n"},
+        {"latin", "TH", "hundo\tSu nak; maa\n"},      {"phonetic", "TH", "hundo\ts\u00f9n\u00e1k; m\u01cea\n"},
+        {"latin", "IG", "hundo\tmadra; gadhar\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({"--output", c.Output, "ES", c.Target, "hundo"}), 0) << err;
+        EXPECT_EQ(out, c.Line) << c.Output << " " << c.Target;
+    }
+    // JSON carries a pattern's matches in the chosen letters.
+    EXPECT_EQ(Run({"--json", "--output", "latin", "ES", "RU", "hund?"}), 0) << err;
+    EXPECT_NE(out.find(R"({"headword": "hundo", "translations": ["sobaka", "pës"])"), std::string::npos) << out;
+}
+
 // A word given in Unicode is found, and the translation into the language is written in the
 // standard letters the lexicon gives, so that it can be looked up again as it is printed.
 TEST_F(LookupScripts, WordsInUnicodeAreFoundAndWrittenBackInTheSameLetters) {

@@ -119,12 +119,14 @@ TEST_F(MarksTest, InvalidThaiSignsBeepAndAreNotStacked) {
 }
 
 TEST_F(MarksTest, LaoTopMarks) {
-    OnePixelGlyphs({kLaoKo, kLaoSaraAm, kLaoMaiEk});
-    Start("LO", kScriptLao, {{'k', kLaoKo}, {'m', kLaoSaraAm}, {'1', kLaoMaiEk}});
+    OnePixelGlyphs({kLaoKo, kLaoSaraAm, kLaoMaiEk, 939});
+    Start("LO", kScriptLao, {{'k', kLaoKo}, {'m', kLaoSaraAm}, {'1', kLaoMaiEk}, {'a', 939}});
     Key('1');
     EXPECT_EQ(Stack(), CharText{});
     EXPECT_EQ(UI.Beeps, 1) << "a top mark as the first character";
-    const std::pair<const char*, int> cases[] = {{"k", -22}, {"km", -28}};
+    // After a character of none of the listed kinds (the vowel sara aa, a blank) the mark sits
+    // as over a consonant, not at the top edge of the field.
+    const std::pair<const char*, int> cases[] = {{"k", -22}, {"km", -28}, {"a", -22}, {" ", -22}};
     for (auto [keys, y] : cases) {
         Clear();
         for (const char* k = keys; *k; ++k) Key(*k);

@@ -1,5 +1,7 @@
 #include "browse/internal/code_pages.h"
 
+#include "script/key_codes.h"
+
 #include <cstdint>
 
 namespace wendra::browse_internal {
@@ -102,19 +104,6 @@ const std::uint16_t* UpperHalf(CodePage page) {
     return kWestern;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string CodePageToUtf8(CodePage page, std::string_view text) {
@@ -124,7 +113,7 @@ std::string CodePageToUtf8(CodePage page, std::string_view text) {
     for (char ch : text) {
         const auto b = static_cast<unsigned char>(ch);
         const std::uint32_t u = b < 0x80 ? b : upper[b - 0x80];
-        AppendUtf8(out, u == 0 ? '?' : u);
+        AppendUtf8(out, static_cast<char32_t>(u == 0 ? '?' : u));
     }
     return out;
 }

@@ -1,0 +1,203 @@
+#include "qt/dict_browse_view.h"
+
+#include "app/main_win.h"
+#include "app/program.h"
+#include "app/window_registry.h"
+#include "browse/dict_browse.h"
+#include "browse/fonts.h"
+#include "lookup/dict_win.h"
+#include "lookup/sh_prog.h"
+#include "qt/dict_win_view.h"
+#include "qt/picture_box.h"
+#include "qt/qt_app.h"
+#include "qt/sh_prog_view.h"
+#include "support/fake_shell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace wendra::qt {
+namespace {
+
+void Type(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+void Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+struct Desktop {
+    Desktop() : prog(shell, env), host(prog) {
+        App();
+        prog.DataDir = data.DataDir();
+        RegisterWindows(prog);
+        RegisterViews(host);
+        prog.Windows.SetHost(&host);
+        for (const QString& family : QFontDatabase::families()) shell.InstalledFonts.push_back(family.toStdString());
+    }
+    ~Desktop() { prog.Windows.SetHost(nullptr); }
+
+    DictWinView* OpenDictionary(const std::string& from, const std::string& to) {
+        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
+        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
+        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
+        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
+        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
+        dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
+        if (!dict) return nullptr;
+        auto* view = dynamic_cast<DictWinView*>(host.ViewOf(*dict));
+        QApplication::setActiveWindow(view);
+        view->VTaalInv->setFocus();
+        return view;
+    }
+
+    InstallationCopy data;
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program prog;
+    QtWindowHost host;
+    DictWin* dict = nullptr;
+};
+
+TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
+    Desktop d;
+    DictWinView* dictView = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(dictView, nullptr) << d.shell.LastMessage();
+    Type(dictView->VTaalInv, "hundo");
+    Key(dictView->VTaalInv, Qt::Key_Return);
+    ASSERT_TRUE(dictView->BrowseBut->isEnabled());
+    QTest::mouseClick(dictView->BrowseBut, Qt::LeftButton);
+    auto* model = d.prog.Windows.FindAs<DictBrowse>(WindowKind::DictBrowse);
+    ASSERT_NE(model, nullptr) << d.shell.LastMessage();
+    auto* view = dynamic_cast<DictBrowseView*>(d.host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "Browse");
+    QApplication::setActiveWindow(view);
+    view->WBegin->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(20);
+    ASSERT_TRUE(model->WBeginFocused);
+    // The page starts at the word looked up, twenty headwords.
+    QStringList lines = view->BrowseVenster->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines.front().trimmed(), "hundo");
+    // The whole page is in view.
+    QTest::qWait(20);
+    EXPECT_EQ(view->BrowseVenster->verticalScrollBar()->maximum(), 0)
+        << view->BrowseVenster->minimumHeight() << " " << view->BrowseVenster->height() << " "
+        << view->BrowseVenster->fontMetrics().lineSpacing();
+    EXPECT_EQ(view->LetterKnop[3]->text(), "CH");
+    EXPECT_FALSE(view->LetterKnop[28]->isVisible());
+
+    // PageDown turns the page; the letter button for Ĉ jumps to the words with ĉ.
+    Key(view->WBegin, Qt::Key_PageDown);
+    EXPECT_NE(view->BrowseVenster->toPlainText().split('\n').front().trimmed(), "hundo");
+    QTest::mouseClick(view->LetterKnop[3], Qt::LeftButton);
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ch"))
+        << view->BrowseVenster->toPlainText().toStdString();
+
+    // Typing in the field moves the page at every key.
+    view->WBegin->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 5; ++i) Key(view->WBegin, Qt::Key_Backspace);
+    EXPECT_EQ(d.prog.Script.Field.CharCount, 0);
+    Type(view->WBegin, "kat");
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("kat"))
+        << view->BrowseVenster->toPlainText().toStdString();
+    EXPECT_FALSE(model->WBegin.Pic.IsBlank());
+
+    // The list font: the Fonts dialog lists the desktop's fonts; a bold 13.5 point one is applied.
+    ASSERT_TRUE(d.host.Dispatch([&] { model->ListBoxSettingsClick(); }));
+    auto* fonts = d.prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
+    ASSERT_NE(fonts, nullptr);
+    auto* fontsView = dynamic_cast<FontsView*>(d.host.ViewOf(*fonts));
+    ASSERT_NE(fontsView, nullptr);
+    EXPECT_EQ(fontsView->windowTitle(), "Fonts");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fontsView));
+    ASSERT_GT(fontsView->cmbTypeface->count(), 0);
+    EXPECT_EQ(fontsView->cmbSize->count(), 4);
+    const int last = fontsView->cmbTypeface->count() - 1;
+    fontsView->cmbTypeface->setCurrentIndex(last);
+    const QString family = fontsView->cmbTypeface->currentText();
+    fontsView->cmbSize->setCurrentIndex(3);
+    // On the box itself: a check box reaching across the dialog is not pressed at its middle.
+    QTest::mouseClick(fontsView->chkBold, Qt::LeftButton, {}, QPoint(6, fontsView->chkBold->height() / 2));
+    EXPECT_TRUE(fonts->chkBold.Value);
+    QTest::mouseClick(fontsView->btnOkay, Qt::LeftButton);
+    EXPECT_EQ(d.prog.Windows.Find(WindowKind::Fonts), nullptr);
+    EXPECT_EQ(model->ListFont.Name, family.toStdString());
+    EXPECT_TRUE(view->BrowseVenster->font().bold());
+    EXPECT_DOUBLE_EQ(view->BrowseVenster->font().pointSizeF(), 13.5);
+
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/browser.png");
+
+    // Closed by its frame and opened again, the browser comes back where it was.
+    const QPoint at = view->pos();
+    view->close();
+    QTest::qWait(20);
+    ASSERT_EQ(d.prog.Windows.Find(WindowKind::DictBrowse), nullptr) << d.shell.LastMessage();
+    QTest::mouseClick(dictView->BrowseBut, Qt::LeftButton);
+    model = d.prog.Windows.FindAs<DictBrowse>(WindowKind::DictBrowse);
+    ASSERT_NE(model, nullptr) << d.shell.LastMessage();
+    view = dynamic_cast<DictBrowseView*>(d.host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->pos(), at);
+    QApplication::setActiveWindow(view);
+
+    // Esc in the field closes the browser; the dictionary window stays.
+    view->WBegin->setFocus(Qt::MouseFocusReason);
+    Key(view->WBegin, Qt::Key_Escape);
+    EXPECT_EQ(d.prog.Windows.Find(WindowKind::DictBrowse), nullptr);
+    EXPECT_NE(d.prog.Windows.Find(WindowKind::DictWin), nullptr);
+}
+
+TEST(ShProgView, APatternShowsTheProgressWindowAndThenItsResults) {
+    Desktop d;
+    DictWinView* dictView = d.OpenDictionary("EN", "ES");
+    ASSERT_NE(dictView, nullptr) << d.shell.LastMessage();
+    bool seen = false;
+    d.shell.OnDoEvents = [&] {
+        auto* prog = d.prog.Windows.FindAs<ShProg>(WindowKind::ShProg);
+        if (!prog || seen) return;
+        auto* view = dynamic_cast<ShProgView*>(d.host.ViewOf(*prog));
+        ASSERT_NE(view, nullptr);
+        seen = true;
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_FALSE(dictView->isVisible());
+        EXPECT_EQ(view->windowTitle(), "Pattern searching");
+        EXPECT_EQ(view->ReadCaption->text(), "Read:");
+        EXPECT_EQ(view->MatchedCaption->text(), "Matched:");
+        EXPECT_EQ(view->SelBreak->text(), "&Break");
+        EXPECT_EQ(view->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(view->SelBreak->cursor().shape(), Qt::ArrowCursor);
+        std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+        view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/pattern-progress.png");
+    };
+    Type(dictView->VTaalInv, "ab*");
+    Key(dictView->VTaalInv, Qt::Key_Return);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_GT(d.dict->Set.Results.Stored(), 3);
+    EXPECT_TRUE(dictView->isVisible());
+    EXPECT_EQ(d.prog.Windows.Find(WindowKind::ShProg), nullptr);
+    EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());
+}
+
+} // namespace
+} // namespace wendra::qt
