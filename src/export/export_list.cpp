@@ -678,7 +678,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
     // 4. A source language with a usable sort index is exported in its order.
     Database sourceDb;
     Table rankTable;
-    bool sorted = mode == 3;
+    bool sorted = mode == 3 && espTable.HasField(db::kVolgorde);
     if (sourceCode != "ES") {
         const std::string path = LanguageDatabasePath(data_, sourceCode);
         if (!path.empty() && FileExists(path) && HasSortedDatabase(sourceCode)) {
@@ -702,7 +702,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             }
         }
     } else {
-        sorted = true; // by the Esperanto table
+        sorted = espTable.HasField(db::kVolgorde); // by the Esperanto table
     }
 
     // 6. Suitability of the set for the languages.

@@ -22,7 +22,7 @@ namespace wendra::qt {
 namespace {
 
 std::array<MenuItem*, 9> FilterItems(ExportList& m) {
-    return {&m.ExclDescr,    &m.ExclExpr,       &m.ExclCap,   &m.ExclPropNoun, &m.ExclOrdNoun,
+    return {&m.ExclDescr,      &m.ExclExpr,    &m.ExclCap,   &m.ExclPropNoun, &m.ExclOrdNoun,
             &m.ExclAdjectives, &m.ExclAdverbs, &m.ExclVerbs, &m.ExclOthers};
 }
 
@@ -41,7 +41,8 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
         Filters[i] = filters->addAction(Q(filterItems[static_cast<std::size_t>(i)]->Caption));
         Filters[i]->setCheckable(true);
         MenuItem* item = filterItems[static_cast<std::size_t>(i)];
-        connect(Filters[i], &QAction::triggered, this, [this, item] { Dispatch([this, item] { export_.FilterClick(*item); }); });
+        connect(Filters[i], &QAction::triggered, this,
+                [this, item] { Dispatch([this, item] { export_.FilterClick(*item); }); });
     }
     QMenu* formats = Menu->addMenu(Q(model.Formats.Caption));
     auto formatItems = FormatItems(model);
@@ -49,7 +50,8 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
         Formats[i] = formats->addAction(Q(formatItems[static_cast<std::size_t>(i)]->Caption));
         Formats[i]->setCheckable(true);
         MenuItem* item = formatItems[static_cast<std::size_t>(i)];
-        connect(Formats[i], &QAction::triggered, this, [this, item] { Dispatch([this, item] { export_.FormatClick(*item); }); });
+        connect(Formats[i], &QAction::triggered, this,
+                [this, item] { Dispatch([this, item] { export_.FormatClick(*item); }); });
     }
 
     FromLan = new QListWidget(this);
@@ -127,7 +129,9 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
     progress->addWidget(DoneL);
     progress->addWidget(DonePerc);
     progress->addWidget(ShowEntries, 1);
-    BuildFrame(*this, {.Menu = Menu, .Body = Column({{lists, 1}, progress}), .Side = ButtonColumn({Export, Break}, {CloseExp})});
+    BuildFrame(
+        *this,
+        {.Menu = Menu, .Body = Column({{lists, 1}, progress}), .Side = ButtonColumn({Export, Break}, {CloseExp})});
     resize(720, 420);
     PlaceFromModel();
 }

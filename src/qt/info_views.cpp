@@ -84,9 +84,8 @@ ShCharSetsView::ShCharSetsView(ShCharSets& model, QtWindowHost& host) : ModelVie
     connect(CharTable, &PictureView::Pressed, this, [this](int x, int y, Qt::MouseButton button) {
         const int ps = Host().Prog().PixelSize;
         const int b = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 4;
-        Dispatch([this, b, x, y, ps] {
-            chart_.SelectCell(b, static_cast<double>(x) * ps, static_cast<double>(y) * ps);
-        });
+        Dispatch(
+            [this, b, x, y, ps] { chart_.SelectCell(b, static_cast<double>(x) * ps, static_cast<double>(y) * ps); });
     });
     SelChar = new PictureView(this);
     SelChar->SetPicture(&model.SelChar.Pic);

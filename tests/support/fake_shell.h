@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,11 @@ public:
         CurrentPointer = pointer;
         PointerHistory.push_back(pointer);
     }
-    void DoEvents() override { ++EventsLet; }
+    std::function<void()> OnDoEvents; // runs while pending events are let through (a click on "&Break")
+    void DoEvents() override {
+        ++EventsLet;
+        if (OnDoEvents) OnDoEvents();
+    }
     void ShowHelp(const std::string& helpFile, HelpCommand command) override {
         HelpShown.emplace_back(helpFile, command);
     }
