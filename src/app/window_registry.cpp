@@ -9,6 +9,7 @@
 #include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "script/key_config.h"
+#include "userdict/user_dict_form.h"
 
 namespace wendra {
 
@@ -21,6 +22,7 @@ void RegisterWindows(Program& program) {
     RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
     RegisterShCharSets(program.Data, program.ChosenCharSet);
     RegisterLangInfo(program.Data, program.InfoLanguage);
+    RegisterUserDictWindows(program.Data, program.InfoLanguage);
 }
 
 } // namespace wendra
