@@ -13,8 +13,10 @@
 #include "qt/key_config_view.h"
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
+#include "qt/user_dict_views.h"
 #include "qt/window_host.h"
 #include "script/key_config.h"
+#include "userdict/user_dict_form.h"
 
 namespace wendra::qt {
 
@@ -47,6 +49,12 @@ void RegisterViews(QtWindowHost& host) {
     });
     host.RegisterView(WindowKind::ShCharSets, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new ShCharSetsView(static_cast<ShCharSets&>(model), h);
+    });
+    host.RegisterView(WindowKind::UserDictForm, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new UserDictFormView(static_cast<UserDictForm&>(model), h);
+    });
+    host.RegisterView(WindowKind::frmUserDictExport, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new UserDictExportView(static_cast<frmUserDictExport&>(model), h);
     });
 }
 

@@ -135,8 +135,15 @@ void UserDictForm::SaveActiveField() {
     const TextField& f = data_.Script.Field;
     const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
     CharText chars(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + count);
-    if (Focus == UserDictFocus::Esperanto) EsperantoInput = std::move(chars);
-    if (Focus == UserDictFocus::Translation) TranslationInput = std::move(chars);
+    // The field that loses the focus keeps its characters and stops blinking.
+    if (Focus == UserDictFocus::Esperanto) {
+        EsperantoInput = std::move(chars);
+        DrawCaret(data_.Script, kErase, UIn.Pic, CaretSideOf(kScriptLatin));
+    }
+    if (Focus == UserDictFocus::Translation) {
+        TranslationInput = std::move(chars);
+        DrawCaret(data_.Script, kErase, XWord.Pic, CaretSideOf(TranslationScript()));
+    }
     UIn.Pic.Tag.clear();
     XWord.Pic.Tag.clear();
 }
@@ -341,9 +348,8 @@ void UserDictForm::PurgeClick() {
     if (!UserDictExists) return;
     std::int64_t removed = 0;
     try {
-        removed = dict_.Purge([this](const std::string& word) {
-            return SeekExactWord(espTable_, db::kEntry, {FieldValue(word)});
-        });
+        removed = dict_.Purge(
+            [this](const std::string& word) { return SeekExactWord(espTable_, db::kEntry, {FieldValue(word)}); });
         UserDictCount = dict_.Count();
     } catch (const WendraError& e) {
         data_.S.Message(e.what(), MsgIcon::Stop);
@@ -424,7 +430,8 @@ void frmUserDictExport::btnExportClick() {
     request.InitialDir = data_.S.DataDir;
     if (request.InitialDir.size() > 1 && request.InitialDir.back() == '/') request.InitialDir.pop_back();
     request.FileName = row->Code + (import ? ".IMP" : ".TXT");
-    request.Filter = import ? "Import files (*.IMP)|*.IMP|All files (*.*)|*.*" : "Text files (*.TXT)|*.TXT|All files (*.*)|*.*";
+    request.Filter =
+        import ? "Import files (*.IMP)|*.IMP|All files (*.*)|*.*" : "Text files (*.TXT)|*.TXT|All files (*.*)|*.*";
     request.DefaultExt = import ? "IMP" : "TXT";
     auto chosen = data_.S.UI.FileDialog(request);
     if (!chosen || chosen->empty()) return;
@@ -467,9 +474,8 @@ void frmUserDictExport::btnExportClick() {
 void RegisterUserDictWindows(DataState& data, int& infoLanguage) {
     data.S.Windows.Register(WindowKind::UserDictForm,
                             [&data, &infoLanguage] { return std::make_unique<UserDictForm>(data, infoLanguage); });
-    data.S.Windows.Register(WindowKind::frmUserDictExport, [&data, &infoLanguage] {
-        return std::make_unique<frmUserDictExport>(data, infoLanguage);
-    });
+    data.S.Windows.Register(WindowKind::frmUserDictExport,
+                            [&data, &infoLanguage] { return std::make_unique<frmUserDictExport>(data, infoLanguage); });
 }
 
 } // namespace wendra

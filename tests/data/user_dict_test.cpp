@@ -27,7 +27,8 @@ TEST(UserDictText, KeepsEveryCharacterAndPlainLettersReadable) {
 TEST(UserDictionaryStore, AGreekTranslationIsStoredAndFoundAgainByALookup) {
     TempDir dir;
     const std::string path = dir.Path() + "NG00.MDB";
-    const CharText esperanto = {kCharSmallA + 21, kCharSmallA + 14, kCharSmallA + 17, kCharSmallA + 19, kCharSmallA + 14};
+    const CharText esperanto = {kCharSmallA + 21, kCharSmallA + 14, kCharSmallA + 17, kCharSmallA + 19,
+                                kCharSmallA + 14};
     {
         UserDictionary d;
         d.Create(path);
