@@ -74,7 +74,7 @@ void BM_UserDictStore(benchmark::State& state) {
     UserDictionary d;
     d.Create(path);
     const CharText greek = {409, 407, 399, 411, 399};
-    CharText word = {62, 73, 72, 73}; // a new word each time: d o m o and a number
+    CharText word = {62, 73, 71, 73}; // a new word each time: "domo" and letters counting up
     int n = 0;
     for (auto _ : state) {
         CharText w = word;
