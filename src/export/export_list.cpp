@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace wendra {
@@ -961,8 +962,18 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         } else {
             // The rank file: record r holds the entry of rank r - 1.
             Table& ranking = mode == 3 ? espTable : rankTable;
+            // A rank file that cannot be made stops this export, not the program.
+            std::unique_ptr<RankFile> rankFile;
+            try {
+                rankFile =
+                    std::make_unique<RankFile>(s.Env.Get("TEMP"), std::max<std::int64_t>(ranking.RecordCount(), 1));
+            } catch (const WendraError& e) {
+                LastOutcome = ExportOutcome::Failed;
+                s.Message(std::string(e.what()), MsgIcon::Stop);
+                return;
+            }
+            RankFile& ranks = *rankFile;
             RankProgress progress(data_);
-            RankFile ranks(s.Env.Get("TEMP"), std::max<std::int64_t>(ranking.RecordCount(), 1));
             progress.Phase("Creating an index file...");
             for (std::int64_t r = 1; r <= ranks.Records() && !BreakFlag; ++r) {
                 ranks.Set(r, -1);

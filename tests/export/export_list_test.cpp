@@ -203,16 +203,45 @@ TEST_F(ExportTest, AFailedWriteLeavesNoListAndTheOldFileAsItWas) {
     EXPECT_TRUE(w.CloseExp.Enabled);
 }
 
-TEST_F(ExportTest, TheRankFileIsRemovedAfterASortedExport) {
+TEST_F(ExportTest, TheRankFileIsMadeUnderAFreshNameAndRemovedAfterASortedExport) {
     const std::string temp = f.Dir.Path() + "temp/";
     f.Dir.MakeDir("temp");
+    f.Dir.Write("temp/WDR#0000.TMP", "another program's file");
     f.Env.Vars["TEMP"] = temp;
-    ExportList& w = Open("ES", "EN");
+    // Dutch has a sorted database with its sort index: the list is sorted through a rank file.
+    ExportList& w = Open("NL", "");
     ChooseSet(w, "SMALL");
-    Proceed();
+    Proceed(1);
     w.ExportClick();
     ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
-    EXPECT_FALSE(FileExists(temp + "WDR#0000.TMP"));
+    EXPECT_TRUE(f.Prog.Windows.IsAvailable(WindowKind::MsgSorting)); // the progress of the rank file
+    EXPECT_EQ(f.Prog.Windows.Find(WindowKind::MsgSorting), nullptr);
+    EXPECT_EQ(ReadTextFile(temp + "WDR#0000.TMP"), "another program's file");
+    EXPECT_FALSE(FileExists(temp + "WDR#0001.TMP"));
+    EXPECT_NE(Written().find("\r\nhond\r\n"), std::string::npos);
+}
+
+TEST_F(ExportTest, AnUnwritableTempFolderStopsTheSortedExportWithoutAList) {
+    f.Env.Vars["TEMP"] = f.Dir.Path() + "no-such-folder/";
+    ExportList& w = Open("NL", "");
+    ChooseSet(w, "SMALL");
+    Proceed(1);
+    w.ExportClick();
+    EXPECT_EQ(w.LastOutcome, ExportOutcome::Failed);
+    EXPECT_NE(f.Shell.Messages.back().Text.find("no-such-folder"), std::string::npos);
+    EXPECT_FALSE(f.Prog.Ending);
+    EXPECT_TRUE(w.Export.Enabled);
+    EXPECT_FALSE(FileExists(Out()));
+}
+
+TEST_F(ExportTest, ALongTranslationIsKeptWhole) {
+    ExportList& w = Open("ES", "NL");
+    ChooseSet(w, "SMALL");
+    CharSetTable table;
+    ASSERT_GT(LoadCharSetTable(f.Prog.Data, "SMALL", table), 0);
+    const CharText longLine(200, kCharSmallA);
+    EXPECT_EQ(ToCharSet(f.Prog.Script, longLine, table).size(), 120u);
+    EXPECT_EQ(ToCharSetWhole(f.Prog.Script, longLine, table), std::string(200, 'a'));
 }
 
 TEST(CharSetTable, ABadLineIsReportedWithItsNumber) {
