@@ -13,7 +13,7 @@
 namespace wendra::test {
 namespace {
 
-// A small 8-bit set: A-Z, a-z, the blank and ";" (":" too); everything else is missing.
+// A small 8-bit set: A-Z, a-z, the blank, ";", ":" and square brackets; everything else is missing.
 std::string SmallTable() {
     std::string t = "\"Small set (test)\",0\r\n";
     char line[32];
@@ -28,6 +28,8 @@ std::string SmallTable() {
     add(kCharBlank, ' ');
     add(kCharSemicolon, ';');
     add(kCharColon, ':');
+    add(87, '[');
+    add(88, ']');
     t += "*\r\n0,0\r\n1,-1\r\n2,1\r\n3,-2\r\n";
     return t;
 }
@@ -169,6 +171,27 @@ TEST_F(ExportTest, AnUnsuitableSetStopsBeforeTheFileIsChosen) {
                                             "impossible to generate a wordlist using this set.");
     EXPECT_TRUE(f.Shell.Dialogs.empty());
     EXPECT_FALSE(FileExists(Out()));
+}
+
+TEST_F(ExportTest, ASetOfUnknownSuitabilityAsksAndCancelStops) {
+    ExportList& w = Open("NL", "");
+    ChooseSet(w, "SMALL");
+    f.Shell.Answers.push_back(MsgResult::Cancel);
+    w.ExportClick();
+    EXPECT_EQ(f.Shell.Messages.back().Text,
+              "It is unknown whether this character set is suitable for the language Dutch.");
+    EXPECT_EQ(f.Shell.Messages.back().Buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(f.Shell.Dialogs.empty());
+}
+
+TEST_F(ExportTest, TypeBAddsTheWordClassOfEachEnglishTranslation) {
+    ExportList& w = Open("ES", "EN");
+    ChooseSet(w, "SMALL");
+    w.FormatClick(w.FType1B);
+    Proceed();
+    w.ExportClick();
+    ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
+    EXPECT_NE(Written().find("hundo: dog [n];hound\r\n"), std::string::npos) << Written();
 }
 
 TEST_F(ExportTest, BreakHalfwayKeepsWhatWasWrittenAndSaysSo) {
