@@ -773,6 +773,17 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         s.TargetCode = mode == 2 ? std::string("ES") : mode >= 4 ? sourceCode : targetCode;
         OpenDictionarySet(data_, set, false);
     }
+    // Mode 1 counts only the pairs whose Esperanto word passes the ambiguity filter.
+    Table ambig;
+    if (mode == 1 && espDb.HasTable(db::kAmbig)) {
+        try {
+            ambig = espDb.OpenTable(db::kAmbig, true);
+            ambig.SetIndex(db::kPrimaryKey);
+            set.Tables.Ambig = &ambig;
+        } catch (const WendraError&) {
+            set.Tables.Ambig = nullptr;
+        }
+    }
     EntrySource entries;
     if (mode == 3) {
         entries = {set.Target.VO0.get(), set.Target.VO1.get(), SearchedFile::Entries, kFirstEntryRecord,
@@ -880,6 +891,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             for (int i = 1; i <= r.Stored(); ++i) {
                 const CharText& t = r.ResultTranslations[static_cast<std::size_t>(i)];
                 const bool notFound = t.empty() || t[0] == kCharQuestionMark;
+                if (!PassesAmbiguityFilter(data_, set, r.ResultHeadwords[static_cast<std::size_t>(i)])) continue;
                 if (OTWords.Value && notFound) continue;
                 if (OUWords.Value && !notFound) continue;
                 kept.push_back({i, notFound});

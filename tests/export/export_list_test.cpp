@@ -3,6 +3,7 @@
 #include "app/window_registry.h"
 #include "data/char_sets.h"
 #include "data/languages.h"
+#include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
@@ -192,6 +193,28 @@ TEST_F(ExportTest, TypeBAddsTheWordClassOfEachEnglishTranslation) {
     w.ExportClick();
     ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
     EXPECT_NE(Written().find("hundo: dog [n];hound\r\n"), std::string::npos) << Written();
+}
+
+TEST_F(ExportTest, PairsThroughAnAmbiguousEsperantoWordDoNotCount) {
+    {
+        Database esp = Database::Open(f.Dir.Path() + "ESPERANT.MDB");
+        Table ambig = esp.OpenTable("Ambig");
+        ambig.AddNew();
+        ambig.SetField("Word", FieldValue("kato"));
+        ambig.SetField("CaseFlag", FieldValue("n"));
+        ambig.Update();
+    }
+    ExportList& w = Open("NL", "EN");
+    ChooseSet(w, "SMALL");
+    Proceed();
+    w.ExportClick();
+    ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
+    const std::string text = Written();
+    const std::size_t ding = text.find("\r\nding\r\n");
+    ASSERT_NE(ding, std::string::npos) << text;
+    const std::string entry = text.substr(ding, text.find("\r\n", ding + 8 + 200) - ding);
+    EXPECT_NE(entry.find("  1. tree (arbo)"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("(kato)"), std::string::npos) << entry;
 }
 
 TEST_F(ExportTest, BreakHalfwayKeepsWhatWasWrittenAndSaysSo) {

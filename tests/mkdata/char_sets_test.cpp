@@ -73,8 +73,8 @@ TEST(CharSetSources, NamesAndBasesOfTheNotes) {
     EXPECT_THROW(ParseCharSetSources("A|a|x\nA|b|y\n", "s.txt"), MkdataError);
     EXPECT_THROW(ParseCharSetSources("../X|a|x\n", "s.txt"), MkdataError);
 
-    const auto bases = CharSetBasesOfNotes({"1\n\"Germanic\"\n2\n\"ALLCHAR\",0\n\"LATIN1\",0\n0,\"\"\n#",
-                                            "0\n2\n\"LATIN1\",1\n\"CP1252\",0\n0,\"\"\n#"});
+    const auto bases = CharSetBasesOfNotes(
+        {"1\n\"Germanic\"\n2\n\"ALLCHAR\",0\n\"LATIN1\",0\n0,\"\"\n#", "0\n2\n\"LATIN1\",1\n\"CP1252\",0\n0,\"\"\n#"});
     EXPECT_EQ(bases, (std::vector<std::string>{"ALLCHAR", "LATIN1", "CP1252"}));
     EXPECT_EQ(ExportCharSetsText(sets), "3\r\n\"Unicode\",\"ALLCHAR\"\r\n\"Unicode (UTF-8)\",\"UTF8\"\r\n"
                                         "\"Latin-1 (ISO 8859-1)\",\"LATIN1\"\r\n");
@@ -82,7 +82,8 @@ TEST(CharSetSources, NamesAndBasesOfTheNotes) {
 
 TEST(InstalledCharSets, EverySetTheNotesNameHasItsTable) {
     const std::string dir = std::string(WENDRA_BIN_DIR) + "/";
-    const auto sets = wendra::ParseExportCharSets(wendra::ReadTextFile(dir + wendra::kExportCharSetsFile), "EXPORT.GEG");
+    const auto sets =
+        wendra::ParseExportCharSets(wendra::ReadTextFile(dir + wendra::kExportCharSetsFile), "EXPORT.GEG");
     std::vector<std::string> notes;
     for (const auto& l : ReadLanguageSource(std::string(WENDRA_SOURCE_DIR) + "/installation/languages.txt"))
         notes.push_back(wendra::ReadTextFile(dir + l.Base + wendra::kNotesExt));
