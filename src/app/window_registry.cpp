@@ -14,6 +14,7 @@
 #include "lookup/dict_win.h"
 #include "practice/word_test.h"
 #include "script/key_config.h"
+#include "userdict/user_dict_form.h"
 
 namespace wendra {
 
@@ -31,6 +32,7 @@ void RegisterWindows(Program& program) {
     RegisterNLFlexion(program.Data, program.Entry);
     RegisterFRFlexion(program.Data, program.Entry);
     RegisterENFlexion(program.Data, program.Entry);
+    RegisterUserDictWindows(program.Data, program.InfoLanguage);
 }
 
 } // namespace wendra

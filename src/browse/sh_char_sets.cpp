@@ -18,7 +18,7 @@ namespace wendra {
 namespace {
 
 constexpr int kChartWidthTwips = 7800;
-constexpr int kChartHeightTwips = 5200;
+constexpr int kChartHeightTwips = 2700; // room for the 256 codes of a set in five rows
 constexpr int kSelCharTwips = 600;
 constexpr int kCellTwips = 325;
 constexpr int kChartColour = 12; // light red

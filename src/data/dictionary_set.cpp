@@ -465,6 +465,12 @@ void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const Cha
     }
 }
 
+bool PassesAmbiguityFilter(const DataState& data, DictionarySet& set, std::span<const CharNum> headword) {
+    if (!set.Tables.Ambig) return true;
+    const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
+    return ambiguous.Defs.empty() || !IsRejectedAsAmbiguous(data, ambiguous, headword);
+}
+
 void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
     LookupFlags& flags = data.Lookup;

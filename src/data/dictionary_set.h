@@ -157,6 +157,10 @@ void MarkNotFound(DictionarySet& set, int resultNumber);
 void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word);
 void AddUserDictTranslation(DataState& data, DictionarySet& set, int resultNumber);
 
+// True when the ambiguity filter lets a headword through: the Ambig table (when bound) does not
+// hold it with the case flag of its initial, or holds it for the target Esperanto with a
+// definition beginning with "*". For callers that read with BatchReading set (the export).
+bool PassesAmbiguityFilter(const DataState& data, DictionarySet& set, std::span<const CharNum> headword);
 // True when the transcription replaces the translation text in the target's results.
 bool TranscriptionUsed(const DataState& data, const DictionarySet& set);
 

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace wendra {
@@ -664,7 +665,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
     // 4. A source language with a usable sort index is exported in its order.
     Database sourceDb;
     Table rankTable;
-    bool sorted = mode == 3;
+    bool sorted = mode == 3 && espTable.HasField(db::kVolgorde);
     if (sourceCode != "ES") {
         const std::string path = LanguageDatabasePath(data_, sourceCode);
         if (!path.empty() && FileExists(path) && HasSortedDatabase(sourceCode)) {
@@ -688,7 +689,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             }
         }
     } else {
-        sorted = true; // by the Esperanto table
+        sorted = espTable.HasField(db::kVolgorde); // by the Esperanto table
     }
 
     // 6. Suitability of the set for the languages.
@@ -757,6 +758,17 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         s.SourceCode = mode == 3 ? std::string("ES") : sourceCode;
         s.TargetCode = mode == 2 ? std::string("ES") : mode >= 4 ? sourceCode : targetCode;
         OpenDictionarySet(data_, set, false);
+    }
+    // Mode 1 counts only the pairs whose Esperanto word passes the ambiguity filter.
+    Table ambig;
+    if (mode == 1 && espDb.HasTable(db::kAmbig)) {
+        try {
+            ambig = espDb.OpenTable(db::kAmbig, true);
+            ambig.SetIndex(db::kPrimaryKey);
+            set.Tables.Ambig = &ambig;
+        } catch (const WendraError&) {
+            set.Tables.Ambig = nullptr;
+        }
     }
     EntrySource entries;
     if (mode == 3) {
@@ -865,6 +877,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             for (int i = 1; i <= r.Stored(); ++i) {
                 const CharText& t = r.ResultTranslations[static_cast<std::size_t>(i)];
                 const bool notFound = t.empty() || t[0] == kCharQuestionMark;
+                if (!PassesAmbiguityFilter(data_, set, r.ResultHeadwords[static_cast<std::size_t>(i)])) continue;
                 if (OTWords.Value && notFound) continue;
                 if (OUWords.Value && !notFound) continue;
                 kept.push_back({i, notFound});
@@ -947,8 +960,18 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         } else {
             // The rank file: record r holds the entry of rank r - 1.
             Table& ranking = mode == 3 ? espTable : rankTable;
+            // A rank file that cannot be made stops this export, not the program.
+            std::unique_ptr<RankFile> rankFile;
+            try {
+                rankFile =
+                    std::make_unique<RankFile>(s.Env.Get("TEMP"), std::max<std::int64_t>(ranking.RecordCount(), 1));
+            } catch (const WendraError& e) {
+                LastOutcome = ExportOutcome::Failed;
+                s.Message(std::string(e.what()), MsgIcon::Stop);
+                return;
+            }
+            RankFile& ranks = *rankFile;
             RankProgress progress(data_);
-            RankFile ranks(s.Env.Get("TEMP"), std::max<std::int64_t>(ranking.RecordCount(), 1));
             progress.Phase("Creating an index file...");
             for (std::int64_t r = 1; r <= ranks.Records() && !BreakFlag; ++r) {
                 ranks.Set(r, -1);

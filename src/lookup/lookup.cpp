@@ -3,6 +3,8 @@
 
 #include "lookup/dict_win.h"
 
+#include "data/user_dict.h"
+
 #include "data/data_state.h"
 #include "data/languages.h"
 #include "lookup/internal/letters.h"
@@ -224,7 +226,7 @@ int DictWin::AddTargetUserDictTranslation(const CharText& word, int count) {
     Tables.TargetUserDict.Seek("=", FieldValue(LettersOf(word)));
     if (Tables.TargetUserDict.NoMatch() || count >= kMaxResults) return count;
     ++count;
-    CharText line = NumbersOfLetters(Tables.TargetUserDict.Field(db::kVertaling).Text());
+    CharText line = UserDictNumbers(Tables.TargetUserDict.Field(db::kVertaling).Text());
     ResultList& r = Set.Results;
     r.ResultTranslations[static_cast<std::size_t>(count)] = line;
     r.TranslationLengths[static_cast<std::size_t>(count)] = static_cast<int>(line.size()) * 2;

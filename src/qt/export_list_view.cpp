@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +16,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+#include <algorithm>
 
 namespace wendra::qt {
 
@@ -132,8 +139,25 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
     BuildFrame(
         *this,
         {.Menu = Menu, .Body = Column({{lists, 1}, progress}), .Side = ButtonColumn({Export, Break}, {CloseExp})});
-    resize(720, 420);
     PlaceFromModel();
+}
+
+void ExportListView::FitLists() {
+    // The language lists take the width of their names and the character sets the rest, at
+    // least the width of theirs, so that no name is cut at a large scale factor.
+    sized_ = true;
+    auto contentWidth = [](QListWidget* l) {
+        int widest = 0;
+        for (int i = 0; i < l->count(); ++i)
+            widest = std::max(widest, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+        return widest + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width() + 16;
+    };
+    FromLan->setMaximumWidth(contentWidth(FromLan));
+    ToLan->setMaximumWidth(contentWidth(ToLan));
+    CharSets->setMinimumWidth(contentWidth(CharSets));
+    QSize size = sizeHint().expandedTo(QSize(560, 400));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size());
+    if (export_.Width == 0) resize(size);
 }
 
 void ExportListView::mousePressEvent(QMouseEvent* event) {
@@ -148,6 +172,7 @@ void ExportListView::Sync() {
     Mirror(export_.FromLan, FromLan);
     Mirror(export_.ToLan, ToLan);
     Mirror(export_.CharSets, CharSets);
+    if (!sized_ && CharSets->count() > 0 && FromLan->count() > 0) FitLists();
     Mirror(export_.VanTaalLabel, VanTaalLabel);
     Mirror(export_.NaarTaalLab, NaarTaalLab);
     Mirror(export_.CharSetLab, CharSetLab);

@@ -46,8 +46,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FitLists();
     ExportList& export_;
     bool syncing_ = false;
+    bool sized_ = false;
 };
 
 } // namespace wendra::qt

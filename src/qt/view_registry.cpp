@@ -20,9 +20,11 @@
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
 #include "qt/sh_prog_view.h"
+#include "qt/user_dict_views.h"
 #include "qt/window_host.h"
 #include "qt/word_test_view.h"
 #include "script/key_config.h"
+#include "userdict/user_dict_form.h"
 
 namespace wendra::qt {
 
@@ -70,6 +72,12 @@ void RegisterViews(QtWindowHost& host) {
     });
     host.RegisterView(WindowKind::ShCharSets, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new ShCharSetsView(static_cast<ShCharSets&>(model), h);
+    });
+    host.RegisterView(WindowKind::UserDictForm, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new UserDictFormView(static_cast<UserDictForm&>(model), h);
+    });
+    host.RegisterView(WindowKind::frmUserDictExport, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new UserDictExportView(static_cast<frmUserDictExport&>(model), h);
     });
 }
 

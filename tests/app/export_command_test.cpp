@@ -1,0 +1,58 @@
+#include "app/export_command.h"
+
+#include "platform/file_checks.h"
+#include "platform/files.h"
+#include "support/dict_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+class ExportCommand : public ::testing::Test {
+protected:
+    ExportCommand() {
+        test::WriteDictionaryInstallation(f);
+        f.Dir.Write("EXPORT.GEG", "2\r\n\"Unicode\",\"ALLCHAR\"\r\n\"Unicode (UTF-8)\",\"UTF8\"\r\n");
+        env.Vars["WDR"] = f.Dir.Path().substr(0, f.Dir.Path().size() - 1);
+        env.Vars["LANG"] = "C";
+    }
+    int Run(std::vector<std::string> args) {
+        err.clear();
+        return RunExportCommand(args, env, err);
+    }
+    std::string Out() { return f.Dir.Path() + "list.tsv"; }
+    test::ProgramFixture f;
+    MapEnvironment env;
+    std::string err;
+};
+
+TEST_F(ExportCommand, WritesATabSeparatedListAndSaysSoByItsStatus) {
+    EXPECT_EQ(Run({"ES", "EN", "--format", "tsv", Out()}), 0) << err;
+    const std::string text = ReadTextFile(Out());
+    EXPECT_NE(text.find("hundo\tdog;hound\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Wordlist"), std::string::npos);
+}
+
+TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+        std::string Said;
+    } cases[] = {
+        {{"ES", "EN"}, 2, "usage"},
+        {{"ES", "XX", "out.txt"}, 2, "no language with the code \"XX\""},
+        {{"ES", "EN", "--charset", "NOSUCH", "out.txt"}, 2, "no character set NOSUCH"},
+        {{"ES", "EN", "--format", "3C", "out.txt"}, 2, "unknown format 3C"},
+        {{"ES", "ES", "out.txt"}, 1, "You cannot select Esperanto twice."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Said);
+        EXPECT_EQ(Run(c.Args), c.Status);
+        EXPECT_NE(err.find(c.Said), std::string::npos) << err;
+    }
+    EXPECT_FALSE(FileExists(f.Dir.Path() + "out.txt"));
+}
+
+} // namespace
+} // namespace wendra

@@ -1,0 +1,91 @@
+#include "qt/user_dict_views.h"
+
+#include "app/program.h"
+#include "app/window_registry.h"
+#include "data/languages.h"
+#include "qt/picture_box.h"
+#include "qt/qt_app.h"
+#include "support/fake_shell.h"
+#include "userdict/user_dict_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace wendra::qt {
+
+void RegisterViews(QtWindowHost& host);
+
+namespace {
+
+void Type(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+void PressEnter(QWidget* target) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &enter);
+}
+
+TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
+    App();
+    InstallationCopy data;
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program prog(shell, env);
+    QtWindowHost host(prog);
+    prog.DataDir = data.DataDir();
+    RegisterWindows(prog);
+    RegisterViews(host);
+    prog.Windows.SetHost(&host);
+    ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); }));
+    prog.InfoLanguage = LanguageRowOf(prog.Data, "NG");
+    ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Show(WindowKind::UserDictForm); }));
+    auto* model = prog.Windows.FindAs<UserDictForm>(WindowKind::UserDictForm);
+    ASSERT_NE(model, nullptr);
+    auto* view = dynamic_cast<UserDictFormView*>(host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TaalLabel->text(), "Modern Greek:");
+    EXPECT_FALSE(view->StoreBut->isEnabled());
+
+    shell.Answers.push_back(MsgResult::Yes);
+    view->mnuCreate->trigger();
+    ASSERT_TRUE(model->UserDictExists);
+    EXPECT_TRUE(view->StoreBut->isEnabled());
+    QApplication::setActiveWindow(view);
+    view->UIn->setFocus();
+    QApplication::processEvents();
+    Type(view->UIn, "domo");
+    PressEnter(view->UIn);
+    QApplication::processEvents();
+    ASSERT_EQ(model->Focus, UserDictFocus::Translation) << (shell.Messages.empty() ? "" : shell.LastMessage());
+    Type(view->XWord, "spiti");
+    PressEnter(view->XWord);
+    QApplication::processEvents();
+    PressEnter(view->StoreBut);
+    QApplication::processEvents();
+    EXPECT_EQ(view->txtEntries->text(), "1");
+    auto stored = model->Dictionary().Find(CharText{62, 73, 71, 73});
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 5u);
+    for (CharNum c : *stored) EXPECT_GT(c, 300) << "a Greek letter, not a Latin one";
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/user-dictionary.png");
+
+    // Escape closes the window.
+    view->UIn->setFocus();
+    QTest::keyClick(view->UIn, Qt::Key_Escape);
+    QApplication::processEvents();
+    prog.Windows.SetHost(nullptr);
+    EXPECT_EQ(prog.Windows.Find(WindowKind::UserDictForm), nullptr);
+}
+
+} // namespace
+} // namespace wendra::qt
