@@ -2,6 +2,7 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/course_form.h"
 #include "entry/en_flexion.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
@@ -21,6 +22,7 @@ void RegisterWindows(Program& program) {
     RegisterNLFlexion(program.Data, program.Entry);
     RegisterFRFlexion(program.Data, program.Entry);
     RegisterENFlexion(program.Data, program.Entry);
+    RegisterCourseForm(program.Data);
 }
 
 } // namespace wendra

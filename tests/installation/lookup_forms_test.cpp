@@ -86,7 +86,10 @@ TEST_F(LookupForms, EnglishAndFrenchIrregularForms) {
 TEST_F(LookupForms, JsonCarriesTheTables) {
     ASSERT_EQ(Run({"--json", "--forms", "ES", "EN", "hundo"}), 0) << err;
     EXPECT_THAT(out, HasSubstr(R"("forms": [{"word": "hundo", "language": "ES", "lines": ["hundo", "hundon", "", )"));
-    EXPECT_THAT(out, HasSubstr("{\"word\": \"dog\", \"language\": \"EN\", \"lines\": [\"dog\", \"dogs\", \"\", \"dog’s\", \"dogs’\"]}"));
+    EXPECT_THAT(
+        out,
+        HasSubstr(
+            "{\"word\": \"dog\", \"language\": \"EN\", \"lines\": [\"dog\", \"dogs\", \"\", \"dog’s\", \"dogs’\"]}"));
     // Without --forms the output has no tables.
     ASSERT_EQ(Run({"--json", "ES", "EN", "hundo"}), 0);
     EXPECT_THAT(out, ::testing::Not(HasSubstr("forms")));

@@ -213,18 +213,19 @@ bool FrenchElides(const std::string& word) {
     if (word.empty()) return false;
     // Words with an aspirated h take "le" and "la": le héros, la hache.
     static const std::set<std::string> kAspirated = {
-        "hache",   "haie",   "haine",   "hall",     "halte",  "hamac",  "hameau",  "hanche",  "handicap",
-        "hangar",  "hareng", "haricot", "harpe",    "hasard", "hausse", "haut",    "hauteur", 
-        "hérisson", "héron", "héros",   "hêtre",    "hibou",  "hiérarchie", "hockey", "homard", "honte",
-        "hors-d'œuvre", "housse", "hublot", "huit", "hurlement", "hutte", "hollande", "hongrie", "harem",
-        "hamburger", "hamster", "hérault", "hennissement", "héraut", "huée", "hêtraie", "houx", "houle"};
+        "hache",    "haie",     "haine",        "hall",      "halte",   "hamac",   "hameau",       "hanche",
+        "handicap", "hangar",   "hareng",       "haricot",   "harpe",   "hasard",  "hausse",       "haut",
+        "hauteur",  "hérisson", "héron",        "héros",     "hêtre",   "hibou",   "hiérarchie",   "hockey",
+        "homard",   "honte",    "hors-d'œuvre", "housse",    "hublot",  "huit",    "hurlement",    "hutte",
+        "hollande", "hongrie",  "harem",        "hamburger", "hamster", "hérault", "hennissement", "héraut",
+        "huée",     "hêtraie",  "houx",         "houle"};
     const unsigned char c = static_cast<unsigned char>(word[0]);
     if (std::string("aeiouAEIOU").find(static_cast<char>(c)) != std::string::npos) return true;
     if (c == 'h' || c == 'H') return !kAspirated.count(word);
     // Accented vowels, œ and æ in UTF-8: à â æ é è ê ë î ï ô œ û ù ü and their capitals.
     static const std::array<const char*, 26> kVowels = {"à", "â", "æ", "é", "è", "ê", "ë", "î", "ï",
-                                                       "ô", "œ", "û", "ù", "ü", "À", "Â", "Æ", "É",
-                                                       "È", "Ê", "Ë", "Î", "Ï", "Ô", "Œ", "Û"};
+                                                        "ô", "œ", "û", "ù", "ü", "À", "Â", "Æ", "É",
+                                                        "È", "Ê", "Ë", "Î", "Ï", "Ô", "Œ", "Û"};
     for (const char* v : kVowels)
         if (word.starts_with(v)) return true;
     return false;
