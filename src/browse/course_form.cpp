@@ -76,8 +76,8 @@ struct CourseForm::Layout {
     int Accent = 0;
     bool Quote = false;
     std::vector<CourseWordChar> Word;
-    int WordWidth = 0;            // pixels
-    std::int64_t WordStart = 0;   // where the bytes of the waiting word begin
+    int WordWidth = 0;             // pixels
+    std::int64_t WordStart = 0;    // where the bytes of the waiting word begin
     int WordScript = kScriptLatin; // the script in force there
     std::string HeadingRaw;
 };

@@ -96,8 +96,8 @@ private:
 
     DataState& data_;
     std::string notesPath_;
-    std::string base_; // the language directory and file base
-    std::string text_; // the whole notes file
+    std::string base_;           // the language directory and file base
+    std::string text_;           // the whole notes file
     int width_ = 0, height_ = 0; // the reading window's size the pages are laid out for (pixels)
     int bookmark_ = 0;
     std::int64_t anchor_ = 0; // where the reader is in the text, kept through new layouts

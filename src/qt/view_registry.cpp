@@ -1,8 +1,10 @@
 #include "app/main_win.h"
+#include "browse/course_form.h"
 #include "data/msg_sorting.h"
 #include "entry/entry_forms.h"
 #include "entry/flexion_form.h"
 #include "lookup/dict_win.h"
+#include "qt/course_form_view.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
 #include "qt/key_config_view.h"
@@ -31,6 +33,9 @@ void RegisterViews(QtWindowHost& host) {
             return new FlexionView(static_cast<FlexionForm&>(model), h);
         });
     }
+    host.RegisterView(WindowKind::CourseForm, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new CourseFormView(static_cast<CourseForm&>(model), h);
+    });
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);
     });

@@ -32,9 +32,7 @@ protected:
         f.Prog.Data.Lang.InfoCode = "NL";
         WriteNotes(CourseText(12));
     }
-    void WriteNotes(const std::string& text) {
-        std::ofstream(f.Dir.File("Dutch.INF"), std::ios::binary) << text;
-    }
+    void WriteNotes(const std::string& text) { std::ofstream(f.Dir.File("Dutch.INF"), std::ios::binary) << text; }
     CourseForm& Open(int width = 400, int height = 300) {
         auto* c = static_cast<CourseForm*>(f.Prog.Windows.Show(WindowKind::CourseForm));
         EXPECT_NE(c, nullptr);
@@ -143,8 +141,8 @@ TEST_F(CourseFormTest, ADamagedIndexIsLaidOutAgain) {
     Close();
     const std::string good = Index();
     const std::string bad[] = {
-        good.substr(0, good.size() - 6),            // cut short
-        std::string(good).replace(8, 4, "\xff\xff\xff\x7f"), // an absurd page start
+        good.substr(0, good.size() - 6),                        // cut short
+        std::string(good).replace(8, 4, "\xff\xff\xff\x7f"),    // an absurd page start
         std::string(good).replace(4, 4, "\x00\x00\x00\x40", 4), // an absurd page count
         "",
     };
