@@ -365,9 +365,72 @@ void CourseForm::BuildIndex() {
     SetButtons();
 }
 
-bool CourseForm::ReadIndex() {
+std::optional<CourseIndex> ParseCourseIndex(std::string_view bytes, std::string_view contents, std::int64_t textStart,
+                                            std::int64_t textSize, const std::string& contentsName) {
+    const std::string ind(bytes);
+    if (ind.size() % 4 != 0 || ind.size() < 4 * 2) return std::nullopt;
+    const std::int64_t pages = static_cast<std::int64_t>(ReadInt32(ind, 2)) - 1;
+    if (pages < 1 || pages > kMaxPages || ind.size() < static_cast<std::size_t>(2 * pages + 4) * 4) return std::nullopt;
+    CourseIndex index;
+    for (std::int64_t k = 1; k <= pages; ++k) {
+        const std::int64_t s = ReadInt32(ind, static_cast<std::size_t>(k + 2));
+        const int script = ReadInt32(ind, static_cast<std::size_t>(pages + 4 + k));
+        if (s < textStart || s > textSize + 1 || (!index.Starts.empty() && s <= index.Starts.back()))
+            return std::nullopt;
+        if (script < kScriptCyrillic || script > kScriptDevanagari) return std::nullopt;
+        index.Starts.push_back(s);
+        index.Scripts.push_back(script);
+    }
+    if (index.Starts.front() != textStart || ReadInt32(ind, 1) != index.Starts.back()) return std::nullopt;
+    index.Width = ReadInt32(ind, static_cast<std::size_t>(pages + 3));
+    index.Height = ReadInt32(ind, static_cast<std::size_t>(pages + 4));
+    if (index.Width <= 0 || index.Height <= 0) return std::nullopt;
+    const std::size_t markAt = static_cast<std::size_t>(2 * pages + 4) * 4;
+    if (ind.size() >= markAt + 2) {
+        const int mark = static_cast<std::int16_t>(static_cast<unsigned char>(ind[markAt]) |
+                                                   (static_cast<unsigned char>(ind[markAt + 1]) << 8));
+        index.Bookmark = mark >= 1 && mark <= pages ? mark : 0;
+    }
+    try {
+        ItemReader reader(std::string(contents), contentsName);
+        while (!reader.AtEnd()) {
+            std::string heading = reader.ReadString();
+            const std::int64_t page = reader.ReadInt();
+            if (page < 1 || page > pages) return std::nullopt;
+            index.Headings.push_back(std::move(heading));
+            index.HeadingPages.push_back(static_cast<int>(page));
+        }
+    } catch (const WendraError&) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+std::string CourseIndexBytes(const CourseIndex& index) {
+    const std::size_t pages = index.Starts.size();
     std::string bytes;
-    std::string contents;
+    if (pages == 0) return bytes;
+    PutInt32(bytes, 1, index.Starts.back());
+    PutInt32(bytes, 2, static_cast<std::int64_t>(pages) + 1);
+    for (std::size_t k = 1; k <= pages; ++k) {
+        PutInt32(bytes, k + 2, index.Starts[k - 1]);
+        PutInt32(bytes, pages + 4 + k, k - 1 < index.Scripts.size() ? index.Scripts[k - 1] : kScriptLatin);
+    }
+    PutInt32(bytes, pages + 3, index.Width);
+    PutInt32(bytes, pages + 4, index.Height);
+    PutInt32(bytes, 2 * pages + 5, static_cast<std::int16_t>(std::clamp(index.Bookmark, 0, static_cast<int>(pages))));
+    return bytes;
+}
+
+std::string CourseContentsText(const CourseIndex& index) {
+    ItemWriter contents;
+    for (std::size_t i = 0; i < index.Headings.size() && i < index.HeadingPages.size(); ++i)
+        contents.String(index.Headings[i]).Number(index.HeadingPages[i]).EndLine();
+    return contents.Text();
+}
+
+bool CourseForm::ReadIndex() {
+    std::string bytes, contents;
     try {
         auto index = FindCaseInsensitive(IndexPath());
         auto par = FindCaseInsensitive(ContentsPath());
@@ -377,74 +440,31 @@ bool CourseForm::ReadIndex() {
     } catch (const WendraError&) {
         return false;
     }
-    if (bytes.size() % 4 != 0 || bytes.size() < 4 * 2) return false;
-    const std::int64_t pages = static_cast<std::int64_t>(ReadInt32(bytes, 2)) - 1;
-    if (pages < 1 || pages > kMaxPages || bytes.size() < static_cast<std::size_t>(2 * pages + 4) * 4) return false;
-    const auto size = static_cast<std::int64_t>(text_.size());
-    std::vector<std::int64_t> starts;
-    std::vector<int> scripts;
-    for (std::int64_t k = 1; k <= pages; ++k) {
-        const std::int64_t s = ReadInt32(bytes, static_cast<std::size_t>(k + 2));
-        const int script = ReadInt32(bytes, static_cast<std::size_t>(pages + 4 + k));
-        if (s < TextStart || s > size + 1 || (!starts.empty() && s <= starts.back())) return false;
-        if (script < kScriptCyrillic || script > kScriptDevanagari) return false;
-        starts.push_back(s);
-        scripts.push_back(script);
-    }
-    if (starts.front() != TextStart || ReadInt32(bytes, 1) != starts.back()) return false;
-    std::vector<std::string> headings;
-    std::vector<int> heads;
-    try {
-        ItemReader reader(contents, ContentsPath());
-        while (!reader.AtEnd()) {
-            std::string heading = reader.ReadString();
-            const std::int64_t page = reader.ReadInt();
-            if (page < 1 || page > pages) return false;
-            headings.push_back(std::move(heading));
-            heads.push_back(static_cast<int>(page));
-        }
-    } catch (const WendraError&) {
-        return false;
-    }
-    PageStarts = std::move(starts);
-    PageScripts = std::move(scripts);
-    PageCount = static_cast<int>(pages);
-    headings_ = std::move(headings);
-    PageHeads = std::move(heads);
+    std::optional<CourseIndex> index =
+        ParseCourseIndex(bytes, contents, TextStart, static_cast<std::int64_t>(text_.size()), ContentsPath());
+    if (!index) return false;
+    PageStarts = std::move(index->Starts);
+    PageScripts = std::move(index->Scripts);
+    PageCount = static_cast<int>(PageStarts.size());
+    headings_ = std::move(index->Headings);
+    PageHeads = std::move(index->HeadingPages);
     ShowHeadings();
-    std::int32_t mark = 0;
-    const std::size_t markAt = static_cast<std::size_t>(2 * pages + 4) * 4;
-    if (bytes.size() >= markAt + 2)
-        mark = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[markAt]) |
-                                         (static_cast<unsigned char>(bytes[markAt + 1]) << 8));
-    bookmark_ = mark >= 1 && mark <= PageCount ? mark : 0;
+    bookmark_ = index->Bookmark;
     PageNo = bookmark_;
     ReadPos = PageNo > 0 ? PageStarts[static_cast<std::size_t>(PageNo - 1)] : TextStart;
     anchor_ = ReadPos;
-    width_ = ReadInt32(bytes, static_cast<std::size_t>(pages + 3));
-    height_ = ReadInt32(bytes, static_cast<std::size_t>(pages + 4));
+    width_ = index->Width;
+    height_ = index->Height;
     return true;
 }
 
 void CourseForm::WriteIndex() {
     if (PageCount == 0) return;
-    const auto pages = static_cast<std::size_t>(PageCount);
-    std::string bytes;
-    PutInt32(bytes, 1, PageStarts.back());
-    PutInt32(bytes, 2, PageCount + 1);
-    for (std::size_t k = 1; k <= pages; ++k) {
-        PutInt32(bytes, k + 2, PageStarts[k - 1]);
-        PutInt32(bytes, pages + 4 + k, PageScripts[k - 1]);
-    }
-    PutInt32(bytes, pages + 3, width_);
-    PutInt32(bytes, pages + 4, height_);
-    PutInt32(bytes, 2 * pages + 5, static_cast<std::int16_t>(std::clamp(bookmark_, 0, PageCount)));
-    ItemWriter contents;
-    for (std::size_t i = 0; i < headings_.size(); ++i) contents.String(headings_[i]).Number(PageHeads[i]).EndLine();
+    CourseIndex index{PageStarts, PageScripts, width_, height_, bookmark_, headings_, PageHeads};
     try {
         // The contents first: an index on disk always has its contents.
-        WriteFileAtomically(ContentsPath(), contents.Text());
-        WriteFileAtomically(IndexPath(), bytes);
+        WriteFileAtomically(ContentsPath(), CourseContentsText(index));
+        WriteFileAtomically(IndexPath(), CourseIndexBytes(index));
     } catch (const WendraError&) {
         // A data directory that cannot be written: the pages are laid out again next time.
     }

@@ -25,12 +25,33 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wendra {
 
 struct DataState;
+
+// What the two index files hold.
+struct CourseIndex {
+    std::vector<std::int64_t> Starts; // page k starts at Starts[k - 1]
+    std::vector<int> Scripts;         // the script in force there
+    int Width = 0, Height = 0;        // pixels
+    int Bookmark = 0;
+    std::vector<std::string> Headings; // raw markup
+    std::vector<int> HeadingPages;
+};
+
+// Reads the index and contents files of a course text that starts at byte `textStart` of a
+// notes file of `textSize` bytes. nullopt when they do not fit it: a size that is no whole
+// number of records, a page count, start or script out of range, starts out of order, a
+// contents line without its page.
+std::optional<CourseIndex> ParseCourseIndex(std::string_view index, std::string_view contents, std::int64_t textStart,
+                                            std::int64_t textSize, const std::string& contentsName = "");
+std::string CourseIndexBytes(const CourseIndex& index);
+std::string CourseContentsText(const CourseIndex& index);
 
 class CourseForm : public Window {
 public:

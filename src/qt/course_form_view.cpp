@@ -55,6 +55,7 @@ CourseFormView::CourseFormView(CourseForm& model, QtWindowHost& host) : ModelVie
     body->addLayout(Column({CLabel, {Contents, 1}, pageRow}));
     body->addLayout(Column({{LeesVenster, 1}, buttons}), 1);
     BuildFrame(*this, {.Body = body});
+    resize(880, 600); // room for a page of some length, unless the window has a size of its own
     PlaceFromModel();
 }
 
@@ -84,6 +85,14 @@ void CourseFormView::Sync() {
     Mirror(course_.Label2, Label2);
     Mirror(course_.CLabel, CLabel);
     LeesVenster->update();
+    // After a drawing the focus goes where the model puts it (the next page button after a
+    // full page), so that the page keys reach the window and not the contents list.
+    if (course_.Focus != focus_) {
+        focus_ = course_.Focus;
+        if (focus_ == "NPage") NPage->setFocus();
+        if (focus_ == "PPage") PPage->setFocus();
+        if (focus_ == "FPage") FPage->setFocus();
+    }
 }
 
 } // namespace wendra::qt

@@ -3,6 +3,8 @@
 
 #include "qt/window_host.h"
 
+#include <string>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -34,6 +36,7 @@ private:
     // A drag of the window's edge sends many sizes; the pages are laid out for the last one.
     QTimer* resized_;
     int width_ = 0, height_ = 0;
+    std::string focus_;
 };
 
 } // namespace wendra::qt

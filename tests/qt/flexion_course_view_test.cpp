@@ -141,6 +141,7 @@ TEST(CourseFormView, ACoursePageIsReadAndTurnedWithTheButtonsAndKeys) {
     ASSERT_NE(course, nullptr) << d.shell.LastMessage();
     auto* view = dynamic_cast<CourseFormView*>(d.host.ViewOf(*course));
     ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(view);
     view->resize(760, 520);
     QTest::qWait(300); // the layout follows the window's size after a pause
     EXPECT_EQ(view->windowTitle(), "MORE ABOUT DUTCH");
@@ -152,8 +153,14 @@ TEST(CourseFormView, ACoursePageIsReadAndTurnedWithTheButtonsAndKeys) {
     EXPECT_FALSE(course->LeesVenster.Pic.IsBlank());
     Save(view, "course-page.png");
 
-    QTest::mouseClick(view->NPage, Qt::LeftButton);
+    // The next page button has the focus, so PageDown turns the page (and does not move the
+    // contents list's selection).
+    EXPECT_TRUE(view->NPage->hasFocus());
+    QTest::keyClick(view->NPage, Qt::Key_PageDown);
     EXPECT_EQ(view->PageNum->text(), "2");
+    EXPECT_EQ(view->Contents->currentRow(), -1);
+    QTest::mouseClick(view->NPage, Qt::LeftButton);
+    EXPECT_EQ(view->PageNum->text(), "3");
     QTest::keyClick(view, Qt::Key_End);
     EXPECT_EQ(course->PageNo, course->PageCount);
     QTest::keyClick(view, Qt::Key_Home);
