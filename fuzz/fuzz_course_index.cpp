@@ -16,10 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string index = rest.substr(0, split), contents = rest.substr(split);
     auto parsed = wendra::ParseCourseIndex(index, contents, 40, 5000);
     if (!parsed) return 0;
-    auto again = wendra::ParseCourseIndex(wendra::CourseIndexBytes(*parsed), wendra::CourseContentsText(*parsed), 40, 5000);
+    auto again =
+        wendra::ParseCourseIndex(wendra::CourseIndexBytes(*parsed), wendra::CourseContentsText(*parsed), 40, 5000);
     if (!again || again->Starts != parsed->Starts || again->Scripts != parsed->Scripts ||
-        again->Headings != parsed->Headings || again->HeadingPages != parsed->HeadingPages ||
-        again->Bookmark != parsed->Bookmark || again->Width != parsed->Width)
+        again->HeadingPages != parsed->HeadingPages || again->Bookmark != parsed->Bookmark ||
+        again->Width != parsed->Width || again->Height != parsed->Height)
         std::abort();
+    // A heading of printable characters comes back as it was (the writer makes a double quote
+    // a single one, which the quoted text could not hold).
+    for (std::size_t i = 0; i < parsed->Headings.size(); ++i) {
+        bool plain = true;
+        for (unsigned char c : parsed->Headings[i]) plain = plain && c >= 0x20 && c != '"';
+        if (plain && !parsed->Headings[i].empty() && parsed->Headings[i].front() != ' ' &&
+            parsed->Headings[i].back() != ' ' && again->Headings[i] != parsed->Headings[i])
+            std::abort();
+    }
     return 0;
 }

@@ -424,8 +424,12 @@ std::string CourseIndexBytes(const CourseIndex& index) {
 
 std::string CourseContentsText(const CourseIndex& index) {
     ItemWriter contents;
-    for (std::size_t i = 0; i < index.Headings.size() && i < index.HeadingPages.size(); ++i)
-        contents.String(index.Headings[i]).Number(index.HeadingPages[i]).EndLine();
+    for (std::size_t i = 0; i < index.Headings.size() && i < index.HeadingPages.size(); ++i) {
+        // A quoted text cannot hold a double quote or a line end: they become ' and a blank.
+        std::string heading = index.Headings[i];
+        for (char& c : heading) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+        contents.String(heading).Number(index.HeadingPages[i]).EndLine();
+    }
     return contents.Text();
 }
 

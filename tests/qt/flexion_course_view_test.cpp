@@ -85,7 +85,11 @@ TEST(FlexionView, ADutchVerbTableOpensFromItsEntryAndNamesTheLineUnderThePointer
     ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
     EXPECT_EQ(entry->WordType->text(), "intransitive verb");
     ASSERT_TRUE(entry->Fleksioj->isEnabled());
-    QTest::mouseClick(entry->Fleksioj, Qt::LeftButton);
+    // The button has the focus after the entry is filled, and Enter presses it.
+    QApplication::setActiveWindow(entry);
+    ASSERT_TRUE(d.host.Dispatch([&] { entry->Model().Activate(); }));
+    EXPECT_TRUE(entry->Fleksioj->hasFocus());
+    QTest::keyClick(entry->Fleksioj, Qt::Key_Return);
     auto* flex = d.prog.Windows.FindAs<NLFlexion>(WindowKind::NLFlexion);
     ASSERT_NE(flex, nullptr);
     auto* view = dynamic_cast<FlexionView*>(d.host.ViewOf(*flex));
