@@ -125,9 +125,12 @@ void CourseForm::Load() {
 }
 
 void CourseForm::Unload() {
-    if (!open_) return;
-    bookmark_ = PageNo;
-    WriteIndex();
+    if (open_) {
+        bookmark_ = PageNo;
+        WriteIndex();
+    }
+    // Back to the language information window that opened the reader.
+    if (data_.S.Windows.Find(WindowKind::LangInfo)) data_.S.Windows.Show(WindowKind::LangInfo);
 }
 
 void CourseForm::Resize(int widthPixels, int heightPixels) {

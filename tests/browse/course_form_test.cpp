@@ -181,6 +181,21 @@ TEST_F(CourseFormTest, AShortTextIsOnePageAndAPageKeepsItsScript) {
     EXPECT_EQ(c.PageNo, c.PageCount);
 }
 
+// The language information window opens the reader and hides itself; closing the reader
+// shows it again.
+TEST_F(CourseFormTest, ClosingShowsTheLanguageInformationAgain) {
+    struct Info : Window {
+        Info() : Window(WindowKind::LangInfo) {}
+    };
+    f.Prog.Windows.Register(WindowKind::LangInfo, [] { return std::make_unique<Info>(); });
+    f.Prog.Windows.Show(WindowKind::LangInfo);
+    f.Prog.Windows.Hide(WindowKind::LangInfo);
+    Open();
+    EXPECT_FALSE(f.Prog.Windows.Find(WindowKind::LangInfo)->Visible);
+    Close();
+    EXPECT_TRUE(f.Prog.Windows.Find(WindowKind::LangInfo)->Visible);
+}
+
 TEST_F(CourseFormTest, AMissingNotesFileIsReported) {
     std::filesystem::remove(f.Dir.File("Dutch.INF"));
     CourseForm& c = Open();
