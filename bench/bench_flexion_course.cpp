@@ -99,8 +99,9 @@ void BM_OpenCourse(benchmark::State& state) {
     p.Prog.DataDir = dir.Dir.string() + "/";
     ListBox from, to;
     LoadLanguageTable(p.Prog.Data, from, to);
-    p.Prog.Data.Lang.InfoCode = LongestCourse();
-    const std::string base = FileBaseOf(p.Prog.Data, p.Prog.Data.Lang.InfoCode);
+    const std::string code = LongestCourse();
+    p.Prog.InfoLanguage = LanguageRowOf(p.Prog.Data, code);
+    const std::string base = FileBaseOf(p.Prog.Data, code);
     int pages = 0;
     for (auto _ : state) {
         if (first) {
@@ -109,7 +110,7 @@ void BM_OpenCourse(benchmark::State& state) {
             std::filesystem::remove(dir.Dir / (base + ".PAR"));
             state.ResumeTiming();
         }
-        CourseForm course(p.Prog.Data);
+        CourseForm course(p.Prog.Data, p.Prog.InfoLanguage);
         course.Load();
         course.Resize(560, 380);
         pages = course.PageCount;

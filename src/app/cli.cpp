@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include "app/export_command.h"
 #include "app/lookup_command.h"
 #include "app/render_command.h"
 #include "platform/environment.h"
@@ -32,6 +33,14 @@ std::vector<CliCommand> CliCommands() {
                                 std::_Exit(done);
                             });
                             print();
+                            return status;
+                        }});
+    commands.push_back({"export FROM TO [...] OUT", "write a word list (wendra export --help)",
+                        [](const std::vector<std::string>& args) {
+                            SystemEnvironment env;
+                            std::string err;
+                            int status = RunExportCommand(args, env, err);
+                            std::fwrite(err.data(), 1, err.size(), stderr);
                             return status;
                         }});
     return commands;

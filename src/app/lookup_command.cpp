@@ -56,9 +56,10 @@ const char* kUsage =
     "usage: wendra lookup [--json] [--forms] FROM TO WORD...   (codes as in the language list, e.g. NL EN huis)\n";
 
 // The remark of a translation of the entry `number`; empty when it has none.
-std::string RemarkOf(ScriptState& script, DictTables& tables, std::int64_t number, const CharText& translation) {
+std::string RemarkOf(ScriptState& script, DictTables& tables, const std::string& code, std::int64_t number,
+                     const CharText& translation) {
     try {
-        if (tables.TransTableOpen && SeekTranslation(tables.TransTable, number, NumbersToLetters(translation)) &&
+        if (tables.TransTableOpen && SeekTranslation(tables.TransTable, number, code, translation) &&
             tables.TransTable.HasField(db::kOpm))
             return RemarkText(script, tables.TransTable.Field(db::kOpm).AsText());
     } catch (const WendraError&) {}
@@ -67,14 +68,15 @@ std::string RemarkOf(ScriptState& script, DictTables& tables, std::int64_t numbe
 
 // The part of speech of the headword and the remarks of the translation line, when the
 // headword has an entry in the Esperanto table.
-void AddDetails(ScriptState& script, DictTables& tables, PrintedResult& result, const CharText& head,
-                const CharText& line) {
+void AddDetails(ScriptState& script, DictTables& tables, const std::string& code, PrintedResult& result,
+                const CharText& head, const CharText& line) {
     if (!SeekEsperantoEntry(tables.EspTable, NumbersToLetters(head))) return;
     Table& esp = tables.EspTable;
     result.PartOfSpeech =
         EspLabelOf(static_cast<int>(esp.Field(db::kType).AsLong()), static_cast<int>(esp.Field(db::kSubType).AsLong()));
     const std::int64_t number = esp.Field(db::kNummer).AsLong();
-    for (const CharText& t : SplitTranslations(line)) result.Remarks.push_back(RemarkOf(script, tables, number, t));
+    for (const CharText& t : SplitTranslations(line))
+        result.Remarks.push_back(RemarkOf(script, tables, code, number, t));
 }
 
 // A table's lines in Unicode, without the blanks that end some of them.
@@ -118,7 +120,7 @@ void AddForms(Program& program, DictTables& tables, PrintedResult& result, const
     if (!own.Lines.empty()) result.Forms.push_back(PrintedTable(program.Script, result.Headword, "ES", own.Lines));
     if (!tables.TransTableOpen) return;
     for (const CharText& t : SplitTranslations(line)) {
-        if (t.empty() || !SeekTranslation(tables.TransTable, number, NumbersToLetters(t))) continue;
+        if (t.empty() || !SeekTranslation(tables.TransTable, number, program.TargetCode, t)) continue;
         std::string markup;
         for (CharNum c : t) markup += TextToMarkup(NumberToLetter(c));
         const TranslationClass c = ReadTranslationClass(tables.TransTable);
@@ -153,7 +155,7 @@ PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharTe
     result.Headword = Utf8Of(program.Script, head);
     for (const CharText& t : SplitTranslations(r.ResultTranslations[i]))
         if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
-    if (details) AddDetails(program.Script, dict.Tables, result, head, r.ResultTranslations[i]);
+    if (details) AddDetails(program.Script, dict.Tables, program.TargetCode, result, head, r.ResultTranslations[i]);
     if (forms) {
         try {
             AddForms(program, dict.Tables, result, head, r.ResultTranslations[i]);

@@ -200,6 +200,10 @@ void MainWin::OpenPractice() {
         program_.Message("You cannot select Esperanto here.");
         return;
     }
+    // The practice window reads the pair from the session, as the dictionary window does.
+    const auto& table = program_.Data.Lang.LanguageTable;
+    if (VanTaal.ListIndex < static_cast<int>(table.size())) program_.SourceCode = table[VanTaal.ListIndex].Code;
+    if (NaarTaal.ListIndex < static_cast<int>(table.size())) program_.TargetCode = table[NaarTaal.ListIndex].Code;
     OpenOther(WindowKind::WordTest);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/data_state.h"
 #include "entry/entry_state.h"
+#include "export/export_list.h"
 #include "platform/session.h"
 #include "script/script_state.h"
 
@@ -21,6 +22,8 @@ struct Program : Session {
     int InfoLanguage = 0;  // row of LanguageTable whose information is shown
     int ExportSource = -1; // list indexes when the export window opens
     int ExportTarget = -1;
+    // The character set chosen in the export window, shown by the code chart.
+    CharSetChoice ChosenCharSet;
 };
 
 } // namespace wendra

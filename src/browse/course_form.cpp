@@ -82,7 +82,8 @@ struct CourseForm::Layout {
     std::string HeadingRaw;
 };
 
-CourseForm::CourseForm(DataState& data) : Window(WindowKind::CourseForm), data_(data) {
+CourseForm::CourseForm(DataState& data, int& infoLanguage)
+    : Window(WindowKind::CourseForm), data_(data), infoLanguage_(infoLanguage) {
     CloseDoc.Caption = "&Close";
     LPage.Caption = "&Last page";
     PPage.Caption = "&Previous page";
@@ -99,7 +100,9 @@ std::string CourseForm::ContentsPath() const { return base_ + kCourseContentsExt
 void CourseForm::Load() {
     PageNo = 0;
     data_.Script.CurrentScript = kScriptLatin;
-    std::string code = data_.Lang.InfoCode.empty() ? data_.S.SourceCode : data_.Lang.InfoCode;
+    const auto& table = data_.Lang.LanguageTable;
+    const int chosen = infoLanguage_ >= 1 && infoLanguage_ <= static_cast<int>(table.size()) ? infoLanguage_ : 0;
+    std::string code = chosen ? table[static_cast<std::size_t>(chosen - 1)].Code : data_.S.SourceCode;
     const int row = LanguageRowOf(data_, code);
     std::string name = row > 0 ? data_.Lang.LanguageTable[static_cast<std::size_t>(row - 1)].Name : code;
     Caption = "MORE ABOUT " + UpperLatin1(name);
@@ -477,8 +480,9 @@ void CourseForm::WriteIndex() {
     }
 }
 
-void RegisterCourseForm(DataState& data) {
-    data.S.Windows.Register(WindowKind::CourseForm, [&data] { return std::make_unique<CourseForm>(data); });
+void RegisterCourseForm(DataState& data, int& infoLanguage) {
+    data.S.Windows.Register(WindowKind::CourseForm,
+                            [&data, &infoLanguage] { return std::make_unique<CourseForm>(data, infoLanguage); });
 }
 
 } // namespace wendra

@@ -55,7 +55,9 @@ std::string CourseContentsText(const CourseIndex& index);
 
 class CourseForm : public Window {
 public:
-    explicit CourseForm(DataState& data);
+    // `infoLanguage`: the row (from 1) of the language table whose information window opened
+    // the reader; 0 reads the source language's text.
+    CourseForm(DataState& data, int& infoLanguage);
 
     ListBox Contents;
     Button CloseDoc, LPage, PPage, NPage, FPage;
@@ -116,6 +118,7 @@ private:
     void ShowHeadings();
 
     DataState& data_;
+    int& infoLanguage_;
     std::string notesPath_;
     std::string base_;           // the language directory and file base
     std::string text_;           // the whole notes file
@@ -126,6 +129,6 @@ private:
     std::vector<std::string> headings_; // raw markup of each contents line
 };
 
-void RegisterCourseForm(DataState& data);
+void RegisterCourseForm(DataState& data, int& infoLanguage);
 
 } // namespace wendra

@@ -3,6 +3,7 @@
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
+#include "data/user_dict.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
@@ -500,16 +501,16 @@ void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const Cha
     Table* table = set.Tables.SourceUserDict;
     if (!table) return;
     ResultList& r = set.Results;
-    const std::string letters = NumbersToLetters(word);
+    const std::string letters = UserDictText(word);
     table->Seek("=", FieldValue(letters));
     if (table->NoMatch()) return;
     int count = r.Stored();
     while (!table->Eof() && table->HasCurrent() && count < kMaxResults) {
         if (table->Field(db::kVertaling).AsText() != letters) break;
         ++count;
-        SetHeadword(r, count, EsperantoLettersToNumbers(table->Field(db::kUserEsperanto).AsText()));
+        SetHeadword(r, count, UserDictEsperantoNumbers(table->Field(db::kUserEsperanto).AsText()));
         if (data.Lookup.LookupMode == kLookupIntoEsperanto)
-            SetTranslation(r, count, LettersToNumbers(letters));
+            SetTranslation(r, count, CharText(word.begin(), word.end()));
         else
             SetTranslation(r, count, {});
         r.ResultRecords[count + 1] = 0;
@@ -522,11 +523,17 @@ void AddUserDictTranslation(DataState& /*data*/, DictionarySet& set, int resultN
     Table* table = set.Tables.TargetUserDict;
     ResultList& r = set.Results;
     if (!table || resultNumber < 1 || resultNumber > r.Stored() || r.Stored() >= kMaxResults) return;
-    table->Seek("=", FieldValue(NumbersToLetters(r.ResultHeadwords[resultNumber])));
+    const std::string word = UserDictEsperanto(r.ResultHeadwords[resultNumber]);
+    table->Seek("=", FieldValue(word));
     if (table->NoMatch() || !table->HasCurrent()) return;
+    if (table->Field(db::kUserEsperanto).AsText() != word) {
+        // The index ignores case: the word with another capital may come first.
+        table->MoveNext();
+        if (table->Eof() || !table->HasCurrent() || table->Field(db::kUserEsperanto).AsText() != word) return;
+    }
     const int k = r.Stored() + 1;
     SetHeadword(r, k, r.ResultHeadwords[resultNumber]);
-    SetTranslation(r, k, LettersToNumbers(table->Field(db::kVertaling).AsText()));
+    SetTranslation(r, k, UserDictNumbers(table->Field(db::kVertaling).AsText()));
     r.ResultRecords[k + 1] = 0;
     SetCount(r, k);
 }

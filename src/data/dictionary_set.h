@@ -55,6 +55,9 @@ struct LookupFlags {
     // Set by an "OpenDict" command: the dictionary window looks up the word on the clipboard
     // when it is next activated.
     bool PendingDdeLookup = false;
+    // Set by the pattern search's Break button and by closing its progress window; cleared
+    // when a pattern search starts.
+    bool PatternBreak = false;
 };
 
 // The files of one language that belong to the open set (null when not open).

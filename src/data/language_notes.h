@@ -17,7 +17,7 @@
 
 namespace wendra {
 
-class DataState;
+struct DataState;
 
 struct NotesCharSet {
     std::string Name; // the base of the set's table file, or "ALLCHAR"

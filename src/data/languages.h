@@ -65,9 +65,6 @@ struct ScriptAvailability {
 // The registry state of the run (one instance, DataState::Lang).
 struct LanguageState {
     std::vector<LanguageRow> LanguageTable;
-    // The language whose information the language information window shows, and whose course
-    // text the course reader reads ("" = the source language).
-    std::string InfoCode;
     std::string DecimalSeparator = ".";
     ScriptAvailability ScriptAvailable;
 

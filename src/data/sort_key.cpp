@@ -453,4 +453,32 @@ std::string SortKey(SortRule rule, std::string_view word) {
 
 std::string SortKey(const std::string& code, std::string_view word) { return SortKey(SortRuleOf(code), word); }
 
+std::string EsperantoBrowseKey(std::string_view letters) {
+    if (letters.empty()) return {};
+    const char first = letters.front();
+    std::string s = StripForKey(letters);
+    // Both cases of each letter (in the letter code) and its rank.
+    static const std::pair<const char*, int> kRanks[] = {
+        {"aA", 63}, {"bB", 64}, {"cC", 65}, {"qQ", 66}, {"dD", 67}, {"eE", 68}, {"fF", 69}, {"gG", 70}, {"@#", 71},
+        {"{}", 73}, {"iI", 74}, {"jJ", 75}, {"[]", 76}, {"kK", 77}, {"lL", 78}, {"mM", 79}, {"nN", 80}, {"oO", 81},
+        {"pP", 82}, {"rR", 83}, {"sS", 84}, {"xX", 85}, {"tT", 86}, {"uU", 87}, {"wW", 88}, {"vV", 89}};
+    static const std::array<char, 256> kRankOf = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<char>(c);
+        for (auto [pair, rank] : kRanks)
+            for (int i = 0; i < 2; ++i) t[static_cast<unsigned char>(pair[i])] = static_cast<char>(rank);
+        return t;
+    }();
+    for (char& c : s) c = kRankOf[static_cast<unsigned char>(c)];
+    const bool capital = (first >= 'A' && first <= 'Z') || first == '#' || first == '}' || first == ']';
+    if (capital) s += '!';
+    return s;
+}
+
+std::string BrowseKey(const std::string& code, std::string_view text) {
+    // The sort index holds SortKey for every language, also for those whose transformation is
+    // none: the typed text gets the same key, so that a seek lands where the word sorts.
+    return code == "ES" ? EsperantoBrowseKey(text) : SortKey(code, text);
+}
+
 } // namespace wendra

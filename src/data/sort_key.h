@@ -37,4 +37,15 @@ std::string StripForKey(std::string_view word, bool keepApostrophes = false);
 std::string SortKey(SortRule rule, std::string_view word);
 std::string SortKey(const std::string& code, std::string_view word);
 
+// The key of an Esperanto headword in the letter code (the CWoord of the Esperanto table,
+// which the browser seeks with the same key): separators stripped as by StripForKey, each
+// letter of either case replaced by its rank in the Esperanto alphabet (a 63 .. v 89, the
+// letters with diacritics after their base letter; h and z keep their own codes), "!" after a
+// capital first letter.
+std::string EsperantoBrowseKey(std::string_view letters);
+
+// The key a browser seeks for a typed text of language `code`: the Esperanto browse key for
+// "ES", else the language's SortKey, the key its sort index holds.
+std::string BrowseKey(const std::string& code, std::string_view text);
+
 } // namespace wendra

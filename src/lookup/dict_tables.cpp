@@ -1,5 +1,7 @@
 #include "lookup/dict_tables.h"
 
+#include "data/translation_key.h"
+
 #include "data/data_state.h"
 #include "script/markup.h"
 #include "script/scripts.h"
@@ -25,6 +27,11 @@ bool SeekEsperantoEntry(Table& espTable, const std::string& letters) {
 bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& word) {
     return transTable.IsOpen() &&
            SeekExactWord(transTable, db::kXEntry, {FieldValue(static_cast<long long>(entryNumber)), FieldValue(word)});
+}
+
+bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& code,
+                     std::span<const CharNum> translation) {
+    return SeekTranslation(transTable, entryNumber, TranslationKey(code, translation));
 }
 
 std::string RemarkText(ScriptState& script, std::string_view opm) {

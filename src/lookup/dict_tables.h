@@ -6,7 +6,10 @@
 #include "data/esperanto_db.h"
 #include "platform/database.h"
 
+#include "script/char_num.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,9 @@ void OpenTargetDatabases(DataState& data, DictTables& tables, std::string& curre
 bool SeekEsperantoEntry(Table& espTable, const std::string& letters);
 // Seeks (entry number, word) on the translation table's Index1 in the same way.
 bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& word);
+// The same for a translation of the language `code` in character numbers, by its key.
+bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& code,
+                     std::span<const CharNum> translation);
 
 // A translation's remark (its Opm) as Unicode text. The field holds markup read in Latin
 // script, so that brackets and letters of every script keep their characters.

@@ -173,6 +173,8 @@ void DictWin::CloseDictionaryWindow() {
     if (p.S.Windows.Find(WindowKind::DictBrowse)) p.S.Windows.Unload(WindowKind::DictBrowse);
     Set.Close();
     Tables.Close();
+    PracticeOpen = false;
+    PracticeFile = {};
     p.Lookup.SourceUserDictOpen = false;
     p.Lookup.TargetUserDictOpen = false;
     WriteWindowPosition(p.S, kRecDictWin, Left, Top, Width, Height);
@@ -188,15 +190,7 @@ void DictWin::Activate() {
         else
             RetypeField({});
     }
-    // A lookup asked for by another program: paste the clipboard word and look it up.
-    if (!data_.Lookup.PendingDdeLookup) return;
-    data_.Lookup.PendingDdeLookup = false;
-    std::string word = data_.S.UI.ClipboardText();
-    SetFocus(DictFocus::Input);
-    CharText chars = NumbersOfUtf8(data_.Script, word);
-    while (!chars.empty() && chars.back() == kCharBlank) chars.pop_back();
-    TypeCharacters(chars);
-    if (data_.Script.Field.CharCount > 0) LookUpWord();
+    RunPendingLookup();
 }
 
 void DictWin::ChooseOutputScript(int script) {
@@ -581,14 +575,6 @@ void DictWin::ShowMessage(const std::string& text) {
     LastMessage = text;
     data_.S.UI.MsgBox(text, MsgButtons::Ok, MsgIcon::None, data_.S.ProgramTitle);
 }
-
-void DictWin::PasteWord() {
-    std::string text = data_.S.UI.ClipboardText();
-    SetFocus(DictFocus::Input);
-    TypeCharacters(NumbersOfUtf8(data_.Script, text));
-}
-
-void DictWin::PracticeFileCommand() { data_.S.Message("Practice files are not available yet."); }
 
 void RegisterDictWin(DataState& data) {
     data.S.Windows.Register(WindowKind::DictWin, [&data] { return std::make_unique<DictWin>(data); });

@@ -4,11 +4,13 @@
 // buttons of the practice file. One window per language pair.
 
 #include "data/dictionary_set.h"
+#include "data/practice_file.h"
 #include "lookup/dict_tables.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "script/char_num.h"
+#include "script/output_conversion.h"
 
 #include <array>
 #include <string>
@@ -89,10 +91,12 @@ public:
     int SourceScript = 4;
     int TargetScript = 4;
     int OutputConversion = 0;
+    OutputConversionState OutputState; // the state the output conversion keeps within a line
     bool KeyDownHandled = false;
     bool EntryFromInput = false;
     bool PracticeOpen = false;
     std::int32_t PracticeCount = 0;
+    PracticeRecords PracticeFile; // the open practice file's records (PracticeOpen)
     std::array<bool, kMaxResults + 1> ExcludeFlags{};
     // Set by the command-line lookup, which reads the results from Set.Results: the window then
     // lays out no result page, seeks no entry for the marks under the typed word and keeps no
@@ -205,10 +209,17 @@ public:
     void ShowRemark(int i, int x, int y);
     void HideRemark();
 
-    // "&Paste": types the clipboard word into the input field.
-    void PasteWord();
-    // "&Open practice file", "&Add" and "&Delete".
-    void PracticeFileCommand();
+    // "&Paste": types the clipboard text into the input field (paste.cpp).
+    void PasteText();
+    // The window is activated after an "OpenDict" command: paste and look the word up.
+    void RunPendingLookup();
+
+    // The practice file (practice_commands.cpp): "&Open practice file", a click on Exclude(i),
+    // "&Add" and "&Delete".
+    void OpenPracticeFile();
+    void ToggleExclude(int i, bool value);
+    void AddToPracticeFile();
+    void DeleteFromPracticeFile();
 
     // Types a text into the input field as if each character had been composed.
     void TypeCharacters(const CharText& chars);
@@ -231,6 +242,12 @@ private:
     // Draws the page again from PageStart, keeping the input field's pen and the focus.
     void RedrawResultPage();
     void ShowMessage(const std::string& text);
+    // The .VO0 record numbers of the last lookup's results that "&Add" and "&Delete" take: not
+    // excluded, and entries of the source language's files (a user dictionary's result has none).
+    std::vector<std::int32_t> PracticeEntries() const;
+    // Writes the practice file after a change; false (with a message, the records restored)
+    // when it cannot be written.
+    bool SavePracticeFile(const PracticeRecords& before);
 
     // The lookup (lookup.cpp).
     void ApplyStandardSpelling(const std::string& key, TypedInput& typed);
@@ -245,6 +262,8 @@ private:
     void SearchNationalWord(const CharText& word, LookupModeValue mode);
     void SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict);
     void RetryWithOtherCase(const CharText& word, LookupModeValue mode);
+    // The pattern search of mode 2 with its progress window (the window hidden meanwhile).
+    void RunPatternSearch(const CharText& word);
     void ShowSearchOutcome();
 
     // The result page (result_page.cpp).

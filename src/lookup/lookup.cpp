@@ -7,6 +7,8 @@
 #include "data/languages.h"
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
+#include "lookup/pattern_search.h"
+#include "lookup/sh_prog.h"
 #include "platform/errors.h"
 #include "script/display_codes.h"
 #include "script/letter_conversion.h"
@@ -45,6 +47,8 @@ CharNum CyrillicCodeToNumber(unsigned char c) {
     return table[c] == 0 ? kCharQuestionMark : table[c];
 }
 
+} // namespace
+
 // The characters of a standard spelling as the AltSpellings table stores it: letters, or for
 // a Cyrillic input script display codes, or Japanese letters.
 CharText StandardSpellingChars(const std::string& standard, const std::string& sourceCode, int script) {
@@ -62,6 +66,8 @@ CharText StandardSpellingChars(const std::string& standard, const std::string& s
     }
     return chars;
 }
+
+namespace {
 
 // The typed word's characters (1 .. CharCount).
 CharText TypedWord(const TextField& f) {
@@ -253,14 +259,18 @@ bool DictWin::StartBaseFormRetry(const CharText& word) {
 
 void DictWin::SearchNationalWord(const CharText& word, LookupModeValue mode) {
     SearchInMode(word, mode, true);
-    if (Set.Results.ResultCount == ResultList::kNotFound) RetryWithOtherCase(word, mode);
+    // A pattern that nothing fits is tried in the other case too, as a word that is not found.
+    const int count = Set.Results.ResultCount;
+    if (count == ResultList::kNotFound || count == ResultList::kNoPatternMatch) RetryWithOtherCase(word, mode);
 }
 
 void DictWin::SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict) {
     DataState& p = data_;
     if (mode == kLookupIntoEsperanto) {
-        // Wildcards go to the pattern search once the program has it; until then the word is
-        // looked up as it stands.
+        if (AnalysePattern(word).IsPattern) {
+            RunPatternSearch(word);
+            return;
+        }
         LookupNationalWord(p, Set, word);
         if (withUserDict && p.Lookup.SourceUserDictOpen) AddUserDictMatches(p, Set, word);
         return;
@@ -274,6 +284,57 @@ void DictWin::SearchInMode(const CharText& word, LookupModeValue mode, bool with
     }
 }
 
+namespace {
+
+// The pattern search yields to the user interface after this many index records (and after
+// every match), so that the counters move and Break answers while a full scan stays fast.
+constexpr std::int64_t kPatternYieldRecords = 128;
+
+// Hides the dictionary window and shows the progress window while alive; on every way out the
+// progress window closes and the dictionary window shows again.
+class PatternProgressWindow {
+public:
+    PatternProgressWindow(DataState& data, const CharText& pattern) : data_(data) {
+        Desktop& windows = data.S.Windows;
+        if (!windows.IsAvailable(WindowKind::ShProg)) RegisterShProg(data);
+        windows.Hide(WindowKind::DictWin);
+        if (auto* w = dynamic_cast<ShProg*>(windows.Show(WindowKind::ShProg))) w->ShowPattern(pattern);
+    }
+    ~PatternProgressWindow() {
+        data_.S.Windows.Unload(WindowKind::ShProg);
+        data_.S.Windows.Show(WindowKind::DictWin);
+    }
+    PatternProgressWindow(const PatternProgressWindow&) = delete;
+    PatternProgressWindow& operator=(const PatternProgressWindow&) = delete;
+
+    // Looked up each time, so that nothing dangles.
+    ShProg* Get() const { return data_.S.Windows.FindAs<ShProg>(WindowKind::ShProg); }
+
+private:
+    DataState& data_;
+};
+
+} // namespace
+
+void DictWin::RunPatternSearch(const CharText& word) {
+    DataState& p = data_;
+    p.Lookup.PatternBreak = false;
+    if (ResultsOnly) {
+        PatternSearch(Set, word);
+        return;
+    }
+    PatternProgressWindow window(p, word);
+    int shownMatches = 0;
+    PatternSearch(Set, word, [&](std::int64_t read, int matched) {
+        if (read % kPatternYieldRecords == 0 || matched != shownMatches) {
+            shownMatches = matched;
+            if (ShProg* w = window.Get()) w->ShowCounts(read, matched);
+            p.S.UI.DoEvents();
+        }
+        return p.Lookup.PatternBreak;
+    });
+}
+
 void DictWin::RetryWithOtherCase(const CharText& word, LookupModeValue mode) {
     auto other = OtherCase(word[0]);
     if (!other) return;
@@ -284,6 +345,10 @@ void DictWin::RetryWithOtherCase(const CharText& word, LookupModeValue mode) {
     r.Clear();
     r.ResultCount = ResultList::kNotFound;
     SearchInMode(swapped, mode, false);
+    if (r.ResultCount == ResultList::kNoPatternMatch) {
+        SearchChars[1] = word[0];
+        return;
+    }
     if (r.ResultCount == ResultList::kNotFound && mode == kLookupIntoEsperanto) {
         SearchChars[1] = word[0];
         LookupPlaceName(data_, Set, word);

@@ -5,6 +5,7 @@
 #include "script/char_num.h"
 
 #include <optional>
+#include <string>
 
 namespace wendra {
 
@@ -14,6 +15,11 @@ std::optional<CharNum> OtherCase(CharNum c);
 // The base form (infinitive, or nominative singular) of an inflected Esperanto word, or
 // nullopt for an ending the rule does not know. Only lower-case letters count.
 std::optional<CharText> EsperantoBaseForm(const CharText& word);
+
+// The characters of a standard spelling as an AltSpellings table stores it (the field
+// StandaardSpelling) for a language typed in `script`: letters, or for a Cyrillic script
+// display codes, or Japanese letters.
+CharText StandardSpellingChars(const std::string& standard, const std::string& languageCode, int script);
 
 // The character of a letter of a Japanese standard spelling.
 CharNum JapaneseLetterToNumber(unsigned char c);

@@ -6,8 +6,10 @@
 
 #include "data/data_state.h"
 #include "data/languages.h"
+#include "data/translation_key.h"
 #include "lookup/internal/letters.h"
 #include "platform/errors.h"
+#include "script/output_conversion.h"
 #include "script/text_field.h"
 
 #include <algorithm>
@@ -216,11 +218,16 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
     Picture& page = NTaalDisp.Pic;
     const bool withEntry = slot.EspEntryNumber != 0;
     const CharNum c = slot.TransLine[i];
+    const CharNum next = i + 1 < slot.TransLine.size() ? slot.TransLine[i + 1] : kNoChar;
+    const OutputChars shown =
+        ConvertForOutput(OutputState, OutputConversion, data_.S.TargetCode, c, static_cast<int>(i) + 1, next);
     if (c != kSeparator && c != kPhoneticSeparator) {
-        AppendChar(script, c, page);
+        for (CharNum o : shown) AppendChar(script, o, page);
+        // The key of the stored character, whatever the page shows for it, so that the
+        // translation's row is found in every script and output conversion.
         if (withEntry) {
-            std::string letter = LettersOf(CharText{c});
-            slot.LineLetters[i] = letter.empty() ? '?' : letter[0];
+            const std::string& code = Set.Target.Code.empty() ? data_.S.TargetCode : Set.Target.Code;
+            slot.LineLetters[i] = TranslationKeyLetter(DatabaseEncoding(code), c);
         }
         return;
     }
@@ -232,7 +239,7 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
             ++slot.TransCount;
         }
     }
-    AppendChar(script, c, page);
+    for (CharNum o : shown) AppendChar(script, o, page);
     AppendChar(script, kCharBlank, page);
     if (withEntry) slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
 }

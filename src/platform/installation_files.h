@@ -24,6 +24,12 @@ inline constexpr const char* kCourseIndexExt = ".IND";    // the page index of a
 inline constexpr const char* kCourseContentsExt = ".PAR"; // the contents of a language's course text
 inline constexpr const char* kErrorFileExt = ".ERR";      // the error file of a practice, "TARGET-SOURCE.ERR"
 inline constexpr const char* kNewKeyMapExt = ".NEW";      // a keyboard map being written, until it replaces the old one
+inline constexpr const char* kPracticeFileExt = ".PRA";   // a practice file: entry numbers of one language
+inline constexpr const char* kWordListExt = ".BVF";       // a word list: Esperanto headwords in the letter code
+inline constexpr const char* kCharSetTableExt = ".NTT";   // an export character set's table and code chart
+
+// The base of the export list that stands for Unicode (it has no table).
+inline constexpr const char* kUnicodeCharSetBase = "ALLCHAR";
 
 // The dictionary files (see data/dictionary_files.h for their formats).
 inline constexpr const char* kExtEntries = ".VO0";            // entry records
@@ -53,5 +59,8 @@ inline constexpr const char* kKeyboardSourceExt = ".txt";               // exten
 inline constexpr const char* kLexiconSourceDir = "lexicon";             // the curated word lists
 inline constexpr const char* kLexiconSourceExt = ".lex";                // extension of a word list
 inline constexpr const char* kHelpSourceFile = "help/wendra-help.html"; // the help document's text
+inline constexpr const char* kPracticeSourceDir = "practice/";          // the sample practice files and word lists
+inline constexpr const char* kCharSetSourceDir = "charsets/";           // the export character sets
+inline constexpr const char* kCharSetSourceFile = "charsets/charsets.txt";
 
 } // namespace wendra

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wendra {
 
@@ -21,6 +22,7 @@ struct FileDialogRequest {
     std::string FileName;
     std::string Filter;     // "Practice files (*.PRA)|*.PRA|All files (*.*)|*.*"
     std::string DefaultExt; // without the dot
+    bool MayCreate = false; // an open dialog that also takes the name of a file not there yet
 };
 
 struct ScreenInfo {
@@ -43,6 +45,8 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
     // Lets pending window events run (repaints, a "&Break" button) during a long operation.
     virtual void DoEvents() = 0;
+    // The names of the installed screen fonts (none where the shell has no screen).
+    virtual std::vector<std::string> ScreenFonts() { return {}; }
     virtual void ShowHelp(const std::string& helpFile, HelpCommand command) = 0;
     virtual ScreenInfo Screen() = 0;
     // Ends the program after the current event. The caller then throws ProgramEnd.

@@ -40,7 +40,7 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         connect(a, &QAction::triggered, this, [this, s] { Dispatch([this, s] { dict_.ChooseOutputScript(s); }); });
     }
     PasteMen = Menu->addAction(Q(model.PasteMen.Caption));
-    connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteWord(); }); });
+    connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteText(); }); });
     CopyMen = Menu->addAction(Q(model.CopyMen.Caption));
     CopyMen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     CopyMen->setShortcutContext(Qt::WindowShortcut);
@@ -97,12 +97,13 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     connect(BrowseBut, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.OpenBrowser(); }); });
     connect(CloseDictionary, &QPushButton::clicked, this,
             [this] { Dispatch([this] { Host().Prog().Windows.Unload(WindowKind::DictWin); }); });
-    for (QPushButton* b : {SelPra, AddWord, DelWord})
-        connect(b, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.PracticeFileCommand(); }); });
+    connect(SelPra, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.OpenPracticeFile(); }); });
+    connect(AddWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.AddToPracticeFile(); }); });
+    connect(DelWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.DeleteFromPracticeFile(); }); });
     for (int i = 0; i < 3; ++i) {
         Exclude[static_cast<std::size_t>(i)] = new QCheckBox(this);
         connect(Exclude[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
-                [this, i](bool on) { dict_.Exclude[static_cast<std::size_t>(i)].Value = on; });
+                [this, i](bool on) { Dispatch([this, i, on] { dict_.ToggleExclude(i, on); }); });
     }
     NumEntries = new QLabel(this);
     Entries = new QLabel(this);

@@ -69,7 +69,7 @@ std::optional<std::string> QtShell::FileDialog(const FileDialogRequest& request)
                        QString::fromStdString(request.InitialDir));
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.Save || request.MayCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
     if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

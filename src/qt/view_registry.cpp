@@ -1,16 +1,24 @@
 #include "app/main_win.h"
 #include "browse/course_form.h"
+#include "browse/lang_info.h"
+#include "browse/sh_char_sets.h"
 #include "data/msg_sorting.h"
 #include "entry/entry_forms.h"
+#include "entry/esp_flexion.h"
 #include "entry/flexion_form.h"
+#include "export/export_list.h"
 #include "lookup/dict_win.h"
+#include "practice/word_test.h"
 #include "qt/course_form_view.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
+#include "qt/export_list_view.h"
+#include "qt/info_views.h"
 #include "qt/key_config_view.h"
 #include "qt/main_win_view.h"
 #include "qt/msg_sorting_view.h"
 #include "qt/window_host.h"
+#include "qt/word_test_view.h"
 #include "script/key_config.h"
 
 namespace wendra::qt {
@@ -39,8 +47,20 @@ void RegisterViews(QtWindowHost& host) {
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);
     });
+    host.RegisterView(WindowKind::WordTest, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new WordTestView(static_cast<WordTest&>(model), h);
+    });
     host.RegisterView(WindowKind::KeyConfig, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new KeyConfigView(static_cast<KeyConfig&>(model), h);
+    });
+    host.RegisterView(WindowKind::ExportList, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new ExportListView(static_cast<ExportList&>(model), h);
+    });
+    host.RegisterView(WindowKind::LangInfo, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new LangInfoView(static_cast<LangInfo&>(model), h);
+    });
+    host.RegisterView(WindowKind::ShCharSets, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new ShCharSetsView(static_cast<ShCharSets&>(model), h);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "script/key_config.h"
 
+#include "script/chart_cells.h"
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
@@ -187,9 +189,7 @@ void KeyConfig::DrawPlaced(int position, int colour) {
 }
 
 void KeyConfig::SelectChar(double x, double y) {
-    int found = 0;
-    for (std::size_t i = 0; i < repertoire_.size() && !found; ++i)
-        if (repertoire_[i].X >= x && repertoire_[i].Y + state_.S.LineHeight >= y) found = static_cast<int>(i) + 1;
+    const int found = ChartCellAt(repertoire_, x, y, state_.S.LineHeight);
 
     {
         FieldBusyScope busy(state_.Field);

@@ -204,12 +204,22 @@ TEST_F(MainWinTest, OpenPracticeValidatesTheChoicesInOrder) {
     EXPECT_TRUE(Shown(WindowKind::WordTest));
 }
 
-TEST_F(MainWinTest, AWindowThisBuildLacksSaysSoAndKeepsTheMainWindow) {
-    MainWin& m = Start();
-    m.OpenExport();
-    ASSERT_EQ(f.Shell.Messages.size(), 1u);
-    EXPECT_EQ(f.Shell.LastMessage(), "The wordlist export window is not available yet.");
-    EXPECT_TRUE(m.Visible);
+// A build without the practice window (only the main window registered) says so and keeps
+// the main window.
+TEST(MainWinWithoutWindows, AWindowThisBuildLacksSaysSoAndKeepsTheMainWindow) {
+    ProgramFixture g;
+    g.WriteInstallation();
+    g.Prog.Windows.Register(WindowKind::MainWin, [&g] { return std::make_unique<MainWin>(g.Prog); });
+    auto* m = static_cast<MainWin*>(g.Prog.Windows.Show(WindowKind::MainWin));
+    ASSERT_NE(m, nullptr);
+    m->VanTaal.ListIndex = 0;
+    m->NaarTaal.ListIndex = 1;
+    ASSERT_NE(m->VanTaal.Text(), m->NaarTaal.Text());
+    ASSERT_NE(m->NaarTaal.Text(), "Esperanto");
+    m->OpenPractice();
+    ASSERT_EQ(g.Shell.Messages.size(), 1u);
+    EXPECT_EQ(g.Shell.LastMessage(), "The vocabulary practice window is not available yet.");
+    EXPECT_TRUE(m->Visible);
 }
 
 TEST_F(MainWinTest, ExportAndLanguageInformationTakeTheListIndexes) {

@@ -1,6 +1,7 @@
 #include "browse/course_form.h"
 
 #include "app/window_registry.h"
+#include "browse/lang_info.h"
 #include "data/languages.h"
 #include "platform/files.h"
 #include "support/dict_fixture.h"
@@ -29,7 +30,7 @@ protected:
         test::WriteDictionaryInstallation(f);
         RegisterWindows(f.Prog);
         f.Prog.Windows.Show(WindowKind::MainWin); // reads the language list
-        f.Prog.Data.Lang.InfoCode = "NL";
+        f.Prog.InfoLanguage = LanguageRowOf(f.Prog.Data, "NL");
         WriteNotes(CourseText(12));
     }
     void WriteNotes(const std::string& text) { std::ofstream(f.Dir.File("Dutch.INF"), std::ios::binary) << text; }
@@ -181,19 +182,23 @@ TEST_F(CourseFormTest, AShortTextIsOnePageAndAPageKeepsItsScript) {
     EXPECT_EQ(c.PageNo, c.PageCount);
 }
 
-// The language information window opens the reader and hides itself; closing the reader
-// shows it again.
-TEST_F(CourseFormTest, ClosingShowsTheLanguageInformationAgain) {
-    struct Info : Window {
-        Info() : Window(WindowKind::LangInfo) {}
-    };
-    f.Prog.Windows.Register(WindowKind::LangInfo, [] { return std::make_unique<Info>(); });
+// "&More info" of the language information window opens the reader on that language and
+// hides the window; closing the reader shows it again.
+TEST_F(CourseFormTest, TheLanguageInformationOpensTheReaderAndComesBack) {
     f.Prog.Windows.Show(WindowKind::LangInfo);
-    f.Prog.Windows.Hide(WindowKind::LangInfo);
-    Open();
-    EXPECT_FALSE(f.Prog.Windows.Find(WindowKind::LangInfo)->Visible);
-    Close();
-    EXPECT_TRUE(f.Prog.Windows.Find(WindowKind::LangInfo)->Visible);
+    auto* info = f.Prog.Windows.FindAs<LangInfo>(WindowKind::LangInfo);
+    ASSERT_NE(info, nullptr) << f.Shell.LastMessage();
+    ASSERT_TRUE(info->Course.Enabled);
+    info->CourseClick();
+    auto* course = f.Prog.Windows.FindAs<CourseForm>(WindowKind::CourseForm);
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(course->Caption, "MORE ABOUT DUTCH");
+    EXPECT_FALSE(info->Visible);
+    course->Resize(400, 300);
+    EXPECT_GT(course->PageCount, 1);
+    course->CloseDocClick();
+    EXPECT_EQ(f.Prog.Windows.Find(WindowKind::CourseForm), nullptr);
+    EXPECT_TRUE(info->Visible);
 }
 
 TEST_F(CourseFormTest, AMissingNotesFileIsReported) {

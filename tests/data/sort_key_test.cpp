@@ -160,3 +160,32 @@ TEST(UpperLatin1, ChangesLettersButNotTheSignsBetweenThem) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+TEST(EsperantoBrowseKey, RanksTheLettersWithDiacriticsAfterTheirBase) {
+    struct Case {
+        const char* Letters;
+        std::string Key;
+    } cases[] = {
+        {"abc", "\x3f\x40\x41"},
+        {"qevalo", std::string("\x42\x44\x59\x3f\x4e\x51")},
+        {"Qevalo", std::string("\x42\x44\x59\x3f\x4e\x51!")},
+        {"hundo", "h\x57\x50\x43\x51"},
+        {"Hundo", "H\x57\x50\x43\x51!"},
+        {"#ardeno", std::string("\x47\x3f\x53\x43\x44\x50\x51!")},
+        // The "#" that marks a dropped hyphen is the letter code of ĝ, and ranks as ĝ.
+        {"nov-jorko", std::string("\x50\x51\x59\x4b\x51\x53\x4d\x51\x47")},
+        {"zwm", "z\x58\x4f"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EsperantoBrowseKey(c.Letters), c.Key) << c.Letters;
+    // The browse key of the browser's typed words is the same, and SortKey elsewhere.
+    EXPECT_EQ(BrowseKey("ES", "qevalo"), EsperantoBrowseKey("qevalo"));
+    EXPECT_EQ(BrowseKey("EN", "New York"), SortKey("EN", "New York"));
+    EXPECT_EQ(BrowseKey("SP", "llama"), SortKey("SP", "llama"));
+}
+
+} // namespace
+} // namespace wendra

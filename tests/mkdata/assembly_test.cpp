@@ -12,6 +12,7 @@
 
 #include "data/dictionary_set.h"
 #include "data/esperanto_db.h"
+#include "data/translation_key.h"
 #include "lookup/dict_tables.h"
 #include "platform/database.h"
 #include "script/unicode_text.h"
@@ -93,7 +94,7 @@ protected:
         auto db = wendra::Database::Open(dir_->File("out/" + base + ".MDB"), false, true);
         wendra::Table t = db.OpenTable(base, true);
         t.SetIndex(wendra::db::kIndex1);
-        const std::string letters = DatabaseLetters(map_->ToNumbers(word), DatabaseEncoding(code));
+        const std::string letters = wendra::TranslationKey(code, map_->ToNumbers(word));
         if (!wendra::SeekTranslation(t, entries.Field(wendra::db::kNummer).AsLong(), letters)) return std::nullopt;
         const wendra::FieldValue opm = t.Field(wendra::db::kOpm);
         if (opm.IsNull()) return std::nullopt;

@@ -138,8 +138,9 @@ TEST(FlexionView, FrenchAndEnglishTablesOpenFromTheirEntries) {
 
 TEST(CourseFormView, ACoursePageIsReadAndTurnedWithTheButtonsAndKeys) {
     Desktop d;
-    d.prog.Data.Lang.InfoCode = "NL";
+
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
+    d.prog.InfoLanguage = LanguageRowOf(d.prog.Data, "NL");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::CourseForm); }));
     auto* course = d.prog.Windows.FindAs<CourseForm>(WindowKind::CourseForm);
     ASSERT_NE(course, nullptr) << d.shell.LastMessage();

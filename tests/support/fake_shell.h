@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     bool Ended = false;
     std::vector<std::pair<std::string, HelpCommand>> HelpShown;
     ScreenInfo ScreenSize;
+    // Runs on every DoEvents: what the user does while a long operation lets events run.
+    std::function<void()> OnDoEvents;
 
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
         Messages.push_back({text, buttons, icon, title});
@@ -57,11 +60,16 @@ public:
         CurrentPointer = pointer;
         PointerHistory.push_back(pointer);
     }
-    void DoEvents() override { ++EventsLet; }
+    void DoEvents() override {
+        ++EventsLet;
+        if (OnDoEvents) OnDoEvents();
+    }
     void ShowHelp(const std::string& helpFile, HelpCommand command) override {
         HelpShown.emplace_back(helpFile, command);
     }
     ScreenInfo Screen() override { return ScreenSize; }
+    std::vector<std::string> InstalledFonts;
+    std::vector<std::string> ScreenFonts() override { return InstalledFonts; }
     void EndProgram() override { Ended = true; }
 
     // The text of the last message, or "" when none was shown.

@@ -1,4 +1,5 @@
 #include "mkdata/assembly.h"
+#include "data/sort_key.h"
 
 #include "mkdata/lexicon_source.h"
 #include "mkdata/steps.h"
@@ -10,6 +11,7 @@
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/sort_index.h"
+#include "data/translation_key.h"
 #include "platform/database.h"
 #include "platform/installation_files.h"
 #include "platform/text_order.h"
@@ -149,7 +151,7 @@ public:
             row.Entry = &e;
             row.Numbers = EsperantoNumbers(map_, e.Headword, &missing);
             row.Letters = DatabaseLetters(row.Numbers);
-            row.Key = EsperantoBrowseKey(row.Letters);
+            row.Key = wendra::EsperantoBrowseKey(row.Letters);
             rows_.push_back(std::move(row));
         }
         // Entry numbers follow the letters' index order, so that they read naturally.
@@ -250,8 +252,9 @@ private:
     }
 
     // The 8-bit form of a text of a language's database.
+    // The translation's key (XEntry), as the program seeks it.
     static std::string DatabaseText(const std::string& code, const CharText& text) {
-        return DatabaseLetters(text, DatabaseEncoding(code));
+        return wendra::TranslationKey(code, text);
     }
 
     // An alternative spelling is sought with the display text of the typed word: Cyrillic
@@ -379,9 +382,9 @@ private:
             names::kLangConfig,
             {wendra::FieldDef::Text(names::kLangName), wendra::FieldDef::Text(names::kBrowseFontName),
              wendra::FieldDef::Boolean(names::kBrowseFontBold), wendra::FieldDef::Boolean(names::kBrowseFontItalic),
-             wendra::FieldDef::Integer(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
+             wendra::FieldDef::Double(names::kBrowseFontSize), wendra::FieldDef::Text(names::kKeyFontName),
              wendra::FieldDef::Boolean(names::kKeyFontBold), wendra::FieldDef::Boolean(names::kKeyFontItalic),
-             wendra::FieldDef::Integer(names::kKeyFontSize)},
+             wendra::FieldDef::Double(names::kKeyFontSize)},
             {{names::kPrimaryKey, {names::kLangName}, true, true}});
         tx.Commit();
         out.Finish();

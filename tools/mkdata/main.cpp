@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
         mkdata::BuildHelp(ctx);
         mkdata::BuildCharacterTables(ctx);
         mkdata::BuildKeyboards(ctx);
+        mkdata::BuildCharSets(ctx);
         mkdata::BuildDictionaries(ctx);
+        mkdata::BuildPractice(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;

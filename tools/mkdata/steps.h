@@ -46,5 +46,10 @@ void BuildKeyboards(const Context& ctx);
 // and the language databases, from the curated word lists (lexicon/*.lex) and the packaged
 // dictionaries (FreeDict, Apertium) that are installed.
 void BuildDictionaries(const Context& ctx);
+// The sample practice files (.PRA) and word lists (.BVF) from installation/practice/; needs the
+// dictionaries.
+void BuildPractice(const Context& ctx);
+// The export character sets EXPORT.GEG and their tables (*.NTT), for the sets the notes name.
+void BuildCharSets(const Context& ctx);
 
 } // namespace mkdata

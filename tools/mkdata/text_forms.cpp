@@ -28,15 +28,6 @@ std::string DatabaseLetters(const CharText& text, wendra::DisplayEncoding encodi
     return out;
 }
 
-wendra::DisplayEncoding DatabaseEncoding(const std::string& code) {
-    using wendra::DisplayEncoding;
-    if (code == "RU") return DisplayEncoding::Cyrillic;
-    if (code == "JA") return DisplayEncoding::Baltic;
-    if (code == "HO" || code == "PL" || code == "TS") return DisplayEncoding::CentralEuropean;
-    if (code == "TU") return DisplayEncoding::Turkish;
-    return DisplayEncoding::Western;
-}
-
 std::string MarkupOf(const CharText& text) {
     std::string out;
     for (CharNum n : text) {
@@ -79,26 +70,6 @@ std::string MarkupOf(const CharText& text) {
         out += buf;
     }
     return out;
-}
-
-std::string EsperantoBrowseKey(std::string_view letters) {
-    if (letters.empty()) return {};
-    char first = letters.front();
-    std::string s = wendra::StripForKey(letters);
-    static const std::pair<const char*, int> kRanks[] = {
-        {"aA", 63}, {"bB", 64}, {"cC", 65}, {"qQ", 66}, {"dD", 67}, {"eE", 68}, {"fF", 69}, {"gG", 70}, {"@#", 71},
-        {"{}", 73}, {"iI", 74}, {"jJ", 75}, {"[]", 76}, {"kK", 77}, {"lL", 78}, {"mM", 79}, {"nN", 80}, {"oO", 81},
-        {"pP", 82}, {"rR", 83}, {"sS", 84}, {"xX", 85}, {"tT", 86}, {"uU", 87}, {"wW", 88}, {"vV", 89}};
-    for (char& c : s) {
-        for (auto [pair, rank] : kRanks)
-            if (c == pair[0] || c == pair[1]) {
-                c = static_cast<char>(rank);
-                break;
-            }
-    }
-    bool capital = (first >= 'A' && first <= 'Z') || first == '#' || first == '}' || first == ']';
-    if (capital) s += '!';
-    return s;
 }
 
 } // namespace mkdata

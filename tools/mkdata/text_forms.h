@@ -24,18 +24,9 @@ wendra::CharText EsperantoNumbers(const CharMap& map, std::string_view utf8,
 std::string DatabaseLetters(const wendra::CharText& text,
                             wendra::DisplayEncoding encoding = wendra::DisplayEncoding::Western);
 
-// The encoding of a language's database texts: Cyrillic for Russian, Baltic for Japanese
-// (its long vowels), Central European for Hungarian, Polish and Czech, Turkish for Turkish,
-// Western for the others.
-wendra::DisplayEncoding DatabaseEncoding(const std::string& code);
-
 // A text as markup that draws exactly these characters: plain letters, digits and the safe
 // signs as themselves, accented Western letters with their accent prefix, every other
 // character as "#" and its number in five digits.
 std::string MarkupOf(const wendra::CharText& text);
-
-// The Esperanto browse key of a headword in the letter code (the CWoord of the Esperanto
-// table): separators stripped, each letter replaced by its rank code, "!" after a capital.
-std::string EsperantoBrowseKey(std::string_view letters);
 
 } // namespace mkdata

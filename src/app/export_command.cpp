@@ -1,0 +1,146 @@
+#include "app/export_command.h"
+
+#include "app/console_shell.h"
+#include "app/installation_check.h"
+#include "app/main_win.h"
+#include "app/program.h"
+#include "app/window_registry.h"
+#include "data/languages.h"
+#include "export/export_list.h"
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "platform/installation_files.h"
+
+#include <filesystem>
+
+namespace wendra {
+
+namespace {
+
+const char* kUsage = "usage: wendra export FROM TO [--charset BASE] [--format 1A|1B|2A|2B|tsv] [--sorted] OUT\n"
+                     "       (TO may be - for a list of one language; BASE as in EXPORT.GEG, e.g. LATIN1,\n"
+                     "       ALLCHAR for Unicode, UTF8 for UTF-8, the default)\n";
+
+// The shell of the command: the save dialog answers with the file named on the command line,
+// a question about a set that is not quite suitable goes on (its message is printed), and the
+// offer to build a sort index is taken only with --sorted.
+class ExportShell : public ConsoleShell {
+public:
+    std::string OutPath;
+    bool Sorted = false;
+
+    MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+        MsgResult r = ConsoleShell::MsgBox(text, buttons, icon, title);
+        if (buttons == MsgButtons::OkCancel) return MsgResult::Ok;
+        if (buttons == MsgButtons::YesNo && Sorted) return MsgResult::Yes;
+        return r;
+    }
+    std::optional<std::string> FileDialog(const FileDialogRequest&) override { return OutPath; }
+};
+
+struct ExportArgs {
+    std::string From, To, CharSet = kUtf8CharSetBase, Format = "1A", Out;
+    bool Sorted = false;
+};
+
+bool ParseArgs(const std::vector<std::string>& args, ExportArgs& a, std::string& err) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if ((arg == "--charset" || arg == "--format") && i + 1 < args.size()) {
+            (arg == "--charset" ? a.CharSet : a.Format) = args[++i];
+        } else if (arg == "--sorted") {
+            a.Sorted = true;
+        } else if (arg.starts_with("--")) {
+            err += "wendra: unknown option " + arg + "\n";
+            return false;
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() != 3) return false;
+    a.From = rest[0] == "-" ? std::string() : rest[0];
+    a.To = rest[1] == "-" ? std::string() : rest[1];
+    a.Out = rest[2];
+    return true;
+}
+
+MenuItem* FormatItem(ExportList& w, const std::string& format) {
+    if (format == "1A") return &w.FType1;
+    if (format == "1B") return &w.FType1B;
+    if (format == "2A") return &w.FType2;
+    if (format == "2B") return &w.FType2B;
+    if (format == "tsv" || format == "TSV") return &w.FTypeTab;
+    return nullptr;
+}
+
+} // namespace
+
+int RunExportCommand(const std::vector<std::string>& args, Environment& env, std::string& err) {
+    ExportArgs a;
+    if (!ParseArgs(args, a, err)) {
+        err += kUsage;
+        return 2;
+    }
+    ExportShell shell;
+    shell.Quiet = true;
+    std::error_code ec;
+    shell.OutPath = std::filesystem::absolute(a.Out, ec).string();
+    shell.Sorted = a.Sorted;
+    Program program(shell, env);
+    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.Headless = true;
+    RegisterWindows(program);
+    auto flush = [&] {
+        for (const auto& m : shell.Messages) err += "wendra: " + m + "\n";
+        shell.Messages.clear();
+    };
+    try {
+        ListBox fromList, toList;
+        LoadLanguageTable(program.Data, fromList, toList);
+        OpenRequiredFiles(program);
+        const int fromRow = a.From.empty() ? 0 : LanguageRowOf(program.Data, a.From);
+        const int toRow = a.To.empty() ? 0 : LanguageRowOf(program.Data, a.To);
+        for (const auto& [code, row] : {std::pair{a.From, fromRow}, std::pair{a.To, toRow}}) {
+            if (!code.empty() && row == 0) {
+                err += "wendra: no language with the code \"" + code + "\" in " + program.DataDir + kLanguageListFile +
+                       "\n";
+                return 2;
+            }
+        }
+        program.ExportSource = fromRow - 1;
+        program.ExportTarget = toRow - 1;
+        auto* w = static_cast<ExportList*>(program.Windows.Load(WindowKind::ExportList));
+        if (!w) {
+            flush();
+            return 2;
+        }
+        MenuItem* format = FormatItem(*w, a.Format);
+        if (!format) {
+            err += "wendra: unknown format " + a.Format + "\n" + kUsage;
+            return 2;
+        }
+        w->FormatClick(*format);
+        w->CharSets.ListIndex = -1;
+        for (std::size_t i = 0; i < w->Bases.size(); ++i)
+            if (w->Bases[i] == a.CharSet) w->CharSets.ListIndex = static_cast<int>(i);
+        if (w->CharSets.ListIndex < 0 && format != &w->FTypeTab) {
+            flush();
+            err += "wendra: no character set " + a.CharSet + " in " + program.DataDir + kExportCharSetsFile + "\n";
+            return 2;
+        }
+        w->FromLanClick();
+        w->ExportClick();
+        flush();
+        return w->LastOutcome == ExportOutcome::Written ? 0 : 1;
+    } catch (const ProgramEnd&) {
+        flush();
+        return 2;
+    } catch (const WendraError& e) {
+        flush();
+        err += std::string("wendra: ") + e.what() + "\n";
+        return 2;
+    }
+}
+
+} // namespace wendra

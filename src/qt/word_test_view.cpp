@@ -1,0 +1,282 @@
+#include "qt/word_test_view.h"
+
+#include "practice/word_test.h"
+#include "qt/frame_layout.h"
+#include "qt/key_translation.h"
+#include "qt/picture_box.h"
+#include "qt/widgets.h"
+#include "script/key_codes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wendra::qt {
+
+namespace {
+
+void MirrorOption(const OptionButton& o, QRadioButton* w) {
+    w->setText(Q(o.Caption));
+    w->setEnabled(o.Enabled);
+    w->setVisible(o.Visible);
+    if (w->isChecked() != o.Value) w->setChecked(o.Value);
+}
+
+// A check box of the model drawn with the caption of its label.
+void MirrorCheck(const CheckBox& box, const Label& label, QCheckBox* w) {
+    QSignalBlocker block(w);
+    w->setText(Q(label.Caption.empty() ? box.Caption : label.Caption));
+    w->setEnabled(box.Enabled);
+    w->setVisible(box.Visible && label.Visible);
+    w->setChecked(box.Value);
+}
+
+void MirrorText(const TextBox& t, QLineEdit* w) {
+    // The text being typed stays until the field is left.
+    if (!w->hasFocus() && w->text() != Q(t.Text)) w->setText(Q(t.Text));
+    w->setEnabled(t.Enabled);
+    w->setVisible(t.Visible);
+}
+
+} // namespace
+
+WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
+    : ModelView(model, host), test_(model), mirroredFocus_(TestFocus::None) {
+    const int twips = TwipsPerPixel();
+    Frame1 = new QGroupBox(this);
+    SDict = new QRadioButton(Frame1);
+    SPrac = new QRadioButton(Frame1);
+    SelPra = new QPushButton(Frame1);
+    SourceL = new QLabel(Frame1);
+    Source = new QLabel(Frame1);
+    auto* sourceGroup = new QButtonGroup(this);
+    sourceGroup->addButton(SDict);
+    sourceGroup->addButton(SPrac);
+    auto* frame = new QGridLayout(Frame1);
+    frame->addWidget(SDict, 0, 0);
+    frame->addWidget(SPrac, 0, 1);
+    frame->addWidget(SelPra, 0, 2);
+    frame->addWidget(SourceL, 1, 0);
+    frame->addWidget(Source, 1, 1, 1, 2);
+    connect(SDict, &QRadioButton::clicked, this, [this] { Dispatch([this] { test_.ChooseDictionary(); }); });
+    connect(SPrac, &QRadioButton::clicked, this, [this] { Dispatch([this] { test_.ChoosePracticeSource(); }); });
+    connect(SelPra, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.SelectFile(); }); });
+
+    VanafWoord = new QLabel(this);
+    VWoord = new QLineEdit(this);
+    TotEnMetWoord = new QLabel(this);
+    TMWoord = new QLineEdit(this);
+    Label2 = new QLabel(this);
+    CurrWord = new QLabel(this);
+    for (QLineEdit* e : {VWoord, TMWoord}) e->setMaximumWidth(110);
+    connect(VWoord, &QLineEdit::editingFinished, this, [this] {
+        Dispatch([this] {
+            if (!test_.SetFromWord(VWoord->text().toStdString())) VWoord->setFocus();
+        });
+    });
+    connect(TMWoord, &QLineEdit::editingFinished, this, [this] {
+        Dispatch([this] {
+            if (!test_.SetToWord(TMWoord->text().toStdString())) TMWoord->setFocus();
+        });
+    });
+    auto* range = new QGridLayout;
+    range->addWidget(VanafWoord, 0, 0);
+    range->addWidget(VWoord, 0, 1);
+    range->addWidget(TotEnMetWoord, 1, 0);
+    range->addWidget(TMWoord, 1, 1);
+    range->addWidget(Label2, 2, 0);
+    range->addWidget(CurrWord, 2, 1);
+    range->setColumnStretch(2, 1);
+
+    RandomWord = new QCheckBox(this);
+    connect(RandomWord, &QCheckBox::toggled, this,
+            [this](bool on) { Dispatch([this, on] { test_.ToggleRandom(on); }); });
+    AllWords = new QRadioButton(this);
+    ErrWords = new QRadioButton(this);
+    auto* errorGroup = new QButtonGroup(this);
+    errorGroup->addButton(AllWords);
+    errorGroup->addButton(ErrWords);
+    connect(AllWords, &QRadioButton::clicked, this, [this] { Dispatch([this] { test_.ChooseAllWords(); }); });
+    connect(ErrWords, &QRadioButton::clicked, this, [this] { Dispatch([this] { test_.ChooseOnlyErrors(); }); });
+    WisFouten = new QPushButton(this);
+    InitPoint = new QPushButton(this);
+    connect(WisFouten, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.EraseErrorsClick(); }); });
+    connect(InitPoint, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.ResetScore(); }); });
+    auto* order = new QGridLayout;
+    order->addWidget(RandomWord, 0, 0);
+    order->addWidget(AllWords, 1, 0);
+    order->addWidget(ErrWords, 1, 1);
+    order->addWidget(WisFouten, 2, 0);
+    order->addWidget(InitPoint, 2, 1);
+
+    EspDispEnab = new QCheckBox(this);
+    VTaalDispEnab = new QCheckBox(this);
+    VTaalReq = new QCheckBox(this);
+    AutoCorrect = new QCheckBox(this);
+    const std::pair<QCheckBox*, CheckBox WordTest::*> checks[] = {{EspDispEnab, &WordTest::EspDispEnab},
+                                                                  {VTaalDispEnab, &WordTest::VTaalDispEnab},
+                                                                  {VTaalReq, &WordTest::VTaalReq},
+                                                                  {AutoCorrect, &WordTest::AutoCorrect}};
+    for (auto [widget, member] : checks) {
+        connect(widget, &QCheckBox::toggled, this,
+                [this, member](bool on) { Dispatch([this, member, on] { test_.SetOption(test_.*member, on); }); });
+    }
+    auto* options = new QGridLayout;
+    options->addWidget(EspDispEnab, 0, 0);
+    options->addWidget(VTaalDispEnab, 0, 1);
+    options->addWidget(VTaalReq, 1, 1);
+    options->addWidget(AutoCorrect, 1, 0);
+
+    EDisp = new PictureBox(&model.EDisp.Pic, twips, this);
+    VTaalDisp = new PictureBox(&model.VTaalDisp.Pic, twips, this);
+    AnsPict = new PictureBox(&model.AnsPict.Pic, twips, this);
+    // The answer box takes the focus from the window, not from a click: a click shows the
+    // solution.
+    AnsPict->setFocusPolicy(Qt::NoFocus);
+    AnsPict->installEventFilter(this);
+    AnsPict->Pressed = [this](int, int) { Dispatch([this] { test_.ClickAnswer(); }); };
+    AnsPict->AcceptInputMethod([this](const QString& text) {
+        Dispatch([this, text] {
+            for (char32_t c : text.toUcs4()) {
+                const int code = UnicodeToKeyCode(c);
+                if (code >= 32) {
+                    test_.AnswerKeyPress(code);
+                } else {
+                    std::string utf8;
+                    AppendUtf8(utf8, c);
+                    test_.TypeLayoutCharacter(utf8);
+                }
+            }
+        });
+    });
+
+    Label3 = new QLabel(this);
+    WType = new QLabel(this);
+    WAantal = new QLabel(this);
+    VWords = new QLabel(this);
+    FoutLab = new QLabel(this);
+    AantalFouten = new QLabel(this);
+    ScoringsPerc = new QLabel(this);
+    ScoreVeld = new QLabel(this);
+    auto* counts = new QGridLayout;
+    counts->addWidget(Label3, 0, 0);
+    counts->addWidget(WType, 0, 1, 1, 5);
+    counts->addWidget(WAantal, 1, 0);
+    counts->addWidget(VWords, 1, 1);
+    counts->addWidget(FoutLab, 1, 2);
+    counts->addWidget(AantalFouten, 1, 3);
+    counts->addWidget(ScoringsPerc, 1, 4);
+    counts->addWidget(ScoreVeld, 1, 5);
+    counts->setColumnStretch(6, 1);
+
+    NewWord = new QPushButton(this);
+    BreakGen = new QPushButton(this);
+    SluitTestForm = new QPushButton(this);
+    NewWord->installEventFilter(this);
+    connect(NewWord, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.NextQuestion(); }); });
+    connect(BreakGen, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.BreakClick(); }); });
+    connect(SluitTestForm, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.CloseClick(); }); });
+
+    BuildFrame(*this, {.Body = Column({Frame1, range, order, options, EDisp, VTaalDisp, AnsPict, counts}),
+                       .Side = ButtonColumn({NewWord, BreakGen}, {SluitTestForm})});
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { test_.TimerTick(); }); });
+    Timer1->start(model.Timer1.Interval);
+    installEventFilter(this);
+    PlaceFromModel();
+}
+
+void WordTestView::HandleKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    const char32_t c = text.isEmpty() ? 0 : text.toUcs4().value(0);
+    if (c >= 128 && UnicodeToKeyCode(c) < 0 && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        bool taken = false;
+        Dispatch([&] { taken = test_.TypeLayoutCharacter(text.toStdString()); });
+        if (taken) return;
+    }
+    Dispatch([&] {
+        DeliverKey(
+            event, [this](int keyCode, int shift) { test_.WindowKeyDown(keyCode, shift); },
+            [this](int charCode) { test_.AnswerKeyPress(charCode); });
+    });
+}
+
+bool WordTestView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == AnsPict || watched == this)) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        HandleKey(*ke);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == NewWord) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            Dispatch([this] { test_.NextQuestion(); });
+            return true;
+        }
+    }
+    return ModelView::eventFilter(watched, event);
+}
+
+void WordTestView::hideEvent(QHideEvent* event) {
+    mirroredFocus_ = TestFocus::None;
+    ModelView::hideEvent(event);
+}
+
+void WordTestView::MirrorFocus() {
+    if (!isVisible() || test_.Focus == mirroredFocus_) return;
+    mirroredFocus_ = test_.Focus;
+    if (test_.Focus == TestFocus::Answer) AnsPict->setFocus();
+    if (test_.Focus == TestFocus::NextWord) NewWord->setFocus();
+}
+
+void WordTestView::Sync() {
+    setWindowTitle(Q(test_.Caption));
+    Frame1->setTitle(Q(test_.Frame1.Caption));
+    MirrorOption(test_.SDict, SDict);
+    MirrorOption(test_.SPrac, SPrac);
+    Mirror(test_.SelPra, SelPra);
+    Mirror(test_.SourceL, SourceL);
+    Mirror(test_.Source, Source);
+    Mirror(test_.VanafWoord, VanafWoord);
+    MirrorText(test_.VWoord, VWoord);
+    Mirror(test_.TotEnMetWoord, TotEnMetWoord);
+    MirrorText(test_.TMWoord, TMWoord);
+    Mirror(test_.Label2, Label2);
+    Mirror(test_.CurrWord, CurrWord);
+    MirrorCheck(test_.RandomWord, Label{}, RandomWord);
+    MirrorOption(test_.AllWords, AllWords);
+    MirrorOption(test_.ErrWords, ErrWords);
+    Mirror(test_.WisFouten, WisFouten);
+    Mirror(test_.InitPoint, InitPoint);
+    MirrorCheck(test_.EspDispEnab, test_.TxtEspVis, EspDispEnab);
+    MirrorCheck(test_.VTaalDispEnab, test_.VTaal, VTaalDispEnab);
+    MirrorCheck(test_.VTaalReq, test_.LReq, VTaalReq);
+    MirrorCheck(test_.AutoCorrect, Label{}, AutoCorrect);
+    Mirror(test_.Label3, Label3);
+    Mirror(test_.WType, WType);
+    Mirror(test_.WAantal, WAantal);
+    Mirror(test_.VWords, VWords);
+    Mirror(test_.FoutLab, FoutLab);
+    Mirror(test_.AantalFouten, AantalFouten);
+    Mirror(test_.ScoringsPerc, ScoringsPerc);
+    Mirror(test_.ScoreVeld, ScoreVeld);
+    Mirror(test_.NewWord, NewWord);
+    Mirror(test_.BreakGen, BreakGen);
+    Mirror(test_.SluitTestForm, SluitTestForm);
+    EDisp->update();
+    VTaalDisp->update();
+    AnsPict->update();
+    MirrorFocus();
+}
+
+} // namespace wendra::qt
