@@ -2,6 +2,7 @@
 
 #include "app/main_win.h"
 #include "app/program.h"
+#include "browse/course_form.h"
 #include "browse/dict_browse.h"
 #include "browse/lang_info.h"
 #include "browse/sh_char_sets.h"
@@ -33,6 +34,7 @@ void RegisterWindows(Program& program) {
     RegisterFRFlexion(program.Data, program.Entry);
     RegisterENFlexion(program.Data, program.Entry);
     RegisterUserDictWindows(program.Data, program.InfoLanguage);
+    RegisterCourseForm(program.Data, program.InfoLanguage);
 }
 
 } // namespace wendra

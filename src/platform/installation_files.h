@@ -18,13 +18,15 @@ inline constexpr const char* kExportCharSetsFile = "EXPORT.GEG";      // the cha
 inline constexpr const char* kCharTablePictureFile = "IMAGE.BMP";     // the keyboard window's character table, saved
 
 // Extensions. A language's files are named by its file base.
-inline constexpr const char* kDatabaseExt = ".MDB";     // a language database (and the user dictionary of a code)
-inline constexpr const char* kNotesExt = ".INF";        // a language's information and course notes
-inline constexpr const char* kErrorFileExt = ".ERR";    // the error file of a practice, "TARGET-SOURCE.ERR"
-inline constexpr const char* kNewKeyMapExt = ".NEW";    // a keyboard map being written, until it replaces the old one
-inline constexpr const char* kPracticeFileExt = ".PRA"; // a practice file: entry numbers of one language
-inline constexpr const char* kWordListExt = ".BVF";     // a word list: Esperanto headwords in the letter code
-inline constexpr const char* kCharSetTableExt = ".NTT"; // an export character set's table and code chart
+inline constexpr const char* kDatabaseExt = ".MDB";       // a language database (and the user dictionary of a code)
+inline constexpr const char* kNotesExt = ".INF";          // a language's information and course notes
+inline constexpr const char* kCourseIndexExt = ".IND";    // the page index of a language's course text
+inline constexpr const char* kCourseContentsExt = ".PAR"; // the contents of a language's course text
+inline constexpr const char* kErrorFileExt = ".ERR";      // the error file of a practice, "TARGET-SOURCE.ERR"
+inline constexpr const char* kNewKeyMapExt = ".NEW";      // a keyboard map being written, until it replaces the old one
+inline constexpr const char* kPracticeFileExt = ".PRA";   // a practice file: entry numbers of one language
+inline constexpr const char* kWordListExt = ".BVF";       // a word list: Esperanto headwords in the letter code
+inline constexpr const char* kCharSetTableExt = ".NTT";   // an export character set's table and code chart
 
 // The base of the export list that stands for Unicode (it has no table).
 inline constexpr const char* kUnicodeCharSetBase = "ALLCHAR";

@@ -58,6 +58,12 @@ void EntryFormView::keyPressEvent(QKeyEvent* event) {
         Host().CloseRequested(Model());
         return;
     }
+    // Enter presses the button that has the focus, the Flexion button after a fill.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Fleksioj->hasFocus() &&
+        Fleksioj->isEnabled()) {
+        Fleksioj->click();
+        return;
+    }
     ModelView::keyPressEvent(event);
 }
 

@@ -22,6 +22,7 @@ void PictureBox::SetZoom(int zoom) {
 }
 
 void PictureBox::FitToPicture() {
+    if (sizeResized_) return;
     if (resized_) {
         setFixedHeight(picture_->Height() * zoom_);
         return;
@@ -37,9 +38,17 @@ void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized)
     FitToPicture();
 }
 
+void PictureBox::FollowSize(int minimumWidth, int minimumHeight, std::function<void(int, int)> resized) {
+    sizeResized_ = std::move(resized);
+    setMinimumSize(minimumWidth * zoom_, minimumHeight * zoom_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (resized_) resized_(width() / zoom_);
+    if (sizeResized_) sizeResized_(width() / zoom_, height() / zoom_);
 }
 
 void PictureBox::AcceptInputMethod(std::function<void(const QString&)> committed) {

@@ -27,6 +27,10 @@ public:
     // new width in picture pixels, so that the model sizes the picture to the box and not the
     // box to the picture (which would feed back into the window's width).
     void FollowWidth(int minimumWidth, std::function<void(int widthPixels)> resized);
+    // The same for both dimensions: the box takes the room the layout gives it, at least the
+    // minimum, and reports its size in picture pixels.
+    void FollowSize(int minimumWidth, int minimumHeight,
+                    std::function<void(int widthPixels, int heightPixels)> resized);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +56,8 @@ private:
     const Picture* picture_;
     int twips_;
     int zoom_ = 1;
-    std::function<void(int)> resized_; // set by FollowWidth
+    std::function<void(int)> resized_;          // set by FollowWidth
+    std::function<void(int, int)> sizeResized_; // set by FollowSize
     std::function<void(const QString&)> committed_;
 };
 

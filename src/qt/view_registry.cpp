@@ -1,4 +1,5 @@
 #include "app/main_win.h"
+#include "browse/course_form.h"
 #include "browse/dict_browse.h"
 #include "browse/fonts.h"
 #include "browse/lang_info.h"
@@ -11,6 +12,7 @@
 #include "lookup/dict_win.h"
 #include "lookup/sh_prog.h"
 #include "practice/word_test.h"
+#include "qt/course_form_view.h"
 #include "qt/dict_browse_view.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
@@ -46,6 +48,9 @@ void RegisterViews(QtWindowHost& host) {
             return new FlexionView(static_cast<FlexionForm&>(model), h);
         });
     }
+    host.RegisterView(WindowKind::CourseForm, [](Window& model, QtWindowHost& h) -> ModelView* {
+        return new CourseFormView(static_cast<CourseForm&>(model), h);
+    });
     host.RegisterView(WindowKind::MsgSorting, [](Window& model, QtWindowHost& h) -> ModelView* {
         return new MsgSortingView(static_cast<MsgSorting&>(model), h);
     });
