@@ -26,25 +26,6 @@ constexpr int kPageBottomMargin = 500;    // twips: a page is full when the pen 
 constexpr int kHeadingColour = 2;         // green
 constexpr std::int64_t kMaxPages = 32000; // the bookmark is a 16-bit number
 
-bool TakesAccents(int script) {
-    return script == kScriptLatin || script == kScriptGreek || script == kScriptIrish || script == kScriptPhonetic;
-}
-
-// The script of an escape letter; only capitals switch, anything else leaves it.
-int ScriptOfEscape(char c, int current) {
-    switch (c) {
-    case 'C': return kScriptCyrillic;
-    case 'P': return kScriptPhonetic;
-    case 'L': return kScriptLatin;
-    case 'G': return kScriptGreek;
-    case 'T': return kScriptThai;
-    case 'H': return kScriptHebrew;
-    case 'A': return kScriptArabic;
-    case 'I': return kScriptIrish;
-    default: return current;
-    }
-}
-
 std::int32_t ReadInt32(const std::string& bytes, std::size_t record) {
     const std::size_t at = (record - 1) * 4;
     if (at + 4 > bytes.size()) return 0;

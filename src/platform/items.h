@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wendra {
 
@@ -42,6 +43,9 @@ private:
     std::string fileName_;
     std::size_t pos_ = 0;
 };
+
+// The lines of a text without their line ends (CR LF or LF). A final line end starts no line.
+std::vector<std::string> TextLines(std::string_view text);
 
 // Writes items in the same form: strings quoted, numbers bare, comma between items of a line.
 class ItemWriter {

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/items.h"
 #include "platform/window_positions.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
@@ -58,21 +59,6 @@ std::optional<std::int64_t> WholeNumber(const std::string& text) {
         !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     return std::stoll(digits);
-}
-
-// The lines of a word list, without their line ends. A final line end starts no line.
-std::vector<std::string> WordListLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // The counted characters of a word typed into the answer box.
@@ -359,7 +345,7 @@ void WordTest::SelectFile() {
     if (Upper(name).ends_with(kWordListExt)) {
         std::vector<std::string> lines;
         try {
-            lines = WordListLines(ReadTextFile(*path));
+            lines = TextLines(ReadTextFile(*path));
         } catch (const WendraError&) {
             p.S.Message("The file " + name + " could not be opened.", MsgIcon::Exclamation);
             return;

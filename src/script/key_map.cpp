@@ -4,6 +4,7 @@
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
+#include "platform/items.h"
 #include "script/accent_keys.h"
 #include "script/script_state.h"
 #include "script/scripts.h"
@@ -17,20 +18,9 @@ namespace wendra {
 
 namespace {
 
-// Splits a text into its lines without their line ends (CR LF or LF). A final line end does
-// not start another line.
+// The lines of a keyboard map; a trailing end-of-file mark of old editors is not a line.
 std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    // A trailing end-of-file mark of old editors is not a line.
+    std::vector<std::string> lines = TextLines(text);
     if (!lines.empty() && lines.back() == "\x1a") lines.pop_back();
     return lines;
 }

@@ -162,6 +162,24 @@ int AccentKindOfPrefix(char c) {
     return at == std::string_view::npos ? kAccentNone : static_cast<int>(at) + 1;
 }
 
+bool TakesAccents(int script) {
+    return script == kScriptLatin || script == kScriptGreek || script == kScriptIrish || script == kScriptPhonetic;
+}
+
+int ScriptOfEscape(char upper, int current) {
+    switch (upper) {
+    case 'C': return kScriptCyrillic;
+    case 'P': return kScriptPhonetic;
+    case 'L': return kScriptLatin;
+    case 'G': return kScriptGreek;
+    case 'T': return kScriptThai;
+    case 'H': return kScriptHebrew;
+    case 'A': return kScriptArabic;
+    case 'I': return kScriptIrish;
+    default: return current;
+    }
+}
+
 CharNum MarkupToNumber(unsigned char c, int script, int& kind, bool& quote) {
     if (c == 13 || c == 182) return kCharLineBreak;
     if (c == 10) return kCharNotFound;

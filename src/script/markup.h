@@ -30,6 +30,11 @@ enum AccentKind : int {
 
 // The accent kind whose prefix is c, or 0.
 int AccentKindOfPrefix(char c);
+// True for the scripts in which an accent prefix applies to the next letter.
+bool TakesAccents(int script);
+// The script an escape letter switches to (C, P, L, G, T, H, A, I); any other letter leaves
+// `current`.
+int ScriptOfEscape(char upper, int current);
 
 // One markup character in `script` with the pending accent `kind`. A carriage return (or the
 // pilcrow 182) gives the line break, a line feed -1 and a blank the blank, all three leaving

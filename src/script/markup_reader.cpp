@@ -9,24 +9,6 @@ namespace wendra {
 
 namespace {
 
-bool TakesAccents(int script) {
-    return script == kScriptLatin || script == kScriptGreek || script == kScriptIrish || script == kScriptPhonetic;
-}
-
-int ScriptOfEscape(char upper, int current) {
-    switch (upper) {
-    case 'C': return kScriptCyrillic;
-    case 'P': return kScriptPhonetic;
-    case 'L': return kScriptLatin;
-    case 'G': return kScriptGreek;
-    case 'T': return kScriptThai;
-    case 'H': return kScriptHebrew;
-    case 'A': return kScriptArabic;
-    case 'I': return kScriptIrish;
-    default: return current;
-    }
-}
-
 // The decimal number at the start of `digits`, the way the old number reading did it: blanks
 // are skipped and the number ends at the first other character.
 int LeadingNumber(std::string_view digits) {
