@@ -21,8 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-#include <algorithm>
+#include <utility>
 
 namespace wendra::qt {
 
@@ -68,18 +67,24 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
     FromLan->setObjectName("FromLan");
     ToLan->setObjectName("ToLan");
     CharSets->setObjectName("CharSets");
-    auto listClick = [this](QListWidget* list, void (ExportList::*handler)(), ListBox ExportList::*box) {
-        connect(list, &QListWidget::currentRowChanged, this, [this, handler, box](int row) {
+    struct ListHook {
+        QListWidget* List;
+        void (ExportList::*Handler)();
+        ListBox ExportList::*Box;
+    };
+    const ListHook hooks[] = {{FromLan, &ExportList::FromLanClick, &ExportList::FromLan},
+                              {ToLan, &ExportList::ToLanClick, &ExportList::ToLan},
+                              {CharSets, &ExportList::CharSetsClick, &ExportList::CharSets}};
+    for (const ListHook& hook : hooks) {
+        ExportList* model = &export_;
+        connect(hook.List, &QListWidget::currentRowChanged, this, [this, model, hook](int row) {
             if (syncing_) return;
-            Dispatch([this, handler, box, row] {
-                (export_.*box).ListIndex = row;
-                (export_.*handler)();
+            Dispatch([model, hook, row] {
+                (model->*hook.Box).ListIndex = row;
+                (model->*hook.Handler)();
             });
         });
-    };
-    listClick(FromLan, &ExportList::FromLanClick, &ExportList::FromLan);
-    listClick(ToLan, &ExportList::ToLanClick, &ExportList::ToLan);
-    listClick(CharSets, &ExportList::CharSetsClick, &ExportList::CharSets);
+    }
     connect(CharSets, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = CharSets->row(item);
         Dispatch([this, row] {
@@ -97,18 +102,18 @@ ExportListView::ExportListView(ExportList& model, QtWindowHost& host) : ModelVie
     AWords = new QRadioButton(WSelect);
     auto* frame = new QVBoxLayout(WSelect);
     for (QRadioButton* b : {OTWords, OUWords, AWords}) frame->addWidget(b);
-    auto option = [this](QRadioButton* b, OptionButton ExportList::*o) {
-        connect(b, &QRadioButton::toggled, this, [this, o](bool on) {
+    const std::pair<QRadioButton*, OptionButton ExportList::*> options[] = {
+        {OTWords, &ExportList::OTWords}, {OUWords, &ExportList::OUWords}, {AWords, &ExportList::AWords}};
+    for (const auto& [button, option] : options) {
+        ExportList* model = &export_;
+        connect(button, &QRadioButton::toggled, this, [this, model, option](bool on) {
             if (syncing_ || !on) return;
-            Dispatch([this, o] {
-                export_.OTWords.Value = export_.OUWords.Value = export_.AWords.Value = false;
-                (export_.*o).Value = true;
+            Dispatch([model, option] {
+                model->OTWords.Value = model->OUWords.Value = model->AWords.Value = false;
+                (model->*option).Value = true;
             });
         });
-    };
-    option(OTWords, &ExportList::OTWords);
-    option(OUWords, &ExportList::OUWords);
-    option(AWords, &ExportList::AWords);
+    }
 
     Export = new QPushButton(this);
     Break = new QPushButton(this);
@@ -164,6 +169,10 @@ void ExportListView::mousePressEvent(QMouseEvent* event) {
     // A click on the window's background clears both language lists.
     if (event->button() == Qt::LeftButton) Dispatch([this] { export_.BackgroundClick(); });
     ModelView::mousePressEvent(event);
+}
+
+ExportListView::~ExportListView() {
+    for (QListWidget* l : {FromLan, ToLan, CharSets}) l->disconnect(this);
 }
 
 void ExportListView::Sync() {

@@ -20,6 +20,8 @@ namespace wendra::qt {
 class ExportListView : public ModelView {
 public:
     ExportListView(ExportList& model, QtWindowHost& host);
+    // The lists report a changed row while they are taken down; by then this view is gone.
+    ~ExportListView() override;
     void Sync() override;
 
     QListWidget* FromLan;
