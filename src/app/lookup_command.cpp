@@ -343,6 +343,22 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     return dict;
 }
 
+// The remarks come from the target's translation table, which the window opens only for the
+// databases whose edition it checks (it underlines the translations the table holds). The command
+// draws no page, so it reads the remarks of every language's table, "via English" of a derived
+// Greek translation too.
+void OpenRemarkTable(Program& program, DictWin& dict) {
+    DictTables& tables = dict.Tables;
+    if (tables.TransTableOpen || !tables.TargetDb.IsOpen() || program.TargetCode == "ES") return;
+    try {
+        tables.TransTable = tables.TargetDb.OpenTable(FileBaseOf(program.Data, program.TargetCode), true);
+        tables.TransTable.SetIndex(db::kIndex1);
+        tables.TransTableOpen = true;
+    } catch (const WendraError&) {
+        // no table of translations: the results go without remarks
+    }
+}
+
 // Looks every word up in a program set up for the command; the exit status.
 int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
                 OutputChoice output, std::string& out, std::string& err) {
@@ -350,6 +366,7 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
     try {
         DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
         if (!dict) return 2;
+        if (json) OpenRemarkTable(program, *dict);
         if (output != OutputChoice::Stored) {
             const int script = output == OutputChoice::Latin ? kScriptLatin : kScriptPhonetic;
             if (dict->UitvSchrift.Items[static_cast<std::size_t>(script)].Enabled)

@@ -1,6 +1,5 @@
 // The dictionaries derived through English as the command-line lookup finds them in the
-// installation the build put beside the program: both ways, with their remark (which the
-// command reads back for the languages whose database letters are Western).
+// installation the build put beside the program: both ways, with their remark.
 
 #include "app/lookup_command.h"
 
@@ -20,8 +19,7 @@ TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
     env.Vars["LANG"] = "C";
     struct Case {
         std::string Code, Word;
-        bool Remark;
-    } cases[] = {{"DU", "Tulpe", true}, {"NL", "tulp", true}, {"NG", "τουλίπα", false}};
+    } cases[] = {{"DU", "Tulpe"}, {"NL", "tulp"}, {"NG", "τουλίπα"}};
     for (const Case& c : cases) {
         std::string out, err;
         EXPECT_EQ(RunLookupCommand({c.Code, "ES", c.Word}, env, out, err), 0) << c.Code << ": " << err;
@@ -29,7 +27,6 @@ TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
         out.clear();
         EXPECT_EQ(RunLookupCommand({"ES", c.Code, "tulipo"}, env, out, err), 0) << c.Code << ": " << err;
         EXPECT_EQ(out, "tulipo\t" + c.Word + "\n");
-        if (!c.Remark) continue;
         out.clear();
         EXPECT_EQ(RunLookupCommand({"--json", "ES", c.Code, "tulipo"}, env, out, err), 0) << c.Code << ": " << err;
         EXPECT_THAT(out, HasSubstr("\"translations\": [\"" + c.Word + "\"], \"remarks\": [\"via English\"]"));
