@@ -6,6 +6,7 @@
 #include "data/dictionary_files.h"
 #include "platform/errors.h"
 #include "script/composition.h"
+#include "script/key_codes.h"
 #include "script/script_state.h"
 #include "script/text_field.h"
 #include "script/typed_forms.h"
@@ -19,50 +20,6 @@ namespace wendra {
 namespace {
 
 constexpr std::size_t kPasteLimit = kInputLimit;
-
-// Decodes UTF-8 into code points; a byte that starts no character reads as U+FFFD.
-std::u32string CodePointsOf(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i++]);
-        if (c < 0x80) {
-            out.push_back(c);
-            continue;
-        }
-        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-        char32_t u = extra < 0 ? 0 : c & (0x3F >> extra);
-        bool ok = extra >= 0;
-        for (int k = 0; ok && k < extra; ++k) {
-            if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-        }
-        out.push_back(ok ? u : 0xFFFD);
-    }
-    return out;
-}
-
-std::string Utf8OfCodePoint(char32_t u) {
-    std::string out;
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (u >> 18));
-        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return out;
-}
 
 // The Esperanto letters with a circumflex or a breve.
 bool IsEsperantoLetter(char32_t u) {
@@ -104,7 +61,7 @@ void ReplacePairs(std::u32string& text, char32_t first, char32_t second, char32_
 // The text as a paste takes it: control characters as blanks, no blanks at either end, at
 // most 60 characters.
 std::u32string PastedPart(const std::string& utf8) {
-    std::u32string text = CodePointsOf(utf8);
+    std::u32string text = CodePointsOfUtf8(utf8);
     for (char32_t& u : text)
         if (u < 0x20 || u == 0x7F || u == 0xA0) u = ' ';
     const auto first = text.find_first_not_of(U' ');
@@ -133,7 +90,9 @@ PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, co
             letters.push_back(u == kIJ ? kCharCapitalIJ : kCharSmallIJ);
             continue;
         }
-        const CharText n = LetterNumbersOfUtf8(state, Utf8OfCodePoint(u));
+        std::string one;
+        AppendUtf8(one, u);
+        const CharText n = LetterNumbersOfUtf8(state, one);
         // A character the master list lacks reads as "?": it is left out, not shown as another.
         if (n.size() != 1 || (n[0] == kCharQuestionMark && u != '?') || n[0] <= 0) {
             ++pasted.Dropped;

@@ -3,6 +3,7 @@
 #include "script/char_info.h"
 #include "script/composition.h"
 #include "script/display_codes.h"
+#include "script/key_codes.h"
 #include "script/letter_conversion.h"
 #include "script/marks.h"
 #include "script/script_state.h"
@@ -16,19 +17,6 @@ namespace wendra {
 namespace {
 
 constexpr CharNum kHighestNumber = 4096;
-
-void AppendUtf8(std::string& out, std::uint32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
 
 // Decodes one code point; invalid bytes read as U+FFFD.
 std::uint32_t NextCodePoint(const std::string& s, std::size_t& i) {
@@ -61,6 +49,13 @@ CharNum SmallestNumberOf(ScriptState& state, std::uint32_t u) {
 }
 
 } // namespace
+
+std::u32string CodePointsOfUtf8(const std::string& utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(static_cast<char32_t>(NextCodePoint(utf8, i)));
+    return out;
+}
 
 CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8) {
     // The word in the forms typing gives it in the language being typed.

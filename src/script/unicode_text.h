@@ -13,6 +13,8 @@ namespace wendra {
 
 struct ScriptState;
 
+// The code points of a UTF-8 text; bytes that start no character read as U+FFFD.
+std::u32string CodePointsOfUtf8(const std::string& utf8);
 // Character numbers of a UTF-8 text (a pasted word, a word on the command line), each
 // character by its Unicode value; characters without a number become "?".
 CharText NumbersOfUtf8(ScriptState& state, const std::string& utf8);
