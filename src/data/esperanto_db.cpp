@@ -52,6 +52,7 @@ void DictionaryDatabases::Close() {
     Ambig.Close();
     TransTable.Close();
     TransTableOpen = false;
+    RemarkTable.Close();
     TargetDb.Close();
     EspTable.Close();
     SourceDb.Close();
@@ -138,6 +139,13 @@ void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
     if (dbs.TransTableOpen) {
         const std::string table = FileBaseOf(data, target);
         dbs.TransTable = OpenTableOf(data, dbs.TargetDb, table.c_str(), true, db::kIndex1);
+    } else if (target != "ES") {
+        try {
+            dbs.RemarkTable = dbs.TargetDb.OpenTable(FileBaseOf(data, target), true);
+            dbs.RemarkTable.SetIndex(db::kIndex1);
+        } catch (const WendraError&) {
+            dbs.RemarkTable = Table(); // no translation table: the lines go without remarks
+        }
     }
     if (target != "ES") {
         data.Lookup.TargetUserDictOpen =

@@ -129,6 +129,12 @@ struct DictionaryDatabases {
     Database TargetDb;    // the target language database
     Table TransTable;     // the target's translation table, read-only, index Index1
     bool TransTableOpen = false;
+    // The same table for the remarks of the translations where TransTable stays closed (a
+    // language without an edition to check): the remarks hold where a line came from.
+    Table RemarkTable;
+    // The table the remarks are read from: TransTable when open, else RemarkTable (null when
+    // neither is open).
+    Table* Remarks() { return TransTableOpen ? &TransTable : RemarkTable.IsOpen() ? &RemarkTable : nullptr; }
     Database SourceUserDb; // the source language's user dictionary, read-only
     Table SourceUserDict;  // index Vertaling
     Database TargetUserDb; // the target language's user dictionary, read-only
@@ -150,7 +156,7 @@ struct DictionaryDatabases {
 //   4. Ambig, and TargetIsEsperanto;
 //   5. openDictionaryFiles (the dictionary file set);
 //   6. the target language database, its sort index check and, when allowed, its translation
-//      table (TransTableOpen);
+//      table (TransTableOpen), else the same table for its remarks alone (RemarkTable);
 //   7. for a target other than Esperanto its user dictionary when the file exists
 //      (TargetUserDictOpen).
 // A failure goes to the fatal open-error report naming the file being opened; a file that is

@@ -278,7 +278,7 @@ private:
     void DrawTranslationLine(ResultSlot& slot, const CharText& translations);
     void DrawTranslationChar(ResultSlot& slot, std::size_t i);
     void MarkTranslationEntries(ResultSlot& slot);
-    void MarkTranslation(ResultSlot& slot, int t, int y);
+    void MarkTranslation(ResultSlot& slot, int t, int y, Table& table);
     void DrawRemarkMark(int x);
     // Off the translation lines no remark shows, and the hand only over a headword's entry.
     void PointOffTranslations(const PageHit& hit);

@@ -137,7 +137,7 @@ void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
     }
     data_.Script.Field.PenY += kLinePitchPixels * Px(data_.S);
     DrawTranslationLine(slot, r.ResultTranslations[idx]);
-    if (Tables.TransTableOpen && slot.EspEntryNumber != 0) MarkTranslationEntries(slot);
+    if (Tables.Remarks() && slot.EspEntryNumber != 0) MarkTranslationEntries(slot);
     ++ShownCount;
     ++PageLines;
     if (PracticeOpen && !slot.TransLine.empty() && slot.TransLine[0] == kCharQuestionMark) {
@@ -246,27 +246,31 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
 
 void DictWin::MarkTranslationEntries(ResultSlot& slot) {
     const int y = static_cast<int>(data_.Script.Field.PenY) / Px(data_.S);
+    Table& table = *Tables.Remarks();
     for (int t = 1; t <= slot.TransCount; ++t) {
         std::string word = TranslationLetters(slot, t);
-        if (word.empty() || !SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) continue;
-        MarkTranslation(slot, t, y);
+        if (word.empty() || !SeekTranslation(table, slot.EspEntryNumber, word)) continue;
+        MarkTranslation(slot, t, y, table);
     }
 }
 
-void DictWin::MarkTranslation(ResultSlot& slot, int t, int y) {
+// Underlines mark a translation with an entry to open (only where the translation table passed
+// its edition check); the remark mark stands at the end of one with a remark.
+void DictWin::MarkTranslation(ResultSlot& slot, int t, int y, Table& table) {
     const int px = Px(data_.S);
     Picture& page = NTaalDisp.Pic;
     const auto ti = static_cast<std::size_t>(t);
     const Rgb colour = PaletteColour(kTranslationLineColour);
-    if (FieldPresent(Tables.TransTable, db::kOmschr)) {
+    const bool entries = Tables.TransTableOpen;
+    if (entries && FieldPresent(table, db::kOmschr)) {
         page.Line(slot.TransStart[ti] / px, y + 23, slot.TransEnd[ti] / px, y + 23, colour);
         slot.TransClickable[ti] = true;
     }
-    if (FieldPresent(Tables.TransTable, db::kOpm)) {
+    if (FieldPresent(table, db::kOpm)) {
         DrawRemarkMark(slot.TransEnd[ti] - 50);
         slot.TransClickable[ti] = true;
     }
-    if (FieldPresent(Tables.TransTable, db::kType)) {
+    if (entries && FieldPresent(table, db::kType)) {
         page.Line(slot.TransStart[ti] / px, y + 26, slot.TransEnd[ti] / px, y + 26, colour);
         slot.TransClickable[ti] = true;
     }
@@ -391,9 +395,9 @@ void DictWin::ShowRemark(int i, int x, int y) {
     CurrentPointer = Pointer::Hand;
     try {
         std::string word = TranslationLetters(slot, t);
-        if (SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word) &&
-            FieldPresent(Tables.TransTable, db::kOpm)) {
-            lblOpm.Caption = RemarkText(data_.Script, Tables.TransTable.Field(db::kOpm).Text());
+        Table* remarks = Tables.Remarks();
+        if (remarks && SeekTranslation(*remarks, slot.EspEntryNumber, word) && FieldPresent(*remarks, db::kOpm)) {
+            lblOpm.Caption = RemarkText(data_.Script, remarks->Field(db::kOpm).Text());
             lblOpm.Visible = true;
             lblOpm.Enabled = true;
             // Just below the hit area of the line (see HitTestResultPage): the word stays in view.

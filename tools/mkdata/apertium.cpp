@@ -445,6 +445,11 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
                 e.SubType = ec.SubType;
             }
         }
+        // A place on both sides also goes into the place names.
+        if (eo.Has("top") && other.Has("top")) {
+            into.EsperantoFor(eo.Lemma).Toponym = true;
+            into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
+        }
         WordClass nc = NationalClassFromTags(pair.Code, other);
         Translation t;
         t.Word = other.Lemma;

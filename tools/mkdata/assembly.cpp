@@ -1,6 +1,7 @@
 #include "mkdata/assembly.h"
 #include "data/sort_key.h"
 
+#include "mkdata/dutch_types.h"
 #include "mkdata/lexicon_source.h"
 #include "mkdata/steps.h"
 #include "mkdata/text_forms.h"
@@ -76,8 +77,31 @@ void CompleteEsperanto(Lexicon& lex) {
     }
 }
 
+namespace {
+
+// Dutch nouns and verbs without a class get the one their form decides, if any.
+void CompleteDutchTypes(const Lexicon& lex, LanguageLexicon& dutch) {
+    for (LanguageEntry& e : dutch.Entries) {
+        auto it = lex.EsperantoIndex.find(e.Headword);
+        if (it == lex.EsperantoIndex.end()) continue;
+        const EsperantoEntry& esp = lex.Esperanto[it->second];
+        const bool noun = esp.Type == 0 && esp.SubType != 0; // not a proper name
+        if (!noun && esp.Type != 3) continue;
+        for (Translation& t : e.Translations) {
+            if (t.Type) continue;
+            auto c = DutchClassOfForm(t.Word, noun);
+            if (!c) continue;
+            t.Type = c->Type;
+            if (t.GType.empty()) t.GType = c->GType;
+        }
+    }
+}
+
+} // namespace
+
 void CompleteNationalTypes(Lexicon& lex) {
     for (auto& [code, lang] : lex.Languages) {
+        if (code == "NL") CompleteDutchTypes(lex, lang);
         bool english = code == "EN";
         if (!english && code != "FR" && code != "SP" && code != "CA") continue;
         for (LanguageEntry& e : lang.Entries) {

@@ -27,7 +27,8 @@ void CompleteEsperanto(Lexicon& lex);
 
 // Gives a one-word translation without a word class the class of its Esperanto headword, in
 // the languages the packaged dictionaries fill (English, French, Spanish, Catalan): a noun
-// translates a noun, a verb a verb. Runs after CompleteEsperanto.
+// translates a noun, a verb a verb. Dutch nouns and verbs get the class their form decides,
+// where it does. Runs after CompleteEsperanto.
 void CompleteNationalTypes(Lexicon& lex);
 
 struct LanguageTarget {

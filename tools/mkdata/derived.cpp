@@ -186,6 +186,8 @@ PartOfSpeech EsperantoPartOfSpeech(const std::string& headword) {
     return PartOfSpeech::Unknown;
 }
 
+std::string PivotKey(std::string_view word) { return Lower(TrimBlanks(word)); }
+
 std::string EnglishKey(std::string_view word) {
     std::string key = Lower(TrimBlanks(word));
     if (key.starts_with("to ")) key.erase(0, 3);
@@ -367,21 +369,21 @@ void Note(Link& l, const DictWord& w) {
 } // namespace
 
 std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
-                                     const BilingualDict* fromX, const ConfirmationRule& rule,
-                                     DerivationCounts* counts) {
+                                     const BilingualDict* fromX, const ConfirmationRule& rule, DerivationCounts* counts,
+                                     PivotKeyFunction keyOf) {
     DerivationCounts local;
     DerivationCounts& n = counts ? *counts : local;
     // How many Esperanto words each English word translates.
     std::unordered_map<std::string, int> esperantoCount;
     for (const LanguageEntry& e : english.Entries) {
         std::set<std::string> keys;
-        for (const Translation& t : e.Translations) keys.insert(EnglishKey(t.Word));
+        for (const Translation& t : e.Translations) keys.insert(keyOf(t.Word));
         for (const std::string& k : keys) ++esperantoCount[k];
     }
     LinkTable links; // English key -> X word -> link
     if (toX)
         for (const auto& [head, words] : toX->Entries) {
-            std::string key = EnglishKey(head);
+            std::string key = keyOf(head);
             if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
             auto& row = links[key];
             for (const DictWord& w : words) {
@@ -397,7 +399,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                        h == fromX->Heads.end() ? std::string() : h->second.Gender};
             for (const DictWord& w : words) {
                 if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
-                std::string key = EnglishKey(w.Word);
+                std::string key = keyOf(w.Word);
                 if (!esperantoCount.count(key)) continue;
                 Link& l = links[key][head];
                 l.Back = true;
@@ -420,7 +422,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
     for (const LanguageEntry& e : english.Entries) {
         std::vector<std::string> keys;
         for (const Translation& t : e.Translations) {
-            std::string k = EnglishKey(t.Word);
+            std::string k = keyOf(t.Word);
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
         }
         struct Candidate {
@@ -532,21 +534,32 @@ Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const Language
     return m;
 }
 
+std::string DerivedRemark(const std::string& pivotCode) { return pivotCode == "FR" ? "via French" : "via English"; }
+
+bool IsDerived(const Translation& t) { return t.Opm == "via English" || t.Opm == "via French"; }
+
 void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
-                     DerivationCounts& counts) {
+                     DerivationCounts& counts, const std::string& remark) {
     const CharMap::Ranges prefer = CharMap::PreferredRanges(into.Code);
     // The curated list is the authority on its Esperanto words and on its X words alike: a
-    // word it pairs already gets no further pairs through English.
-    std::set<std::string> curated, curatedWords;
+    // word it pairs already gets no further pairs through a pivot; nor does one an earlier
+    // pivot gave.
+    std::set<std::string> taken, takenWords, curated, curatedWords;
     for (const LanguageEntry& e : into.Entries) {
-        if (!e.Translations.empty()) curated.insert(e.Headword);
-        for (const Translation& t : e.Translations) curatedWords.insert(t.Word);
+        if (!e.Translations.empty()) taken.insert(e.Headword);
+        for (const Translation& t : e.Translations) {
+            takenWords.insert(t.Word);
+            if (IsDerived(t)) continue;
+            curated.insert(e.Headword);
+            curatedWords.insert(t.Word);
+        }
     }
-    std::set<std::string> curatedSeen;
+    std::set<std::string> takenSeen;
     std::vector<std::string> missing;
     for (const DerivedPair& p : pairs) {
-        if (curated.count(p.Esperanto) || curatedWords.count(p.X.Word)) {
-            if (curatedSeen.insert(p.Esperanto).second) ++counts.Curated;
+        if (taken.count(p.Esperanto) || takenWords.count(p.X.Word)) {
+            bool byCurated = curated.count(p.Esperanto) || curatedWords.count(p.X.Word);
+            if (takenSeen.insert(p.Esperanto).second) ++(byCurated ? counts.Curated : counts.Earlier);
             continue;
         }
         missing.clear();
@@ -557,10 +570,27 @@ void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, 
         }
         Translation t;
         t.Word = p.X.Word;
-        t.Opm = "via English";
+        t.Opm = remark;
         t.GType = p.X.Gender;
         into.AddTranslation(p.Esperanto, std::move(t));
     }
+}
+
+std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const LanguageLexicon& into, Lexicon& lex) {
+    std::size_t added = 0;
+    for (const DerivedPair& p : pairs) {
+        auto esp = lex.EsperantoIndex.find(p.Esperanto);
+        if (esp == lex.EsperantoIndex.end() || !lex.Esperanto[esp->second].Toponym) continue;
+        auto entry = into.EntryIndex.find(p.Esperanto);
+        if (entry == into.EntryIndex.end()) continue;
+        const auto& ts = into.Entries[entry->second].Translations;
+        bool kept =
+            std::any_of(ts.begin(), ts.end(), [&](const Translation& t) { return t.Word == p.X.Word && IsDerived(t); });
+        if (!kept) continue; // left to the curated list or not writable
+        lex.PlaceNames.push_back(PlaceName{p.Esperanto, p.X.Word, into.Code, SourcePlace{"via " + p.Via.front(), 0}});
+        ++added;
+    }
+    return added;
 }
 
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir) {
@@ -574,6 +604,9 @@ std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir
         {"RU", base("eng-rus"), "", false},
         {"IG", base("eng-gle"), base("gle-eng"), false},
         {"JA", base("eng-jpn"), base("jpn-eng"), false, HeadwordForm::JapaneseKana},
+        // Through French: measured on English, then the Dutch words English leaves out.
+        {"EN", base("fra-eng"), base("eng-fra"), true, HeadwordForm::AsWritten, "FR"},
+        {"NL", base("fra-nld"), base("nld-fra"), false, HeadwordForm::AsWritten, "FR"},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Esperanto-X dictionaries derived through English. The Esperanto-English lexicon is joined
+// Esperanto-X dictionaries derived through English (and, where its dictionaries exist, through
+// French, whose Esperanto side comes from Apertium). The Esperanto-English lexicon is joined
 // with FreeDict's English-X and X-English dictionaries, and a pair (Esperanto word, X word) is
 // kept only when the sources confirm it from both sides (inverse consultation):
 //   - two different English words of the Esperanto entry lead to the X word, or
@@ -80,6 +81,9 @@ BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const Biling
 
 // The English key of a word: lower-case, without a leading "to " and surrounding blanks.
 std::string EnglishKey(std::string_view word);
+// The key of a word of another pivot language: lower-case, without surrounding blanks.
+std::string PivotKey(std::string_view word);
+using PivotKeyFunction = std::string (*)(std::string_view);
 
 struct ConfirmationRule {
     int MinSenses = 2;               // English words that suffice alone
@@ -112,13 +116,15 @@ struct DerivationCounts {
     std::size_t NotBest = 0;      // rejected: another pair of either word is better confirmed
     std::size_t Unwritable = 0;   // dropped: a character of the X word has no number
     std::size_t Curated = 0;      // Esperanto entries left to the curated list
+    std::size_t Earlier = 0;      // Esperanto entries already derived through an earlier pivot
 };
 
 // The pairs that `rule` keeps. `toX` is English-X, `fromX` X-English; either may be empty.
-// The Esperanto-English lexicon is `english` (the "EN" language of the merged lexicon).
+// The Esperanto-English lexicon is `english` (the "EN" language of the merged lexicon). Another
+// pivot works the same way: its Esperanto lexicon, its dictionaries with X and its key.
 std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
                                      const BilingualDict* fromX, const ConfirmationRule& rule,
-                                     DerivationCounts* counts = nullptr);
+                                     DerivationCounts* counts = nullptr, PivotKeyFunction key = EnglishKey);
 
 // Precision and coverage of derived pairs against a reference translation of the same
 // language: precision over the derived pairs whose Esperanto word and X word the reference
@@ -134,20 +140,31 @@ struct Measurement {
 Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const LanguageLexicon& reference,
                          const LanguageLexicon& english);
 
-// Adds derived pairs to `into`, with "via English" in their remarks and the gender as GType.
-// An Esperanto word that `into` already translates keeps its own translations, and an X word
-// it already has gets no other Esperanto word. A word that
-// cannot be written in the language's characters is dropped and counted.
-void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
-                     DerivationCounts& counts);
+// The remark of a line derived through a pivot ("via English").
+std::string DerivedRemark(const std::string& pivotCode);
+// Whether a translation was derived through a pivot (its remark says so).
+bool IsDerived(const Translation& t);
 
-// The language derived through English from two FreeDict files.
+// Adds derived pairs to `into`, with `remark` ("via English") in their remarks and the gender
+// as GType. An Esperanto word that `into` already translates keeps its own translations, and
+// an X word it already has gets no other Esperanto word. A word that cannot be written in the
+// language's characters is dropped and counted.
+void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
+                     DerivationCounts& counts, const std::string& remark = "via English");
+
+// The added pairs whose Esperanto word is a place also go into the place names of `lex`.
+// Returns how many did.
+std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const LanguageLexicon& into, Lexicon& lex);
+
+// A language derived through a pivot language from two FreeDict files. A language may be
+// derived through several pivots; the earlier one in the list wins for an Esperanto word.
 struct DerivedLanguage {
     std::string Code;     // "DU"
-    std::string ToX;      // FreeDict base of English-X ("" = none)
-    std::string FromX;    // FreeDict base of X-English ("" = none)
+    std::string ToX;      // FreeDict base of pivot-X ("" = none)
+    std::string FromX;    // FreeDict base of X-pivot ("" = none)
     bool Measure = false; // compared with the reference the lexicon has, not added
     HeadwordForm FromXHeadwords = HeadwordForm::AsWritten;
+    std::string Pivot = "EN"; // the language the Esperanto words are joined through
 };
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/");
 

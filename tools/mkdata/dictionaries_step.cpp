@@ -10,6 +10,7 @@
 #include "mkdata/char_map.h"
 #include "mkdata/freedict.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
 #include "platform/files.h"
@@ -20,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace mkdata {
@@ -84,12 +86,12 @@ std::string Percent(double v) {
     return buf;
 }
 
-// Derives every language through English, after the other sources are merged (the curated
+// Derives every language through its pivot, after the other sources are merged (the curated
 // lists must be there to win, Apertium to measure against).
 template <typename Say, typename Warn>
-void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
-                          std::map<std::string, std::future<SourceDict>>& files, const CharMap& map, Lexicon& lex,
-                          Say&& say, Warn&& warn) {
+void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
+                         std::map<std::string, std::future<SourceDict>>& files, const CharMap& map, Lexicon& lex,
+                         Say&& say, Warn&& warn) {
     std::map<std::string, SourceDict> read;
     for (auto& [base, f] : files) {
         read[base] = f.get();
@@ -99,22 +101,25 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
         auto it = read.find(base);
         return it == read.end() || !it->second.Dict ? nullptr : &*it->second.Dict;
     };
-    const LanguageLexicon& english = lex.Language("EN");
+    // The pivot lexicons are looked up before the derivations start, which only read them.
+    std::vector<const LanguageLexicon*> pivots;
+    for (const DerivedLanguage& d : languages) pivots.push_back(&lex.Language(d.Pivot));
     const ConfirmationRule rule;
-    // The derivations at once (each reads only English and its own files), then added in order.
+    // The derivations at once (each reads only its pivot and its own files), then added in order.
     struct Derived {
         std::vector<DerivedPair> Pairs;
         DerivationCounts Counts;
     };
     std::vector<std::future<Derived>> derived;
-    for (const DerivedLanguage& d : languages) {
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const DerivedLanguage& d = languages[i];
         const BilingualDict* toX = dict(d.ToX);
         const BilingualDict* fromX = dict(d.FromX);
         if (!toX && !fromX) {
             derived.emplace_back();
             continue;
         }
-        derived.push_back(std::async(std::launch::async, [&english, &rule, &d, toX, fromX] {
+        derived.push_back(std::async(std::launch::async, [pivot = pivots[i], &rule, &d, toX, fromX] {
             BilingualDict read; // English-Japanese in the readings of Japanese-English
             const BilingualDict* to = toX;
             if (d.FromXHeadwords == HeadwordForm::JapaneseKana && toX) {
@@ -122,7 +127,7 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
                 to = &read;
             }
             Derived r;
-            r.Pairs = DerivePairs(english, to, fromX, rule, &r.Counts);
+            r.Pairs = DerivePairs(*pivot, to, fromX, rule, &r.Counts, d.Pivot == "EN" ? EnglishKey : PivotKey);
             return r;
         }));
     }
@@ -132,19 +137,20 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
         Derived result = derived[i].get();
         std::vector<DerivedPair>& pairs = result.Pairs;
         DerivationCounts& n = result.Counts;
-        std::string line = "via English " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
+        const std::string remark = DerivedRemark(d.Pivot);
+        const std::string pivotWord = remark.substr(4) + " word"; // "English word"
+        std::string line = remark + " " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
                            std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
-                           " led by one English word only, " + std::to_string(n.FewShared) +
-                           " sharing too few English words, " + std::to_string(n.ClassDiffers) +
-                           " with another part of speech, " + std::to_string(n.NotBest) +
-                           " less confirmed than another pair";
+                           " led by one " + pivotWord + " only, " + std::to_string(n.FewShared) + " sharing too few " +
+                           pivotWord + "s, " + std::to_string(n.ClassDiffers) + " with another part of speech, " +
+                           std::to_string(n.NotBest) + " less confirmed than another pair";
         if (d.Measure) {
             auto ref = lex.Languages.find(d.Code);
             if (ref == lex.Languages.end() || ref->second.Entries.empty()) {
                 say(line + "; no reference to measure against");
                 continue;
             }
-            Measurement m = MeasurePairs(pairs, ref->second, english);
+            Measurement m = MeasurePairs(pairs, ref->second, *pivots[i]);
             say(line + "; against the reference: precision " + Percent(m.Precision()) + " (" +
                 std::to_string(m.Correct) + " of " + std::to_string(m.Judged) + "), coverage " + Percent(m.Coverage()) +
                 " (" + std::to_string(m.Found) + " of " + std::to_string(m.Reference) + ")");
@@ -153,12 +159,20 @@ void DeriveThroughEnglish(const std::vector<DerivedLanguage>& languages,
         LanguageLexicon& into = lex.Language(d.Code);
         std::size_t before = 0;
         for (const LanguageEntry& e : into.Entries) before += !e.Translations.empty();
-        AddDerivedPairs(pairs, map, into, n);
+        AddDerivedPairs(pairs, map, into, n, remark);
         std::size_t after = 0;
         for (const LanguageEntry& e : into.Entries) after += !e.Translations.empty();
+        std::size_t places = AddDerivedPlaceNames(pairs, into, lex);
         say(line + "; " + std::to_string(after - before) + " Esperanto entries added, " + std::to_string(n.Curated) +
-            " left to the curated list, " + std::to_string(n.Unwritable) +
-            " words dropped: a character without a number");
+            " left to the curated list, " + std::to_string(n.Earlier) + " to an earlier pivot, " +
+            std::to_string(n.Unwritable) + " words dropped: a character without a number; " + std::to_string(places) +
+            " place names");
+    }
+    std::set<std::string> done;
+    for (const DerivedLanguage& d : languages) {
+        if (d.Measure || !done.insert(d.Code).second) continue;
+        std::size_t n = AddSpellingVariants(lex.Language(d.Code));
+        if (n) say("derived " + d.Code + ": " + std::to_string(n) + " alternative spellings as the words are typed");
     }
 }
 
@@ -253,7 +267,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
-    if (!sources.Derived.empty()) DeriveThroughEnglish(sources.Derived, bilingual, map, lex, say, warn);
+    if (!sources.Derived.empty()) DeriveThroughPivots(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
     CompleteNationalTypes(lex);
     {

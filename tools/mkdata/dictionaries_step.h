@@ -15,7 +15,7 @@ namespace mkdata {
 struct DictionarySources {
     std::string FreeDictBase;             // "" = no FreeDict
     std::vector<ApertiumPair> Apertium;   // empty = no Apertium
-    std::vector<DerivedLanguage> Derived; // languages derived through English; empty = none
+    std::vector<DerivedLanguage> Derived; // languages derived through a pivot; empty = none
     AnalyserFiles Analysers;              // irregular English and French forms; "" = none
 
     // The Debian packages' files.

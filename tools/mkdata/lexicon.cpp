@@ -47,6 +47,7 @@ void Lexicon::Merge(Lexicon&& other) {
             mine.SubType = e.SubType;
         }
         if (mine.Descr.empty()) mine.Descr = std::move(e.Descr);
+        mine.Toponym = mine.Toponym || e.Toponym;
         if (mine.Place.File.empty()) mine.Place = std::move(e.Place);
     }
     for (AmbigRow& a : other.Ambig) Ambig.push_back(std::move(a));

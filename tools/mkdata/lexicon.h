@@ -85,7 +85,8 @@ struct EsperantoEntry {
     std::string Headword;
     std::optional<int> Type;
     std::optional<int> SubType;
-    std::string Descr; // description; empty = Null
+    std::string Descr;    // description; empty = Null
+    bool Toponym = false; // a source names it as a place
     SourcePlace Place;
 };
 
