@@ -32,7 +32,8 @@ protected:
         F.Prog.DataDir = std::string(WENDRA_BIN_DIR) + "/";
         F.Prog.Data.Lang.LanguageTable = {{"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"},
                                           {"German", "DU", "German"},      {"Japanese", "JA", "Japanese"},
-                                          {"Irish", "IG", "Irish"},        {"Russian", "RU", "Russian"}};
+                                          {"Irish", "IG", "Irish"},        {"Russian", "RU", "Russian"},
+                                          {"English", "EN", "English"}};
     }
 
     void Open(DictionarySet& set, const char* source, const char* target) {
@@ -115,6 +116,22 @@ TEST_F(CuratedLookup, PlaceNamesOfTheCuratedLists) {
     LookupPlaceName(F.Prog.Data, into, Numbers("Parijs"));
     ASSERT_EQ(into.Results.ResultCount, 1);
     EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("Parizo"));
+}
+
+// The places the Apertium pairs name, and those of the dictionaries derived through English.
+TEST_F(CuratedLookup, PlaceNamesOfApertiumAndTheDerivedDictionaries) {
+    struct Case {
+        const char* Code;
+        const char* Name;
+        const char* Esperanto;
+    } cases[] = {{"EN", "London", "Londono"}, {"IG", "Páras", "Parizo"}, {"IG", "An Afraic", "Afriko"}};
+    for (const Case& c : cases) {
+        DictionarySet into;
+        Open(into, c.Code, "ES");
+        LookupPlaceName(F.Prog.Data, into, Numbers(c.Name, c.Code));
+        ASSERT_GE(into.Results.ResultCount, 1) << c.Name;
+        EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto(c.Esperanto)) << c.Name;
+    }
 }
 
 } // namespace

@@ -33,5 +33,34 @@ TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
     }
 }
 
+// Dutch words that English does not confirm come through French; the endings that decide a
+// plural give the derived nouns their table.
+TEST(DerivedLookup, DutchThroughFrenchWithTheTableItsEndingGives) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    std::string out, err;
+    EXPECT_EQ(RunLookupCommand({"--json", "--forms", "ES", "NL", "nacio"}, env, out, err), 0) << err;
+    EXPECT_THAT(out, HasSubstr("\"translations\": [\"natie\"], \"remarks\": [\"via French\"]"));
+    EXPECT_THAT(out, HasSubstr("{\"word\": \"natie\", \"language\": \"NL\", \"lines\": [\"natie\", \"naties\"]}"));
+}
+
+// The spellings users type for derived words lead to the words the dictionary writes.
+TEST(DerivedLookup, TypedSpellingsOfDerivedWords) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    struct Case {
+        std::string Code, Typed, Line;
+    } cases[] = {{"JA", "hachinosu", "abelujo\thatinosu\n"},
+                 {"JA", "meepurushiroppu", "acersiropo\tmēpurusiroppu\n"},
+                 {"DU", "Scheusslichkeit", "abomenaĵo\tScheußlichkeit\n"}};
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(RunLookupCommand({c.Code, "ES", c.Typed}, env, out, err), 0) << c.Typed << ": " << err;
+        EXPECT_EQ(out, c.Line) << c.Typed;
+    }
+}
+
 } // namespace
 } // namespace wendra

@@ -345,6 +345,33 @@ TEST_F(DictWinTest, APressOnTheResultPageOpensTheEntryUnderIt) {
     EXPECT_EQ(d.TransIndex, 1);
 }
 
+// A language whose translation table is not checked by edition still shows its remarks
+// ("via English" of a derived line), though no entry form opens from its words.
+TEST_F(DictWinTest, RemarksShowForALanguageWithoutAnEdition) {
+    f.Prog.Windows.Unload(WindowKind::MainWin);
+    test::AddUneditedLanguage(f);
+    f.Prog.Windows.Show(WindowKind::MainWin);
+    DictWin& d = Open("ES", "XX");
+    EXPECT_FALSE(d.Tables.TransTableOpen);
+    Look(d, "hundo");
+    const ResultSlot& slot = d.Slots[1];
+    ASSERT_EQ(Translations(d), std::vector<std::string>{"hunt;dogge"});
+    EXPECT_TRUE(slot.TransClickable[1]);  // hunt has a remark
+    EXPECT_FALSE(slot.TransClickable[2]); // dogge has none
+    d.ResultPageMoved(slot.TransStart[1] + 10, 1000);
+    EXPECT_EQ(d.CurrentPointer, Pointer::Hand);
+    ASSERT_TRUE(d.lblOpm.Visible);
+    EXPECT_EQ(d.lblOpm.Caption, "via English");
+    // No underline: the word has no entry to open, and a press opens nothing.
+    const int px = f.Prog.PixelSize;
+    const int y = (170 + 40 * px) / px + 23;
+    for (int x = slot.TransStart[1] / px; x < slot.TransEnd[1] / px - 5; ++x)
+        EXPECT_NE(d.NTaalDisp.Pic.Point(x, y), PaletteColour(14)) << x;
+    d.SelectTranslation(0, slot.TransStart[1] + 10);
+    for (Window* w : f.Prog.Windows.Loaded())
+        EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
+}
+
 // The remark label opens just below the translation line, not over the word it explains.
 TEST_F(DictWinTest, TheRemarkLabelLeavesTheWordInView) {
     DictWin& d = Open("NL", "EN");

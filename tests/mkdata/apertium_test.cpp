@@ -120,6 +120,7 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
         {"manger<vblex>", "manĝi<vbtr>"},
         {"Paris<np><loc><m>", "Parizo<np><loc>"},
         {"McKay<np><cog>", "McKay<np><cog>"}, // a name as written in its language
+        {"Londres<np><loc>", "Londono<n>"},   // a place on one side only
         {"3D<adj>", "3D<adj>"},               // digits
         {"-<guio>", "-<guio>"},               // no letters
         {"chienne<n><f>", "hundo<n>"},
@@ -127,7 +128,7 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
     Lexicon lex;
     AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex);
     const LanguageLexicon& fr = lex.Languages.at("FR");
-    ASSERT_EQ(fr.Entries.size(), 5u);
+    ASSERT_EQ(fr.Entries.size(), 6u);
     const LanguageEntry& hundo = fr.Entries[fr.EntryIndex.at("hundo")];
     ASSERT_EQ(hundo.Translations.size(), 2u);
     EXPECT_EQ(hundo.Translations[0].Word, "chien");
@@ -143,6 +144,13 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
     EXPECT_EQ(esp("manĝi").Type, 3);
     EXPECT_EQ(esp("manĝi").SubType, 2);
     EXPECT_EQ(esp("Parizo").SubType, 0);
+    // Places go into the place names as well; other names do not.
+    EXPECT_TRUE(esp("Parizo").Toponym);
+    EXPECT_FALSE(esp("McKay").Toponym);
+    ASSERT_EQ(lex.PlaceNames.size(), 1u);
+    EXPECT_EQ(lex.PlaceNames[0].Esperanto, "Parizo");
+    EXPECT_EQ(lex.PlaceNames[0].Name, "Paris");
+    EXPECT_EQ(lex.PlaceNames[0].Code, "FR");
     EXPECT_TRUE(fr.EntryIndex.count("McKay"));
     EXPECT_FALSE(fr.EntryIndex.count("3D"));
 }

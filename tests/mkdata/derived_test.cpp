@@ -180,6 +180,81 @@ TEST_F(Derivation, DerivedLinesSayViaEnglishAndTheCuratedEntryWins) {
     EXPECT_EQ(t.GType, "N");
 }
 
+CharMap MapOf(std::u32string_view letters) {
+    std::vector<CharEntry> chars;
+    for (char32_t c : letters) {
+        CharEntry e;
+        e.Number = 100 + static_cast<int>(chars.size());
+        e.Value = {c};
+        chars.push_back(e);
+    }
+    return CharMap::FromEntries(chars);
+}
+
+// French as a second pivot: its pairs fill the Esperanto words that English left without a
+// German word, say "via French", and leave the words English gave alone; French keys compare
+// without case and keep a leading "to".
+TEST_F(Derivation, ASecondPivotFillsWhatTheFirstLeftOut) {
+    LanguageLexicon& french = lex.Language("FR");
+    Translation t;
+    for (auto [eo, fr] : {std::pair{"hundo", "chien"}, {"kato", "chat"}, {"bordo", "rive"}, {"toni", "tonner"}}) {
+        t.Word = fr;
+        french.AddTranslation(eo, t);
+    }
+    std::string w;
+    auto fraDeu = ReadBilingualDict(WriteDictd(dir, "fra-deu",
+                                               {"Chien /ʃ/\nKöter <masc>\n", "Chat /ʃ/\nKatze <fem>\n",
+                                                "rive /r/\nUfer <neut>\n", "tonner /t/\ndonnern\n"}),
+                                    &w);
+    auto deuFra = ReadBilingualDict(WriteDictd(dir, "deu-fra",
+                                               {"Köter /k/ <masc>\nchien\n", "Katze /k/ <fem>\nchat\n",
+                                                "Ufer /u/\nrive\n", "donnern /d/\ntonner\n"}),
+                                    &w);
+    ASSERT_TRUE(fraDeu && deuFra);
+    std::vector<DerivedPair> viaFrench = DerivePairs(french, &*fraDeu, &*deuFra, {}, nullptr, PivotKey);
+    std::vector<std::string> found;
+    for (const DerivedPair& p : viaFrench) found.push_back(p.Esperanto + "=" + p.X.Word);
+    EXPECT_THAT(found, UnorderedElementsAre("hundo=Köter", "kato=Katze", "bordo=Ufer", "toni=donnern"));
+
+    LanguageLexicon german;
+    german.Code = "DU";
+    CharMap map = MapOf(U"BUferankHdKtzöou");
+    DerivationCounts english, second;
+    AddDerivedPairs(DerivePairs(lex.Language("EN"), &*toX, &*fromX, {}), map, german, english, "via English");
+    AddDerivedPairs(viaFrench, map, german, second, DerivedRemark("FR"));
+    std::vector<std::string> lines;
+    for (const LanguageEntry& e : german.Entries)
+        for (const Translation& x : e.Translations) lines.push_back(e.Headword + "=" + x.Word + " " + x.Opm);
+    EXPECT_THAT(lines, UnorderedElementsAre("hundo=Hund via English", "bordo=Ufer via English", "kato=Katze via French",
+                                            "toni=donnern via French"));
+    EXPECT_EQ(second.Earlier, 2u); // hundo and bordo
+    EXPECT_EQ(second.Curated, 0u);
+}
+
+// A derived pair whose Esperanto word is a place also names the place; a pair the curated
+// list overrules does not.
+TEST(DerivedPlaceNames, PlacesOfTheKeptPairs) {
+    Lexicon lex;
+    lex.EsperantoFor("Parizo").Toponym = true;
+    lex.EsperantoFor("Berlino").Toponym = true;
+    LanguageLexicon irish;
+    irish.Code = "IG";
+    irish.AddTranslation("Parizo", Word("Páras"));
+    Translation curated;
+    curated.Word = "Beirlín";
+    irish.AddTranslation("Berlino", curated);
+    irish.Entries[0].Translations[0].Opm = "via English";
+    std::vector<DerivedPair> pairs = {Pair("Parizo", "Páras"), Pair("Berlino", "Berlin"), Pair("hundo", "madra")};
+    for (DerivedPair& p : pairs) p.Via = {"x"};
+    irish.AddTranslation("hundo", Word("madra"));
+    irish.Entries.back().Translations[0].Opm = "via English";
+    EXPECT_EQ(AddDerivedPlaceNames(pairs, irish, lex), 1u);
+    ASSERT_EQ(lex.PlaceNames.size(), 1u);
+    EXPECT_EQ(lex.PlaceNames[0].Esperanto, "Parizo");
+    EXPECT_EQ(lex.PlaceNames[0].Name, "Páras");
+    EXPECT_EQ(lex.PlaceNames[0].Code, "IG");
+}
+
 TEST(DerivationMeasure, PrecisionAndCoverageAgainstAReference) {
     LanguageLexicon english, reference;
     for (const char* e : {"hundo", "kato", "domo", "birdo"}) english.AddTranslation(e, Word("x"));

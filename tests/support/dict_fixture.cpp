@@ -168,7 +168,8 @@ struct TransRow {
 FieldValue TextOrNull(const char* s) { return s ? FieldValue(s) : FieldValue(); }
 
 void WriteLanguageDb(const std::string& path, const std::string& table, const std::string& code,
-                     const std::vector<TransRow>& rows, const std::map<std::string, std::string>& spellings) {
+                     const std::vector<TransRow>& rows, const std::map<std::string, std::string>& spellings,
+                     bool sorted = true) {
     Database db = Database::Create(path);
     db.CreateTable(table,
                    {FieldDef::Long("Nummer"), FieldDef::Text("XEntry"), FieldDef::Memo("Omschr"), FieldDef::Memo("Opm"),
@@ -197,7 +198,7 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
         }
     }
     CreateVersionTable(db, 2026, 12, 1);
-    IndexLanguageDatabase(db, code);
+    if (sorted) IndexLanguageDatabase(db, code);
 }
 
 } // namespace
@@ -264,6 +265,17 @@ void WriteDictionaryInstallation(ProgramFixture& f) {
                     {});
     WriteLanguageDb(dir + "French.MDB", "French", "FR", {{"hundo", "chien", "animal", nullptr, 1, "M"}}, {});
     WriteLanguageDb(dir + "German.MDB", "German", "DU", {{"hundo", "Hund", "Tier", nullptr, 1, "M"}}, {});
+}
+
+void AddUneditedLanguage(ProgramFixture& f) {
+    const std::string dir = f.Dir.Path();
+    std::vector<LanguageLine> languages = DefaultLanguages();
+    languages.push_back({"Testish", "XX", "Testish"});
+    f.WriteLanguageList(languages);
+    const Translation rows[] = {{"hundo", "hunt;dogge"}};
+    WriteFiles(dir, "Testish", {std::begin(rows), std::end(rows)});
+    WriteLanguageDb(dir + "Testish.MDB", "Testish", "XX", {{"hundo", "hunt", nullptr, "via English", std::nullopt, ""}},
+                    {}, false);
 }
 
 } // namespace wendra::test

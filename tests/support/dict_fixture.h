@@ -20,4 +20,8 @@ std::string LatinText(const CharText& text);
 // ESPERANT.MDB, Dutch.MDB, English.MDB, French.MDB, German.MDB and the dictionary files).
 void WriteDictionaryInstallation(ProgramFixture& f);
 
+// Adds a language of no sorted database, "Testish" (XX, Latin letters), whose translation
+// table has no edition to check: hundo is "hunt; dogge", hunt with the remark "via English".
+void AddUneditedLanguage(ProgramFixture& f);
+
 } // namespace wendra::test

@@ -445,8 +445,10 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
                 e.SubType = ec.SubType;
             }
         }
-        // A place on both sides also goes into the place names.
-        if (eo.Has("top") && other.Has("top")) {
+        // A place on both sides also goes into the place names (eo-en tags places <top>, the
+        // others <loc>).
+        auto place = [](const LemmaTags& w) { return w.Has("np") && (w.Has("top") || w.Has("loc")); };
+        if (place(eo) && place(other)) {
             into.EsperantoFor(eo.Lemma).Toponym = true;
             into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
         }

@@ -30,9 +30,9 @@ struct Ending {
 // Nouns: the plural the ending takes. Type 10 = the regular -en plural, 11 = -s, 13 = -n;
 // none of them with diminutives, which the ending does not decide.
 constexpr Ending kNounEndings[] = {
-    {"iteit", 10, "F"}, {"teit", 10, "F"}, {"ing", 10, ""}, {"isme", 13, "N"}, {"ist", 10, ""},
-    {"schap", 10, ""},  {"nis", 10, ""},   {"ment", 10, ""}, {"iek", 10, ""},   {"ief", 10, ""},
-    {"uur", 10, ""},    {"aar", 10, ""},   {"erij", 10, "F"}, {"tie", 11, "F"}, {"sie", 11, "F"},
+    {"iteit", 10, "F"}, {"teit", 10, "F"}, {"ing", 10, ""},   {"isme", 13, "N"}, {"ist", 10, ""},
+    {"schap", 10, ""},  {"nis", 10, ""},   {"ment", 10, ""},  {"iek", 10, ""},   {"ief", 10, ""},
+    {"uur", 10, ""},    {"aar", 10, ""},   {"erij", 10, "F"}, {"tie", 11, "F"},  {"sie", 11, "F"},
 };
 
 // Weak loan verbs: the stressed -eren keeps its long vowel (organiseer, organiseerde).
