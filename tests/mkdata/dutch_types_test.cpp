@@ -62,21 +62,19 @@ TEST(DutchClassOfForm, LeavesEveryOtherWordWithoutAClass) {
         const char* Word;
         bool Noun;
     } cases[] = {
-        {"vrijheid", true},    // -heden
-        {"ster", true},        // one syllable: sterren
-        {"manier", true},      // stressed -ier: manieren
-        {"kasteel", true},     // -eel
-        {"model", true},       // modellen
-        {"huis", true},        // huizen, by no ending
-        {"ring", true},        // -ing without a syllable before it
-        {"Amsterdam", true},   // a name
-        {"eed van trouw", true},
-        {"coöperatie", true},  // a letter outside a to z
-        {"veranderen", false}, // unstressed -eren: veranderde
-        {"scheren", false},    // strong: schoor
-        {"evalueren", false},  // -ueren: the rules write evaluer
-        {"lopen", false},
-        {"kamer", false},      // a noun's ending says nothing of a verb
+        {"vrijheid", true},                            // -heden
+        {"ster", true},                                // one syllable: sterren
+        {"manier", true},                              // stressed -ier: manieren
+        {"kasteel", true},                             // -eel
+        {"model", true},                               // modellen
+        {"huis", true},                                // huizen, by no ending
+        {"ring", true},                                // -ing without a syllable before it
+        {"Amsterdam", true},                           // a name
+        {"eed van trouw", true}, {"coöperatie", true}, // a letter outside a to z
+        {"veranderen", false},                         // unstressed -eren: veranderde
+        {"scheren", false},                            // strong: schoor
+        {"evalueren", false},                          // -ueren: the rules write evaluer
+        {"lopen", false},        {"kamer", false},     // a noun's ending says nothing of a verb
     };
     for (const Case& c : cases) EXPECT_FALSE(DutchClassOfForm(c.Word, c.Noun)) << c.Word;
 }

@@ -26,7 +26,7 @@ TEST(SpellingVariants, TheSpellingsTheWordsAreTypedIn) {
         {"JA", "tōkyō", {"tokyo", "toukyou"}},
         {"JA", "hatinosu", {"hachinosu"}},
         {"JA", "susi", {"sushi"}},
-        {"JA", "tyotto", {"chotto"}},                     // a doubled t before chi, cha, cho
+        {"JA", "tyotto", {"chotto"}}, // a doubled t before chi, cha, cho
         {"JA", "zissai", {"jissai"}},
         {"JA", "teikizyōsyaken", {"teikijoshaken", "teikijoushaken", "teikizyousyaken"}},
         {"JA", "mēpurusiroppu", {"mepurushiroppu", "meepurushiroppu", "meepurusiroppu"}},
@@ -48,7 +48,7 @@ TEST(SpellingVariants, OnlyUnambiguousVariantsOfDerivedWordsThatAreNoWordsThemse
     LanguageLexicon german;
     german.Code = "DU";
     german.AddTranslation("vojo", Derived("Straße"));
-    german.AddTranslation("maso", Derived("Masse"));   // a word of its own ...
+    german.AddTranslation("maso", Derived("Masse"));  // a word of its own ...
     german.AddTranslation("mezuro", Derived("Maße")); // ... so "Masse" is no variant of "Maße"
     german.AddTranslation("piedo", Derived("Fuß"));
     german.AddTranslation("fluo", Derived("Fluß"));

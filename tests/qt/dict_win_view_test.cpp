@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -175,6 +176,34 @@ TEST(DictWinView, AClickOnAHeadwordOfTheResultPageOpensItsEntry) {
     QTest::mouseClick(view->NTaalDisp, Qt::LeftButton, Qt::NoModifier, QPoint(onHeadword.x(), 3700 / px));
     EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspDefFrm), nullptr);
     EXPECT_EQ(d.shell.Beeps, 0);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+// A derived Greek translation carries its source in the remark: the pointer over the word
+// shows the label below it, leaving the page shows it no more, and a press opens no window.
+TEST(DictWinView, TheRemarkOfADerivedGreekWordShowsUnderThePointer) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "NG");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "tulipo");
+    ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    const ResultSlot& slot = d.dict->Slots[1];
+    ASSERT_TRUE(slot.TransClickable[1]) << "the translation has a remark";
+    const int px = d.prog.PixelSize;
+    const QPoint onWord((slot.TransStart[1] + slot.TransEnd[1]) / 2 / px, 1000 / px);
+    QTest::mouseMove(view->NTaalDisp, QPoint(onWord.x(), 0));
+    EXPECT_FALSE(view->lblOpm->isVisible());
+    QTest::mouseMove(view->NTaalDisp, onWord);
+    ASSERT_TRUE(view->lblOpm->isVisible());
+    EXPECT_EQ(view->lblOpm->text(), "via English");
+    EXPECT_GT(view->lblOpm->y(), onWord.y()) << "below the word";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->NTaalDisp, &leave);
+    QTest::qWait(0);
+    EXPECT_FALSE(view->lblOpm->isVisible());
+    QTest::mouseClick(view->NTaalDisp, Qt::LeftButton, Qt::NoModifier, onWord);
+    for (Window* w : d.prog.Windows.Loaded())
+        EXPECT_TRUE(w->Kind() == WindowKind::DictWin || w->Kind() == WindowKind::MainWin);
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 

@@ -79,8 +79,10 @@ void CompleteEsperanto(Lexicon& lex) {
 
 namespace {
 
-// Dutch nouns and verbs without a class get the one their form decides, if any.
-void CompleteDutchTypes(const Lexicon& lex, LanguageLexicon& dutch) {
+// Dutch nouns and verbs without a class get the one their form decides, if any. Returns how
+// many did.
+std::size_t CompleteDutchTypes(const Lexicon& lex, LanguageLexicon& dutch) {
+    std::size_t classed = 0;
     for (LanguageEntry& e : dutch.Entries) {
         auto it = lex.EsperantoIndex.find(e.Headword);
         if (it == lex.EsperantoIndex.end()) continue;
@@ -93,15 +95,18 @@ void CompleteDutchTypes(const Lexicon& lex, LanguageLexicon& dutch) {
             if (!c) continue;
             t.Type = c->Type;
             if (t.GType.empty()) t.GType = c->GType;
+            ++classed;
         }
     }
+    return classed;
 }
 
 } // namespace
 
-void CompleteNationalTypes(Lexicon& lex) {
+std::size_t CompleteNationalTypes(Lexicon& lex) {
+    std::size_t dutch = 0;
     for (auto& [code, lang] : lex.Languages) {
-        if (code == "NL") CompleteDutchTypes(lex, lang);
+        if (code == "NL") dutch = CompleteDutchTypes(lex, lang);
         bool english = code == "EN";
         if (!english && code != "FR" && code != "SP" && code != "CA") continue;
         for (LanguageEntry& e : lang.Entries) {
@@ -125,6 +130,7 @@ void CompleteNationalTypes(Lexicon& lex) {
                 if (!t.Type && t.Word.find(' ') == std::string::npos) t.Type = type;
         }
     }
+    return dutch;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "mkdata/char_map.h"
 #include "mkdata/lexicon.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ void CompleteEsperanto(Lexicon& lex);
 // Gives a one-word translation without a word class the class of its Esperanto headword, in
 // the languages the packaged dictionaries fill (English, French, Spanish, Catalan): a noun
 // translates a noun, a verb a verb. Dutch nouns and verbs get the class their form decides,
-// where it does. Runs after CompleteEsperanto.
-void CompleteNationalTypes(Lexicon& lex);
+// where it does; returns how many Dutch words did. Runs after CompleteEsperanto.
+std::size_t CompleteNationalTypes(Lexicon& lex);
 
 struct LanguageTarget {
     std::string Code;

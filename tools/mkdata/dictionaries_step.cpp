@@ -269,7 +269,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     CharMap map = charMap.get();
     if (!sources.Derived.empty()) DeriveThroughPivots(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
-    CompleteNationalTypes(lex);
+    say("Dutch: " + std::to_string(CompleteNationalTypes(lex)) + " nouns and verbs classed by their ending");
     {
         Analysers a = analysers.get();
         for (const auto& w : a.Warnings) warn(w);
