@@ -151,6 +151,34 @@ TEST_F(Derivation, KeepsConfirmedPairsAndRejectsPolysemyAndAnotherPartOfSpeech) 
     EXPECT_THAT(Pairs(loose), ::testing::Contains("bordo=Bank/F"));
 }
 
+// With English-German alone (as Russian is derived) a single English word suffices when it
+// is unambiguous: "dog" leads to Hund alone; "bank" has two German words and two Esperanto
+// words, so "bordo" gets nothing from it.
+TEST_F(Derivation, OneDictionaryOnlyTakesTheUnambiguousEnglishWords) {
+    std::vector<std::string> found;
+    DerivationCounts n;
+    for (const DerivedPair& p : DerivePairs(lex.Language("EN"), &*toX, nullptr, {}, &n))
+        found.push_back(p.Esperanto + "=" + p.X.Word);
+    EXPECT_THAT(found, ::testing::Contains("hundo=Hund"));
+    EXPECT_THAT(found, ::testing::Not(::testing::Contains("bordo=Bank")));
+    EXPECT_THAT(found, ::testing::Not(::testing::Contains("banko=Bank")));
+    // English-Russian tags no classes: the forms give the verbs and adjectives, for the check
+    // of the parts of speech.
+    EXPECT_EQ(RussianPartOfSpeech("бежать"), PartOfSpeech::Verb);
+    EXPECT_EQ(RussianPartOfSpeech("учиться"), PartOfSpeech::Verb);
+    EXPECT_EQ(RussianPartOfSpeech("мочь"), PartOfSpeech::Verb);
+    EXPECT_EQ(RussianPartOfSpeech("радость"), PartOfSpeech::Unknown); // a noun in -ость
+    EXPECT_EQ(RussianPartOfSpeech("красный"), PartOfSpeech::Adjective);
+    EXPECT_EQ(RussianPartOfSpeech("вода"), PartOfSpeech::Unknown);
+    EXPECT_EQ(RussianPartOfSpeech("пить чай"), PartOfSpeech::Unknown);
+    BilingualDict russian;
+    russian.Entries["run"] = {DictWord{"бег", PartOfSpeech::Unknown, ""},
+                              DictWord{"бегать", PartOfSpeech::Unknown, ""}};
+    AddClassesFromForm(russian, RussianPartOfSpeech);
+    EXPECT_EQ(russian.Entries["run"][0].Class, PartOfSpeech::Unknown);
+    EXPECT_EQ(russian.Entries["run"][1].Class, PartOfSpeech::Verb);
+}
+
 TEST_F(Derivation, DerivedLinesSayViaEnglishAndTheCuratedEntryWins) {
     LanguageLexicon german;
     german.Code = "DU";

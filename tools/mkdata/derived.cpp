@@ -186,6 +186,20 @@ PartOfSpeech EsperantoPartOfSpeech(const std::string& headword) {
     return PartOfSpeech::Unknown;
 }
 
+PartOfSpeech RussianPartOfSpeech(std::string_view word) {
+    for (std::string_view e : {"ть", "ться", "чь", "чься"})
+        if (word.ends_with(e) && word.size() > e.size() + 2 && word.find(' ') == std::string_view::npos)
+            return word.ends_with("ость") ? PartOfSpeech::Unknown : PartOfSpeech::Verb; // радость is a noun
+    if (word.ends_with("ый") && word.find(' ') == std::string_view::npos) return PartOfSpeech::Adjective;
+    return PartOfSpeech::Unknown;
+}
+
+void AddClassesFromForm(BilingualDict& dict, PartOfSpeech (*classOf)(std::string_view)) {
+    for (auto& [head, words] : dict.Entries)
+        for (DictWord& w : words)
+            if (w.Class == PartOfSpeech::Unknown) w.Class = classOf(w.Word);
+}
+
 std::string PivotKey(std::string_view word) { return Lower(TrimBlanks(word)); }
 
 std::string EnglishKey(std::string_view word) {
@@ -373,6 +387,9 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                                      PivotKeyFunction keyOf) {
     DerivationCounts local;
     DerivationCounts& n = counts ? *counts : local;
+    const bool oneWay = !toX || !fromX;
+    const bool needsBothWays = rule.SingleNeedsBothWays && !oneWay;
+    const double minShare = oneWay ? rule.OneWayMinShare : rule.MinShare;
     // How many Esperanto words each English word translates.
     std::unordered_map<std::string, int> esperantoCount;
     for (const LanguageEntry& e : english.Entries) {
@@ -452,13 +469,13 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             if (static_cast<int>(c.Via.size()) < rule.MinSenses) {
                 const std::string& k = c.Via.front();
                 bool unambiguous = esperantoCount[k] == 1 || links[k].size() == 1;
-                if ((rule.SingleNeedsBothWays && !c.BothWays) || (rule.SingleNeedsUnambiguous && !unambiguous)) {
+                if ((needsBothWays && !c.BothWays) || (rule.SingleNeedsUnambiguous && !unambiguous)) {
                     ++n.OneSense;
                     continue;
                 }
             }
             double share = 2.0 * static_cast<double>(c.Via.size()) / static_cast<double>(keys.size() + englishOfX[x]);
-            if (share < rule.MinShare) {
+            if (share < minShare) {
                 ++n.FewShared;
                 continue;
             }
@@ -598,10 +615,13 @@ std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir
     return {
         {"FR", base("eng-fra"), base("fra-eng"), true},
         {"SP", base("eng-spa"), base("spa-eng"), true},
+        // The same with English-X alone, as Russian is derived.
+        {"FR", base("eng-fra"), "", true},
+        {"SP", base("eng-spa"), "", true},
         {"DU", base("eng-deu"), base("deu-eng"), false},
         {"NL", base("eng-nld"), base("nld-eng"), false},
         {"NG", base("eng-ell"), base("ell-eng"), false},
-        {"RU", base("eng-rus"), "", false},
+        {"RU", base("eng-rus"), "", false, HeadwordForm::AsWritten, "EN", RussianPartOfSpeech},
         {"IG", base("eng-gle"), base("gle-eng"), false},
         {"JA", base("eng-jpn"), base("jpn-eng"), false, HeadwordForm::JapaneseKana},
         // Through French: measured on English, then the Dutch words English leaves out.

@@ -6,7 +6,8 @@
 //   - two different English words of the Esperanto entry lead to the X word, or
 //   - one English word leads there, the English-X and X-English dictionaries both give that
 //     link, and the English word is not ambiguous on one side (it translates one Esperanto
-//     word only, or it has one X word only),
+//     word only, or it has one X word only); where only one of the two dictionaries exists,
+//     the unambiguous English word alone, with a higher share,
 // and the English words they share are most of the English words of each. A pair whose parts
 // of speech disagree (where both give one) is rejected, and of the rest an Esperanto word keeps
 // its best confirmed X word, which must not be better confirmed for another Esperanto word.
@@ -33,6 +34,9 @@ enum class PartOfSpeech : char { Unknown = 0, Noun, Verb, Adjective, Adverb };
 PartOfSpeech PartOfSpeechOfTag(std::string_view tag);
 // The class of an Esperanto word from its ending ("-o" noun, "-i" verb ...).
 PartOfSpeech EsperantoPartOfSpeech(const std::string& headword);
+// The class a Russian word's ending makes certain: the infinitives in -ть, -ться, -чь, -чься
+// are verbs, the words in -ый adjectives; Unknown for any other word.
+PartOfSpeech RussianPartOfSpeech(std::string_view word);
 
 struct DictWord {
     std::string Word;
@@ -58,6 +62,9 @@ enum class HeadwordForm {
     AsWritten,    // the line up to its pronunciation
     JapaneseKana, // the first form in kana, romanised (an article without one is left out)
 };
+
+// Gives the words of `dict` without a class the one `classOf` finds from their form.
+void AddClassesFromForm(BilingualDict& dict, PartOfSpeech (*classOf)(std::string_view));
 
 // Parses the articles of an index and its dict text.
 BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name,
@@ -99,6 +106,9 @@ struct ConfirmationRule {
     // that Esperanto-English knows): a word with many other senses is only weakly confirmed
     // by one of them.
     double MinShare = 0.8;
+    // With one dictionary only (English-X without X-English) no link can be given both ways: a
+    // single English word then suffices when it is unambiguous, and the share must be higher.
+    double OneWayMinShare = 0.9;
 };
 
 struct DerivedPair {
@@ -165,6 +175,8 @@ struct DerivedLanguage {
     bool Measure = false; // compared with the reference the lexicon has, not added
     HeadwordForm FromXHeadwords = HeadwordForm::AsWritten;
     std::string Pivot = "EN"; // the language the Esperanto words are joined through
+    // The class of an X word from its form, for dictionaries that tag none; null = none.
+    PartOfSpeech (*ClassOfForm)(std::string_view) = nullptr;
 };
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/");
 

@@ -97,6 +97,12 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         read[base] = f.get();
         if (!read[base].Dict) warn("FreeDict " + read[base].Warning + ", left out");
     }
+    for (const DerivedLanguage& d : languages)
+        if (d.ClassOfForm)
+            for (const std::string& base : {d.ToX, d.FromX}) {
+                auto it = read.find(base);
+                if (it != read.end() && it->second.Dict) AddClassesFromForm(*it->second.Dict, d.ClassOfForm);
+            }
     auto dict = [&](const std::string& base) -> const BilingualDict* {
         auto it = read.find(base);
         return it == read.end() || !it->second.Dict ? nullptr : &*it->second.Dict;
@@ -139,7 +145,8 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         DerivationCounts& n = result.Counts;
         const std::string remark = DerivedRemark(d.Pivot);
         const std::string pivotWord = remark.substr(4) + " word"; // "English word"
-        std::string line = remark + " " + d.Code + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
+        const std::string oneWay = d.ToX.empty() || d.FromX.empty() ? " (one dictionary only)" : "";
+        std::string line = remark + " " + d.Code + oneWay + ": " + std::to_string(n.Candidates) + " candidate pairs, " +
                            std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
                            " led by one " + pivotWord + " only, " + std::to_string(n.FewShared) + " sharing too few " +
                            pivotWord + "s, " + std::to_string(n.ClassDiffers) + " with another part of speech, " +
