@@ -151,6 +151,27 @@ TEST_F(Derivation, KeepsConfirmedPairsAndRejectsPolysemyAndAnotherPartOfSpeech) 
     EXPECT_THAT(Pairs(loose), ::testing::Contains("bordo=Bank/F"));
 }
 
+// A link that only English-German gives is enough when its English word is unambiguous on both
+// sides: "cat" translates kato alone and has the one German word Katze; "mouse" has two German
+// words, so Maus needs German-English to give the link too.
+TEST(DerivationOneWay, AWordUnambiguousOnBothSidesNeedsOneDictionary) {
+    wendra::test::TempDir dir;
+    Lexicon lex;
+    ImportFreeDict(WriteDictd(dir, "epo-eng", {"kato /k/\ncat\n", "muso /m/\nmouse\n"}), lex);
+    std::string w;
+    auto toX =
+        ReadBilingualDict(WriteDictd(dir, "eng-deu", {"cat /k/\nKatze <fem>\n", "mouse /m/\nMaus <fem>, Mausi\n"}), &w);
+    auto fromX = ReadBilingualDict(WriteDictd(dir, "deu-eng", {"Hund /h/ <masc>\ndog\n"}), &w);
+    ASSERT_TRUE(toX && fromX);
+    std::vector<std::string> found;
+    for (const DerivedPair& p : DerivePairs(lex.Language("EN"), &*toX, &*fromX, {}))
+        found.push_back(p.Esperanto + "=" + p.X.Word);
+    EXPECT_THAT(found, ElementsAre("kato=Katze"));
+    ConfirmationRule strict;
+    strict.OneWayWhenUnambiguous = false;
+    EXPECT_TRUE(DerivePairs(lex.Language("EN"), &*toX, &*fromX, strict).empty());
+}
+
 // With English-German alone (as Russian is derived) a single English word suffices when it
 // is unambiguous: "dog" leads to Hund alone; "bank" has two German words and two Esperanto
 // words, so "bordo" gets nothing from it.

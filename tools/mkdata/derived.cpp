@@ -468,8 +468,10 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             ++n.Candidates;
             if (static_cast<int>(c.Via.size()) < rule.MinSenses) {
                 const std::string& k = c.Via.front();
-                bool unambiguous = esperantoCount[k] == 1 || links[k].size() == 1;
-                if ((needsBothWays && !c.BothWays) || (rule.SingleNeedsUnambiguous && !unambiguous)) {
+                const bool unambiguous = esperantoCount[k] == 1 || links[k].size() == 1;
+                const bool onBothSides = esperantoCount[k] == 1 && links[k].size() == 1;
+                const bool bothWays = c.BothWays || !needsBothWays || (rule.OneWayWhenUnambiguous && onBothSides);
+                if (!bothWays || (rule.SingleNeedsUnambiguous && !unambiguous)) {
                     ++n.OneSense;
                     continue;
                 }

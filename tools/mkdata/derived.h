@@ -6,8 +6,9 @@
 //   - two different English words of the Esperanto entry lead to the X word, or
 //   - one English word leads there, the English-X and X-English dictionaries both give that
 //     link, and the English word is not ambiguous on one side (it translates one Esperanto
-//     word only, or it has one X word only); where only one of the two dictionaries exists,
-//     the unambiguous English word alone, with a higher share,
+//     word only, or it has one X word only); one dictionary's link suffices when the English
+//     word is unambiguous on both sides, or when only one of the two dictionaries exists (with
+//     a higher share),
 // and the English words they share are most of the English words of each. A pair whose parts
 // of speech disagree (where both give one) is rejected, and of the rest an Esperanto word keeps
 // its best confirmed X word, which must not be better confirmed for another Esperanto word.
@@ -96,6 +97,9 @@ struct ConfirmationRule {
     int MinSenses = 2;               // English words that suffice alone
     bool SingleNeedsBothWays = true; // a single English word: both dictionaries give the link
     bool SingleNeedsUnambiguous = true;
+    // ... except when the English word is unambiguous on both sides (it translates one
+    // Esperanto word, and one dictionary gives it one X word): one dictionary's link suffices.
+    bool OneWayWhenUnambiguous = true;
     bool CheckWordClass = true;
     // The X word is among the best of its Esperanto word (most English words in common), and
     // the Esperanto word among the best of the X word: it leads back to the same word.
