@@ -32,7 +32,7 @@ LanguageLexicon& Lexicon::Language(const std::string& code) {
 
 EsperantoEntry& Lexicon::EsperantoFor(const std::string& headword) {
     auto [it, added] = EsperantoIndex.try_emplace(headword, Esperanto.size());
-    if (added) Esperanto.push_back(EsperantoEntry{headword, {}, {}, {}, {}});
+    if (added) Esperanto.push_back(EsperantoEntry{headword, {}, {}, {}, false, {}});
     return Esperanto[it->second];
 }
 
