@@ -86,9 +86,9 @@ CharText WordChars(ScriptState& script, const std::string& word) {
 std::string RemarkOf(ScriptState& script, DictTables& tables, const std::string& code, std::int64_t number,
                      const CharText& translation) {
     try {
-        if (tables.TransTableOpen && SeekTranslation(tables.TransTable, number, code, translation) &&
-            tables.TransTable.HasField(db::kOpm))
-            return RemarkText(script, tables.TransTable.Field(db::kOpm).AsText());
+        Table* remarks = tables.Remarks();
+        if (remarks && SeekTranslation(*remarks, number, code, translation) && remarks->HasField(db::kOpm))
+            return RemarkText(script, remarks->Field(db::kOpm).AsText());
     } catch (const WendraError&) {}
     return {};
 }
@@ -343,22 +343,6 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
     return dict;
 }
 
-// The remarks come from the target's translation table, which the window opens only for the
-// databases whose edition it checks (it underlines the translations the table holds). The command
-// draws no page, so it reads the remarks of every language's table, "via English" of a derived
-// Greek translation too.
-void OpenRemarkTable(Program& program, DictWin& dict) {
-    DictTables& tables = dict.Tables;
-    if (tables.TransTableOpen || !tables.TargetDb.IsOpen() || program.TargetCode == "ES") return;
-    try {
-        tables.TransTable = tables.TargetDb.OpenTable(FileBaseOf(program.Data, program.TargetCode), true);
-        tables.TransTable.SetIndex(db::kIndex1);
-        tables.TransTableOpen = true;
-    } catch (const WendraError&) {
-        // no table of translations: the results go without remarks
-    }
-}
-
 // Looks every word up in a program set up for the command; the exit status.
 int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
                 OutputChoice output, std::string& out, std::string& err) {
@@ -366,7 +350,6 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
     try {
         DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
         if (!dict) return 2;
-        if (json) OpenRemarkTable(program, *dict);
         if (output != OutputChoice::Stored) {
             const int script = output == OutputChoice::Latin ? kScriptLatin : kScriptPhonetic;
             if (dict->UitvSchrift.Items[static_cast<std::size_t>(script)].Enabled)

@@ -7,6 +7,7 @@
 #include "browse/fonts.h"
 #include "lookup/dict_win.h"
 #include "lookup/sh_prog.h"
+#include "qt/desktop.h"
 #include "qt/dict_win_view.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
@@ -29,54 +30,19 @@
 namespace wendra::qt {
 namespace {
 
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
 void Key(QWidget* target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
 }
 
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
+struct BrowseDesktop : Desktop {
+    BrowseDesktop() {
         for (const QString& family : QFontDatabase::families()) shell.InstalledFonts.push_back(family.toStdString());
     }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-
-    DictWinView* OpenDictionary(const std::string& from, const std::string& to) {
-        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
-        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
-        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
-        dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
-        if (!dict) return nullptr;
-        auto* view = dynamic_cast<DictWinView*>(host.ViewOf(*dict));
-        QApplication::setActiveWindow(view);
-        view->VTaalInv->setFocus();
-        return view;
-    }
-
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
-    DictWin* dict = nullptr;
 };
 
 TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
-    Desktop d;
+    BrowseDesktop d;
     DictWinView* dictView = d.OpenDictionary("ES", "EN");
     ASSERT_NE(dictView, nullptr) << d.shell.LastMessage();
     Type(dictView->VTaalInv, "hundo");
@@ -168,7 +134,7 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
 }
 
 TEST(ShProgView, APatternShowsTheProgressWindowAndThenItsResults) {
-    Desktop d;
+    BrowseDesktop d;
     DictWinView* dictView = d.OpenDictionary("EN", "ES");
     ASSERT_NE(dictView, nullptr) << d.shell.LastMessage();
     bool seen = false;

@@ -7,6 +7,7 @@
 #include "entry/esp_flexion.h"
 #include "lookup/dict_win.h"
 #include "platform/window_positions.h"
+#include "qt/desktop.h"
 #include "qt/entry_views.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
@@ -31,14 +32,6 @@
 namespace wendra::qt {
 namespace {
 
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
 // Waits until the window has stopped changing its size: each resize widens the result page,
 // which widens the window again, until the two agree (each step is an event of its own).
 void WaitUntilSettled(QWidget* window) {
@@ -49,49 +42,6 @@ void WaitUntilSettled(QWidget* window) {
         stable = window->size() == before ? stable + 1 : 0;
     }
 }
-
-// The program on the bundled installation, with its views, and the dictionary window of a
-// pair opened from the main window.
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
-    }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-
-    DictWinView* OpenDictionary(const std::string& from, const std::string& to) {
-        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
-        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        if (!main) return nullptr;
-        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
-        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
-        dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
-        if (!dict) return nullptr;
-        auto* view = dynamic_cast<DictWinView*>(host.ViewOf(*dict));
-        if (!view) return nullptr;
-        QApplication::setActiveWindow(view);
-        view->VTaalInv->setFocus();
-        return view;
-    }
-
-    // Types a word into the input field and presses Enter, as the keyboard would.
-    void LookUp(DictWinView* view, const QString& word) {
-        Type(view->VTaalInv, word);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(view->VTaalInv, &enter);
-    }
-
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
-    DictWin* dict = nullptr;
-};
 
 TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     Desktop d;

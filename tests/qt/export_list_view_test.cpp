@@ -5,6 +5,7 @@
 #include "browse/sh_char_sets.h"
 #include "data/languages.h"
 #include "export/export_list.h"
+#include "qt/desktop.h"
 #include "qt/info_views.h"
 #include "qt/picture_view.h"
 #include "qt/qt_app.h"
@@ -18,27 +19,13 @@
 #include <gtest/gtest.h>
 
 namespace wendra::qt {
-
-void RegisterViews(QtWindowHost& host);
-
 namespace {
 
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
+struct ExportDesktop : Desktop {
+    ExportDesktop() {
         env.Vars["LANG"] = "en_GB.UTF-8";
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
         host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); });
     }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
 };
 
 int RowOf(QListWidget* list, const QString& text) {
@@ -55,7 +42,7 @@ void ClickRow(QListWidget* list, int row, bool twice = false) {
 }
 
 TEST(ExportListView, ExportsAListChosenWithTheMouseAndOpensTheChartOfASet) {
-    Desktop d;
+    ExportDesktop d;
     d.prog.ExportSource = LanguageRowOf(d.prog.Data, "ES") - 1;
     d.prog.ExportTarget = LanguageRowOf(d.prog.Data, "EN") - 1;
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::ExportList); }));
@@ -105,7 +92,7 @@ TEST(ExportListView, ExportsAListChosenWithTheMouseAndOpensTheChartOfASet) {
 }
 
 TEST(LangInfoView, ShowsTheNotesOfTheLanguageDoubleClicked) {
-    Desktop d;
+    ExportDesktop d;
     d.prog.InfoLanguage = LanguageRowOf(d.prog.Data, "NG");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::LangInfo); }));
     auto* view = dynamic_cast<LangInfoView*>(d.host.ViewOf(*d.prog.Windows.Find(WindowKind::LangInfo)));

@@ -11,6 +11,7 @@
 #include "entry/nl_flexion.h"
 #include "lookup/dict_win.h"
 #include "qt/course_form_view.h"
+#include "qt/desktop.h"
 #include "qt/dict_win_view.h"
 #include "qt/entry_views.h"
 #include "qt/picture_box.h"
@@ -29,58 +30,25 @@
 namespace wendra::qt {
 namespace {
 
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
 void Save(QWidget* w, const char* name) {
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     w->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/" + name);
 }
 
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
-    }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-
+struct EntryDesktop : Desktop {
     // Looks `word` up from Esperanto into `to` and opens the entry of its first translation.
     EntryFormView* OpenEntry(const std::string& to, const QString& word, WindowKind kind) {
-        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
-        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, "ES") - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
-        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
-        auto* dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
-        auto* view = dict ? dynamic_cast<DictWinView*>(host.ViewOf(*dict)) : nullptr;
+        DictWinView* view = OpenDictionary("ES", to);
         if (!view) return nullptr;
-        QApplication::setActiveWindow(view);
-        view->VTaalInv->setFocus();
-        Type(view->VTaalInv, word);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(view->VTaalInv, &enter);
+        LookUp(view, word);
         if (!host.Dispatch([&] { dict->SelectTranslation(0, dict->Slots[1].TransStart[1] + 10); })) return nullptr;
         auto* entry = prog.Windows.FindAs<EntryForm>(kind);
         return entry ? dynamic_cast<EntryFormView*>(host.ViewOf(*entry)) : nullptr;
     }
-
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
 };
 
 TEST(FlexionView, ADutchVerbTableOpensFromItsEntryAndNamesTheLineUnderThePointer) {
-    Desktop d;
+    EntryDesktop d;
     EntryFormView* entry = d.OpenEntry("NL", "labori", WindowKind::NLForm);
     ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
     EXPECT_EQ(entry->WordType->text(), "intransitive verb");
@@ -116,7 +84,7 @@ TEST(FlexionView, ADutchVerbTableOpensFromItsEntryAndNamesTheLineUnderThePointer
 
 TEST(FlexionView, FrenchAndEnglishTablesOpenFromTheirEntries) {
     {
-        Desktop d;
+        EntryDesktop d;
         EntryFormView* entry = d.OpenEntry("FR", "okulo", WindowKind::FRForm);
         ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
         QTest::mouseClick(entry->Fleksioj, Qt::LeftButton);
@@ -125,7 +93,7 @@ TEST(FlexionView, FrenchAndEnglishTablesOpenFromTheirEntries) {
         EXPECT_EQ(flex->FlexTable.Lines, (std::vector<std::string>{"l'oeil", "les yeux"}));
         Save(d.host.ViewOf(*flex), "french-noun-table.png");
     }
-    Desktop d;
+    EntryDesktop d;
     EntryFormView* entry = d.OpenEntry("EN", "iri", WindowKind::ENForm);
     ASSERT_NE(entry, nullptr) << d.shell.LastMessage();
     QTest::mouseClick(entry->Fleksioj, Qt::LeftButton);
@@ -137,7 +105,7 @@ TEST(FlexionView, FrenchAndEnglishTablesOpenFromTheirEntries) {
 }
 
 TEST(CourseFormView, ACoursePageIsReadAndTurnedWithTheButtonsAndKeys) {
-    Desktop d;
+    EntryDesktop d;
 
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
     d.prog.InfoLanguage = LanguageRowOf(d.prog.Data, "NL");

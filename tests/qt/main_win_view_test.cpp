@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/window_registry.h"
 #include "qt/command_channel.h"
+#include "qt/desktop.h"
 #include "qt/help_viewer.h"
 #include "qt/qt_app.h"
 #include "support/fake_shell.h"
@@ -20,25 +21,12 @@
 namespace wendra::qt {
 namespace {
 
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        env.Vars["LANG"] = "nl_NL.UTF-8";
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
-    }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
+struct DutchDesktop : Desktop {
+    DutchDesktop() { env.Vars["LANG"] = "nl_NL.UTF-8"; }
 };
 
 TEST(MainWinView, ShowsBothListsFilledAndTheTitleOnTheBundledInstallation) {
-    Desktop d;
+    DutchDesktop d;
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     auto* model = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);

@@ -5,6 +5,7 @@
 #include "app/window_registry.h"
 #include "data/practice_file.h"
 #include "lookup/dict_win.h"
+#include "qt/desktop.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
 #include "support/fake_shell.h"
@@ -21,51 +22,12 @@
 namespace wendra::qt {
 namespace {
 
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        prog.DataDir = data.DataDir();
-        env.Vars["PRAK"] = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
-    }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-
-    DictWinView* OpenDictionary(const std::string& from, const std::string& to) {
-        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
-        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        if (!main) return nullptr;
-        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
-        if (!host.Dispatch([&] { main->OpenDictionary(); })) return nullptr;
-        dict = prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
-        auto* view = dict ? dynamic_cast<DictWinView*>(host.ViewOf(*dict)) : nullptr;
-        if (view) {
-            QApplication::setActiveWindow(view);
-            view->VTaalInv->setFocus();
-        }
-        return view;
-    }
-
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
-    DictWin* dict = nullptr;
+struct PracticeDesktop : Desktop {
+    PracticeDesktop() { env.Vars["PRAK"] = data.DataDir(); }
 };
 
 TEST(PracticeCommandsView, TheButtonsFillAPracticeFileAndPasteTypesTheClipboard) {
-    Desktop d;
+    PracticeDesktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     ASSERT_TRUE(view->SelPra->isEnabled());

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/window_registry.h"
 #include "data/languages.h"
+#include "qt/desktop.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
 #include "support/fake_shell.h"
@@ -16,23 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace wendra::qt {
-
-void RegisterViews(QtWindowHost& host);
-
 namespace {
-
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
-void PressEnter(QWidget* target) {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(target, &enter);
-}
 
 TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
     App();

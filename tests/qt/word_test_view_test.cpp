@@ -5,6 +5,7 @@
 #include "app/window_registry.h"
 #include "lookup/dict_win.h"
 #include "practice/word_test.h"
+#include "qt/desktop.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"
 #include "qt/qt_shell.h"
@@ -23,36 +24,10 @@
 namespace wendra::qt {
 namespace {
 
-void Type(QWidget* target, const QString& text) {
-    for (QChar c : text) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
-void PressEnter(QWidget* target) {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(target, &enter);
-}
-
-struct Desktop {
-    Desktop() : prog(shell, env), host(prog) {
-        App();
-        prog.DataDir = data.DataDir();
-        RegisterWindows(prog);
-        RegisterViews(host);
-        prog.Windows.SetHost(&host);
-    }
-    ~Desktop() { prog.Windows.SetHost(nullptr); }
-
+struct PracticeDesktop : Desktop {
     WordTestView* OpenPractice(const std::string& from, const std::string& to) {
-        if (!host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); })) return nullptr;
-        auto* main = prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
-        if (!main) return nullptr;
-        main->VanTaal.ListIndex = LanguageRowOf(prog.Data, from) - 1;
-        main->NaarTaal.ListIndex = LanguageRowOf(prog.Data, to) - 1;
-        if (!host.Dispatch([&] { main->OpenPractice(); })) return nullptr;
+        MainWin* main = ChoosePair(from, to);
+        if (!main || !host.Dispatch([&] { main->OpenPractice(); })) return nullptr;
         test = prog.Windows.FindAs<WordTest>(WindowKind::WordTest);
         if (!test) return nullptr;
         auto* view = dynamic_cast<WordTestView*>(host.ViewOf(*test));
@@ -71,16 +46,11 @@ struct Desktop {
         return {};
     }
 
-    InstallationCopy data;
-    test::FakeShell shell;
-    MapEnvironment env;
-    Program prog;
-    QtWindowHost host;
     WordTest* test = nullptr;
 };
 
 TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
-    Desktop d;
+    PracticeDesktop d;
     WordTestView* view = d.OpenPractice("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();

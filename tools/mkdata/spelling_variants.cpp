@@ -19,9 +19,7 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
 
 // Lower-case ASCII and the few lower-case letters of the languages here, for comparing words.
 std::string Folded(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string out = PivotKey(s);
     out = ReplaceAll(out, "ẞ", "ß");
     out = ReplaceAll(out, "Ё", "ё");
     return out;

@@ -1,6 +1,7 @@
 #include "browse/internal/code_pages.h"
 
 #include "script/key_codes.h"
+#include "script/unicode_text.h"
 
 #include <cstdint>
 
@@ -121,23 +122,7 @@ std::string CodePageToUtf8(CodePage page, std::string_view text) {
 std::string Utf8ToCodePage(CodePage page, std::string_view utf8) {
     const std::uint16_t* upper = UpperHalf(page);
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        std::uint32_t u = b;
-        std::size_t n = 1;
-        if (b >= 0xF0) {
-            n = 4;
-            u = b & 0x07;
-        } else if (b >= 0xE0) {
-            n = 3;
-            u = b & 0x0F;
-        } else if (b >= 0xC0) {
-            n = 2;
-            u = b & 0x1F;
-        }
-        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
-            u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += n;
+    for (char32_t u : CodePointsOfUtf8(std::string(utf8))) {
         if (u < 0x80) {
             out += static_cast<char>(u);
             continue;
