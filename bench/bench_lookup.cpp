@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "data/dictionary_files.h"
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/dictionary_writer.h"
 #include "platform/database.h"
@@ -154,7 +155,7 @@ void BM_LookupEsperantoWord(benchmark::State& state) {
     std::vector<CharText> words = LookupBench::Sample(*b.Set.Target.VO0, *b.Set.Target.VO1, SearchedFile::Entries);
     std::size_t i = 0, found = 0;
     for (auto _ : state) {
-        found += LookupEsperantoWord(b.Prog.Data, b.Set, words[i]);
+        found += LookupEsperantoWord(b.Prog.Data.Lookup, b.Set, words[i]).has_value() ? 1 : 0;
         if (++i == words.size()) i = 0;
     }
     benchmark::DoNotOptimize(found);
@@ -172,8 +173,7 @@ void BM_LookupNationalWord(benchmark::State& state) {
     std::size_t i = 0;
     long results = 0;
     for (auto _ : state) {
-        LookupNationalWord(b.Prog.Data, b.Set, words[i]);
-        results += b.Set.Results.ResultCount;
+        results += static_cast<long>(LookupNationalWord(b.Prog.Data.Lookup, b.Set, words[i]).size());
         if (++i == words.size()) i = 0;
     }
     benchmark::DoNotOptimize(results);

@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
 
 namespace wendra {
@@ -71,9 +72,9 @@ void BM_PatternHeadwords(benchmark::State& state) {
     PatternBench& b = Bench();
     if (!b.Ready) return state.SkipWithError("no English files beside the program");
     const CharText pattern = Pattern(state.range(0) == 0 ? "ab*" : "*ing");
-    for (auto _ : state) PatternSearchHeadwords(b.FromEsperanto, pattern, false, WindowProgress);
-    state.SetLabel(std::string(state.range(0) == 0 ? "ab*" : "*ing") + ", " +
-                   std::to_string(b.FromEsperanto.Results.Stored()) + " results");
+    std::size_t found = 0;
+    for (auto _ : state) found = PatternSearchHeadwords(b.FromEsperanto, pattern, false, WindowProgress).size();
+    state.SetLabel(std::string(state.range(0) == 0 ? "ab*" : "*ing") + ", " + std::to_string(found) + " results");
 }
 BENCHMARK(BM_PatternHeadwords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -81,9 +82,9 @@ void BM_PatternIndex(benchmark::State& state) {
     PatternBench& b = Bench();
     if (!b.Ready) return state.SkipWithError("no English files beside the program");
     const CharText pattern = Pattern(state.range(0) == 0 ? "ab*" : "*ing");
-    for (auto _ : state) PatternSearch(b.IntoEsperanto, pattern, WindowProgress);
-    state.SetLabel(std::string(state.range(0) == 0 ? "ab*" : "*ing") + ", " +
-                   std::to_string(b.IntoEsperanto.Results.Stored()) + " results");
+    std::size_t found = 0;
+    for (auto _ : state) found = PatternSearch(b.IntoEsperanto, pattern, WindowProgress).size();
+    state.SetLabel(std::string(state.range(0) == 0 ? "ab*" : "*ing") + ", " + std::to_string(found) + " results");
 }
 BENCHMARK(BM_PatternIndex)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -92,7 +93,9 @@ void BM_PatternIndexNoMatch(benchmark::State& state) {
     PatternBench& b = Bench();
     if (!b.Ready) return state.SkipWithError("no English files beside the program");
     const CharText pattern = Pattern("*qqqj*");
-    for (auto _ : state) PatternSearch(b.IntoEsperanto, pattern, WindowProgress);
+    std::size_t found = 0;
+    for (auto _ : state) found += PatternSearch(b.IntoEsperanto, pattern, WindowProgress).size();
+    benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_PatternIndexNoMatch)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // Fuzz target for the entry file reader: the headword search on .VO0/.VO1 and the reading of
 // translations (.VO2) and transcriptions (.TR0/.TR1), as the Esperanto word lookup does it.
 
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 
 #include "dictionary_fuzz_input.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.Target.TR0 = std::move(in.Files[3]);
     set.Target.TR1 = std::move(in.Files[4]);
     try {
-        LookupEsperantoWord(program.Data, set, in.Key, 1 + in.Flags % kMaxResults);
+        LookupEsperantoWord(program.Data.Lookup, set, in.Key);
     } catch (const WendraError&) {
         // A record outside its file is reported to the caller; that is the expected outcome.
     }

@@ -2,6 +2,7 @@
 // the entries they lead to (.VO0/.VO1/.VO2), as the national word lookup does it, followed by
 // the translation step through the same entry files.
 
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 
 #include "dictionary_fuzz_input.h"
@@ -22,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.Source.VO2 = std::move(in.Files[5]);
     try {
         if (program.Data.Lookup.LookupMode == kLookupIntoEsperanto) {
-            LookupNationalWord(program.Data, set, in.Key);
+            LookupNationalWord(program.Data.Lookup, set, in.Key);
         } else {
             // The source's entry files stand in for the target's.
             set.Target.VO0 = fuzz::CopyOf(*set.Source.VO0);
             set.Target.VO1 = fuzz::CopyOf(*set.Source.VO1);
             set.Target.VO2 = fuzz::CopyOf(*set.Source.VO2);
-            LookupViaEsperanto(program.Data, set, in.Key);
+            LookupViaEsperanto(program.Data.Lookup, set, in.Key);
         }
     } catch (const WendraError&) {
         // Records outside their files are reported to the caller.

@@ -27,18 +27,22 @@ void OpenGlyphFont(Program& program) {
     }
 }
 
+std::int64_t CheckCharacterList(Session& session, ScriptState& script, std::int64_t characters) {
+    const std::string path = session.DataDir + kMasterListFile;
+    const MasterListCheck check = CheckMasterList(script, characters);
+    if (check.Missing) ReportMissingFileAndEnd(session, path);
+    if (check.BadRecord != 0) {
+        session.Message(MasterListCorruptText(path, check.BadRecord), MsgIcon::Stop);
+        session.EndOnError();
+    }
+    return check.Records;
+}
+
 void OpenRequiredFiles(Program& program) {
     OpenGlyphFont(program);
-    const std::string path = program.DataDir + kMasterListFile;
     const std::int64_t glyphs = program.Script.GlyphFile->RecordCount();
-    const MasterListCheck check = CheckMasterList(program.Script, glyphs);
-    if (check.Missing) ReportMissingFileAndEnd(program, path);
-    if (check.BadRecord != 0) {
-        program.Message(MasterListCorruptText(path, check.BadRecord), MsgIcon::Stop);
-        program.EndOnError();
-    }
     // A font with fewer glyphs than the list has characters has lost its end.
-    if (check.Records > glyphs) {
+    if (CheckCharacterList(program, program.Script, glyphs) > glyphs) {
         program.Script.GlyphFile.reset();
         ReportErrorAndEnd(program, program.DataDir + kGlyphFontFile, kErrInputPastEnd);
     }

@@ -3,8 +3,7 @@
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
-#include "app/program.h"
-#include "app/window_registry.h"
+#include "data/data_state.h"
 #include "data/dictionary_files.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
@@ -12,17 +11,18 @@
 #include "entry/esp_flexion_table.h"
 #include "entry/fr_flexion.h"
 #include "entry/nl_flexion.h"
-#include "entry/pos_labels.h"
-#include "lookup/dict_win.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/pattern_search.h"
+#include "lookup/lookup_service.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/file_checks.h"
 #include "platform/installation_files.h"
 #include "platform/json_writer.h"
+#include "platform/session.h"
 #include "script/letter_conversion.h"
 #include "script/markup.h"
 #include "script/output_conversion.h"
+#include "script/script_state.h"
 #include "script/scripts.h"
 #include "script/unicode_text.h"
 
@@ -60,51 +60,8 @@ const char* kUsage =
     "usage: wendra lookup [--json] [--forms] [--output latin|phonetic] FROM TO WORD...\n"
     "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*')\n";
 
-constexpr const char* kMsgNoPatternMatch = "There were no words found with this pattern.";
-
 // How the command shows the translations: as stored, or in Latin or phonetic letters.
 enum class OutputChoice { Stored, Latin, Phonetic };
-
-// The characters of a command-line word: "?" and "*" are the two wildcards, the text between
-// them is read as Unicode.
-CharText WordChars(ScriptState& script, const std::string& word) {
-    CharText chars;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= word.size(); ++i) {
-        if (i < word.size() && word[i] != '?' && word[i] != '*') continue;
-        if (i > start) {
-            const CharText part = NumbersOfUtf8(script, word.substr(start, i - start));
-            chars.insert(chars.end(), part.begin(), part.end());
-        }
-        if (i < word.size()) chars.push_back(word[i] == '?' ? kCharAnySingle : kCharAnySequence);
-        start = i + 1;
-    }
-    return chars;
-}
-
-// The remark of a translation of the entry `number`; empty when it has none.
-std::string RemarkOf(ScriptState& script, DictTables& tables, const std::string& code, std::int64_t number,
-                     const CharText& translation) {
-    try {
-        Table* remarks = tables.Remarks();
-        if (remarks && SeekTranslation(*remarks, number, code, translation) && remarks->HasField(db::kOpm))
-            return RemarkText(script, remarks->Field(db::kOpm).AsText());
-    } catch (const WendraError&) {}
-    return {};
-}
-
-// The part of speech of the headword and the remarks of the translation line, when the
-// headword has an entry in the Esperanto table.
-void AddDetails(ScriptState& script, DictTables& tables, const std::string& code, PrintedResult& result,
-                const CharText& head, const CharText& line) {
-    if (!SeekEsperantoEntry(tables.EspTable, NumbersToLetters(head))) return;
-    Table& esp = tables.EspTable;
-    result.PartOfSpeech =
-        EspLabelOf(static_cast<int>(esp.Field(db::kType).AsLong()), static_cast<int>(esp.Field(db::kSubType).AsLong()));
-    const std::int64_t number = esp.Field(db::kNummer).AsLong();
-    for (const CharText& t : SplitTranslations(line))
-        result.Remarks.push_back(RemarkOf(script, tables, code, number, t));
-}
 
 // A table's lines in Unicode, without the blanks that end some of them.
 FormsTable PrintedTable(ScriptState& script, const std::string& word, const std::string& language,
@@ -136,7 +93,8 @@ std::optional<InflectionTable> TranslationTable(const std::string& code, Databas
 }
 
 // The tables of forms of a result: the Esperanto headword's, then each translation's.
-void AddForms(Program& program, DictTables& tables, PrintedResult& result, const CharText& head, const CharText& line) {
+void AddForms(ScriptState& script, const std::string& targetCode, DictTables& tables, PrintedResult& result,
+              const CharText& head, const CharText& line) {
     const std::string letters = NumbersToLetters(head);
     if (!SeekEsperantoEntry(tables.EspTable, letters)) return;
     Table& esp = tables.EspTable;
@@ -144,107 +102,80 @@ void AddForms(Program& program, DictTables& tables, PrintedResult& result, const
     const int subType = static_cast<int>(esp.Field(db::kSubType).AsLong());
     const std::int64_t number = esp.Field(db::kNummer).AsLong();
     FlexionTable own = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
-    if (!own.Lines.empty()) result.Forms.push_back(PrintedTable(program.Script, result.Headword, "ES", own.Lines));
+    if (!own.Lines.empty()) result.Forms.push_back(PrintedTable(script, result.Headword, "ES", own.Lines));
     if (!tables.TransTableOpen) return;
     for (const CharText& t : SplitTranslations(line)) {
-        if (t.empty() || !SeekTranslation(tables.TransTable, number, program.TargetCode, t)) continue;
+        if (t.empty() || !SeekTranslation(tables.TransTable, number, targetCode, t)) continue;
         std::string markup;
         for (CharNum c : t) markup += TextToMarkup(NumberToLetter(c));
         const TranslationClass c = ReadTranslationClass(tables.TransTable);
-        if (auto table = TranslationTable(program.TargetCode, tables.TargetDb, markup, c))
-            result.Forms.push_back(
-                PrintedTable(program.Script, Utf8Of(program.Script, t), program.TargetCode, table->Lines));
+        if (auto table = TranslationTable(targetCode, tables.TargetDb, markup, c))
+            result.Forms.push_back(PrintedTable(script, Utf8Of(script, t), targetCode, table->Lines));
     }
 }
 
-// The Esperanto headword of result k of a lookup from Esperanto: the headword of the entry it
-// was read from (the typed word, the word with its other initial, a numbered homonym), or
-// `typed` for a result without one (a user dictionary's or a place name's).
-CharText EsperantoHeadwordOf(const DictionarySet& set, int k, const CharText& typed) {
-    const std::int32_t record = set.Results.ResultRecords[static_cast<std::size_t>(k) + 1];
-    if (record <= 0 || !set.Target.VO0 || !set.Target.VO1) return typed;
-    try {
-        return StoredToNumbers(RecordText(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, record));
-    } catch (const WendraError&) {
-        return typed;
-    }
-}
+// What the command needs of one run: the session, the script and data state (the character
+// tables and the language list, no glyph font and no window), and the lookup service of the
+// language pair.
+struct LookupRun {
+    LookupRun(Shell& shell, Environment& env) : S(shell, env), Data(S, Script) {}
 
-// Result k of the window's lookup. `typed` is the word looked up last: the typed one, its
-// standard spelling or its base form.
-PrintedResult CollectResult(Program& program, DictWin& dict, int k, const CharText& typed, bool details, bool forms) {
-    const ResultList& r = dict.Set.Results;
-    const auto i = static_cast<std::size_t>(k);
-    const CharText head = program.Data.Lookup.LookupMode == kLookupFromEsperanto
-                              ? EsperantoHeadwordOf(dict.Set, k, typed)
-                              : r.ResultHeadwords[i];
+    Session S;
+    ScriptState Script{S};
+    DataState Data;
+    LookupService Service{Data};
+    OutputChoice Output = OutputChoice::Stored;
+    int OutputConversion = 0;
+    OutputConversionState OutputState;
+    bool Details = false;
+    bool Forms = false;
+};
+
+// Result `r` as it is printed.
+PrintedResult CollectResult(LookupRun& run, LookupResult& r) {
     PrintedResult result;
-    result.Headword = Utf8Of(program.Script, head);
+    result.Headword = Utf8Of(run.Script, r.Headword);
     // The line goes through the output conversion whole, as the result page draws it.
-    const CharText line = dict.OutputConversion == 0
-                              ? r.ResultTranslations[i]
-                              : ConvertLineForOutput(dict.OutputState, dict.OutputConversion, program.TargetCode,
-                                                     r.ResultTranslations[i]);
+    const CharText line = run.OutputConversion == 0 ? r.Translation
+                                                    : ConvertLineForOutput(run.OutputState, run.OutputConversion,
+                                                                           run.S.TargetCode, r.Translation);
     for (const CharText& t : SplitTranslations(line))
-        if (!t.empty()) result.Translations.push_back(Utf8Of(program.Script, t));
-    if (details) AddDetails(program.Script, dict.Tables, program.TargetCode, result, head, r.ResultTranslations[i]);
-    if (forms) {
+        if (!t.empty()) result.Translations.push_back(Utf8Of(run.Script, t));
+    if (run.Details) {
+        run.Service.FillDetails(r);
+        if (r.HasEntry) {
+            result.PartOfSpeech = r.PartOfSpeech;
+            result.Remarks = r.Remarks;
+        }
+    }
+    if (run.Forms) {
         try {
-            AddForms(program, dict.Tables, result, head, r.ResultTranslations[i]);
+            AddForms(run.Script, run.S.TargetCode, run.Service.Tables, result, r.Headword, r.Translation);
         } catch (const WendraError&) {} // a damaged record: the result without its tables
     }
     return result;
 }
 
-// From Esperanto a pattern is matched against the Esperanto headwords of the target's files,
-// and tried with the other case of its first letter when nothing fits.
-void SearchEsperantoPattern(Program& program, ConsoleShell& shell, DictWin& dict, const CharText& chars) {
-    const bool transcription = TranscriptionUsed(program.Data, dict.Set);
-    PatternSearchHeadwords(dict.Set, chars, transcription);
-    CharText word = chars;
-    if (dict.Set.Results.ResultCount == ResultList::kNoPatternMatch) {
-        if (auto other = OtherCase(chars[0])) {
-            word[0] = *other;
-            PatternSearchHeadwords(dict.Set, word, transcription);
-        }
-    }
-    if (dict.Set.Results.ResultCount == ResultList::kNoPatternMatch) {
-        shell.MsgBox(kMsgNoPatternMatch, MsgButtons::Ok, MsgIcon::None, program.ProgramTitle);
-        return;
-    }
-    dict.SearchChars.assign(1, kNoChar);
-    dict.SearchChars.insert(dict.SearchChars.end(), word.begin(), word.end());
-    dict.SearchLength = static_cast<int>(word.size());
-    dict.Searched = true;
-}
-
-// Types the word into the window's field, looks it up and collects what the window found.
-WordLookup CollectWord(Program& program, ConsoleShell& shell, DictWin& dict, const std::string& word, bool details,
-                       bool forms) {
+// Looks one word up and collects what the lookup gave.
+WordLookup CollectWord(LookupRun& run, const std::string& word) {
     WordLookup w;
     w.Word = word;
-    const std::size_t before = shell.Messages.size();
-    const CharText chars = WordChars(program.Script, word);
-    dict.SetFocus(DictFocus::Input);
-    dict.TypeCharacters(chars);
-    if (program.Script.Field.CharCount > 0 && program.Data.Lookup.LookupMode == kLookupFromEsperanto &&
-        AnalysePattern(chars).IsPattern)
-        SearchEsperantoPattern(program, shell, dict, chars);
-    else if (program.Script.Field.CharCount > 0)
-        dict.LookUpWord();
-    w.Messages.assign(shell.Messages.begin() + static_cast<std::ptrdiff_t>(before), shell.Messages.end());
-    if (program.Script.Field.CharCount == 0) w.Messages.push_back("There is no word to look up in \"" + word + "\".");
-    const ResultList& r = dict.Set.Results;
-    w.Found = w.Messages.empty() && r.ResultCount > 0;
-    if (w.Found) {
-        const CharText typed(dict.SearchChars.begin() + 1, dict.SearchChars.begin() + 1 + dict.SearchLength);
-        for (int k = 1; k <= r.Stored(); ++k)
-            w.Results.push_back(CollectResult(program, dict, k, typed, details, forms));
+    const CharText chars = run.Service.WordOfUtf8(word);
+    if (chars.empty()) {
+        w.Messages.push_back("There is no word to look up in \"" + word + "\".");
+        return w;
     }
-    dict.SetFocus(DictFocus::Other);
+    LookupOptions options;
+    options.Details = run.Details;
+    LookupAnswer answer = run.Service.LookUp(chars, options);
+    w.Found = answer.Found();
+    if (!w.Found) {
+        w.Messages.push_back(answer.Message);
+        return w;
+    }
+    for (LookupResult& r : answer.Results) w.Results.push_back(CollectResult(run, r));
     return w;
 }
-
 void WriteStrings(JsonWriter& json, const std::vector<std::string>& items) {
     json.BeginArray();
     for (const auto& s : items) json.String(s);
@@ -313,55 +244,64 @@ void WriteTextWord(std::string& out, const WordLookup& w) {
     }
 }
 
-// Opens the dictionary window for the language pair `from`, `to`; null after writing the
-// reason to `err`.
-DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string& from, const std::string& to,
-                        std::string& err) {
+// Opens the language pair `from`, `to` for the command; false after writing the reason to `err`.
+bool OpenPair(LookupRun& run, ConsoleShell& shell, const std::string& from, const std::string& to, std::string& err) {
     ListBox fromList, toList;
-    LoadLanguageTable(program.Data, fromList, toList);
-    // The words are typed into the window's field, which draws them with the glyph font.
-    OpenRequiredFiles(program);
-    program.SourceCode = from;
-    program.TargetCode = to;
+    LoadLanguageTable(run.Data, fromList, toList);
+    // The words are read and written through the master list; no glyph is drawn.
+    CheckCharacterList(run.S, run.Script, 0);
+    run.S.SourceCode = from;
+    run.S.TargetCode = to;
     if (from == to) {
         err += "wendra: You must select two different languages.\n";
-        return nullptr;
+        return false;
     }
     for (const std::string& code : {from, to}) {
-        if (LanguageRowOf(program.Data, code) == 0) {
-            err +=
-                "wendra: no language with the code \"" + code + "\" in " + program.DataDir + kLanguageListFile + "\n";
-            return nullptr;
+        if (LanguageRowOf(run.Data, code) == 0) {
+            err += "wendra: no language with the code \"" + code + "\" in " + run.S.DataDir + kLanguageListFile + "\n";
+            return false;
         }
     }
-    auto* dict = static_cast<DictWin*>(program.Windows.Load(WindowKind::DictWin));
-    if (!dict) {
-        for (const auto& m : shell.Messages) err += m + "\n";
-        return nullptr;
+    std::string currentFile;
+    try {
+        run.Service.Open(currentFile);
+    } catch (const WendraError& e) {
+        if (e.Number() == kErrDialogCancelled) return false;
+        ReportErrorAndEnd(run.S, e.File().empty() ? currentFile : e.File(), e.Number());
     }
-    dict->ResultsOnly = true;
-    return dict;
+    if (shell.Ended()) {
+        for (const auto& m : shell.Messages) err += m + "\n";
+        return false;
+    }
+    return true;
 }
 
-// Looks every word up in a program set up for the command; the exit status.
-int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
-                OutputChoice output, std::string& out, std::string& err) {
+// The output script asked for, where the target offers it.
+void ChooseOutput(LookupRun& run, const std::string& to, std::string& err) {
+    if (run.Output == OutputChoice::Stored) return;
+    const int script = run.Output == OutputChoice::Latin ? kScriptLatin : kScriptPhonetic;
+    run.Data.Lang.ClearScriptAvailable();
+    EnableScripts(run.Data, kTargetSide, to);
+    const ScriptFlags& offered = run.Data.Lang.ScriptAvailable[kTargetSide];
+    if (offered[static_cast<std::size_t>(script)] && script != kScriptHebrew) {
+        run.OutputConversion = ChooseOutputConversion(run.Data.Lookup, offered, script);
+        return;
+    }
+    err += std::string("wendra: the translations into ") + to + " are not offered in " +
+           (run.Output == OutputChoice::Latin ? "Latin" : "phonetic") + " letters; they are shown as stored\n";
+}
+
+// Looks every word up; the exit status.
+int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, std::string& out,
+                std::string& err) {
     int status = 1;
     try {
-        DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
-        if (!dict) return 2;
-        if (output != OutputChoice::Stored) {
-            const int script = output == OutputChoice::Latin ? kScriptLatin : kScriptPhonetic;
-            if (dict->UitvSchrift.Items[static_cast<std::size_t>(script)].Enabled)
-                dict->ChooseOutputScript(script);
-            else
-                err += std::string("wendra: the translations into ") + rest[1] + " are not offered in " +
-                       (output == OutputChoice::Latin ? "Latin" : "phonetic") + " letters; they are shown as stored\n";
-        }
+        if (!OpenPair(run, shell, rest[0], rest[1], err)) return 2;
+        ChooseOutput(run, rest[1], err);
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
         for (std::size_t i = 2; i < rest.size(); ++i) {
-            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json, forms);
+            const WordLookup w = CollectWord(run, rest[i]);
             for (const auto& m : w.Messages) err += m + "\n";
             if (w.Found) status = 0;
             if (json)
@@ -417,12 +357,14 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     }
     ConsoleShell shell;
     shell.Quiet = true;
-    Program program(shell, env);
-    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    program.ProgramTitle = kProgramTitle;
-    program.Headless = true;
-    RegisterWindows(program);
-    int status = LookUpWords(program, shell, rest, json, forms, output, out, err);
+    LookupRun run(shell, env);
+    run.S.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    run.S.ProgramTitle = kProgramTitle;
+    run.S.Headless = true;
+    run.Output = output;
+    run.Details = json;
+    run.Forms = forms;
+    int status = LookUpWords(run, shell, rest, json, out, err);
     if (whenDone) whenDone(status);
     return status;
 }

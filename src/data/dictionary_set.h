@@ -1,9 +1,8 @@
 #pragma once
-// The dictionary file set of a language pair and the lookups on it: the national-word lookup
-// with the ambiguity filter, the translation through Esperanto headwords, the Esperanto
-// headword lookup, transcriptions, the place-name set and the user dictionary additions. The
-// file formats and the binary search are in dictionary_files.h. Read errors (a record outside
-// its file) reach the caller as WendraError 62.
+// The dictionary file set of a language pair: the files of both sides opened for the lookup
+// mode, the run-wide lookup flags, and the two checks on the sorted entries that spare the
+// homonym searches. The reads of a lookup are in dictionary_lookups.h, the file formats and the
+// binary search in dictionary_files.h.
 
 #include "data/dictionary_files.h"
 #include "platform/record_file.h"
@@ -66,26 +65,6 @@ struct LanguageFiles {
     std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2, TR0, TR1;
 };
 
-// The result arrays of one lookup. Results are numbered from 1; lengths are in bytes (two per
-// character). ResultRecords[1] is the count (kNotFound when nothing was found), ResultRecords[k + 1]
-// the .VO0 record number of result k where the read routine sets it.
-struct ResultList {
-    // The special values of ResultCount (and of the count in ResultRecords[1]).
-    static constexpr int kNotFound = -1;       // nothing found; also the count of a cleared list
-    static constexpr int kNoPatternMatch = -2; // the pattern search found no word
-
-    int ResultCount = kNotFound;
-    std::array<CharText, kMaxResults + 1> ResultHeadwords{};
-    std::array<int, kMaxResults + 1> HeadwordLengths{};
-    std::array<CharText, kMaxResults + 1> ResultTranslations{};
-    std::array<int, kMaxResults + 1> TranslationLengths{};
-    std::array<std::int32_t, kMaxResults + 2> ResultRecords{};
-
-    void Clear();
-    // Count as a number of stored results (kNotFound and kNoPatternMatch count as 0).
-    int Stored() const { return ResultCount < 0 ? 0 : ResultCount; }
-};
-
 // The database tables the lookups read; opened and owned by the window (null when not open).
 struct LookupTables {
     Table* Ambig = nullptr;          // index PrimaryKey = (Word, case flag)
@@ -106,8 +85,8 @@ struct AmbiguousWords {
     std::vector<char> Letters; // NumberToLetter of the common character numbers
 };
 
-// The open dictionary file set of a window (the dictionary window, the practice window) with
-// its last results.
+// The open dictionary file set of a language pair (the lookup service, the practice window,
+// the export).
 struct DictionarySet {
     LanguageFiles Source;
     LanguageFiles Target;
@@ -117,7 +96,6 @@ struct DictionarySet {
     bool ErrorFileEmpty = true;
     LookupTables Tables;
     AmbiguousWords Ambiguities;
-    ResultList Results;
 
     void Close();
     // The first file of the set found cut short while it was read, or null.
@@ -130,13 +108,6 @@ struct DictionarySet {
 // files); other errors are raised again.
 void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice);
 
-// Modes 2 and 3, first step: the Esperanto headwords of a word of the source language.
-void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const CharNum> word);
-// Mode 3: the source word's headwords with their translations in the target language.
-void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const CharNum> word);
-// Mode 1: the translation of an Esperanto word into result `resultNumber` (and its .VO0
-// record into ResultRecords); true when found. The count is the caller's.
-bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
 // False when no entry of the target's files can begin with `word` followed by more: the entry
 // after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an
 // entry such as a numbered homonym of the word could only lie there. True when it may.
@@ -144,24 +115,4 @@ bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span
 // False when the target's files have no numbered homonym of `word` (word1 .. word9): in the
 // sorted entries the first one from word1 on sorts after word9. One search instead of nine.
 bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word);
-// The place-name set: a word's Esperanto place names with their texts (results and count).
-void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word);
-// The place-name text of an Esperanto word into result `resultNumber`; true when found.
-bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
-// The translation of result k becomes "?" followed by blanks up to 120 characters.
-void MarkNotFound(DictionarySet& set, int resultNumber);
-
-// User dictionary steps. U1: the source user dictionary's reverse matches of the typed word,
-// appended after the existing results. U2: for result `resultNumber` the target user
-// dictionary's translation of its headword, appended as a new result.
-void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word);
-void AddUserDictTranslation(DataState& data, DictionarySet& set, int resultNumber);
-
-// True when the ambiguity filter lets a headword through: the Ambig table (when bound) does not
-// hold it with the case flag of its initial, or holds it for the target Esperanto with a
-// definition beginning with "*". For callers that read with BatchReading set (the export).
-bool PassesAmbiguityFilter(const DataState& data, DictionarySet& set, std::span<const CharNum> headword);
-// True when the transcription replaces the translation text in the target's results.
-bool TranscriptionUsed(const DataState& data, const DictionarySet& set);
-
 } // namespace wendra

@@ -2,6 +2,7 @@
 
 #include "data/data_state.h"
 #include "data/dictionary_files.h"
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/esperanto_db.h"
 #include "data/language_notes.h"
@@ -843,22 +844,21 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         }
         case 2: {
             if (texts.Rejects(word)) break;
-            LookupNationalWord(data_, set, word);
+            const ResultRows rows = LookupNationalWord(data_.Lookup, set, word);
             startEntry();
             list.Chars(word);
-            const ResultList& r = set.Results;
             if (tabs) {
                 list.Plain("\t");
-                for (int i = 1; i <= r.Stored(); ++i) {
-                    if (i > 1) list.Plain("; ");
-                    list.Chars(r.ResultHeadwords[static_cast<std::size_t>(i)]);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    if (i > 0) list.Plain("; ");
+                    list.Chars(rows[i].Headword);
                 }
                 list.End();
             } else {
                 list.End();
-                for (int i = 1; i <= r.Stored(); ++i) {
-                    numbered(i);
-                    list.Chars(r.ResultHeadwords[static_cast<std::size_t>(i)]);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    numbered(static_cast<int>(i) + 1);
+                    list.Chars(rows[i].Headword);
                     list.End();
                 }
             }
@@ -867,17 +867,16 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         }
         case 1: {
             if (texts.Rejects(word)) break;
-            LookupViaEsperanto(data_, set, word);
-            const ResultList& r = set.Results;
+            const ResultRows rows = LookupViaEsperanto(data_.Lookup, set, word);
             struct Pair {
-                int Result;
+                std::size_t Result;
                 bool NotFound;
             };
             std::vector<Pair> kept;
-            for (int i = 1; i <= r.Stored(); ++i) {
-                const CharText& t = r.ResultTranslations[static_cast<std::size_t>(i)];
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const CharText& t = rows[i].Translation;
                 const bool notFound = t.empty() || t[0] == kCharQuestionMark;
-                if (!PassesAmbiguityFilter(data_, set, r.ResultHeadwords[static_cast<std::size_t>(i)])) continue;
+                if (!PassesAmbiguityFilter(data_.Lookup, set, rows[i].Headword)) continue;
                 if (OTWords.Value && notFound) continue;
                 if (OUWords.Value && !notFound) continue;
                 kept.push_back({i, notFound});
@@ -892,8 +891,8 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
             int n = 0;
             for (const Pair& p : kept) {
                 ++n;
-                const CharText& esp = r.ResultHeadwords[static_cast<std::size_t>(p.Result)];
-                CharText t = r.ResultTranslations[static_cast<std::size_t>(p.Result)];
+                const CharText& esp = rows[p.Result].Headword;
+                CharText t = rows[p.Result].Translation;
                 if (tabs) {
                     if (n > 1) list.Plain("; ");
                 } else {

@@ -54,7 +54,7 @@ const char* DictWin::ScriptItemCaption(int script) {
     }
 }
 
-DictWin::DictWin(DataState& data) : Window(WindowKind::DictWin), data_(data) {
+DictWin::DictWin(DataState& data) : Window(WindowKind::DictWin), Service(data), data_(data) {
     EnterWord.Caption = "Enter";
     EnterWord.Enabled = false;
     NewWord.Caption = "New &word";
@@ -142,28 +142,20 @@ void DictWin::LoadDictionaryWindow() {
         SelPra.Enabled = false;
     }
 
+    // 9. Counters.
+    PracticeCount = 0;
+    ShownCount = PageLines = PageNumber = 0;
+    PracticeOpen = false;
+    ExcludeFlags.fill(false);
+    // 7, 8, 10 to 12. The databases and the dictionary file set.
     std::string currentFile;
     try {
-        // 7, 8. Databases up to Ambig.
-        OpenLookupDatabases(p, Tables, currentFile);
-        BrowseBut.Enabled = Tables.BrowseEnabled;
-        // 9. Counters.
-        BaseFormLength = 0;
-        PracticeCount = 0;
-        ShownCount = PageLines = PageNumber = 0;
-        PracticeOpen = false;
-        ExcludeFlags.fill(false);
-        // 10. The dictionary file set.
-        OpenDictionarySet(p, Set, false);
-        Set.Tables.Ambig = Tables.Ambig.IsOpen() ? &Tables.Ambig : nullptr;
-        // 11, 12. The target's databases.
-        OpenTargetDatabases(p, Tables, currentFile);
-        Set.Tables.SourceUserDict = Tables.SourceUserDict.IsOpen() ? &Tables.SourceUserDict : nullptr;
-        Set.Tables.TargetUserDict = Tables.TargetUserDict.IsOpen() ? &Tables.TargetUserDict : nullptr;
+        Service.Open(currentFile);
     } catch (const WendraError& e) {
         if (e.Number() == kErrDialogCancelled) return;
         ReportErrorAndEnd(p.S, e.File().empty() ? currentFile : e.File(), e.Number());
     }
+    BrowseBut.Enabled = Tables.BrowseEnabled;
     // The window opens with the focus in the input field.
     SetFocus(DictFocus::Input);
 }
@@ -171,8 +163,8 @@ void DictWin::LoadDictionaryWindow() {
 void DictWin::CloseDictionaryWindow() {
     DataState& p = data_;
     if (p.S.Windows.Find(WindowKind::DictBrowse)) p.S.Windows.Unload(WindowKind::DictBrowse);
-    Set.Close();
-    Tables.Close();
+    Service.Close();
+    Answer = {};
     PracticeOpen = false;
     PracticeFile = {};
     p.Lookup.SourceUserDictOpen = false;
@@ -197,24 +189,10 @@ void DictWin::ChooseOutputScript(int script) {
     if (script == kScriptHebrew) return; // offered only for a Hebrew-script target, already its script
     TargetScript = script;
     for (int s = 1; s <= kScriptCount; ++s) UitvSchrift.Items[static_cast<std::size_t>(s)].Checked = s == script;
-    auto enabled = [&](int s) { return UitvSchrift.Items[static_cast<std::size_t>(s)].Enabled; };
-    if (script == kScriptLatin) {
-        OutputConversion = 0;
-        const std::pair<int, int> kLatin[] = {{kScriptIrish, 1}, {kScriptCyrillic, 2}, {kScriptThai, 3},
-                                              {kScriptGreek, 5}, {kScriptLao, 6},      {kScriptArabic, -1}};
-        for (auto [s, conversion] : kLatin) {
-            if (enabled(s)) {
-                OutputConversion = conversion;
-                break;
-            }
-        }
-    } else if (script == kScriptPhonetic) {
-        OutputConversion = enabled(kScriptThai) ? 4 : (enabled(kScriptLao) ? 7 : 0);
-    } else {
-        OutputConversion = 0;
-    }
-    data_.Lookup.UitvLatijns = script == kScriptLatin;
-    data_.Lookup.UitvPhonetic = script == kScriptPhonetic;
+    ScriptFlags enabled{};
+    for (int s = 1; s <= kScriptCount; ++s)
+        enabled[static_cast<std::size_t>(s)] = UitvSchrift.Items[static_cast<std::size_t>(s)].Enabled;
+    OutputConversion = ChooseOutputConversion(data_.Lookup, enabled, script);
 }
 
 void DictWin::WindowKeyDown(int keyCode, int shift) {
@@ -266,7 +244,6 @@ void DictWin::SetFocus(DictFocus focus) {
     Focus = focus;
     if (old == DictFocus::Input) FieldLostFocus();
     if (focus == DictFocus::Input) StartNewWord();
-    if (focus == DictFocus::NewWord) RetryBaseForm();
 }
 
 void DictWin::ClearField() {
@@ -293,7 +270,6 @@ void DictWin::ResetPage() {
 }
 
 void DictWin::StartNewWord() {
-    if (BaseFormPending) return;
     DataState& p = data_;
     VTaalInv.Pic.Tag = "A";
     ClearField();
@@ -314,7 +290,7 @@ void DictWin::ReenterField() {
     TextField& f = data_.Script.Field;
     const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
     const CharText word(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + count);
-    if (!Searched || word.empty() || BaseFormPending) {
+    if (!Searched || word.empty()) {
         SetFocus(DictFocus::Input);
         return;
     }
@@ -394,23 +370,6 @@ void DictWin::NewWordClick() {
     SetFocus(DictFocus::Input);
 }
 
-void DictWin::RetryBaseForm() {
-    if (!BaseFormPending) return;
-    DataState& p = data_;
-    VTaalInv.Pic.Clear();
-    p.Script.Field.PenX = RightToLeft(p.Script.CurrentScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
-    p.Script.Field.PenY = kInputPenY;
-    p.Script.Field.CharCount = 0;
-    for (int i = 1; i <= BaseFormLength && i < static_cast<int>(SearchChars.size()); ++i) {
-        PushChar(p.Script, SearchChars[static_cast<std::size_t>(i)]);
-        AppendChar(p.Script, SearchChars[static_cast<std::size_t>(i)], VTaalInv.Pic);
-    }
-    p.Script.Field.CharCount = BaseFormLength;
-    DrawCaret(p.Script, kDraw, VTaalInv.Pic, kSideLeftToRight);
-    SetFocus(DictFocus::Input); // StartNewWord returns at once: the base form is pending
-    WindowKeyDown(kKeyEnter, 0);
-}
-
 void DictWin::TimerTick() {
     Picture* surfaces[] = {&VTaalInv.Pic, &NTaalDisp.Pic};
     BlinkCaret(data_.Script, surfaces, data_.Script.CurrentScript);
@@ -451,7 +410,7 @@ void DictWin::ResizeResultPage(int widthPixels) {
 }
 
 void DictWin::RedrawResultPage() {
-    if (!Searched || PageLines == 0 || Set.Results.Stored() == 0 || ResultsOnly) return;
+    if (!Searched || PageLines == 0 || Answer.Results.empty()) return;
     // The page shares the text field's pen with the input field: the word being typed must
     // go on where it stood.
     TextField& f = data_.Script.Field;
@@ -484,22 +443,23 @@ void DictWin::ShowPreviousPage() {
     SlotCounter = 0;
     PageNumber -= 2;
     DrawResultPage(true);
-    NewVocPage.Enabled = ShownCount < Set.Results.Stored();
+    NewVocPage.Enabled = ShownCount < static_cast<int>(Answer.Results.size());
     Focus = focus;
 }
 
 std::string DictWin::ShownResultsText() {
     std::string out;
     if (!Searched || PageLines == 0) return out;
-    const ResultList& r = Set.Results;
-    const CharText typed(SearchChars.begin() + 1, SearchChars.begin() + 1 + SearchLength);
-    for (int k = PageStart + 1; k <= ShownCount && k <= r.Stored(); ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? typed : r.ResultHeadwords[i];
+    const std::vector<LookupResult>& results = Answer.Results;
+    const int count = static_cast<int>(results.size());
+    for (int k = PageStart + 1; k <= ShownCount && k <= count; ++k) {
+        const LookupResult& r = results[static_cast<std::size_t>(k - 1)];
+        // From Esperanto every line stands for the word looked up.
+        const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
         out += Utf8Of(data_.Script, head);
         out += '\t';
         bool first = true;
-        for (const CharText& t : SplitTranslations(r.ResultTranslations[i])) {
+        for (const CharText& t : SplitTranslations(r.Translation)) {
             if (t.empty()) continue;
             if (!first) out += "; ";
             out += Utf8Of(data_.Script, t);

@@ -6,6 +6,8 @@
 #include "data/dictionary_set.h"
 #include "data/practice_file.h"
 #include "lookup/dict_tables.h"
+#include "lookup/lookup_rules.h"
+#include "lookup/lookup_service.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
 #include "platform/window.h"
@@ -96,22 +98,20 @@ public:
     bool EntryFromInput = false;
     bool PracticeOpen = false;
     std::int32_t PracticeCount = 0;
-    PracticeRecords PracticeFile; // the open practice file's records (PracticeOpen)
-    std::array<bool, kMaxResults + 1> ExcludeFlags{};
-    // Set by the command-line lookup, which reads the results from Set.Results: the window then
-    // lays out no result page, seeks no entry for the marks under the typed word and keeps no
-    // history of the words looked up.
-    bool ResultsOnly = false;
+    PracticeRecords PracticeFile;                     // the open practice file's records (PracticeOpen)
+    std::array<bool, kMaxResults + 1> ExcludeFlags{}; // by result, from 1
 
-    // Lookup state.
-    DictionarySet Set;
-    DictTables Tables;
+    // Lookup state: the service of the window's language pair (its dictionary set and
+    // databases) and what the last lookup gave.
+    LookupService Service;
+    DictionarySet& Set = Service.Set;
+    DictTables& Tables = Service.Tables;
+    LookupAnswer Answer;
+    // The word looked up last (SearchChars[1 .. SearchLength]; SearchChars[0] is unused).
     CharText SearchChars;
     int SearchLength = 0;
     std::int64_t InputEntryNumber = 0;
     bool InputFound = false;
-    bool BaseFormPending = false;
-    int BaseFormLength = 0;
     bool Searched = false;
 
     // Result page state.
@@ -124,7 +124,7 @@ public:
     int PageLines = 0;
     int PageNumber = 0;
     int PageStart = 0;       // the results shown before the current page
-    std::string LastMessage; // the last lookup message, for the command line
+    std::string LastMessage; // the last lookup message
     int RemarkTop = 0;       // twips, position of lblOpm on the result page
     int RemarkLeft = 0;
 
@@ -158,7 +158,6 @@ public:
     void FieldLostFocus();
     void ClickInputField();
     void NewWordClick();
-    void RetryBaseForm();
     void TimerTick();
     void OpenBrowser();
     // Asks for a file name and saves the picture of the input field there as a bitmap.
@@ -178,7 +177,6 @@ public:
 
     // The lookup.
     void LookUpWord();
-    void SearchWord();
     void ShowNextPage();
     // The page before the current one (PageUp); a beep on the first page.
     void ShowPreviousPage();
@@ -251,22 +249,10 @@ private:
     // True when `word` is an Esperanto headword of the target's files.
     bool IsHeadword(const CharText& word) const;
 
-    // The lookup (lookup.cpp).
-    void ApplyStandardSpelling(const std::string& key, TypedInput& typed);
-    void MarkInputEntry(const TypedInput& typed);
-    CharText SearchedWord() const;
-    void SearchEsperantoWord(const CharText& word);
-    int CountEsperantoTranslations(const CharText& word);
-    int AddTargetUserDictTranslation(const CharText& word, int count);
-    int AddNumberedHomonyms(const CharText& word, int count);
-    int RetryEsperantoWord(const CharText& word);
-    bool StartBaseFormRetry(const CharText& word);
-    void SearchNationalWord(const CharText& word, LookupModeValue mode);
-    void SearchInMode(const CharText& word, LookupModeValue mode, bool withUserDict);
-    void RetryWithOtherCase(const CharText& word, LookupModeValue mode);
-    // The pattern search of mode 2 with its progress window (the window hidden meanwhile).
-    void RunPatternSearch(const CharText& word);
-    void ShowSearchOutcome();
+    // The lookup (lookup.cpp): the service's lookup, with the progress window of a pattern scan.
+    LookupAnswer RunLookup(const CharText& word);
+    // The underline under a typed Esperanto word that has an entry, up to the pen after it.
+    void MarkInputEntry(double penX);
 
     // The result page (result_page.cpp).
     void StartResultPage(bool nextPage);
@@ -286,10 +272,6 @@ private:
     DataState& data_;
     bool fromHistory_ = false; // the lookup running was asked for by HistoryBack/HistoryForward
 };
-
-// The translations of a translation line, split at the separators (";" and the phonetic ";"),
-// without surrounding blanks.
-std::vector<CharText> SplitTranslations(const CharText& line);
 
 void RegisterDictWin(DataState& data);
 

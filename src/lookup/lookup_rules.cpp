@@ -1,6 +1,11 @@
 #include "lookup/lookup_rules.h"
 
+#include "script/display_codes.h"
+#include "script/letter_conversion.h"
+#include "script/scripts.h"
+
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace wendra {
@@ -136,6 +141,56 @@ CharNum JapaneseLetterToNumber(unsigned char c) {
     case 0xFB: return 284; // û
     default: return 41;
     }
+}
+
+namespace {
+
+// The smallest number whose Cyrillic display code is c, or 41 ("?").
+CharNum CyrillicCodeToNumber(unsigned char c) {
+    static const std::array<CharNum, 256> table = [] {
+        std::array<CharNum, 256> t{};
+        for (int n = 4096; n >= 1; --n) {
+            char code = DisplayChar(DisplayEncoding::Cyrillic, static_cast<CharNum>(n));
+            if (code == '?' && n != kCharQuestionMark) continue;
+            t[static_cast<unsigned char>(code)] = static_cast<CharNum>(n);
+        }
+        return t;
+    }();
+    return table[c] == 0 ? kCharQuestionMark : table[c];
+}
+
+} // namespace
+
+CharText StandardSpellingChars(const std::string& standard, const std::string& sourceCode, int script) {
+    CharText chars;
+    for (unsigned char c : standard) {
+        if (sourceCode == "ES") {
+            chars.push_back(LetterToNumber(c));
+        } else if (script == kScriptCyrillic) {
+            chars.push_back(CyrillicCodeToNumber(c));
+        } else if (sourceCode == "JA") {
+            chars.push_back(JapaneseLetterToNumber(c));
+        } else {
+            chars.push_back(LetterToNumber(c));
+        }
+    }
+    return chars;
+}
+
+std::vector<CharText> SplitTranslations(const CharText& line) {
+    auto separator = [](CharNum c) { return c == kCharSemicolon || c == kCharPhoneticSemicolon; };
+    std::vector<CharText> parts;
+    parts.reserve(static_cast<std::size_t>(std::count_if(line.begin(), line.end(), separator)) + 1);
+    for (auto start = line.begin();; ++start) {
+        const auto end = std::find_if(start, line.end(), separator);
+        auto first = start, last = end;
+        while (first != last && *first == kCharBlank) ++first;
+        while (last != first && *(last - 1) == kCharBlank) --last;
+        parts.emplace_back(first, last);
+        if (end == line.end()) break;
+        start = end;
+    }
+    return parts;
 }
 
 } // namespace wendra

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wendra {
 
@@ -23,5 +24,9 @@ CharText StandardSpellingChars(const std::string& standard, const std::string& l
 
 // The character of a letter of a Japanese standard spelling.
 CharNum JapaneseLetterToNumber(unsigned char c);
+
+// The translations of a translation line, split at the separators (";" and the phonetic ";"),
+// without surrounding blanks.
+std::vector<CharText> SplitTranslations(const CharText& line);
 
 } // namespace wendra

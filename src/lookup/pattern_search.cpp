@@ -173,86 +173,74 @@ void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile ki
     }
 }
 
-void SetStored(CharText& text, int& length, std::span<const std::uint8_t> stored) {
+CharText StoredChars(std::span<const std::uint8_t> stored) {
+    CharText text;
     StoredToNumbers(stored, text);
-    length = static_cast<int>(stored.size());
-}
-
-void FinishResults(ResultList& r, int count) {
-    r.ResultCount = count > 0 ? count : ResultList::kNoPatternMatch;
-    r.ResultRecords[1] = count > 0 ? count : ResultList::kNotFound;
+    return text;
 }
 
 } // namespace
 
-void PatternSearch(DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress) {
-    ResultList& r = set.Results;
-    r.Clear();
+ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress) {
+    ResultRows rows;
     const LanguageFiles& files = set.Source;
     int count = 0;
-    if (files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && files.VO2) {
-        try {
-            ScanRecords(
-                *files.ES0, *files.ES1, SearchedFile::Index, pattern, progress,
-                [&](std::int64_t rec) {
-                    const IndexRecord index = ReadIndexRecord(*files.ES0, rec);
-                    for (int k = 0; k < index.PointerCount && count < kMaxResults; ++k) {
-                        const std::int32_t e = ReadPointerRecord(*files.ES2, std::int64_t{index.FirstPointer} + k);
-                        const std::int64_t entryRecord = std::int64_t{e} + 1;
-                        const EntryRecord entry = ReadEntryRecord(*files.VO0, entryRecord);
-                        const auto n = static_cast<std::size_t>(count + 1);
-                        SetStored(r.ResultHeadwords[n], r.HeadwordLengths[n],
-                                  ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
-                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
-                                  ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
-                        r.ResultRecords[n + 1] = static_cast<std::int32_t>(entryRecord);
-                        ++count;
-                    }
-                    return count < kMaxResults;
-                },
-                count);
-        } catch (const WendraError& e) {
-            // A damaged record ends the scan with the results found so far.
-            if (e.Number() != kErrInputPastEnd) throw;
-        }
+    if (!(files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && files.VO2)) return rows;
+    try {
+        ScanRecords(
+            *files.ES0, *files.ES1, SearchedFile::Index, pattern, progress,
+            [&](std::int64_t rec) {
+                const IndexRecord index = ReadIndexRecord(*files.ES0, rec);
+                for (int k = 0; k < index.PointerCount && count < kMaxResults; ++k) {
+                    const std::int32_t e = ReadPointerRecord(*files.ES2, std::int64_t{index.FirstPointer} + k);
+                    const std::int64_t entryRecord = std::int64_t{e} + 1;
+                    const EntryRecord entry = ReadEntryRecord(*files.VO0, entryRecord);
+                    rows.push_back({StoredChars(ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen)),
+                                    StoredChars(ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen)),
+                                    static_cast<std::int32_t>(entryRecord)});
+                    ++count;
+                }
+                return count < kMaxResults;
+            },
+            count);
+    } catch (const WendraError& e) {
+        // A damaged record ends the scan with the results found so far.
+        if (e.Number() != kErrInputPastEnd) throw;
     }
-    FinishResults(r, count);
+    return rows;
 }
 
-void PatternSearchHeadwords(DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
-                            const PatternProgress& progress) {
-    ResultList& r = set.Results;
-    r.Clear();
+ResultRows PatternSearchHeadwords(const DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
+                                  const PatternProgress& progress) {
+    ResultRows rows;
     const LanguageFiles& files = set.Target;
     int count = 0;
     const bool textsOpen = transcription ? files.TR0 && files.TR1 : files.VO2 != nullptr;
-    if (files.VO0 && files.VO1 && textsOpen) {
-        try {
-            ScanRecords(
-                *files.VO0, *files.VO1, SearchedFile::Entries, pattern, progress,
-                [&](std::int64_t rec) {
-                    const EntryRecord entry = ReadEntryRecord(*files.VO0, rec);
-                    const auto n = static_cast<std::size_t>(count + 1);
-                    SetStored(r.ResultHeadwords[n], r.HeadwordLengths[n],
-                              ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
-                    if (transcription) {
-                        const TranscriptionRecord tr = ReadTranscriptionRecord(*files.TR0, rec);
-                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
-                                  ReadStoredText(*files.TR1, tr.TextPos, tr.TextLen));
-                    } else {
-                        SetStored(r.ResultTranslations[n], r.TranslationLengths[n],
-                                  ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
-                    }
-                    r.ResultRecords[n + 1] = static_cast<std::int32_t>(rec);
-                    ++count;
-                    return count < kMaxResults;
-                },
-                count);
-        } catch (const WendraError& e) {
-            if (e.Number() != kErrInputPastEnd) throw;
-        }
+    if (!(files.VO0 && files.VO1 && textsOpen)) return rows;
+    try {
+        ScanRecords(
+            *files.VO0, *files.VO1, SearchedFile::Entries, pattern, progress,
+            [&](std::int64_t rec) {
+                const EntryRecord entry = ReadEntryRecord(*files.VO0, rec);
+                ResultRow row;
+                row.Headword = StoredChars(ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
+                if (transcription) {
+                    const TranscriptionRecord tr = ReadTranscriptionRecord(*files.TR0, rec);
+                    row.Translation = StoredChars(ReadStoredText(*files.TR1, tr.TextPos, tr.TextLen));
+                } else {
+                    row.Translation =
+                        StoredChars(ReadStoredText(*files.VO2, entry.TranslationPos, entry.TranslationLen));
+                }
+                row.Record = static_cast<std::int32_t>(rec);
+                rows.push_back(std::move(row));
+                ++count;
+                return count < kMaxResults;
+            },
+            count);
+    } catch (const WendraError& e) {
+        if (e.Number() != kErrInputPastEnd) throw;
     }
-    FinishResults(r, count);
+    return rows;
 }
 
 } // namespace wendra

@@ -1,10 +1,11 @@
 #pragma once
-// The pattern search of the dictionary window: a typed word with the wildcards 343 (any single
+// The pattern search of the lookup: a word with the wildcards 343 (any single
 // character, "?") and 358 (any sequence, "*") is matched against the source language's word
 // index (.ES0/.ES1) in mode 2, and each fitting word's Esperanto headwords fill the result list
 // with their translation lines, in index order, at most 60.
 
 #include "data/dictionary_files.h"
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "script/char_num.h"
 
@@ -48,16 +49,17 @@ std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> 
 // scan (the Break button).
 using PatternProgress = std::function<bool(std::int64_t read, int matched)>;
 
-// Scans the source index of the set from FindScanStart and fills set.Results with the
-// headwords, translation lines and entry records of the words that fit; ResultCount is the
-// number of results or kNoPatternMatch. A record that lies outside its file ends the scan with
-// the results found so far. `progress` may be empty.
-void PatternSearch(DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress = {});
+// Scans the source index of the set from FindScanStart: the headwords, translation lines and
+// entry records of the words that fit, in index order, at most kMaxResults (none: no word fits).
+// A record that lies outside its file ends the scan with the results found so far. `progress`
+// may be empty.
+ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> pattern,
+                         const PatternProgress& progress = {});
 
 // The same scan over the Esperanto headwords of the target's entry files (a set opened from
 // Esperanto): each fitting headword is one result with its translation line, or with its
 // transcription when `transcription` is set.
-void PatternSearchHeadwords(DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
-                            const PatternProgress& progress = {});
+ResultRows PatternSearchHeadwords(const DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
+                                  const PatternProgress& progress = {});
 
 } // namespace wendra

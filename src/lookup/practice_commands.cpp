@@ -104,10 +104,10 @@ void DictWin::ToggleExclude(int i, bool value) {
 std::vector<std::int32_t> DictWin::PracticeEntries() const {
     std::vector<std::int32_t> entries;
     const std::int64_t records = Set.Source.VO0 ? RecordCountOf(*Set.Source.VO0, kEntryRecordLength) : 0;
-    const int count = std::min(Set.Results.Stored(), kMaxResults);
+    const int count = std::min(static_cast<int>(Answer.Results.size()), kMaxResults);
     for (int r = 1; r <= count; ++r) {
         if (ExcludeFlags[static_cast<std::size_t>(r)]) continue;
-        const std::int32_t e = Set.Results.ResultRecords[static_cast<std::size_t>(r + 1)];
+        const std::int32_t e = Answer.Results[static_cast<std::size_t>(r - 1)].Record;
         // A user dictionary's result has no entry of its own (0).
         if (IsEntryRecord(e, records)) entries.push_back(e);
     }

@@ -27,8 +27,8 @@ constexpr int kHitAreaPitch = 1200;        // twips between the hit areas of two
 constexpr int kHeadwordColour = 12;        // light red
 constexpr int kHeadwordLineColour = 13;    // magenta: the headword has an entry (and a description)
 constexpr int kTranslationLineColour = 14; // yellow: the translation has an entry
-constexpr CharNum kSeparator = 40;
-constexpr CharNum kPhoneticSeparator = 708;
+constexpr CharNum kSeparator = kCharSemicolon;
+constexpr CharNum kPhoneticSeparator = kCharPhoneticSemicolon;
 
 int Px(const Session& s) { return s.PixelSize > 0 ? s.PixelSize : 15; }
 
@@ -75,28 +75,12 @@ int TranslationAt(const ResultSlot& slot, int x) {
 
 } // namespace
 
-std::vector<CharText> SplitTranslations(const CharText& line) {
-    auto separator = [](CharNum c) { return c == kSeparator || c == kPhoneticSeparator; };
-    std::vector<CharText> parts;
-    parts.reserve(static_cast<std::size_t>(std::count_if(line.begin(), line.end(), separator)) + 1);
-    for (auto start = line.begin();; ++start) {
-        const auto end = std::find_if(start, line.end(), separator);
-        auto first = start, last = end;
-        while (first != last && *first == kCharBlank) ++first;
-        while (last != first && *(last - 1) == kCharBlank) --last;
-        parts.emplace_back(first, last);
-        if (end == line.end()) break;
-        start = end;
-    }
-    return parts;
-}
-
 void DictWin::DrawResultPage(bool nextPage) {
     TextField& f = data_.Script.Field;
     FieldBusyScope busy(f);
     StartResultPage(nextPage);
     PageStart = ShownCount;
-    const int count = Set.Results.Stored();
+    const int count = static_cast<int>(Answer.Results.size());
     for (int result = ShownCount + 1; result <= count; ++result) {
         SlotCounter = SlotCounter % 3 + 1;
         ResultSlot& slot = Slots[static_cast<std::size_t>(SlotCounter)];
@@ -126,17 +110,17 @@ void DictWin::StartResultPage(bool nextPage) {
 }
 
 void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
-    const ResultList& r = Set.Results;
+    const LookupResult& r = Answer.Results[static_cast<std::size_t>(result - 1)];
     const auto idx = static_cast<std::size_t>(result);
     // The headword line (modes 2 and 3); in mode 1 the first slot stands for the typed word.
     if (data_.Lookup.LookupMode != kLookupFromEsperanto) {
-        DrawHeadword(slot, r.ResultHeadwords[idx]);
+        DrawHeadword(slot, r.Headword);
     } else if (SlotCounter == 1 && result == 1) {
         slot.EspEntryNumber = InputEntryNumber;
         slot.EspWord = Slots[0].EspWord;
     }
     data_.Script.Field.PenY += kLinePitchPixels * Px(data_.S);
-    DrawTranslationLine(slot, r.ResultTranslations[idx]);
+    DrawTranslationLine(slot, r.Translation);
     if (Tables.Remarks() && slot.EspEntryNumber != 0) MarkTranslationEntries(slot);
     ++ShownCount;
     ++PageLines;

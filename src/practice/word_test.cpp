@@ -5,14 +5,12 @@
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "lookup/dict_tables.h"
-#include "lookup/lookup_rules.h"
+#include "lookup/lookup_service.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/window_positions.h"
-#include "script/digraphs.h"
-#include "script/display_codes.h"
 #include "script/key_map.h"
 #include "script/letter_conversion.h"
 #include "script/text_field.h"
@@ -719,20 +717,18 @@ void WordTest::CheckAnswer() {
     ++Asked;
     CharText typed = TypedAnswer(p.Script.Field);
     // 2. A variant spelling counts as its standard form.
-    if (AutoCorrect.Value && AltSpellings.IsOpen() && !typed.empty()) {
+    if (AutoCorrect.Value) {
         try {
-            AltSpellings.Seek("=", FieldValue(NumbersToText(typed, TargetScript)));
-            if (!AltSpellings.NoMatch() && AltSpellings.HasCurrent())
-                typed = StandardSpellingChars(AltSpellings.Field(db::kStandaardSpelling).Text(), p.S.TargetCode,
-                                              TargetScript);
+            if (auto standard = StandardSpellingIn(AltSpellings, typed, p.S.TargetCode, TargetScript))
+                typed = std::move(*standard);
         } catch (const WendraError&) {
             // no correction
         }
     }
     // 3, 4.
     const CharText& list = SameLanguage ? EspWord : TransText;
-    // A Dutch answer typed with the ĳ ligature is written with its two letters in the lists.
-    if (!SameLanguage && p.S.TargetCode == "NL") typed = WithIJLetters(typed);
+    // An answer is compared as the lists write it (a Dutch ĳ as its two letters).
+    if (!SameLanguage) typed = AsStoredWord(p.S.TargetCode, typed);
     if (!AnswerMatches(list, typed)) {
         p.S.UI.Beep();
         ++Wrong;

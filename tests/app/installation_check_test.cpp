@@ -81,11 +81,12 @@ const DamagedCase kDamagedCases[] = {
     {"ALLCHAR.GEG", Damage::Half, kCorruptList, 2, true},
     {"ALLCHAR.GEG", Damage::Folder, kCorruptList + "1.", 2, true},
     {"ALLCHAR.GEG", Damage::Fifo, kCorruptList + "1.", 2, true},
-    {"UTEXT.TEK", Damage::Missing, Named(kMissing, "UTEXT.TEK"), 2, true},
-    {"UTEXT.TEK", Damage::Empty, Named(kCutShort, "UTEXT.TEK"), 2, true},
-    {"UTEXT.TEK", Damage::Half, Named(kCutShort, "UTEXT.TEK"), 2, true},
-    {"UTEXT.TEK", Damage::Folder, Named(kNotAFile, "UTEXT.TEK"), 2, true},
-    {"UTEXT.TEK", Damage::Fifo, Named(kNotAFile, "UTEXT.TEK"), 2, true},
+    // The command line draws no glyph: the glyph font ends the desktop only.
+    {"UTEXT.TEK", Damage::Missing, Named(kMissing, "UTEXT.TEK"), 0, true},
+    {"UTEXT.TEK", Damage::Empty, Named(kCutShort, "UTEXT.TEK"), 0, true},
+    {"UTEXT.TEK", Damage::Half, Named(kCutShort, "UTEXT.TEK"), 0, true},
+    {"UTEXT.TEK", Damage::Folder, Named(kNotAFile, "UTEXT.TEK"), 0, true},
+    {"UTEXT.TEK", Damage::Fifo, Named(kNotAFile, "UTEXT.TEK"), 0, true},
     {"English.VO0", Damage::Missing, Named(kCannotOpen, "English.VO0"), 2, false},
     {"English.VO0", Damage::Empty, Named(kCutShort, "English.VO0"), 2, false},
     {"English.VO0", Damage::Half, Named(kCutShort, "English.VO0"), 2, false},
@@ -114,7 +115,7 @@ TEST(DamagedInstallation, EachDamagedFileGivesItsMessageAndExitStatus) {
         env.Vars["LANG"] = "C";
         std::string out, err;
         EXPECT_EQ(RunLookupCommand({"NL", "EN", "huis"}, env, out, err), c.LookupStatus);
-        if (message.empty()) {
+        if (c.LookupStatus == 0) {
             EXPECT_EQ(out, "domo\thouse\n");
             EXPECT_EQ(err, "");
         } else {

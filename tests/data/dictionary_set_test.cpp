@@ -2,6 +2,7 @@
 
 #include "support/program_fixture.h"
 
+#include "data/dictionary_lookups.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "support/dictionary_fixture.h"
@@ -10,8 +11,6 @@
 
 #include <filesystem>
 #include <functional>
-
-#include <filesystem>
 
 namespace wendra {
 namespace {
@@ -26,6 +25,7 @@ class DictionarySetTest : public ::testing::Test {
 protected:
     test::ProgramFixture F;
     DictionarySet Set;
+    ResultRows Rows; // the rows of the last lookup
 
     DictionarySetTest() {
         F.Prog.DataDir = F.Dir.Path();
@@ -54,18 +54,16 @@ protected:
         OpenDictionarySet(F.Prog.Data, Set, practice);
     }
 
+    LookupFlags& Flags() { return F.Prog.Data.Lookup; }
+
     std::vector<std::string> Headwords() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= Set.Results.Stored(); ++k) out.push_back(Ascii(Set.Results.ResultHeadwords[k]));
+        for (const ResultRow& row : Rows) out.push_back(Ascii(row.Headword));
         return out;
     }
     std::vector<std::string> Translations() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= Set.Results.Stored(); ++k) {
-            const CharText& t = Set.Results.ResultTranslations[k];
-            int chars = Set.Results.TranslationLengths[k] / 2;
-            out.push_back(Ascii(CharText(t.begin(), t.begin() + std::min<std::size_t>(chars, t.size()))));
-        }
+        for (const ResultRow& row : Rows) out.push_back(Ascii(row.Translation));
         return out;
     }
 };
@@ -124,26 +122,31 @@ TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTr
     WriteSet("Thai", {{"hundo", "<thai dog>", {}, "maa"}, {"kato", "<thai cat>", {}, "meew"}}, true);
     Open("ES", "TH");
     EXPECT_TRUE(F.Prog.Data.Lookup.TranscriptionOpen);
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("kato")));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai cat>");
+    auto row = LookupEsperantoWord(Flags(), Set, Chars("kato"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Ascii(row->Translation), "<thai cat>");
 
     F.Prog.Data.Lookup.UitvLatijns = true;
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("kato")));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "meew");
-    EXPECT_EQ(Set.Results.TranslationLengths[1], 8);
+    EXPECT_TRUE(TranscriptionUsed(Flags(), Set));
+    row = LookupEsperantoWord(Flags(), Set, Chars("kato"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Ascii(row->Translation), "meew");
+    EXPECT_EQ(row->Translation.size(), 4u);
 
     F.Prog.Data.Lookup.BatchReading = true; // word lists and practice read the script itself
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "<thai dog>");
+    EXPECT_FALSE(TranscriptionUsed(Flags(), Set));
+    row = LookupEsperantoWord(Flags(), Set, Chars("hundo"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Ascii(row->Translation), "<thai dog>");
 
     // Between two national languages the transcription replaces the target's text too.
     F.Prog.Data.Lookup.BatchReading = false;
     WriteDutch();
     Open("NL", "TH");
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("poes"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"meew"}));
     F.Prog.Data.Lookup.UitvLatijns = false;
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("poes"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"<thai cat>"}));
 
     std::filesystem::remove(F.Dir.File("Thai.TR1"));
@@ -154,14 +157,17 @@ TEST_F(DictionarySetTest, LanguageWithTranscriptionsOpensThemAndTheyReplaceTheTr
 TEST_F(DictionarySetTest, EsperantoWordLookupFindsTheTranslationOrReportsNotFound) {
     WriteDutch();
     Open("ES", "NL");
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("banko1")));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[1]), "bank;zitbank");
-    EXPECT_EQ(Set.Results.TranslationLengths[1], 24);
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo"), 2));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[2]), "hond");
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hund")));
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("zzz")));
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("")));
+    auto row = LookupEsperantoWord(Flags(), Set, Chars("banko1"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Ascii(row->Headword), "banko1");
+    EXPECT_EQ(Ascii(row->Translation), "bank;zitbank");
+    EXPECT_EQ(row->Translation.size(), 12u);
+    row = LookupEsperantoWord(Flags(), Set, Chars("hundo"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Ascii(row->Translation), "hond");
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("hund")));
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("zzz")));
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("")));
 }
 
 // Entries are sorted, so only the entry after a word's own can begin with the word and go on
@@ -177,8 +183,9 @@ TEST_F(DictionarySetTest, OnlyTheEntryAfterAWordsOwnCanContinueIt) {
         {"ban", true}, {"banko", true}, {"banko1", false}, {"hundo", false}, {"kato", false}};
     for (const auto& [word, mayContinue] : cases) {
         SCOPED_TRACE(word);
-        ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, Set, Chars(word)));
-        EXPECT_EQ(EntriesMayContinue(Set, Set.Results.ResultRecords[2], Chars(word)), mayContinue);
+        auto row = LookupEsperantoWord(Flags(), Set, Chars(word));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(EntriesMayContinue(Set, row->Record, Chars(word)), mayContinue);
     }
 }
 
@@ -217,7 +224,7 @@ TEST_F(DictionarySetTest, HomonymsMayExistOnlyWhenAnEntryLiesBetweenTheFirstAndT
         EXPECT_EQ(HomonymsMayExist(Set, Chars(word)), may);
         // Where there may be none, the nine searches find none either.
         for (char d = '1'; !may && d <= '9'; ++d)
-            EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars(word + std::string(1, d))));
+            EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars(word + std::string(1, d))));
     }
 }
 
@@ -225,9 +232,9 @@ TEST_F(DictionarySetTest, ReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
     WriteDutch();
     WriteSet("English", {});
     Open("ES", "EN");
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("hundo")));
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("hond"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 }
 
@@ -253,60 +260,53 @@ TEST_F(DictionarySetTest, ARecordFileCutShortIsReportedAsDamaged) {
 }
 
 TEST_F(DictionarySetTest, LookupsOnASetWithoutTheirFilesFindNothing) {
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond")); // nothing opened yet
-    EXPECT_EQ(Set.Results.ResultCount, -1);
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
+    EXPECT_TRUE(LookupViaEsperanto(Flags(), Set, Chars("hond")).empty()); // nothing opened yet
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("hundo")));
     WriteDutch();
     Open("ES", "NL"); // mode 1 opens no index
-    LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_TRUE(LookupNationalWord(Flags(), Set, Chars("hond")).empty());
     Open("NL", "ES"); // mode 2 opens no target files
-    EXPECT_FALSE(LookupEsperantoWord(F.Prog.Data, Set, Chars("hundo")));
+    EXPECT_FALSE(LookupEsperantoWord(Flags(), Set, Chars("hundo")));
 }
 
 TEST_F(DictionarySetTest, NationalWordLeadsToItsHeadwordsAndIntoEsperantoToTheirTexts) {
     WriteDutch();
     Open("NL", "ES");
-    LookupNationalWord(F.Prog.Data, Set, Chars("bank"));
-    EXPECT_EQ(Set.Results.ResultCount, 2);
+    Rows = LookupNationalWord(Flags(), Set, Chars("bank"));
+    ASSERT_EQ(Rows.size(), 2u);
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank;zitbank"}));
-    EXPECT_EQ(Set.Results.HeadwordLengths[2], 12);
+    EXPECT_EQ(Rows[1].Headword.size(), 6u);
     // .VO0 records: banko is entry 2 (record 3) after Parizo (capitals sort first).
-    EXPECT_EQ(Set.Results.ResultRecords[1], 2);
-    EXPECT_EQ(Set.Results.ResultRecords[2], 3);
-    EXPECT_EQ(Set.Results.ResultRecords[3], 4);
+    EXPECT_EQ(Rows[0].Record, 3);
+    EXPECT_EQ(Rows[1].Record, 4);
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("honden"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
-    EXPECT_EQ(Set.Results.ResultRecords[1], -1);
+    EXPECT_TRUE(LookupNationalWord(Flags(), Set, Chars("honden")).empty());
 }
 
 TEST_F(DictionarySetTest, ViaEsperantoTranslatesEachHeadwordRetriesWithoutHomonymDigitAndMarksMissingOnes) {
     WriteDutch();
     WriteEnglish();
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("bank"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("bank"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "banko1"}));
     // English lacks banko1: the headword without its digit is found.
     EXPECT_EQ(Translations(), (std::vector<std::string>{"bank", "bank"}));
 
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("poes"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("poes"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
-    ASSERT_EQ(Set.Results.TranslationLengths[1], 2);
-    const CharText& mark = Set.Results.ResultTranslations[1];
-    ASSERT_EQ(mark.size(), 120u);
-    EXPECT_EQ(mark[0], kCharQuestionMark);
-    EXPECT_TRUE(std::all_of(mark.begin() + 1, mark.end(), [](CharNum c) { return c == kCharBlank; }));
+    ASSERT_EQ(Rows.size(), 1u);
+    EXPECT_EQ(Rows[0].Translation, (CharText{kCharQuestionMark}));
+    EXPECT_EQ(Rows[0].Translation, NotFoundMark());
+    EXPECT_TRUE(IsNotFoundMark(Rows[0].Translation));
 
     // A numbered headword missing with and without its digit.
     WriteSet("Dutch", {{"bordo1", "plank", {"plank"}}});
     Open("NL", "EN");
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("plank"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("plank"));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"?"}));
 
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("vogel"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_TRUE(LookupViaEsperanto(Flags(), Set, Chars("vogel")).empty());
 }
 
 TEST_F(DictionarySetTest, MoreThanSixtyPointersGiveSixtyResults) {
@@ -314,8 +314,7 @@ TEST_F(DictionarySetTest, MoreThanSixtyPointersGiveSixtyResults) {
     for (int i = 0; i < 70; ++i) entries.push_back({"e" + std::to_string(100 + i), "t", {"veel"}});
     WriteSet("Dutch", entries);
     Open("NL", "ES");
-    LookupNationalWord(F.Prog.Data, Set, Chars("veel"));
-    EXPECT_EQ(Set.Results.ResultCount, kMaxResults);
+    EXPECT_EQ(LookupNationalWord(Flags(), Set, Chars("veel")).size(), static_cast<std::size_t>(kMaxResults));
 }
 
 TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
@@ -325,7 +324,7 @@ TEST_F(DictionarySetTest, CorruptIndexIsAReadErrorNotACrash) {
     F.Dir.WriteBytes("Dutch.ES2", es2);
     Open("NL", "ES");
     try {
-        LookupNationalWord(F.Prog.Data, Set, Chars("kat"));
+        LookupNationalWord(Flags(), Set, Chars("kat"));
         FAIL() << "no error";
     } catch (const WendraError& e) {
         EXPECT_EQ(e.Number(), kErrInputPastEnd);
@@ -372,33 +371,30 @@ TEST_F(DictionarySetTest, PlaceNamesAreFoundAndAnEmptyOrAbsentSetGivesNothing) {
     WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris", "Parijs"}}, {"Londono", "London", {"London", "Londen"}}});
     WriteDutch();
     Open("NL", "ES");
-    LookupPlaceName(F.Prog.Data, Set, Chars("Londen"));
+    Rows = LookupPlaceName(Flags(), F.Prog.DataDir, Chars("Londen"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"Londono"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"London"}));
-    EXPECT_TRUE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Parizo"), 3));
-    EXPECT_EQ(Ascii(Set.Results.ResultTranslations[3]), "Paris");
-    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Romo")));
+    auto text = LookupEsperantoPlaceName(Flags(), F.Prog.DataDir, Chars("Parizo"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(Ascii(*text), "Paris");
+    EXPECT_FALSE(LookupEsperantoPlaceName(Flags(), F.Prog.DataDir, Chars("Romo")));
 
     // An empty set is remembered: later calls return at once, even when the files reappear.
     WriteSet("TOPONYMS", {});
-    LookupPlaceName(F.Prog.Data, Set, Chars("Londen"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_TRUE(LookupPlaceName(Flags(), F.Prog.DataDir, Chars("Londen")).empty());
     EXPECT_TRUE(F.Prog.Data.Lookup.PlaceNamesEmpty);
     std::filesystem::remove(F.Dir.File("TOPONYMS.VO0"));
     F.Dir.Write("TOPONYMS.VO0", "");
-    EXPECT_FALSE(LookupEsperantoPlaceName(F.Prog.Data, Set, Chars("Parizo")));
+    EXPECT_FALSE(LookupEsperantoPlaceName(Flags(), F.Prog.DataDir, Chars("Parizo")));
     EXPECT_TRUE(F.Prog.Data.Lookup.EsperantoPlaceNamesEmpty);
     WriteSet("TOPONYMS", {{"Parizo", "Paris", {"Paris"}}});
-    LookupPlaceName(F.Prog.Data, Set, Chars("Paris"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
+    EXPECT_TRUE(LookupPlaceName(Flags(), F.Prog.DataDir, Chars("Paris")).empty());
 
     // An installation without place names is no error.
     test::ProgramFixture other;
     other.Prog.DataDir = other.Dir.Path();
-    DictionarySet none;
-    LookupPlaceName(other.Prog.Data, none, Chars("Paris"));
-    EXPECT_EQ(none.Results.ResultCount, -1);
-    EXPECT_FALSE(LookupEsperantoPlaceName(other.Prog.Data, none, Chars("Parizo")));
+    EXPECT_TRUE(LookupPlaceName(other.Prog.Data.Lookup, other.Prog.DataDir, Chars("Paris")).empty());
+    EXPECT_FALSE(LookupEsperantoPlaceName(other.Prog.Data.Lookup, other.Prog.DataDir, Chars("Parizo")));
     EXPECT_TRUE(other.Shell.Messages.empty());
 }
 
@@ -439,27 +435,31 @@ TEST_F(DictionaryTablesTest, AmbiguityFilterRemovesRejectedResultsButKeepsASingl
     WriteEnglish();
     Open("NL", "EN");
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("bank"));
+    Rows = LookupNationalWord(Flags(), Set, Chars("bank"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko1"}));
-    EXPECT_EQ(Set.Results.ResultRecords[1], 1);
-    EXPECT_EQ(Set.Results.ResultRecords[2], 4); // banko1 is record 4 (after Kato and banko)
+    ASSERT_EQ(Rows.size(), 1u);
+    EXPECT_EQ(Rows[0].Record, 4); // banko1 is record 4 (after Kato and banko)
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("oever")); // banko, bordo and rando all rejected
-    EXPECT_EQ(Set.Results.ResultCount, -1);
+    // banko, bordo and rando all rejected
+    EXPECT_TRUE(LookupNationalWord(Flags(), Set, Chars("oever")).empty());
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("rand")); // a single rejected result stays
+    Rows = LookupNationalWord(Flags(), Set, Chars("rand")); // a single rejected result stays
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"rando"}));
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("kat")); // the row is for a capitalised word
+    Rows = LookupNationalWord(Flags(), Set, Chars("kat")); // the row is for a capitalised word
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
 
     F.Prog.Data.Lookup.TargetIsEsperanto = true; // a definition with "*" keeps the word then
-    LookupNationalWord(F.Prog.Data, Set, Chars("oever"));
+    Rows = LookupNationalWord(Flags(), Set, Chars("oever"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"bordo"}));
 
     F.Prog.Data.Lookup.BatchReading = true;
-    LookupNationalWord(F.Prog.Data, Set, Chars("oever"));
+    Rows = LookupNationalWord(Flags(), Set, Chars("oever"));
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"banko", "bordo", "rando"}));
+    // The export reads with BatchReading set and asks the filter itself.
+    EXPECT_FALSE(PassesAmbiguityFilter(Flags(), Set, Chars("banko")));
+    EXPECT_TRUE(PassesAmbiguityFilter(Flags(), Set, Chars("bordo")));
+    EXPECT_TRUE(PassesAmbiguityFilter(Flags(), Set, Chars("banko1")));
 }
 
 class UserDictTest : public DictionarySetTest {
@@ -502,20 +502,20 @@ TEST_F(UserDictTest, ReverseMatchesAreAppendedInModeTwoWithTheTypedWordAsTransla
     Open("NL", "ES");
     // "Xipo" is Ŝipo in the letter code; "hundeto" and "dogo" also translate "hond".
     OpenSourceDict({{"hundeto", "hond"}, {"Xipo", "schip"}, {"dogo", "hond"}, {"katido", "honden"}});
-    LookupNationalWord(F.Prog.Data, Set, Chars("hond"));
-    AddUserDictMatches(F.Prog.Data, Set, Chars("hond"));
+    Rows = LookupNationalWord(Flags(), Set, Chars("hond"));
+    AddUserDictMatches(Flags(), Set, Chars("hond"), Rows);
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "hundeto", "dogo"}));
     EXPECT_EQ(Translations(), (std::vector<std::string>{"hond", "hond", "hond"}));
 
-    // A word only the user dictionary knows: a count of -1 counts as 0.
-    LookupNationalWord(F.Prog.Data, Set, Chars("schip"));
-    EXPECT_EQ(Set.Results.ResultCount, -1);
-    AddUserDictMatches(F.Prog.Data, Set, Chars("schip"));
-    ASSERT_EQ(Set.Results.ResultCount, 1);
-    EXPECT_EQ(Set.Results.ResultHeadwords[1], (CharText{171, 67, 74, 73})); // Ŝipo, with a capital Ŝ
+    // A word only the user dictionary knows: its rows follow no dictionary result.
+    Rows = LookupNationalWord(Flags(), Set, Chars("schip"));
+    EXPECT_TRUE(Rows.empty());
+    AddUserDictMatches(Flags(), Set, Chars("schip"), Rows);
+    ASSERT_EQ(Rows.size(), 1u);
+    EXPECT_EQ(Rows[0].Headword, (CharText{171, 67, 74, 73})); // Ŝipo, with a capital Ŝ
 
-    LookupNationalWord(F.Prog.Data, Set, Chars("kat"));
-    AddUserDictMatches(F.Prog.Data, Set, Chars("kat"));
+    Rows = LookupNationalWord(Flags(), Set, Chars("kat"));
+    AddUserDictMatches(Flags(), Set, Chars("kat"), Rows);
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"kato"}));
 }
 
@@ -525,7 +525,7 @@ TEST_F(UserDictTest, ModeThreeAddsReverseMatchesAndTheTargetsOwnTranslations) {
     Open("NL", "EN");
     OpenSourceDict({{"dogo", "hond"}});
     OpenTargetDict({{"hundo", "hound"}, {"dogo", "doggy"}});
-    LookupViaEsperanto(F.Prog.Data, Set, Chars("hond"));
+    Rows = LookupViaEsperanto(Flags(), Set, Chars("hond"));
     // hundo (dictionary), dogo (source user dictionary, missing in English: "?"), then the
     // target user dictionary's translations of both.
     EXPECT_EQ(Headwords(), (std::vector<std::string>{"hundo", "dogo", "hundo", "dogo"}));

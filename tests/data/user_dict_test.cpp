@@ -1,10 +1,13 @@
 #include "data/user_dict.h"
 
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/esperanto_db.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace wendra::test {
 namespace {
@@ -45,18 +48,17 @@ TEST(UserDictionaryStore, AGreekTranslationIsStoredAndFoundAgainByALookup) {
     ProgramFixture f;
     DictionarySet set;
     set.Tables.TargetUserDict = &table;
-    set.Results.ResultCount = 1;
-    set.Results.ResultHeadwords[1] = esperanto;
-    AddUserDictTranslation(f.Prog.Data, set, 1);
-    ASSERT_EQ(set.Results.ResultCount, 2);
-    EXPECT_EQ(set.Results.ResultTranslations[2], kGreekWord);
+    std::optional<CharText> translation = UserDictTranslation(set, esperanto);
+    ASSERT_TRUE(translation);
+    EXPECT_EQ(*translation, kGreekWord);
     // U1: the Greek word typed finds its Esperanto word.
     table.SetIndex(db::kVertaling);
     DictionarySet reverse;
     reverse.Tables.SourceUserDict = &table;
-    AddUserDictMatches(f.Prog.Data, reverse, kGreekWord);
-    ASSERT_EQ(reverse.Results.ResultCount, 1);
-    EXPECT_EQ(reverse.Results.ResultHeadwords[1], esperanto);
+    ResultRows rows;
+    AddUserDictMatches(f.Prog.Data.Lookup, reverse, kGreekWord, rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, esperanto);
 }
 
 TEST(UserDictionaryStore, DeleteAndPurgeTouchOnlyTheirEntries) {

@@ -8,6 +8,7 @@
 #include "mkdata/char_map.h"
 #include "mkdata/text_forms.h"
 
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -45,14 +46,10 @@ protected:
         return map_->ToNumbers(utf8, mkdata::CharMap::PreferredRanges(code));
     }
     static CharText Esperanto(const std::string& utf8) { return mkdata::EsperantoNumbers(*map_, utf8); }
-    static std::vector<CharText> Headwords(const DictionarySet& set) {
+    static std::vector<CharText> Headwords(const ResultRows& rows) {
         std::vector<CharText> out;
-        for (int k = 1; k <= set.Results.ResultCount; ++k) out.push_back(set.Results.ResultHeadwords[k]);
+        for (const ResultRow& row : rows) out.push_back(row.Headword);
         return out;
-    }
-    static CharText Translation(const DictionarySet& set, int k) {
-        const CharText& t = set.Results.ResultTranslations[k];
-        return CharText(t.begin(), t.begin() + set.Results.TranslationLengths[k] / 2);
     }
 
     test::ProgramFixture F;
@@ -64,18 +61,18 @@ mkdata::CharMap* CuratedLookup::map_ = nullptr;
 TEST_F(CuratedLookup, HomonymsLeadIntoEsperantoAndBack) {
     DictionarySet into; // Dutch to Esperanto
     Open(into, "NL", "ES");
-    LookupNationalWord(F.Prog.Data, into, Numbers("bank"));
-    EXPECT_THAT(Headwords(into), UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
+    EXPECT_THAT(Headwords(LookupNationalWord(F.Prog.Data.Lookup, into, Numbers("bank"))),
+                UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
 
     DictionarySet from; // Esperanto to Dutch
     Open(from, "ES", "NL");
-    ASSERT_TRUE(LookupEsperantoWord(F.Prog.Data, from, Esperanto("banko2")));
-    from.Results.ResultCount = 1;
+    auto row = LookupEsperantoWord(F.Prog.Data.Lookup, from, Esperanto("banko2"));
+    ASSERT_TRUE(row);
     CharText line = Numbers("oever");
     line.push_back(40);
     CharText wal = Numbers("wal");
     line.insert(line.end(), wal.begin(), wal.end());
-    EXPECT_EQ(Translation(from, 1), line);
+    EXPECT_EQ(row->Translation, line);
 }
 
 TEST_F(CuratedLookup, TheAmbiguityFilterLeavesOutTheAmbiguousHeadword) {
@@ -86,36 +83,36 @@ TEST_F(CuratedLookup, TheAmbiguityFilterLeavesOutTheAmbiguousHeadword) {
     DictionarySet into;
     Open(into, "NL", "ES");
     into.Tables.Ambig = &ambig;
-    LookupNationalWord(F.Prog.Data, into, Numbers("watt"));
-    ASSERT_EQ(into.Results.ResultCount, 1);
-    EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato1"));
+    ResultRows rows = LookupNationalWord(F.Prog.Data.Lookup, into, Numbers("watt"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, Esperanto("vato1"));
     // A single result stays even when it is ambiguous.
-    LookupNationalWord(F.Prog.Data, into, Numbers("watten"));
-    ASSERT_EQ(into.Results.ResultCount, 1);
-    EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("vato"));
+    rows = LookupNationalWord(F.Prog.Data.Lookup, into, Numbers("watten"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, Esperanto("vato"));
 }
 
 TEST_F(CuratedLookup, TwoNationalLanguagesMeetThroughEsperanto) {
     DictionarySet between; // German to Japanese through hundo
     Open(between, "DU", "JA");
-    LookupViaEsperanto(F.Prog.Data, between, Numbers("Hund"));
-    ASSERT_GE(between.Results.ResultCount, 1);
-    EXPECT_EQ(between.Results.ResultHeadwords[1], Esperanto("hundo"));
-    EXPECT_EQ(Translation(between, 1), Numbers("inu"));
+    ResultRows rows = LookupViaEsperanto(F.Prog.Data.Lookup, between, Numbers("Hund"));
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, Esperanto("hundo"));
+    EXPECT_EQ(rows[0].Translation, Numbers("inu"));
 
     DictionarySet irish; // Russian to Irish: the Irish letters of the Irish script
     Open(irish, "RU", "IG");
-    LookupViaEsperanto(F.Prog.Data, irish, Numbers("вода"));
-    ASSERT_GE(irish.Results.ResultCount, 1);
-    EXPECT_EQ(Translation(irish, 1), Numbers("uisce", "IG"));
+    rows = LookupViaEsperanto(F.Prog.Data.Lookup, irish, Numbers("вода"));
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Translation, Numbers("uisce", "IG"));
 }
 
 TEST_F(CuratedLookup, PlaceNamesOfTheCuratedLists) {
     DictionarySet into;
     Open(into, "NL", "ES");
-    LookupPlaceName(F.Prog.Data, into, Numbers("Parijs"));
-    ASSERT_EQ(into.Results.ResultCount, 1);
-    EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto("Parizo"));
+    ResultRows rows = LookupPlaceName(F.Prog.Data.Lookup, F.Prog.DataDir, Numbers("Parijs"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, Esperanto("Parizo"));
 }
 
 // The places the Apertium pairs name, and those of the dictionaries derived through English.
@@ -128,9 +125,9 @@ TEST_F(CuratedLookup, PlaceNamesOfApertiumAndTheDerivedDictionaries) {
     for (const Case& c : cases) {
         DictionarySet into;
         Open(into, c.Code, "ES");
-        LookupPlaceName(F.Prog.Data, into, Numbers(c.Name, c.Code));
-        ASSERT_GE(into.Results.ResultCount, 1) << c.Name;
-        EXPECT_EQ(into.Results.ResultHeadwords[1], Esperanto(c.Esperanto)) << c.Name;
+        ResultRows rows = LookupPlaceName(F.Prog.Data.Lookup, F.Prog.DataDir, Numbers(c.Name, c.Code));
+        ASSERT_GE(rows.size(), 1u) << c.Name;
+        EXPECT_EQ(rows[0].Headword, Esperanto(c.Esperanto)) << c.Name;
     }
 }
 

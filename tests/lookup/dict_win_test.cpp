@@ -52,8 +52,8 @@ protected:
 
     std::vector<std::string> Translations(const DictWin& d) const {
         std::vector<std::string> out;
-        for (int k = 1; k <= d.Set.Results.Stored(); ++k)
-            out.push_back(LatinText(d.Set.Results.ResultTranslations[static_cast<std::size_t>(k)]));
+        for (int k = 1; k <= static_cast<int>(d.Answer.Results.size()); ++k)
+            out.push_back(LatinText(d.Answer.Results[k - 1].Translation));
         return out;
     }
 
@@ -128,8 +128,8 @@ TEST_F(DictWinTest, ACapitalisedWordIsFoundThroughTheOtherCase) {
     DictWin& d = Open("NL", "EN");
     Look(d, "Huis");
     EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
-    ASSERT_EQ(d.Set.Results.Stored(), 1);
-    EXPECT_EQ(LatinText(d.Set.Results.ResultHeadwords[1]), "domo");
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 1);
+    EXPECT_EQ(LatinText(d.Answer.Results[0].Headword), "domo");
     EXPECT_EQ(Translations(d), (std::vector<std::string>{"house"}));
 }
 
@@ -138,7 +138,7 @@ TEST_F(DictWinTest, ACapitalisedWordIsFoundThroughTheOtherCase) {
 TEST_F(DictWinTest, AFileCutShortUnderTheWindowGivesAMessageNotACrash) {
     DictWin& d = Open("NL", "EN");
     Look(d, "huis");
-    ASSERT_EQ(d.Set.Results.Stored(), 1);
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 1);
     for (const auto& e : std::filesystem::directory_iterator(f.Dir.Path()))
         if (e.path().filename().string().rfind("Dutch.", 0) == 0 && e.path().extension() != ".MDB")
             std::filesystem::resize_file(e.path(), 0);
@@ -151,7 +151,7 @@ TEST_F(DictWinTest, AFileCutShortUnderTheWindowGivesAMessageNotACrash) {
             << e.what();
         EXPECT_NE(e.File().find("Dutch."), std::string::npos) << e.File();
     }
-    EXPECT_EQ(d.Set.Results.Stored(), 0);
+    EXPECT_EQ(static_cast<int>(d.Answer.Results.size()), 0);
 }
 
 TEST_F(DictWinTest, NumberedHomonymsFollowThePlainWordInOrder) {
@@ -170,15 +170,15 @@ TEST_F(DictWinTest, AVariantSpellingIsReplacedInTheField) {
 TEST_F(DictWinTest, AHeadwordMissingInTheTargetShowsAQuestionMark) {
     DictWin& d = Open("NL", "EN");
     Look(d, "water");
-    ASSERT_EQ(d.Set.Results.Stored(), 1);
-    EXPECT_EQ(LatinText(d.Set.Results.ResultHeadwords[1]), "akvo");
-    EXPECT_EQ(d.Set.Results.ResultTranslations[1].front(), kCharQuestionMark);
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 1);
+    EXPECT_EQ(LatinText(d.Answer.Results[0].Headword), "akvo");
+    EXPECT_EQ(d.Answer.Results[0].Translation.front(), kCharQuestionMark);
 }
 
 TEST_F(DictWinTest, SevenResultsPageThreeThreeOne) {
     DictWin& d = Open("NL", "ES");
     Look(d, "ding");
-    ASSERT_EQ(d.Set.Results.Stored(), 7);
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 7);
     EXPECT_EQ(d.PageLines, 3);
     EXPECT_TRUE(d.NewVocPage.Enabled);
     d.ShowNextPage();
@@ -446,7 +446,7 @@ TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithout
         f.Prog.Headless = false;
         DictWin& s = Open(c.From, c.To);
         Look(s, c.Word);
-        const ResultList screenResults = s.Set.Results;
+        const std::vector<LookupResult> screenResults = s.Answer.Results;
         const auto screenSlots = s.Slots;
         const int screenWidth = s.NTaalDisp.Pic.Width();
         EXPECT_FALSE(s.NTaalDisp.Pic.IsBlank()) << c.Word;
@@ -457,11 +457,11 @@ TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithout
         DictWin& h = Open(c.From, c.To);
         Look(h, c.Word);
         EXPECT_FALSE(f.Prog.Script.Keyboard.Map.Loaded()) << "no keyboard map";
-        ASSERT_GT(h.Set.Results.Stored(), 0) << c.Word;
-        EXPECT_EQ(h.Set.Results.Stored(), screenResults.Stored()) << c.Word;
-        for (int k = 1; k <= screenResults.Stored(); ++k) {
-            EXPECT_EQ(h.Set.Results.ResultHeadwords[k], screenResults.ResultHeadwords[k]) << c.Word;
-            EXPECT_EQ(h.Set.Results.ResultTranslations[k], screenResults.ResultTranslations[k]) << c.Word;
+        ASSERT_GT(static_cast<int>(h.Answer.Results.size()), 0) << c.Word;
+        ASSERT_EQ(h.Answer.Results.size(), screenResults.size()) << c.Word;
+        for (std::size_t k = 0; k < screenResults.size(); ++k) {
+            EXPECT_EQ(h.Answer.Results[k].Headword, screenResults[k].Headword) << c.Word;
+            EXPECT_EQ(h.Answer.Results[k].Translation, screenResults[k].Translation) << c.Word;
         }
         for (std::size_t i = 1; i <= 3; ++i) {
             EXPECT_EQ(h.Slots[i].HeadwordEnd, screenSlots[i].HeadwordEnd) << c.Word;
@@ -477,9 +477,9 @@ TEST_F(DictWinTest, HeadlessTheWindowLooksUpAndPlacesTheResultsAsOnScreenWithout
     }
 }
 
-// The window of the command line finds what the window on screen finds, through standard
-// spellings, base forms, homonyms and the other case too, without laying out a result page.
-TEST_F(DictWinTest, ResultsOnlyTheWindowFindsTheSameResultsWithoutAPage) {
+// The lookup service alone (as the command line uses it) finds what the window finds, through
+// standard spellings, base forms, homonyms and the other case too.
+TEST_F(DictWinTest, TheServiceAloneFindsWhatTheWindowFinds) {
     struct Case {
         const char* From;
         const char* To;
@@ -492,24 +492,26 @@ TEST_F(DictWinTest, ResultsOnlyTheWindowFindsTheSameResultsWithoutAPage) {
         SCOPED_TRACE(c.Word);
         DictWin& s = Open(c.From, c.To);
         Look(s, c.Word);
-        const ResultList screen = s.Set.Results;
+        const std::vector<LookupResult> screen = s.Answer.Results;
         const std::string screenWord = Looked(s), screenMessage = f.Shell.LastMessage();
         f.Prog.Windows.Unload(WindowKind::DictWin);
         f.Shell.Messages.clear();
 
-        DictWin& h = Open(c.From, c.To);
-        h.ResultsOnly = true;
-        Look(h, c.Word);
-        EXPECT_EQ(Looked(h), screenWord);
-        EXPECT_EQ(f.Shell.LastMessage(), screenMessage);
-        ASSERT_EQ(h.Set.Results.ResultCount, screen.ResultCount);
-        for (int k = 1; k <= screen.Stored(); ++k) {
-            EXPECT_EQ(h.Set.Results.ResultHeadwords[k], screen.ResultHeadwords[k]);
-            EXPECT_EQ(h.Set.Results.ResultTranslations[k], screen.ResultTranslations[k]);
+        f.Prog.SourceCode = c.From;
+        f.Prog.TargetCode = c.To;
+        LookupService service(f.Prog.Data);
+        std::string currentFile;
+        service.Open(currentFile);
+        LookupOptions options;
+        options.EsperantoPatterns = false;
+        const LookupAnswer answer = service.LookUp(Latin(c.Word), options);
+        EXPECT_EQ(LatinText(answer.Word), screenWord);
+        EXPECT_EQ(answer.Found() ? "" : answer.Message, screenMessage);
+        ASSERT_EQ(answer.Results.size(), screen.size());
+        for (std::size_t k = 0; k < screen.size(); ++k) {
+            EXPECT_EQ(answer.Results[k].Headword, screen[k].Headword);
+            EXPECT_EQ(answer.Results[k].Translation, screen[k].Translation);
         }
-        EXPECT_EQ(h.Slots[1].TransCount, 0) << "no result page";
-        EXPECT_EQ(h.InputEntryNumber, 0);
-        f.Prog.Windows.Unload(WindowKind::DictWin);
         f.Shell.Messages.clear();
     }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,10 @@ protected:
         set.Source.VO1 = ByteFile::Open(dir.File("Test.VO1"));
         set.Source.VO2 = ByteFile::Open(dir.File("Test.VO2"));
     }
-    std::vector<CharText> Found() const {
+    // The translation lines of the results of a scan.
+    std::vector<CharText> Found(std::span<const CharNum> pattern) const {
         std::vector<CharText> out;
-        for (int k = 1; k <= set.Results.Stored(); ++k) out.push_back(set.Results.ResultTranslations[k]);
+        for (const ResultRow& row : PatternSearch(set, pattern)) out.push_back(row.Translation);
         return out;
     }
     test::TempDir dir;
@@ -145,19 +147,15 @@ TEST_F(PatternFiles, APrefixFindsWordsThatSortBeforeItsPaddedKeyAndBlankLowBytes
     const CharText b{60};
     Write({a, abA, Latin("ab"), ab5, ab5x, Latin("abc"), b, Latin("ba")});
     // The first word of the index is scanned too.
-    PatternSearch(set, Pat("*"));
-    EXPECT_EQ(set.Results.Stored(), 8);
-    EXPECT_EQ(set.Results.ResultTranslations[1], a);
+    const std::vector<CharText> all = Found(Pat("*"));
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0], a);
 
-    PatternSearch(set, Pat("ab*"));
-    EXPECT_EQ(Found(), (std::vector<CharText>{abA, ab5, ab5x, Latin("ab"), Latin("abc")}));
+    EXPECT_EQ(Found(Pat("ab*")), (std::vector<CharText>{abA, ab5, ab5x, Latin("ab"), Latin("abc")}));
     // A word of three characters whose last has a blank low byte has three characters.
-    PatternSearch(set, Pat("ab?"));
-    EXPECT_EQ(Found(), (std::vector<CharText>{abA, ab5, Latin("abc")}));
-    PatternSearch(set, CharText{kCharAnySequence, 32});
-    EXPECT_EQ(Found(), (std::vector<CharText>{ab5}));
-    PatternSearch(set, Pat("a"));
-    EXPECT_EQ(Found(), (std::vector<CharText>{a}));
+    EXPECT_EQ(Found(Pat("ab?")), (std::vector<CharText>{abA, ab5, Latin("abc")}));
+    EXPECT_EQ(Found(CharText{kCharAnySequence, 32}), (std::vector<CharText>{ab5}));
+    EXPECT_EQ(Found(Pat("a")), (std::vector<CharText>{a}));
 }
 
 TEST_F(PatternFiles, FindScanStartIsThePrefixsFirstWordOrPastTheEnd) {
@@ -167,8 +165,7 @@ TEST_F(PatternFiles, FindScanStartIsThePrefixsFirstWordOrPastTheEnd) {
     EXPECT_EQ(FindScanStart(set.Source, Pat("?b"), AnalysePattern(Pat("?b"))), 1);
     EXPECT_EQ(FindScanStart(set.Source, Pat("*b"), AnalysePattern(Pat("*b"))), 1);
     EXPECT_EQ(FindScanStart(set.Source, Pat("c*"), AnalysePattern(Pat("c*"))), 6);
-    PatternSearch(set, Pat("c*"));
-    EXPECT_EQ(set.Results.ResultCount, ResultList::kNoPatternMatch);
+    EXPECT_TRUE(PatternSearch(set, Pat("c*")).empty());
 }
 
 TEST_F(PatternFiles, ADamagedIndexEndsTheScanWithTheResultsSoFar) {
@@ -176,8 +173,7 @@ TEST_F(PatternFiles, ADamagedIndexEndsTheScanWithTheResultsSoFar) {
     // The third record's word lies outside the word file.
     const std::span<const std::uint8_t> words = set.Source.ES1->View(1, set.Source.ES1->Size());
     set.Source.ES1 = ByteFile::FromBytes(std::vector<std::uint8_t>(words.begin(), words.begin() + 8), "Test.ES1");
-    PatternSearch(set, Pat("a*"));
-    EXPECT_EQ(set.Results.Stored(), 2);
+    EXPECT_EQ(PatternSearch(set, Pat("a*")).size(), 2u);
 }
 
 // The dictionary window's pattern search from German (DU) into Esperanto, on a German index
@@ -231,13 +227,12 @@ protected:
     }
     std::vector<std::string> Headwords() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= d->Set.Results.Stored(); ++k) out.push_back(LatinText(d->Set.Results.ResultHeadwords[k]));
+        for (const LookupResult& r : d->Answer.Results) out.push_back(LatinText(r.Headword));
         return out;
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> out;
-        for (int k = 1; k <= d->Set.Results.Stored(); ++k)
-            out.push_back(LatinText(d->Set.Results.ResultTranslations[k]));
+        for (const LookupResult& r : d->Answer.Results) out.push_back(LatinText(r.Translation));
         return out;
     }
 
@@ -269,13 +264,14 @@ TEST_F(PatternWindowTest, PatternsListTheFittingWordsInIndexOrderWithTheirHeadwo
     EXPECT_EQ(Headwords(), (Words{"mano", "hundaro", "hundo"}));
     // The results are drawn as a result page, and their entry records kept.
     EXPECT_FALSE(d->NTaalDisp.Pic.IsBlank());
-    EXPECT_EQ(d->Set.Results.ResultRecords[1], 3);
-    EXPECT_GT(d->Set.Results.ResultRecords[2], 1);
+    ASSERT_EQ(d->Answer.Results.size(), 3u);
+    EXPECT_GT(d->Answer.Results[0].Record, 1);
 }
 
 TEST_F(PatternWindowTest, NothingFittingShowsTheMessage) {
     Look("xyz*");
-    EXPECT_EQ(d->Set.Results.ResultCount, ResultList::kNoPatternMatch);
+    EXPECT_EQ(d->Answer.Outcome, LookupOutcome::NoPatternMatch);
+    EXPECT_TRUE(d->Answer.Results.empty());
     EXPECT_EQ(f.Shell.LastMessage(), "There were no words found with this pattern.");
     EXPECT_TRUE(d->NTaalDisp.Pic.IsBlank());
     EXPECT_EQ(f.Shell.Messages.size(), 1u);
@@ -283,7 +279,7 @@ TEST_F(PatternWindowTest, NothingFittingShowsTheMessage) {
 
 TEST_F(PatternWindowTest, SixtyOneHeadwordsStopAtSixty) {
     Look("oft*");
-    EXPECT_EQ(d->Set.Results.ResultCount, kMaxResults);
+    EXPECT_EQ(d->Answer.Results.size(), static_cast<std::size_t>(kMaxResults));
     EXPECT_EQ(Headwords().front(), "vortoaa");
     EXPECT_EQ(Headwords().back(), "vortoch");
     EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
@@ -326,7 +322,7 @@ TEST_F(PatternWindowTest, TheProgressWindowShowsTheScanAndBreakStopsIt) {
     EXPECT_EQ(matched, "3");
     EXPECT_LT(std::stoi(read), 200);
     // The results found until then are shown, the window is back and the progress window gone.
-    EXPECT_EQ(d->Set.Results.ResultCount, 3);
+    EXPECT_EQ(d->Answer.Results.size(), 3u);
     EXPECT_TRUE(f.Prog.Windows.Find(WindowKind::DictWin)->Visible);
     EXPECT_EQ(f.Prog.Windows.Find(WindowKind::ShProg), nullptr);
     EXPECT_FALSE(d->NTaalDisp.Pic.IsBlank());

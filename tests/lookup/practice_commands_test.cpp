@@ -76,7 +76,7 @@ TEST_F(PracticeCommandsTest, ANewFileIsSetUpAndLookupsAreAddedOnceAndDeleted) {
 
     // "ding" has seven results; the second is left out.
     Look(d, "ding");
-    ASSERT_EQ(d.Set.Results.Stored(), 7);
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 7);
     EXPECT_TRUE(d.AddWord.Enabled);
     d.ToggleExclude(1, true);
     d.AddToPracticeFile();
@@ -158,9 +158,9 @@ TEST_F(PracticeCommandsTest, ResultsWithoutAnEntryAreNotAdded) {
     DictWin& d = Open("NL", "EN");
     Choose(d, "user.pra");
     Look(d, "doen");
-    ASSERT_GE(d.Set.Results.Stored(), 1);
+    ASSERT_GE(static_cast<int>(d.Answer.Results.size()), 1);
     // As a user dictionary's result: no record number.
-    d.Set.Results.ResultRecords[2] = 0;
+    d.Answer.Results[0].Record = 0;
     d.AddToPracticeFile();
     EXPECT_EQ(d.PracticeCount, 0);
 }
@@ -247,8 +247,8 @@ TEST_F(PracticeCommandsTest, AnEsperantoWordWithAnHOfItsOwnIsPastedAsItIs) {
     d.PasteText();
     EXPECT_EQ(Field(), Latin("flughaveno"));
     d.WindowKeyDown(13, 0);
-    ASSERT_EQ(d.Set.Results.Stored(), 1);
-    EXPECT_EQ(test::LatinText(d.Set.Results.ResultTranslations[1]), "airport");
+    ASSERT_EQ(static_cast<int>(d.Answer.Results.size()), 1);
+    EXPECT_EQ(test::LatinText(d.Answer.Results[0].Translation), "airport");
     // A word that the h-system makes a headword takes its letters.
     d.NewWordClick();
     f.Shell.Clipboard = "Chu";
@@ -264,8 +264,8 @@ TEST_F(PracticeCommandsTest, AnOpenDictCommandLooksUpTheClipboardWord) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->Searched);
     EXPECT_EQ(d->SearchLength, 4);
-    ASSERT_EQ(d->Set.Results.Stored(), 1);
-    EXPECT_EQ(test::LatinText(d->Set.Results.ResultTranslations[1]), "house");
+    ASSERT_EQ(static_cast<int>(d->Answer.Results.size()), 1);
+    EXPECT_EQ(test::LatinText(d->Answer.Results[0].Translation), "house");
     EXPECT_FALSE(f.Prog.Data.Lookup.PendingDdeLookup);
 }
 

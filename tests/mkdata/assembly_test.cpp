@@ -10,6 +10,7 @@
 #include "mkdata/steps.h"
 #include "mkdata/text_forms.h"
 
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/esperanto_db.h"
 #include "data/translation_key.h"
@@ -76,10 +77,9 @@ protected:
         f.Prog.SourceCode = "NL";
         f.Prog.TargetCode = "ES";
         wendra::OpenDictionarySet(f.Prog.Data, set, false);
-        wendra::LookupNationalWord(f.Prog.Data, set, map_->ToNumbers(dutch));
         std::vector<std::string> out;
-        for (int k = 1; k <= set.Results.Stored(); ++k)
-            out.push_back(wendra::Utf8Of(f.Prog.Script, set.Results.ResultHeadwords[k]));
+        for (const wendra::ResultRow& row : wendra::LookupNationalWord(f.Prog.Data.Lookup, set, map_->ToNumbers(dutch)))
+            out.push_back(wendra::Utf8Of(f.Prog.Script, row.Headword));
         return out;
     }
 

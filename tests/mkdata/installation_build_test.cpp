@@ -14,6 +14,7 @@
 #include "script/shaping.h"
 
 #include "data/dictionary_files.h"
+#include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "platform/database.h"
 #include "platform/record_file.h"
@@ -134,14 +135,6 @@ TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
     f.Prog.DataDir = Out("");
     f.Prog.Data.Lang.LanguageTable = {
         {"Esperanto", "ES", "Esperant"}, {"Dutch", "NL", "Dutch"}, {"Thai", "TH", "Thai"}};
-    auto translations = [](const wendra::DictionarySet& set) {
-        std::vector<CharText> out;
-        for (int k = 1; k <= set.Results.Stored(); ++k) {
-            const CharText& t = set.Results.ResultTranslations[k];
-            out.emplace_back(t.begin(), t.begin() + set.Results.TranslationLengths[k] / 2);
-        }
-        return out;
-    };
     auto open = [&](wendra::DictionarySet& set, const char* source, const char* target) {
         f.Prog.SourceCode = source;
         f.Prog.TargetCode = target;
@@ -150,29 +143,29 @@ TEST_F(InstallationBuild, TheLookupsFindTheWordsInEveryMode) {
 
     wendra::DictionarySet fromEsperanto; // mode 1
     open(fromEsperanto, "ES", "NL");
-    ASSERT_TRUE(wendra::LookupEsperantoWord(f.Prog.Data, fromEsperanto, Esperanto("banko1")));
-    fromEsperanto.Results.ResultCount = 1; // the caller counts
-    EXPECT_EQ(translations(fromEsperanto).at(0), Numbers("bank"));
+    auto row = wendra::LookupEsperantoWord(f.Prog.Data.Lookup, fromEsperanto, Esperanto("banko1"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Translation, Numbers("bank"));
 
     wendra::DictionarySet intoEsperanto; // mode 2
     open(intoEsperanto, "NL", "ES");
-    wendra::LookupNationalWord(f.Prog.Data, intoEsperanto, Numbers("bank"));
-    ASSERT_EQ(intoEsperanto.Results.ResultCount, 2);
-    std::vector<CharText> heads{intoEsperanto.Results.ResultHeadwords[1], intoEsperanto.Results.ResultHeadwords[2]};
+    wendra::ResultRows rows = wendra::LookupNationalWord(f.Prog.Data.Lookup, intoEsperanto, Numbers("bank"));
+    ASSERT_EQ(rows.size(), 2u);
+    std::vector<CharText> heads{rows[0].Headword, rows[1].Headword};
     EXPECT_THAT(heads, ::testing::UnorderedElementsAre(Esperanto("banko"), Esperanto("banko1")));
 
     wendra::DictionarySet between; // mode 3: Dutch to Thai through hundo
     open(between, "NL", "TH");
-    wendra::LookupViaEsperanto(f.Prog.Data, between, Numbers("hond"));
-    ASSERT_EQ(between.Results.ResultCount, 1);
-    EXPECT_EQ(translations(between).at(0), Joined({"สุนัข", "หมา"}));
-    wendra::LookupViaEsperanto(f.Prog.Data, between, Numbers("kamer")); // ĉambro has no Thai translation
-    ASSERT_EQ(between.Results.ResultCount, 1);
-    EXPECT_EQ(translations(between).at(0).front(), wendra::kCharQuestionMark);
+    rows = wendra::LookupViaEsperanto(f.Prog.Data.Lookup, between, Numbers("hond"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Translation, Joined({"สุนัข", "หมา"}));
+    rows = wendra::LookupViaEsperanto(f.Prog.Data.Lookup, between, Numbers("kamer")); // ĉambro has no Thai translation
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Translation, CharText{wendra::kCharQuestionMark});
 
-    wendra::LookupPlaceName(f.Prog.Data, intoEsperanto, Numbers("Holland"));
-    ASSERT_EQ(intoEsperanto.Results.ResultCount, 1);
-    EXPECT_EQ(intoEsperanto.Results.ResultHeadwords[1], Esperanto("Nederlando"));
+    rows = wendra::LookupPlaceName(f.Prog.Data.Lookup, f.Prog.DataDir, Numbers("Holland"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Headword, Esperanto("Nederlando"));
 }
 
 TEST_F(InstallationBuild, RightToLeftWordsHaveTheirTypedForms) {

@@ -159,7 +159,7 @@ TEST(ShProgView, APatternShowsTheProgressWindowAndThenItsResults) {
     Key(dictView->VTaalInv, Qt::Key_Return);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_GT(d.dict->Set.Results.Stored(), 3);
+    EXPECT_GT(static_cast<int>(d.dict->Answer.Results.size()), 3);
     EXPECT_TRUE(dictView->isVisible());
     EXPECT_EQ(d.prog.Windows.Find(WindowKind::ShProg), nullptr);
     EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());

@@ -58,7 +58,7 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(view->VTaalInv, &enter);
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_GE(dict->Set.Results.Stored(), 1);
+    EXPECT_GE(static_cast<int>(dict->Answer.Results.size()), 1);
     EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
@@ -236,14 +236,14 @@ TEST(DictWinView, AResizeRedrawsThePageAndTheWindowKeepsTheWidthItIsGiven) {
         EXPECT_EQ(view->width(), width);
         EXPECT_EQ(d.dict->NTaalDisp.Pic.Width(), view->NTaalDisp->width()) << width;
         EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank()) << width;
-        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
     }
     // The page drawn again is the same page, and the field's word goes on where it stood.
     EXPECT_EQ(d.dict->PageNumber, 0);
     EXPECT_EQ(FieldWord(d.prog), "huis");
     PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "domo");
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Headword), "domo");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
@@ -265,7 +265,7 @@ TEST(DictWinView, NewWordClearsTheFieldAlsoWhileTheFieldHasTheFocus) {
         EXPECT_EQ(FieldWord(d.prog), "dog") << how;
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
         QTest::mouseClick(view->NewWord, Qt::LeftButton);
         view->VTaalInv->setFocus();
     }
@@ -285,7 +285,7 @@ TEST(DictWinView, TypingAfterALookupStartsANewWordAndTabbingBackKeepsTheResults)
     EXPECT_EQ(FieldWord(d.prog), "water");
     PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "akvo");
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Headword), "akvo");
     WaitUntilSettled(view);
 
     // Tab round the window back into the field: word and results stay, Enter looks up again.
@@ -297,7 +297,7 @@ TEST(DictWinView, TypingAfterALookupStartsANewWordAndTabbingBackKeepsTheResults)
     EXPECT_EQ(d.dict->Focus, DictFocus::Input);
     PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "akvo");
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Headword), "akvo");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
@@ -345,7 +345,7 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
             PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return, Qt::NoModifier,
                      "\r");
             EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-            EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+            EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
         } else {
             // The typed word's entry was opened from the field, which it emptied.
             EXPECT_EQ(FieldWord(d.prog), "");
@@ -372,7 +372,7 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     // "water" has seven results: three pages down and back up, each page copied as shown.
     Type(QApplication::focusWidget(), "water");
     PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
-    ASSERT_EQ(d.dict->Set.Results.Stored(), 7);
+    ASSERT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
     std::vector<std::string> pages;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -398,10 +398,10 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     // History: back to "house", forward to "water", nothing beyond.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(FieldWord(d.prog), "house");
-    EXPECT_EQ(d.dict->Set.Results.Stored(), 5);
+    EXPECT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(FieldWord(d.prog), "water");
-    EXPECT_EQ(d.dict->Set.Results.Stored(), 7);
+    EXPECT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(d.shell.Beeps, beeps + 2);
     EXPECT_EQ(d.dict->History.size(), 2u) << "going through the history adds nothing to it";
@@ -453,7 +453,7 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
                   NumbersOfUtf8(d.prog.Script, c.Word.toStdString()));
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
         // The same word committed by an input method at once.
         QTest::mouseClick(view->NewWord, Qt::LeftButton);
         view->VTaalInv->setFocus();
@@ -464,7 +464,7 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
         EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
         EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-        EXPECT_GE(d.dict->Set.Results.Stored(), 1);
+        EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
         ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
     }
 }
@@ -480,8 +480,8 @@ TEST(DictWinView, ADutchWordWithIjIsFoundWhenTypedAsTheLigature) {
     EXPECT_EQ(FieldWord(d.prog), "w\u0133n");
     PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    ASSERT_GE(d.dict->Set.Results.Stored(), 1);
-    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Set.Results.ResultHeadwords[1]), "vino");
+    ASSERT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
+    EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Headword), "vino");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
@@ -588,8 +588,8 @@ TEST(DictWinView, OpenDictFromAnotherProgramLooksUpTheClipboardWordWithoutActiva
     auto* dict = d.prog.Windows.FindAs<DictWin>(WindowKind::DictWin);
     ASSERT_NE(dict, nullptr);
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    ASSERT_GE(dict->Set.Results.Stored(), 1);
-    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    ASSERT_GE(static_cast<int>(dict->Answer.Results.size()), 1);
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Answer.Results[0].Headword), "domo");
     EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
     // Activated later, the window does not look the word up a second time; Enter does.
     auto* view = dynamic_cast<DictWinView*>(d.host.ViewOf(*dict));
@@ -599,7 +599,7 @@ TEST(DictWinView, OpenDictFromAnotherProgramLooksUpTheClipboardWordWithoutActiva
     EXPECT_FALSE(dict->NTaalDisp.Pic.IsBlank());
     PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : view, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Set.Results.ResultHeadwords[1]), "domo");
+    EXPECT_EQ(Utf8Of(d.prog.Script, dict->Answer.Results[0].Headword), "domo");
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 

@@ -53,7 +53,7 @@ TEST(OutputScriptView, TheMenuChoiceConvertsTheDrawnTranslations) {
     view->VTaalInv->setFocus();
 
     Type(view->VTaalInv, "hundo");
-    ASSERT_GE(dict->Set.Results.Stored(), 1) << shell.LastMessage();
+    ASSERT_GE(static_cast<int>(dict->Answer.Results.size()), 1) << shell.LastMessage();
     const QImage cyrillic = view->NTaalDisp->grab().toImage();
     ASSERT_NE(view->OutputItems[kScriptLatin], nullptr);
     ASSERT_TRUE(view->OutputItems[kScriptLatin]->isEnabled());

@@ -47,7 +47,7 @@ TEST(PracticeCommandsView, TheButtonsFillAPracticeFileAndPasteTypesTheClipboard)
     EXPECT_EQ(d.prog.Script.Field.CharCount, 4);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(view->VTaalInv, &enter);
-    ASSERT_GE(d.dict->Set.Results.Stored(), 1) << d.shell.LastMessage();
+    ASSERT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1) << d.shell.LastMessage();
     ASSERT_TRUE(view->AddWord->isEnabled());
     EXPECT_TRUE(view->Exclude[0]->isVisible());
     QTest::mouseClick(view->AddWord, Qt::LeftButton);

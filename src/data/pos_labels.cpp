@@ -1,4 +1,4 @@
-#include "entry/pos_labels.h"
+#include "data/pos_labels.h"
 
 namespace wendra {
 

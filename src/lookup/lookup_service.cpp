@@ -1,0 +1,369 @@
+#include "lookup/lookup_service.h"
+
+#include "data/data_state.h"
+#include "data/esperanto_db.h"
+#include "data/languages.h"
+#include "data/pos_labels.h"
+#include "lookup/internal/letters.h"
+#include "lookup/lookup_rules.h"
+#include "platform/errors.h"
+#include "script/digraphs.h"
+#include "script/display_codes.h"
+#include "script/unicode_text.h"
+
+#include <algorithm>
+
+namespace wendra {
+
+using lookup_internal::LettersOf;
+
+namespace {
+
+// A word from Esperanto and its numbered homonyms fill at most nine lines.
+constexpr int kMaxHomonymLines = 9;
+// Base forms of base forms: -antajn gives -anta, then -i.
+constexpr int kMaxBaseFormSteps = 3;
+
+int HomonymOf(std::span<const CharNum> headword) {
+    if (headword.empty()) return 0;
+    const CharNum last = headword.back();
+    return last >= kFirstHomonymDigit && last <= kLastHomonymDigit ? last - kFirstHomonymDigit + 1 : 0;
+}
+
+CharText WithFirst(std::span<const CharNum> word, CharNum first) {
+    CharText swapped(word.begin(), word.end());
+    swapped[0] = first;
+    return swapped;
+}
+
+} // namespace
+
+int ChooseOutputConversion(LookupFlags& flags, const ScriptFlags& targetScripts, int script) {
+    auto enabled = [&](int s) { return targetScripts[static_cast<std::size_t>(s)]; };
+    int conversion = 0;
+    if (script == kScriptLatin) {
+        const std::pair<int, int> kLatin[] = {{kScriptIrish, 1}, {kScriptCyrillic, 2}, {kScriptThai, 3},
+                                              {kScriptGreek, 5}, {kScriptLao, 6},      {kScriptArabic, -1}};
+        for (auto [s, c] : kLatin) {
+            if (enabled(s)) {
+                conversion = c;
+                break;
+            }
+        }
+    } else if (script == kScriptPhonetic) {
+        conversion = enabled(kScriptThai) ? 4 : (enabled(kScriptLao) ? 7 : 0);
+    }
+    flags.UitvLatijns = script == kScriptLatin;
+    flags.UitvPhonetic = script == kScriptPhonetic;
+    return conversion;
+}
+
+void LookupService::Open(std::string& currentFile) {
+    Close();
+    DataState& p = data_;
+    p.Lookup.SourceUserDictOpen = false;
+    p.Lookup.TargetUserDictOpen = false;
+    sourceScript_ = PrimaryScript(p.S.SourceCode);
+    OpenLookupDatabases(p, Tables, currentFile);
+    OpenDictionarySet(p, Set, false);
+    Set.Tables.Ambig = Tables.Ambig.IsOpen() ? &Tables.Ambig : nullptr;
+    OpenTargetDatabases(p, Tables, currentFile);
+    Set.Tables.SourceUserDict = Tables.SourceUserDict.IsOpen() ? &Tables.SourceUserDict : nullptr;
+    Set.Tables.TargetUserDict = Tables.TargetUserDict.IsOpen() ? &Tables.TargetUserDict : nullptr;
+    open_ = true;
+}
+
+void LookupService::Close() {
+    Set.Close();
+    Tables.Close();
+    Set.Tables = {};
+    open_ = false;
+}
+
+CharText LookupService::WordOfUtf8(const std::string& utf8) const {
+    CharText chars;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= utf8.size(); ++i) {
+        if (i < utf8.size() && utf8[i] != '?' && utf8[i] != '*') continue;
+        if (i > start) {
+            const CharText part = NumbersOfUtf8(data_.Script, utf8.substr(start, i - start));
+            chars.insert(chars.end(), part.begin(), part.end());
+        }
+        if (i < utf8.size()) chars.push_back(utf8[i] == '?' ? kCharAnySingle : kCharAnySequence);
+        start = i + 1;
+    }
+    return chars;
+}
+
+bool LookupService::IsPatternScan(std::span<const CharNum> word) const {
+    return data_.Lookup.LookupMode == kLookupIntoEsperanto && AnalysePattern(word).IsPattern;
+}
+
+LookupAnswer LookupService::LookUp(std::span<const CharNum> word, const LookupOptions& options) {
+    LookupAnswer answer;
+    if (data_.Lookup.LookupMode == kLookupFromEsperanto)
+        answer = LookUpEsperanto(word, options, 0);
+    else
+        answer = LookUpNational(word, options);
+    answer.Typed.assign(word.begin(), word.end());
+    CheckFiles();
+    return answer;
+}
+
+// A dictionary file cut short by another program while it was read: what the lookup found
+// cannot be trusted, and the files stay damaged until the set is opened again.
+void LookupService::CheckFiles() const {
+    if (const ByteFile* damaged = Set.DamagedFile())
+        throw WendraError(kErrDeviceIo, damaged->Path(),
+                          "The file " + damaged->Path() +
+                              " was changed by another program while it was read; open the dictionary again.");
+}
+
+std::optional<CharText> StandardSpellingIn(Table& spellings, std::span<const CharNum> word,
+                                           const std::string& languageCode, int script) {
+    if (!spellings.IsOpen() || word.empty()) return std::nullopt;
+    const std::string key = NumbersToText(word, script);
+    if (key.empty()) return std::nullopt;
+    try {
+        spellings.Seek("=", FieldValue(key));
+        if (spellings.NoMatch() || !spellings.HasCurrent()) return std::nullopt;
+        return StandardSpellingChars(spellings.Field(db::kStandaardSpelling).Text(), languageCode, script);
+    } catch (const WendraError& e) {
+        if (e.Number() != kErrMissingField) throw;
+    }
+    return std::nullopt;
+}
+
+CharText AsStoredWord(const std::string& languageCode, std::span<const CharNum> word) {
+    if (languageCode == "NL") return WithIJLetters(word);
+    return CharText(word.begin(), word.end());
+}
+
+void LookupService::ApplyStandardSpelling(LookupAnswer& answer) {
+    if (auto standard = StandardSpellingIn(Tables.AltSpellings, answer.Word, data_.S.SourceCode, sourceScript_)) {
+        answer.Word = std::move(*standard);
+        answer.StandardSpelling = true;
+    }
+}
+
+void LookupService::SeekInputEntry(LookupAnswer& answer) {
+    try {
+        if (!SeekEsperantoEntry(Tables.EspTable, LettersOf(answer.Word))) return;
+        answer.InputEntry = Tables.EspTable.Field(db::kNummer).AsLong();
+        answer.InputHasDescription = !Tables.EspTable.Field(db::kDescr).IsNull();
+    } catch (const WendraError& e) {
+        if (e.Number() != kErrMissingField) throw;
+    }
+}
+
+LookupResult LookupService::FromRow(ResultRow row) const {
+    LookupResult r;
+    r.Homonym = HomonymOf(row.Headword);
+    r.Headword = std::move(row.Headword);
+    r.Translation = std::move(row.Translation);
+    r.Record = row.Record;
+    r.FromUserDict = row.Record == 0;
+    return r;
+}
+
+// The translations of an Esperanto word: its entry in the target's files, the target user
+// dictionary's translation, and, where the entries may hold them, its numbered homonyms.
+std::vector<LookupResult> LookupService::EsperantoTranslations(std::span<const CharNum> word) {
+    std::vector<LookupResult> results;
+    const std::optional<ResultRow> own = LookupEsperantoWord(data_.Lookup, Set, word);
+    if (own) results.push_back(FromRow(*own));
+    if (auto line = UserDictTranslation(Set, word)) {
+        LookupResult r;
+        r.Headword.assign(word.begin(), word.end());
+        r.Translation = std::move(*line);
+        r.FromUserDict = true;
+        results.push_back(std::move(r));
+    }
+    if (results.size() == 1 && (!own || EntriesMayContinue(Set, own->Record, word)) && HomonymsMayExist(Set, word)) {
+        for (CharNum d = kFirstHomonymDigit; d <= kLastHomonymDigit && results.size() < kMaxHomonymLines; ++d) {
+            CharText numbered(word.begin(), word.end());
+            numbered.push_back(d);
+            if (auto row = LookupEsperantoWord(data_.Lookup, Set, numbered)) results.push_back(FromRow(*row));
+        }
+    }
+    return results;
+}
+
+std::vector<LookupResult> LookupService::EsperantoPattern(std::span<const CharNum> word, const LookupOptions& options,
+                                                          CharText& matched) {
+    const bool transcription = TranscriptionUsed(data_.Lookup, Set);
+    matched.assign(word.begin(), word.end());
+    ResultRows rows = PatternSearchHeadwords(Set, word, transcription, options.Progress);
+    if (rows.empty()) {
+        if (auto other = OtherCase(word[0])) {
+            const CharText swapped = WithFirst(word, *other);
+            rows = PatternSearchHeadwords(Set, swapped, transcription, options.Progress);
+            if (!rows.empty()) matched = swapped;
+        }
+    }
+    std::vector<LookupResult> results;
+    results.reserve(rows.size());
+    for (ResultRow& row : rows) results.push_back(FromRow(std::move(row)));
+    return results;
+}
+
+LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const LookupOptions& options, int depth) {
+    LookupAnswer answer;
+    answer.Word.assign(word.begin(), word.end());
+    if (word.empty()) {
+        answer.Message = kMsgCannotTranslate;
+        return answer;
+    }
+    if (options.EsperantoPatterns && AnalysePattern(word).IsPattern) {
+        answer.Pattern = true;
+        std::vector<LookupResult> results = EsperantoPattern(word, options, answer.Word);
+        Finish(answer, std::move(results), true);
+        return answer;
+    }
+    ApplyStandardSpelling(answer);
+    if (options.InputEntry) SeekInputEntry(answer);
+    std::vector<LookupResult> results = EsperantoTranslations(answer.Word);
+    if (results.empty()) {
+        // The word with the other case of its first letter, then the place names.
+        if (auto other = OtherCase(answer.Word[0])) {
+            const CharText swapped = WithFirst(answer.Word, *other);
+            if (auto row = LookupEsperantoWord(data_.Lookup, Set, swapped)) results.push_back(FromRow(*row));
+        }
+        if (results.empty()) {
+            if (auto text = LookupEsperantoPlaceName(data_.Lookup, data_.S.DataDir, answer.Word)) {
+                LookupResult r;
+                r.Headword = answer.Word;
+                r.Translation = std::move(*text);
+                r.PlaceName = true;
+                results.push_back(std::move(r));
+            }
+        }
+    }
+    if (!results.empty()) {
+        Finish(answer, std::move(results), false);
+        return answer;
+    }
+    if (auto base = EsperantoBaseForm(answer.Word); base && depth < kMaxBaseFormSteps) {
+        if (!options.FollowBaseForm) {
+            answer.Word = std::move(*base);
+            answer.BaseForm = true;
+            answer.Outcome = LookupOutcome::BaseFormPending;
+            return answer;
+        }
+        LookupAnswer fromBase = LookUpEsperanto(*base, options, depth + 1);
+        fromBase.BaseForm = true;
+        return fromBase;
+    }
+    answer.Outcome = LookupOutcome::NotFound;
+    answer.Message = kMsgNoTranslations;
+    return answer;
+}
+
+std::vector<LookupResult> LookupService::SearchInMode(std::span<const CharNum> word, const LookupOptions& options,
+                                                      bool withUserDict, bool& noPatternMatch) {
+    LookupFlags& flags = data_.Lookup;
+    ResultRows rows;
+    noPatternMatch = false;
+    if (flags.LookupMode == kLookupIntoEsperanto) {
+        if (AnalysePattern(word).IsPattern) {
+            flags.PatternBreak = false;
+            rows = PatternSearch(Set, word, options.Progress);
+            noPatternMatch = rows.empty();
+        } else {
+            rows = LookupNationalWord(flags, Set, word);
+            if (withUserDict && flags.SourceUserDictOpen) AddUserDictMatches(flags, Set, word, rows);
+        }
+    } else {
+        rows = LookupViaEsperanto(flags, Set, word);
+    }
+    std::vector<LookupResult> results;
+    results.reserve(rows.size());
+    for (ResultRow& row : rows) {
+        LookupResult r = FromRow(std::move(row));
+        // Between languages a headword that the target lacks may be a place name.
+        if (flags.LookupMode == kLookupBetweenLanguages && IsNotFoundMark(r.Translation)) {
+            if (auto text = LookupEsperantoPlaceName(flags, data_.S.DataDir, r.Headword)) {
+                r.Translation = std::move(*text);
+                r.PlaceName = true;
+            }
+        }
+        results.push_back(std::move(r));
+    }
+    return results;
+}
+
+LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const LookupOptions& options) {
+    LookupAnswer answer;
+    answer.Word.assign(typed.begin(), typed.end());
+    if (typed.empty()) {
+        answer.Message = kMsgCannotTranslate;
+        return answer;
+    }
+    ApplyStandardSpelling(answer);
+    answer.Pattern = AnalysePattern(answer.Word).IsPattern;
+    const CharText word = AsStoredWord(data_.S.SourceCode, answer.Word);
+    bool noPatternMatch = false;
+    std::vector<LookupResult> results = SearchInMode(word, options, true, noPatternMatch);
+    // Not found, or a pattern that nothing fits: tried with the other case of the first letter.
+    if (results.empty()) {
+        if (auto other = OtherCase(word[0])) {
+            const CharText swapped = WithFirst(word, *other);
+            bool swappedNoMatch = false;
+            results = SearchInMode(swapped, options, false, swappedNoMatch);
+            if (!results.empty()) {
+                answer.Word[0] = *other;
+                noPatternMatch = false;
+            } else if (!swappedNoMatch && data_.Lookup.LookupMode == kLookupIntoEsperanto) {
+                noPatternMatch = false;
+                for (ResultRow& row : LookupPlaceName(data_.Lookup, data_.S.DataDir, word)) {
+                    LookupResult r = FromRow(std::move(row));
+                    r.PlaceName = true;
+                    r.FromUserDict = false;
+                    results.push_back(std::move(r));
+                }
+            }
+        }
+    }
+    Finish(answer, std::move(results), noPatternMatch);
+    return answer;
+}
+
+void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {
+    answer.Results = std::move(results);
+    if (!answer.Results.empty()) {
+        answer.Outcome = LookupOutcome::Found;
+        answer.Message.clear();
+        return;
+    }
+    answer.Outcome = noPatternMatch ? LookupOutcome::NoPatternMatch : LookupOutcome::NotFound;
+    answer.Message = noPatternMatch                                    ? kMsgNoPatternMatch
+                     : data_.Lookup.LookupMode == kLookupFromEsperanto ? kMsgNoTranslations
+                                                                       : kMsgCannotTranslate;
+}
+
+void LookupService::FillDetails(LookupResult& result) {
+    try {
+        if (!SeekEsperantoEntry(Tables.EspTable, LettersOf(result.Headword))) return;
+        Table& esp = Tables.EspTable;
+        result.HasEntry = true;
+        result.EntryNumber = esp.Field(db::kNummer).AsLong();
+        result.Type = static_cast<int>(esp.Field(db::kType).AsLong());
+        result.SubType = static_cast<int>(esp.Field(db::kSubType).AsLong());
+        result.PartOfSpeech = EspLabelOf(result.Type, result.SubType);
+        result.Remarks.clear();
+        Table* remarks = Tables.Remarks();
+        const std::string& code = data_.S.TargetCode;
+        for (const CharText& t : SplitTranslations(result.Translation)) {
+            std::string remark;
+            try {
+                if (remarks && SeekTranslation(*remarks, result.EntryNumber, code, t) && remarks->HasField(db::kOpm))
+                    remark = RemarkText(data_.Script, remarks->Field(db::kOpm).AsText());
+            } catch (const WendraError&) {}
+            result.Remarks.push_back(std::move(remark));
+        }
+    } catch (const WendraError& e) {
+        if (e.Number() != kErrMissingField) throw;
+    }
+}
+
+} // namespace wendra

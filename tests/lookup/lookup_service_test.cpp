@@ -1,0 +1,225 @@
+#include "lookup/lookup_service.h"
+
+#include "data/data_state.h"
+#include "data/esperanto_db.h"
+#include "data/user_dict.h"
+#include "lookup/lookup_rules.h"
+#include "platform/errors.h"
+#include "support/dict_fixture.h"
+#include "support/dictionary_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace wendra {
+namespace {
+
+using test::Latin;
+using test::LatinText;
+
+// The lookup service on the fixture installation, with a place-name set and the user
+// dictionaries of Dutch and English, and no window at all.
+class LookupServiceTest : public ::testing::Test {
+protected:
+    LookupServiceTest() {
+        test::WriteDictionaryInstallation(f);
+        f.Prog.DataDir = f.Dir.Path();
+        ListBox from, to;
+        LoadLanguageTable(f.Prog.Data, from, to);
+        test::WriteFixtureSet(f.Dir.Path(), "TOPONYMS", {{"Parizo", "Paris", {"Parijs", "Paris"}}});
+        WriteUserDictionary("NL", "bona", "goed");
+        WriteUserDictionary("EN", "bona", "good");
+    }
+
+    void WriteUserDictionary(const std::string& code, const std::string& esperanto, const std::string& translation) {
+        UserDictionary dict;
+        dict.Create(UserDictionaryPath(f.Prog.Data, code));
+        dict.Store(Latin(esperanto), Latin(translation));
+    }
+
+    LookupService& Open(const std::string& from, const std::string& to) {
+        f.Prog.SourceCode = from;
+        f.Prog.TargetCode = to;
+        service_ = std::make_unique<LookupService>(f.Prog.Data);
+        std::string currentFile;
+        service_->Open(currentFile);
+        return *service_;
+    }
+
+    // The characters of a word of plain letters with the wildcards "?" and "*".
+    static CharText Word(const std::string& text) {
+        CharText chars = Latin(text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '?') chars[i] = kCharAnySingle;
+            if (text[i] == '*') chars[i] = kCharAnySequence;
+        }
+        return chars;
+    }
+
+    // Each result as "headword=translation line".
+    static std::vector<std::string> Lines(const LookupAnswer& a) {
+        std::vector<std::string> out;
+        for (const LookupResult& r : a.Results) out.push_back(LatinText(r.Headword) + "=" + LatinText(r.Translation));
+        return out;
+    }
+
+    test::ProgramFixture f;
+    std::unique_ptr<LookupService> service_;
+};
+
+TEST_F(LookupServiceTest, EveryModeAndFallbackGivesItsResults) {
+    using O = LookupOutcome;
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+        O Outcome;
+        const char* Looked; // the word looked up last
+        std::vector<std::string> Results;
+        const char* Message = "";
+    };
+    const std::vector<Case> cases = {
+        // From Esperanto: the word, its numbered homonyms, the standard spelling, the other case,
+        // the base form, the place names, the target's user dictionary.
+        {"ES", "EN", "hundo", O::Found, "hundo", {"hundo=dog;hound"}},
+        {"ES", "EN", "banko", O::Found, "banko", {"banko=bank", "banko1=shore", "banko2=sandbank"}},
+        {"ES", "EN", "hunddo", O::Found, "hundo", {"hundo=dog;hound"}},
+        {"ES", "EN", "Kato", O::Found, "Kato", {"kato=cat"}},
+        {"ES", "EN", "hundojn", O::Found, "hundo", {"hundo=dog;hound"}},
+        {"ES", "EN", "Parizo", O::Found, "Parizo", {"Parizo=Paris"}},
+        {"ES", "EN", "bona", O::Found, "bona", {"bona=good"}},
+        {"ES", "EN", "xyzzy", O::NotFound, "xyzzy", {}, kMsgNoTranslations},
+        // Between two languages: the headwords and their translations, a "?" where the target
+        // lacks one, the standard spelling, the other case, the user dictionaries of both sides.
+        {"NL", "EN", "huis", O::Found, "huis", {"domo=house"}},
+        {"NL", "EN", "hondt", O::Found, "hond", {"hundo=dog;hound"}},
+        {"NL", "EN", "Huis", O::Found, "huis", {"domo=house"}},
+        {"NL", "EN", "water", O::Found, "water", {"akvo=?"}},
+        // The user dictionaries: the source one gives the headword, which the target lacks, and the
+        // target one its translation.
+        {"NL", "EN", "goed", O::Found, "goed", {"bona=?", "bona=good"}},
+        {"NL", "EN", "qqq", O::NotFound, "qqq", {}, kMsgCannotTranslate},
+        // Into Esperanto: the headwords with the source words, a pattern, the place names and
+        // the user dictionary.
+        {"NL", "ES", "huis", O::Found, "huis", {"domo=huis"}},
+        {"NL",
+         "ES",
+         "d?ng",
+         O::Found,
+         "d?ng",
+         {"kato=kat", "arbo=boom", "libro=boek", "pomo=appel", "akvo=water", "bela=mooi", "iri=gaan"}},
+        {"NL", "ES", "zz*", O::NoPatternMatch, "zz?", {}, kMsgNoPatternMatch},
+        {"NL", "ES", "Parijs", O::Found, "Parijs", {"Parizo=Paris"}},
+        {"NL", "ES", "goed", O::Found, "goed", {"bona=goed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.Word);
+        LookupService& s = Open(c.From, c.To);
+        const LookupAnswer a = s.LookUp(Word(c.Word));
+        EXPECT_EQ(a.Outcome, c.Outcome);
+        EXPECT_EQ(LatinText(a.Word), c.Looked);
+        EXPECT_EQ(Lines(a), c.Results);
+        EXPECT_EQ(a.Message, c.Message);
+    }
+    EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+}
+
+TEST_F(LookupServiceTest, TheAnswerSaysWhichRuleGaveTheWord) {
+    LookupService& s = Open("ES", "EN");
+    const LookupAnswer spelled = s.LookUp(Latin("hunddo"));
+    EXPECT_TRUE(spelled.StandardSpelling);
+    EXPECT_FALSE(spelled.BaseForm);
+    EXPECT_EQ(LatinText(spelled.Typed), "hunddo");
+
+    const LookupAnswer inflected = s.LookUp(Latin("hundojn"));
+    EXPECT_TRUE(inflected.BaseForm);
+    EXPECT_EQ(LatinText(inflected.Typed), "hundojn");
+
+    // Without following the base form, the answer names it and finds nothing yet.
+    LookupOptions options;
+    options.FollowBaseForm = false;
+    const LookupAnswer pending = s.LookUp(Latin("hundojn"), options);
+    EXPECT_EQ(pending.Outcome, LookupOutcome::BaseFormPending);
+    EXPECT_EQ(LatinText(pending.Word), "hundo");
+    EXPECT_TRUE(pending.Results.empty());
+
+    const LookupAnswer homonyms = s.LookUp(Latin("banko"));
+    ASSERT_EQ(homonyms.Results.size(), 3u);
+    EXPECT_EQ(homonyms.Results[0].Homonym, 0);
+    EXPECT_EQ(homonyms.Results[2].Homonym, 2);
+    EXPECT_GT(homonyms.Results[0].Record, 0);
+
+    const LookupAnswer place = s.LookUp(Latin("Parizo"));
+    ASSERT_EQ(place.Results.size(), 1u);
+    EXPECT_TRUE(place.Results[0].PlaceName);
+    EXPECT_EQ(place.Results[0].Record, 0);
+
+    const LookupAnswer own = s.LookUp(Latin("bona"));
+    ASSERT_EQ(own.Results.size(), 1u);
+    EXPECT_TRUE(own.Results[0].FromUserDict);
+    EXPECT_EQ(own.Results[0].Record, 0);
+}
+
+TEST_F(LookupServiceTest, TheTypedEsperantoWordsEntryAndTheDetailsOfAResult) {
+    LookupService& s = Open("ES", "EN");
+    LookupOptions options;
+    options.InputEntry = true;
+    options.Details = true;
+    LookupAnswer a = s.LookUp(Latin("hundo"), options);
+    EXPECT_EQ(a.InputEntry, 1);
+    EXPECT_TRUE(a.InputHasDescription);
+    ASSERT_EQ(a.Results.size(), 1u);
+    s.FillDetails(a.Results[0]);
+    EXPECT_TRUE(a.Results[0].HasEntry);
+    EXPECT_EQ(a.Results[0].EntryNumber, 1);
+    EXPECT_EQ(a.Results[0].PartOfSpeech, "noun");
+    EXPECT_EQ(a.Results[0].Remarks, (std::vector<std::string>{"informal: pooch", ""}));
+
+    // Without the option the typed word's entry is not sought.
+    EXPECT_EQ(s.LookUp(Latin("hundo")).InputEntry, 0);
+}
+
+TEST_F(LookupServiceTest, APatternFromEsperantoMatchesTheHeadwordsAndIsTriedInTheOtherCase) {
+    LookupService& s = Open("ES", "EN");
+    LookupAnswer a = s.LookUp(Word("bank*"));
+    EXPECT_TRUE(a.Pattern);
+    EXPECT_EQ(Lines(a), (std::vector<std::string>{"banko=bank", "banko1=shore", "banko2=sandbank"}));
+    a = s.LookUp(Word("Hund?"));
+    EXPECT_EQ(Lines(a), (std::vector<std::string>{"hundo=dog;hound"}));
+    EXPECT_EQ(LatinText(a.Word), "hund?");
+    // The dictionary window takes such a word as a word.
+    LookupOptions asWord;
+    asWord.EsperantoPatterns = false;
+    EXPECT_EQ(s.LookUp(Word("bank*"), asWord).Outcome, LookupOutcome::NotFound);
+}
+
+TEST_F(LookupServiceTest, APatternScanReportsItsProgressAndStopsWhenAsked) {
+    LookupService& s = Open("NL", "ES");
+    ASSERT_TRUE(s.IsPatternScan(Word("*")));
+    EXPECT_FALSE(s.IsPatternScan(Word("huis")));
+    int calls = 0;
+    LookupOptions options;
+    options.Progress = [&](std::int64_t, int) { return ++calls >= 2; };
+    const LookupAnswer a = s.LookUp(Word("*"), options);
+    EXPECT_EQ(calls, 2);
+    EXPECT_LE(a.Results.size(), 2u);
+}
+
+TEST_F(LookupServiceTest, AFileCutShortWhileOpenIsAnErrorNamingIt) {
+    LookupService& s = Open("NL", "EN");
+    ASSERT_TRUE(s.LookUp(Latin("huis")).Found());
+    for (const auto& e : std::filesystem::directory_iterator(f.Dir.Path()))
+        if (e.path().filename().string().rfind("Dutch.", 0) == 0 && e.path().extension() != ".MDB")
+            std::filesystem::resize_file(e.path(), 0);
+    try {
+        s.LookUp(Latin("huis"));
+        ADD_FAILURE() << "no error";
+    } catch (const WendraError& e) {
+        EXPECT_EQ(e.Number(), kErrDeviceIo);
+        EXPECT_NE(e.File().find("Dutch."), std::string::npos) << e.File();
+    }
+}
+
+} // namespace
+} // namespace wendra
