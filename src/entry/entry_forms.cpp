@@ -2,8 +2,8 @@
 
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
-#include "entry/entry_state.h"
 #include "data/pos_labels.h"
+#include "entry/entry_state.h"
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
 #include "platform/window_positions.h"
