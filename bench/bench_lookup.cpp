@@ -9,6 +9,9 @@
 #include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/dictionary_writer.h"
+#include "data/languages.h"
+#include "lookup/lookup_service.h"
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "support/fake_shell.h"
@@ -199,6 +202,36 @@ void BM_AmbigSeek(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_AmbigSeek);
+
+// The lookup service's whole lookup of a word found as typed, as the command line and the
+// dictionary window run it: from Esperanto (the headword, the homonym check, the standard
+// spelling) and from English through Esperanto into Dutch. Needs the installation.
+void BM_ServiceLookUp(benchmark::State& state) {
+    LookupBench& b = Bench();
+    if (b.Source != "installation") {
+        state.SkipWithError("needs the installation beside the program");
+        return;
+    }
+    const bool fromEsperanto = state.range(0) == 0;
+    ListBox from, to;
+    LoadLanguageTable(b.Prog.Data, from, to);
+    b.Prog.SourceCode = fromEsperanto ? "ES" : "EN";
+    b.Prog.TargetCode = fromEsperanto ? "EN" : "NL";
+    LookupService service(b.Prog.Data);
+    std::string currentFile;
+    service.Open(currentFile);
+    const std::vector<CharText> words =
+        fromEsperanto ? LookupBench::Sample(*service.Set.Target.VO0, *service.Set.Target.VO1, SearchedFile::Entries)
+                      : LookupBench::Sample(*service.Set.Source.ES0, *service.Set.Source.ES1, SearchedFile::Index);
+    std::size_t i = 0, found = 0;
+    for (auto _ : state) {
+        found += service.LookUp(words[i]).Results.size();
+        if (++i == words.size()) i = 0;
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetLabel(std::string(fromEsperanto ? "ES-EN, " : "EN-NL, ") + std::to_string(words.size()) + " words");
+}
+BENCHMARK(BM_ServiceLookUp)->Arg(0)->Arg(1);
 
 } // namespace
 } // namespace wendra

@@ -228,29 +228,52 @@ bool PassesAmbiguityFilter(const LookupFlags& flags, DictionarySet& set, std::sp
     return ambiguous.Defs.empty() || !IsRejectedAsAmbiguous(flags, ambiguous, headword);
 }
 
-ResultRows LookupPlaceName(LookupFlags& flags, const std::string& dataDir, std::span<const CharNum> word) {
-    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(dataDir, kExtIndex)) {
+namespace {
+
+// The place-name files `keep` holds, opened when it lacks them (with the index when asked);
+// null when the set is absent.
+const LanguageFiles* PlaceNames(const std::string& dataDir, bool withIndex, PlaceNameFiles& keep) {
+    if (keep.Entries && (keep.Index || !withIndex)) return &keep.Files;
+    keep = {};
+    if (!OpenPlaceNames(dataDir, keep.Files, withIndex)) {
+        keep = {};
+        return nullptr;
+    }
+    keep.Entries = true;
+    keep.Index = withIndex;
+    return &keep.Files;
+}
+
+} // namespace
+
+ResultRows LookupPlaceName(LookupFlags& flags, const std::string& dataDir, std::span<const CharNum> word,
+                           PlaceNameFiles* keep) {
+    const bool kept = keep && keep->Index;
+    if (flags.PlaceNamesEmpty || (!kept && PlaceNameSetEmpty(dataDir, kExtIndex))) {
         flags.PlaceNamesEmpty = true;
         return {};
     }
-    LanguageFiles places;
-    if (!OpenPlaceNames(dataDir, places, true)) return {};
-    return ReadIndexedEntries(places, word, true);
+    PlaceNameFiles once;
+    const LanguageFiles* places = PlaceNames(dataDir, true, keep ? *keep : once);
+    if (!places) return {};
+    return ReadIndexedEntries(*places, word, true);
 }
 
 std::optional<CharText> LookupEsperantoPlaceName(LookupFlags& flags, const std::string& dataDir,
-                                                 std::span<const CharNum> word) {
-    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(dataDir, kExtEntries)) {
+                                                 std::span<const CharNum> word, PlaceNameFiles* keep) {
+    const bool kept = keep && keep->Entries;
+    if (flags.EsperantoPlaceNamesEmpty || (!kept && PlaceNameSetEmpty(dataDir, kExtEntries))) {
         flags.EsperantoPlaceNamesEmpty = true;
         return std::nullopt;
     }
-    LanguageFiles places;
-    if (!OpenPlaceNames(dataDir, places, false)) return std::nullopt;
-    std::int64_t p = BinarySearch(*places.VO0, *places.VO1, SearchedFile::Entries, MakeSearchKey(word));
+    PlaceNameFiles once;
+    const LanguageFiles* places = PlaceNames(dataDir, false, keep ? *keep : once);
+    if (!places) return std::nullopt;
+    std::int64_t p = BinarySearch(*places->VO0, *places->VO1, SearchedFile::Entries, MakeSearchKey(word));
     if (p == 0) return std::nullopt;
-    EntryRecord e = ReadEntryRecord(*places.VO0, p);
+    EntryRecord e = ReadEntryRecord(*places->VO0, p);
     CharText text;
-    StoredToNumbers(ReadStoredText(*places.VO2, e.TranslationPos, e.TranslationLen), text);
+    StoredToNumbers(ReadStoredText(*places->VO2, e.TranslationPos, e.TranslationLen), text);
     return text;
 }
 

@@ -43,12 +43,22 @@ ResultRows LookupViaEsperanto(const LookupFlags& flags, DictionarySet& set, std:
 std::optional<ResultRow> LookupEsperantoWord(const LookupFlags& flags, const DictionarySet& set,
                                              std::span<const CharNum> word);
 
+// The files of the place-name set, kept open by a caller that looks up many words (the lookup
+// service): opened at the first lookup that needs them.
+struct PlaceNameFiles {
+    LanguageFiles Files;
+    bool Entries = false; // .VO0 to .VO2 open
+    bool Index = false;   // .ES0 to .ES2 open too
+};
+
 // The place-name set of the data directory: a word's Esperanto place names with their texts.
-// An empty set is remembered in the flags, so that later lookups end at once.
-ResultRows LookupPlaceName(LookupFlags& flags, const std::string& dataDir, std::span<const CharNum> word);
+// An empty set is remembered in the flags, so that later lookups end at once. Without `keep`
+// the files are opened for this lookup alone.
+ResultRows LookupPlaceName(LookupFlags& flags, const std::string& dataDir, std::span<const CharNum> word,
+                           PlaceNameFiles* keep = nullptr);
 // The place-name text of an Esperanto word.
 std::optional<CharText> LookupEsperantoPlaceName(LookupFlags& flags, const std::string& dataDir,
-                                                 std::span<const CharNum> word);
+                                                 std::span<const CharNum> word, PlaceNameFiles* keep = nullptr);
 
 // U1: the source user dictionary's rows whose translation is `word`, appended to `rows` up to
 // kMaxResults: the Esperanto word as headword, and in mode 2 the word itself as translation.

@@ -77,6 +77,7 @@ void LookupService::Close() {
     Set.Close();
     Tables.Close();
     Set.Tables = {};
+    places_ = {};
     open_ = false;
 }
 
@@ -230,7 +231,7 @@ LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const
             if (auto row = LookupEsperantoWord(data_.Lookup, Set, swapped)) results.push_back(FromRow(*row));
         }
         if (results.empty()) {
-            if (auto text = LookupEsperantoPlaceName(data_.Lookup, data_.S.DataDir, answer.Word)) {
+            if (auto text = LookupEsperantoPlaceName(data_.Lookup, data_.S.DataDir, answer.Word, &places_)) {
                 LookupResult r;
                 r.Headword = answer.Word;
                 r.Translation = std::move(*text);
@@ -282,7 +283,7 @@ std::vector<LookupResult> LookupService::SearchInMode(std::span<const CharNum> w
         LookupResult r = FromRow(std::move(row));
         // Between languages a headword that the target lacks may be a place name.
         if (flags.LookupMode == kLookupBetweenLanguages && IsNotFoundMark(r.Translation)) {
-            if (auto text = LookupEsperantoPlaceName(flags, data_.S.DataDir, r.Headword)) {
+            if (auto text = LookupEsperantoPlaceName(flags, data_.S.DataDir, r.Headword, &places_)) {
                 r.Translation = std::move(*text);
                 r.PlaceName = true;
             }
@@ -315,7 +316,7 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
                 noPatternMatch = false;
             } else if (!swappedNoMatch && data_.Lookup.LookupMode == kLookupIntoEsperanto) {
                 noPatternMatch = false;
-                for (ResultRow& row : LookupPlaceName(data_.Lookup, data_.S.DataDir, word)) {
+                for (ResultRow& row : LookupPlaceName(data_.Lookup, data_.S.DataDir, word, &places_)) {
                     LookupResult r = FromRow(std::move(row));
                     r.PlaceName = true;
                     r.FromUserDict = false;

@@ -151,6 +151,7 @@ private:
     void CheckFiles() const;
 
     DataState& data_;
+    PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
     bool open_ = false;
     int sourceScript_ = 0;
 };
