@@ -16,4 +16,8 @@ void OpenGlyphFont(Program& program);
 // characters as the font has.
 void OpenRequiredFiles(Program& program);
 
+// The master list alone, for a command that draws no text (the export): the same messages and
+// the same end as above, without the glyph font.
+void CheckCharacterList(Program& program);
+
 } // namespace wendra
