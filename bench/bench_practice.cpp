@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "app/window_registry.h"
 #include "data/practice_file.h"
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 #include "script/text_field.h"
 #include "support/fake_shell.h"
 

@@ -4,7 +4,6 @@
 #include "app/installation_check.h"
 #include "app/main_win.h"
 #include "app/program.h"
-#include "app/window_registry.h"
 #include "data/languages.h"
 #include "export/export_list.h"
 #include "platform/controls.h"
@@ -90,7 +89,9 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     Program program(shell, env);
     program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
     program.Headless = true;
-    RegisterWindows(program);
+    // The export window alone: the list is read from the dictionary files, so neither the
+    // dictionary window nor the glyph font is needed.
+    RegisterExportList(program.Data, {program.ExportSource, program.ExportTarget, program.ChosenCharSet});
     auto flush = [&] {
         for (const auto& m : shell.Messages) err += "wendra: " + m + "\n";
         shell.Messages.clear();
@@ -98,7 +99,7 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     try {
         ListBox fromList, toList;
         LoadLanguageTable(program.Data, fromList, toList);
-        OpenRequiredFiles(program);
+        CheckCharacterList(program);
         const int fromRow = a.From.empty() ? 0 : LanguageRowOf(program.Data, a.From);
         const int toRow = a.To.empty() ? 0 : LanguageRowOf(program.Data, a.To);
         for (const auto& [code, row] : {std::pair{a.From, fromRow}, std::pair{a.To, toRow}}) {

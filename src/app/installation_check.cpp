@@ -48,4 +48,13 @@ void OpenRequiredFiles(Program& program) {
     }
 }
 
+void CheckCharacterList(Program& program) {
+    const MasterListCheck check = CheckMasterList(program.Script, 0);
+    if (check.Missing) ReportMissingFileAndEnd(program, program.DataDir + kMasterListFile);
+    if (check.BadRecord != 0) {
+        program.Message(MasterListCorruptText(program.DataDir + kMasterListFile, check.BadRecord), MsgIcon::Stop);
+        program.EndOnError();
+    }
+}
+
 } // namespace wendra

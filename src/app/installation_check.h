@@ -25,4 +25,8 @@ std::int64_t CheckCharacterList(Session& session, ScriptState& script, std::int6
 // characters as the font has.
 void OpenRequiredFiles(Program& program);
 
+// The master list alone, for a command that draws no text (the export): the same messages and
+// the same end as above, without the glyph font.
+void CheckCharacterList(Program& program);
+
 } // namespace wendra

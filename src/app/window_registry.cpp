@@ -13,7 +13,7 @@
 #include "entry/nl_flexion.h"
 #include "export/export_list.h"
 #include "lookup/dict_win.h"
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 #include "script/key_config.h"
 #include "userdict/user_dict_form.h"
 

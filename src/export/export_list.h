@@ -84,7 +84,7 @@ public:
     ExportFormat Format() const;
     // Which mode the two lists give (1 to 5), or 0 after the message of a wrong choice.
     int ChooseMode();
-    // The whole export of `mode`; type 1 or 2, B with word-class tags.
+    // The whole export of `mode`; type 1 or 2, B with word-class tags (wordlist_export.cpp).
     void ExportWordlist(int mode, int type, bool b);
 
     // Suitability: the level of a set for a language (3 when its notes do not name it), and the

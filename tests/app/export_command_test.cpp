@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace wendra {
 namespace {
 
@@ -32,6 +34,18 @@ TEST_F(ExportCommand, WritesATabSeparatedListAndSaysSoByItsStatus) {
     const std::string text = ReadTextFile(Out());
     EXPECT_NE(text.find("hundo\tdog;hound\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Wordlist"), std::string::npos);
+}
+
+// The list is read from the dictionary files: the glyph font is not opened, the master list
+// of the characters is still checked.
+TEST_F(ExportCommand, RunsWithoutTheGlyphFontButNotWithoutTheCharacterList) {
+    std::filesystem::remove(f.Dir.Path() + "UTEXT.TEK");
+    EXPECT_EQ(Run({"NL", "EN", "--format", "tsv", Out()}), 0) << err;
+    EXPECT_NE(ReadTextFile(Out()).find("hond\tdog;hound\n"), std::string::npos);
+    std::filesystem::remove(f.Dir.Path() + "ALLCHAR.GEG");
+    EXPECT_EQ(Run({"NL", "EN", "--format", "tsv", f.Dir.Path() + "other.tsv"}), 2);
+    EXPECT_NE(err.find("ALLCHAR.GEG"), std::string::npos) << err;
+    EXPECT_FALSE(FileExists(f.Dir.Path() + "other.tsv"));
 }
 
 TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {

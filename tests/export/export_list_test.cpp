@@ -196,6 +196,107 @@ TEST_F(ExportTest, TypeBAddsTheWordClassOfEachEnglishTranslation) {
     EXPECT_NE(Written().find("hundo: dog [n];hound\r\n"), std::string::npos) << Written();
 }
 
+TEST_F(ExportTest, TypeBTagsTheTranslationsOfEveryModeThatHasThem) {
+    struct Case {
+        std::string From, To, Expected;
+    } cases[] = {
+        {"ES", "NL", "hundo: hond [M]\r\n"},                    // Dutch tags by gender
+        {"NL", "EN", "hond\r\n  1. dog [n];hound (hundo)\r\n"}, // through Esperanto
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.From + "-" + c.To);
+        f.Prog.Windows.Unload(WindowKind::ExportList);
+        f.Prog.Windows.Collect();
+        ExportList& w = Open(c.From, c.To);
+        ChooseSet(w, "SMALL");
+        w.FormatClick(w.FType1B);
+        Proceed();
+        w.ExportClick();
+        ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
+        EXPECT_NE(Written().find(c.Expected), std::string::npos) << Written();
+        f.Shell.Answers.clear();
+        f.Shell.DialogAnswers.clear();
+    }
+}
+
+// "water" has no English translation (akvo has none); "ding" has six and one without.
+TEST_F(ExportTest, TheWordSelectionKeepsTranslatableOrUntranslatablePairsOrAllWords) {
+    struct Case {
+        const char* Selection;
+        bool Tabs;
+        std::vector<std::string> Present, Absent;
+    } cases[] = {
+        {"translatable",
+         false,
+         {"\r\nding\r\n  1. cat (kato)\r\n  2. tree (arbo)\r\n", "\r\nhond\r\n"},
+         {"\r\nwater\r\n", "(akvo)"}},
+        {"untranslatable",
+         false,
+         {"\r\nwater\r\n  1. ? (akvo)\r\n", "\r\nding\r\n  1. ? (akvo)\r\n"},
+         {"\r\nhond\r\n", "(kato)"}},
+        {"untranslatable", true, {"water\t?\n", "ding\t?\n"}, {"hond\t"}},
+        // A pair without a translation keeps the set's image of "?" (missing in the small set).
+        {"all", false, {"\r\nwater\r\n  1. @ (akvo)\r\n", "\r\nhond\r\n  1. dog;hound (hundo)\r\n"}, {}},
+        {"all", true, {"water\t?\n", "hond\tdog;hound\n", "ding\tcat; tree; book; apple; ?; beautiful; go\n"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Selection) + (c.Tabs ? " tab-separated" : ""));
+        f.Prog.Windows.Unload(WindowKind::ExportList);
+        f.Prog.Windows.Collect();
+        ExportList& w = Open("NL", "EN");
+        ChooseSet(w, "SMALL");
+        OptionButton& option = c.Selection == std::string("all")              ? w.AWords
+                               : c.Selection == std::string("untranslatable") ? w.OUWords
+                                                                              : w.OTWords;
+        w.OTWords.Value = w.OUWords.Value = w.AWords.Value = false;
+        option.Value = true;
+        if (c.Tabs) w.FormatClick(w.FTypeTab);
+        Proceed();
+        w.ExportClick();
+        ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
+        const std::string text = Written();
+        for (const std::string& p : c.Present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        for (const std::string& a : c.Absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+        f.Shell.Answers.clear();
+        f.Shell.DialogAnswers.clear();
+    }
+}
+
+// The Esperanto words of the fixture: hundo (ordinary noun), Hundo and Londono (proper names),
+// fari, ami, iri (verbs), granda, bela (adjectives).
+TEST_F(ExportTest, TheFiltersLeaveOutTheWordsOfTheirKind) {
+    struct Case {
+        MenuItem ExportList::*Filter;
+        std::string To;
+        std::vector<std::string> Kept, Left;
+    } cases[] = {
+        {&ExportList::ExclPropNoun, "", {"\r\nhundo\r\n"}, {"Londono", "Hundo"}},
+        {&ExportList::ExclOrdNoun, "", {"\r\nLondono\r\n", "\r\nfari\r\n"}, {"\r\nhundo\r\n", "domo"}},
+        {&ExportList::ExclVerbs, "", {"\r\nhundo\r\n", "\r\ngranda\r\n"}, {"fari", "\r\nami", "\r\niri"}},
+        {&ExportList::ExclAdjectives, "", {"\r\nhundo\r\n"}, {"granda", "bela"}},
+        {&ExportList::ExclCap, "", {"\r\nhundo\r\n"}, {"Londono", "Hundo"}},
+        {&ExportList::ExclVerbs, "NL", {"hundo: hond\r\n"}, {"fari:"}},
+    };
+    for (const Case& c : cases) {
+        f.Prog.Windows.Unload(WindowKind::ExportList);
+        f.Prog.Windows.Collect();
+        ExportList& w = Open("ES", c.To);
+        ChooseSet(w, "SMALL");
+        MenuItem& filter = w.*c.Filter;
+        SCOPED_TRACE(filter.Caption + " " + c.To);
+        w.FilterClick(filter);
+        ASSERT_TRUE(filter.Checked);
+        Proceed(c.To.empty() ? 1 : 2);
+        w.ExportClick();
+        ASSERT_EQ(w.LastOutcome, ExportOutcome::Written);
+        const std::string text = Written();
+        for (const std::string& k : c.Kept) EXPECT_NE(text.find(k), std::string::npos) << k << "\n" << text;
+        for (const std::string& l : c.Left) EXPECT_EQ(text.find(l), std::string::npos) << l << "\n" << text;
+        f.Shell.Answers.clear();
+        f.Shell.DialogAnswers.clear();
+    }
+}
+
 TEST_F(ExportTest, PairsThroughAnAmbiguousEsperantoWordDoNotCount) {
     {
         Database esp = Database::Open(f.Dir.Path() + "ESPERANT.MDB");

@@ -1,6 +1,6 @@
-#include "qt/word_test_view.h"
+#include "qt/practice_window_view.h"
 
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 #include "qt/frame_layout.h"
 #include "qt/key_translation.h"
 #include "qt/picture_box.h"

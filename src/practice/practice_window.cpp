@@ -1,4 +1,4 @@
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 
 #include "data/data_state.h"
 #include "data/dictionary_files.h"

@@ -1,10 +1,10 @@
-#include "qt/word_test_view.h"
+#include "qt/practice_window_view.h"
 
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
 #include "lookup/dict_win.h"
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 #include "qt/desktop.h"
 #include "qt/picture_box.h"
 #include "qt/qt_app.h"

@@ -1,4 +1,4 @@
-#include "practice/word_test.h"
+#include "practice/practice_window.h"
 
 #include "app/main_win.h"
 #include "app/window_registry.h"
