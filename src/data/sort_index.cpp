@@ -155,7 +155,7 @@ std::string LongDateText(int year, int month, int day) {
 }
 
 bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code) {
-    const auto edition = DatabaseEdition(code);
+    const auto edition = SortedDatabaseOf(data.Lang, code);
     if (!edition) return false;
     SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;

@@ -64,19 +64,19 @@ enum class SpellingCode { Letters, Japanese };
 
 struct LanguageTraits {
     std::string_view Code = "";
-    int Script = kScriptLatin;                                // the primary script
-    int UserDictScript = kScriptLatin;                        // the script of the user dictionary's translations
-    DisplayEncoding DatabaseText = DisplayEncoding::Western;  // the database's 8-bit texts (translation keys)
-    DisplayEncoding FontText = DisplayEncoding::Western;      // the browser font's code page
+    int Script = kScriptLatin;                               // the primary script
+    int UserDictScript = kScriptLatin;                       // the script of the user dictionary's translations
+    DisplayEncoding DatabaseText = DisplayEncoding::Western; // the database's 8-bit texts (translation keys)
+    DisplayEncoding FontText = DisplayEncoding::Western;     // the browser font's code page
     DigraphSystem Digraphs = DigraphSystem::None;
-    bool JoinsIJ = false;                                     // "ij" is the ligature ĳ in typed and pasted words
+    bool JoinsIJ = false; // "ij" is the ligature ĳ in typed and pasted words
     TypingRule Typing = TypingRule::None;
     TypedFormsRule Forms = TypedFormsRule::None;
     OutputRule Output = OutputRule::Plain;
     InflectionKind Inflection = InflectionKind::None;
-    int TranscriptionKind = 0;                                // 2: transcription files beside the translations
+    int TranscriptionKind = 0; // 2: transcription files beside the translations
     SpellingCode StandardSpellings = SpellingCode::Letters;
-    bool HeadwordKeys = true;                                 // false: the export's rank file has no keys
+    bool HeadwordKeys = true; // false: the export's rank file has no keys
     // The translation database with a sort index: its table name ("" for none), the oldest
     // acceptable edition (ddmmyyyy) and the sort key rule.
     std::string_view SortedTable = "";
