@@ -176,6 +176,16 @@ const LanguageTraits& TraitsOf(std::string_view code) {
     return row ? *row : kDefault;
 }
 
+WindowKind InflectionFormOf(std::string_view code) {
+    switch (TraitsOf(code).Inflection) {
+    case InflectionKind::Dutch: return WindowKind::NLForm;
+    case InflectionKind::English: return WindowKind::ENForm;
+    case InflectionKind::French: return WindowKind::FRForm;
+    case InflectionKind::None: break;
+    }
+    return WindowKind::MainWin;
+}
+
 bool HasOwnTraits(std::string_view code) { return FindRow(code) != nullptr; }
 
 std::span<const LanguageTraits> LanguageTraitsTable() { return kRows; }

@@ -6,6 +6,7 @@
 // list only) gets the default row: Latin script, the Western code page, no rules of its own;
 // its sorted database is derived from its file base (data/languages.h, SortedDatabaseOf).
 
+#include "platform/window.h"
 #include "script/display_codes.h"
 #include "script/scripts.h"
 
@@ -86,6 +87,10 @@ struct LanguageTraits {
 
 // The row of `code` (codes are case-sensitive), or the default row, whose Code is empty.
 const LanguageTraits& TraitsOf(std::string_view code);
+
+// The inflection form that opens on a translation of `code` (its InflectionKind), or
+// WindowKind::MainWin when the language has none.
+WindowKind InflectionFormOf(std::string_view code);
 
 // True when `code` has a row of its own.
 bool HasOwnTraits(std::string_view code);

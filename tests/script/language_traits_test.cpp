@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace wendra {
 namespace {
@@ -85,6 +86,15 @@ TEST(LanguageTraits, TypingRulesAndTypedFormsAgree) {
     }
     EXPECT_TRUE(HasOwnTraits(kEsperantoCode));
     EXPECT_TRUE(TraitsOf(kEsperantoCode).SortedTable.empty());
+}
+
+TEST(LanguageTraits, OnlyLanguagesWithInflectionTablesOpenAnInflectionForm) {
+    const std::pair<const char*, WindowKind> kCases[] = {
+        {"NL", WindowKind::NLForm},  {"EN", WindowKind::ENForm},  {"FR", WindowKind::FRForm},
+        {"DU", WindowKind::MainWin}, {"ES", WindowKind::MainWin}, {"CY", WindowKind::MainWin},
+        {"nl", WindowKind::MainWin},
+    };
+    for (const auto& [code, form] : kCases) EXPECT_EQ(InflectionFormOf(code), form) << code;
 }
 
 } // namespace
