@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/window_positions.h"
 #include "script/char_info.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 #include "script/output_conversion.h"
 
@@ -195,7 +196,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
     const int type = static_cast<int>(record.Field(db::kType).AsLong());
     const std::string gtype = record.HasField(db::kGType) ? record.Field(db::kGType).AsText() : std::string();
     const char g = gtype.empty() ? ' ' : gtype[0];
-    if (target == "EN") {
+    if (TraitsOf(target).Inflection == InflectionKind::English) {
         switch (type) {
         case 0:
         case 1:
@@ -214,7 +215,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
         case 60: tag = " [prep]"; break;
         default: break;
         }
-    } else if (target == "FR") {
+    } else if (TraitsOf(target).Inflection == InflectionKind::French) {
         if (type == 0 || type == 9) {
             if (g == 'F' || g == 'f') tag = " [F]";
             if (g == 'M' || g == 'm') tag = " [M]";
@@ -229,7 +230,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
         } else if (type == 40) {
             tag = " [v]";
         }
-    } else if (target == "NL") {
+    } else if (TraitsOf(target).Inflection == InflectionKind::Dutch) {
         switch (g) {
         case 'A': tag = " [M(F)/N]"; break;
         case 'B': tag = " [F/N]"; break;
@@ -329,7 +330,7 @@ CharText TextOf(const ByteFile& records, const ByteFile& texts, SearchedFile kin
 
 // The 8-bit headword form that the translation tables hold for a language.
 std::string DatabaseLetters(const std::string& code, std::span<const CharNum> word) {
-    if (code == "CG" || code == "MG") return "";
+    if (!TraitsOf(code).HeadwordKeys) return "";
     return TranslationKey(code, word);
 }
 
@@ -650,7 +651,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
 
     Database tagDb;
     Table tagTable;
-    const bool tags = b && (mode == 1 || mode == 3) && (targetCode == "EN" || targetCode == "FR" || targetCode == "NL");
+    const bool tags = b && (mode == 1 || mode == 3) && TraitsOf(targetCode).Inflection != InflectionKind::None;
     if (tags) {
         const std::string path = LanguageDatabasePath(data_, targetCode);
         try {
@@ -666,9 +667,9 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
     Database sourceDb;
     Table rankTable;
     bool sorted = mode == 3 && espTable.HasField(db::kVolgorde);
-    if (sourceCode != "ES") {
+    if (sourceCode != kEsperantoCode) {
         const std::string path = LanguageDatabasePath(data_, sourceCode);
-        if (!path.empty() && FileExists(path) && HasSortedDatabase(sourceCode)) {
+        if (!path.empty() && FileExists(path) && SortedDatabaseOf(data_.Lang, sourceCode)) {
             try {
                 sourceDb = Database::Open(path, false, true);
                 bool indexed = false;
@@ -753,10 +754,10 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
 
     // The dictionary files of the mode.
     DictionarySet set;
-    const bool esperantoWords = sourceCode == "ES" && mode >= 4;
+    const bool esperantoWords = sourceCode == kEsperantoCode && mode >= 4;
     if (!esperantoWords) {
-        s.SourceCode = mode == 3 ? std::string("ES") : sourceCode;
-        s.TargetCode = mode == 2 ? std::string("ES") : mode >= 4 ? sourceCode : targetCode;
+        s.SourceCode = mode == 3 ? std::string(kEsperantoCode) : sourceCode;
+        s.TargetCode = mode == 2 ? std::string(kEsperantoCode) : mode >= 4 ? sourceCode : targetCode;
         OpenDictionarySet(data_, set, false);
     }
     // Mode 1 counts only the pairs whose Esperanto word passes the ambiguity filter.
@@ -814,7 +815,7 @@ void ExportList::ExportWordlist(int mode, int type, bool b) {
         return true;
     };
     auto wordClassRejects = [&](std::span<const CharNum> word) {
-        if (sourceCode != "ES" || !classes.Any()) return false;
+        if (sourceCode != kEsperantoCode || !classes.Any()) return false;
         if (!SeekExactWord(espTable, db::kEntry, {FieldValue(NumbersToLetters(word))})) return true;
         return classes.Rejects(static_cast<int>(espTable.Field(db::kType).AsLong()),
                                static_cast<int>(espTable.Field(db::kSubType).AsLong()));
