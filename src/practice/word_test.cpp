@@ -14,6 +14,7 @@
 #include "script/digraphs.h"
 #include "script/display_codes.h"
 #include "script/key_map.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
@@ -191,7 +192,7 @@ void WordTest::LoadWordTest() {
     // 2. The languages and their scripts.
     const std::string& source = p.S.SourceCode;
     const std::string& target = p.S.TargetCode;
-    SourceIsEsperanto = source == "ES";
+    SourceIsEsperanto = source == kEsperantoCode;
     SameLanguage = source == target;
     VTaal.Caption = SourceName() + " words visible";
     LReq.Caption = SourceName() + " translation required";
@@ -732,7 +733,7 @@ void WordTest::CheckAnswer() {
     // 3, 4.
     const CharText& list = SameLanguage ? EspWord : TransText;
     // A Dutch answer typed with the ĳ ligature is written with its two letters in the lists.
-    if (!SameLanguage && p.S.TargetCode == "NL") typed = WithIJLetters(typed);
+    if (!SameLanguage && TraitsOf(p.S.TargetCode).JoinsIJ) typed = WithIJLetters(typed);
     if (!AnswerMatches(list, typed)) {
         p.S.UI.Beep();
         ++Wrong;
