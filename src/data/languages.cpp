@@ -163,7 +163,7 @@ std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code) {
 std::optional<DatabaseEditionInfo> SortedDatabaseOf(const LanguageState& lang, const std::string& code) {
     if (HasOwnTraits(code)) return DatabaseEdition(code);
     for (const auto& row : lang.LanguageTable)
-        if (row.Code == code && !row.FileBase.empty()) return DatabaseEditionInfo{row.FileBase};
+        if (row.Code == code && !row.FileBase.empty()) return DatabaseEditionInfo{row.FileBase, 0, 0, 0, false};
     return std::nullopt;
 }
 

@@ -27,6 +27,9 @@ struct DatabaseEditionInfo {
     int Day = 0;
     int Month = 0;
     int Year = 0;
+    // False for a language added by data alone: it has no oldest edition, and its database is
+    // sorted only when it comes with the sort index (none is offered to be made).
+    bool FromTraits = true;
 };
 
 // The two sides of a lookup: the source language is typed in, the target is written out.
@@ -73,8 +76,8 @@ int TranscriptionKind(const std::string& code);
 std::string UserDictFileName(const std::string& code);
 std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code);
 // The sorted database of an installed language: DatabaseEdition for a language with traits of
-// its own; for a language of the language list without them (one added by data alone) its file
-// base names the table and any edition is accepted. Nothing for other codes.
+// its own; for a language of the language list without them (one added by data alone) the table
+// its file base names, of any edition (FromTraits false). Nothing for other codes.
 std::optional<DatabaseEditionInfo> SortedDatabaseOf(const LanguageState& lang, const std::string& code);
 SortRule SortRuleOf(const std::string& code);
 // Row (from 1) of the first LanguageTable row with this code, or 0.

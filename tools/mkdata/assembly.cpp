@@ -548,7 +548,11 @@ private:
         wendra::CreateVersionTable(db, year, month, day, false);
         tx.Commit();
         bool indexed = false;
-        if (auto info = wendra::DatabaseEdition(target.Code)) {
+        if (!wendra::HasOwnTraits(target.Code)) {
+            // A language added by data alone: its file base names the sorted table.
+            wendra::IndexLanguageTable(db, target.FileBase, target.Code);
+            indexed = true;
+        } else if (auto info = wendra::DatabaseEdition(target.Code)) {
             if (info->TableName == target.FileBase) {
                 wendra::IndexLanguageDatabase(db, target.Code);
                 indexed = true;
