@@ -12,6 +12,7 @@
 #include "script/composition.h"
 #include "script/display_codes.h"
 #include "script/key_map.h"
+#include "script/language_traits.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
 
@@ -35,13 +36,12 @@ constexpr const char* kLatin3Suffix = "SudEuro";
 
 bool IsLatin3Font(const std::string& name) { return name.ends_with(kLatin3Suffix); }
 
-// The display encoding of a language's typed words (its database's code).
+// The display encoding of a language's typed words (its font's code page); the Cyrillic one
+// goes with the script typed in, not with the language.
 DisplayEncoding EncodingOf(const std::string& code, int script) {
     if (script == kScriptCyrillic) return DisplayEncoding::Cyrillic;
-    if (code == "JA" || code == "LI") return DisplayEncoding::Baltic;
-    if (code == "HO" || code == "PL" || code == "TS") return DisplayEncoding::CentralEuropean;
-    if (code == "TU") return DisplayEncoding::Turkish;
-    return DisplayEncoding::Western;
+    const DisplayEncoding font = TraitsOf(code).FontText;
+    return font == DisplayEncoding::Cyrillic ? DisplayEncoding::Western : font;
 }
 
 FieldValue FieldIfPresent(const Table& t, const char* name) { return t.HasField(name) ? t.Field(name) : FieldValue(); }
@@ -69,7 +69,7 @@ void DictBrowse::Load() {
     Width = pos.Width;
     Height = pos.Height;
     code_ = data_.S.SourceCode;
-    fileBase_ = code_ == "ES" ? std::string("Esperant") : FileBaseOf(data_, code_);
+    fileBase_ = code_ == kEsperantoCode ? std::string("Esperant") : FileBaseOf(data_, code_);
     sourceScript_ = PrimaryScript(code_);
     if (auto* dict = data_.S.Windows.FindAs<DictWin>(WindowKind::DictWin)) sourceScript_ = dict->SourceScript;
     PageEnd = 0;
@@ -88,7 +88,7 @@ void DictBrowse::Unload() {
 
 void DictBrowse::OpenBrowseTable() {
     espDb_ = Database::Open(EsperantoDatabasePath(data_));
-    if (code_ == "ES") {
+    if (code_ == kEsperantoCode) {
         table_ = espDb_.OpenTable(db::kEsperanto, true);
     } else {
         const std::string path = LanguageDatabasePath(data_, code_);
@@ -144,7 +144,7 @@ void DictBrowse::LabelLetterButtons() {
 }
 
 std::string DictBrowse::Headword() const {
-    const FieldValue v = table_.Field(code_ == "ES" ? db::kEntry : db::kXEntry);
+    const FieldValue v = table_.Field(code_ == kEsperantoCode ? db::kEntry : db::kXEntry);
     return v.IsNull() ? std::string() : v.AsText();
 }
 
@@ -156,7 +156,8 @@ std::int64_t DictBrowse::CurrentPosition() const {
 std::string DictBrowse::DisplayForm(const std::string& headword) const {
     std::string letters = headword;
     // A numbered Esperanto homonym is listed once, as its word.
-    if (code_ == "ES" && !letters.empty() && letters.back() >= '1' && letters.back() <= '9') letters.pop_back();
+    if (code_ == kEsperantoCode && !letters.empty() && letters.back() >= '1' && letters.back() <= '9')
+        letters.pop_back();
     return browse_internal::DisplayForm(code_, letters, ListLatin3);
 }
 
@@ -398,7 +399,7 @@ void DictBrowse::ApplyEditedFont() {
     } else if (Editing == FontTarget::Keys) {
         KeyFont = EditFont;
         KeyLatin3 = IsLatin3Font(KeyFont.Name);
-        if (code_ == "ES") LabelLetterButtons();
+        if (code_ == kEsperantoCode) LabelLetterButtons();
     }
     Editing = FontTarget::None;
     data_.S.Windows.Changed(*this);

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/window_positions.h"
+#include "script/language_traits.h"
 
 #include <filesystem>
 
@@ -63,9 +64,9 @@ void LangInfo::Load() {
         name_ = row.Name;
         base_ = row.FileBase;
     }
-    VocSize.Enabled = code_ != "ES";
+    VocSize.Enabled = code_ != kEsperantoCode;
     // Every language but Esperanto itself can have a user dictionary.
-    UserDict.Enabled = !code_.empty() && code_ != "ES";
+    UserDict.Enabled = !code_.empty() && code_ != kEsperantoCode;
     Taal.Caption = name_;
 
     const std::string path = LanguageNotesPath(data_, base_);
@@ -127,7 +128,7 @@ LangInfo::EntryCounts LangInfo::CountEntries() const {
 }
 
 void LangInfo::VocSizeClick() {
-    if (code_ == "ES" || code_.empty()) return;
+    if (code_ == kEsperantoCode || code_.empty()) return;
     const EntryCounts c = CountEntries();
     data_.S.UI.MsgBox(name_ + " - Esperanto:" + Counted(c.Words) + "\r\n" + "Esperanto - " + name_ + ":" +
                           Counted(c.Headwords),

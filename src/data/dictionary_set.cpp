@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     set.Close();
     Session& session = data.S;
     LookupFlags& flags = data.Lookup;
-    flags.IntoEsperanto = session.TargetCode == "ES";
+    flags.IntoEsperanto = session.TargetCode == kEsperantoCode;
     if (flags.IntoEsperanto) session.TargetCode = session.SourceCode;
     const std::string& source = session.SourceCode;
     const std::string& target = session.TargetCode;
@@ -119,7 +120,7 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     }
 
     using L = LanguageFiles;
-    if (source == "ES") {
+    if (source == kEsperantoCode) {
         flags.LookupMode = kLookupFromEsperanto;
         OpenFiles(data, set.Target, FileStemOf(data, target),
                   {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}, {&L::VO2, kExtTranslations}});

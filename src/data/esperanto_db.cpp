@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "script/language_traits.h"
 
 namespace wendra {
 
@@ -112,7 +113,7 @@ void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs) {
     dbs.EsperantoDb = OpenDatabaseAt(data, EsperantoDatabasePath(data), kEsperantoDatabaseFile, false);
     dbs.EspTable = OpenTableOf(data, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
     dbs.LangConfig = OpenTableOf(data, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
-    if (source == "ES") {
+    if (source == kEsperantoCode) {
         dbs.AltSpellings = OpenTableOf(data, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
         dbs.BrowseEnabled = true;
         return;
@@ -120,14 +121,14 @@ void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs) {
     const std::string path = LanguageDatabasePath(data, source);
     dbs.SourceDb = OpenDatabaseAt(data, path, FileBaseOf(data, source), false);
     dbs.AltSpellings = OpenTableOf(data, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
-    dbs.BrowseEnabled = SortIndexUsable(data, path, dbs.SourceDb, source) && HasSortedDatabase(source);
+    dbs.BrowseEnabled = SortIndexUsable(data, path, dbs.SourceDb, source) && SortedDatabaseOf(data.Lang, source);
     data.Lookup.SourceUserDictOpen =
         OpenUserDictionary(data, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
 }
 
 void OpenAmbig(DataState& data, DictionaryDatabases& dbs) {
     dbs.Ambig = OpenTableOf(data, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
-    data.Lookup.TargetIsEsperanto = data.S.TargetCode == "ES";
+    data.Lookup.TargetIsEsperanto = data.S.TargetCode == kEsperantoCode;
 }
 
 void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
@@ -139,7 +140,7 @@ void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
     if (dbs.TransTableOpen) {
         const std::string table = FileBaseOf(data, target);
         dbs.TransTable = OpenTableOf(data, dbs.TargetDb, table.c_str(), true, db::kIndex1);
-    } else if (target != "ES") {
+    } else if (target != kEsperantoCode) {
         try {
             dbs.RemarkTable = dbs.TargetDb.OpenTable(FileBaseOf(data, target), true);
             dbs.RemarkTable.SetIndex(db::kIndex1);
@@ -147,7 +148,7 @@ void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
             dbs.RemarkTable = Table(); // no translation table: the lines go without remarks
         }
     }
-    if (target != "ES") {
+    if (target != kEsperantoCode) {
         data.Lookup.TargetUserDictOpen =
             OpenUserDictionary(data, target, dbs.TargetUserDb, dbs.TargetUserDict, db::kUserEsperanto);
     }

@@ -14,63 +14,6 @@ namespace wendra {
 
 namespace {
 
-struct CodeRule {
-    const char* Code;
-    const char* TableName; // "" when the language has no sorted database
-    const char* Edition;   // ddmmyyyy
-    SortRule Sort;
-};
-
-// The languages with a translation database and a sort index.
-constexpr CodeRule kSortedDatabases[] = {
-    {"AF", "Afrikaan", "30111998", SortRule::Default},
-    {"AL", "Albanian", "10121998", SortRule::Albanian},
-    {"Bv", "Bavarian", "08121998", SortRule::Default},
-    {"CA", "Catalan", "08121998", SortRule::Default},
-    {"DE", "Danish", "29111998", SortRule::DanishNorwegian},
-    {"DN", "Norwgian", "30111998", SortRule::DanishNorwegian},
-    {"DU", "German", "01121998", SortRule::Default},
-    {"EN", "English", "29111998", SortRule::Default},
-    {"FI", "Finnish", "02121998", SortRule::FinnishSwedish},
-    {"FR", "French", "19121997", SortRule::Default},
-    {"FS", "Frisian", "09121998", SortRule::Frisian},
-    {"HO", "Hngarian", "02041999", SortRule::Hungarian},
-    {"IJ", "Iceland", "12121998", SortRule::Icelandic},
-    {"IN", "Indonesi", "09121998", SortRule::Default},
-    {"IT", "Italian", "09121998", SortRule::Default},
-    {"JA", "Japanese", "06021999", SortRule::Default},
-    {"LA", "Latin", "09121998", SortRule::Default},
-    {"Ld", "Lombard", "09121998", SortRule::Default},
-    {"MY", "Malay", "09121998", SortRule::Default},
-    {"NL", "Dutch", "29111998", SortRule::Dutch},
-    {"OE", "OldEng", "30111998", SortRule::OldEnglish},
-    {"PA", "Papiamen", "08121998", SortRule::SpanishPapiamento},
-    {"PL", "Polish", "10121998", SortRule::Polish},
-    {"PO", "Portug", "30111998", SortRule::Default},
-    {"RU", "Russian", "03121998", SortRule::Russian},
-    {"SG", "Scottish", "09121998", SortRule::Default},
-    {"SP", "Spanish", "07121998", SortRule::SpanishPapiamento},
-    {"SR", "Sranan", "10121998", SortRule::Default},
-    {"SW", "Swahili", "10121998", SortRule::Default},
-    {"TG", "Tagalog", "10121998", SortRule::Tagalog},
-    {"TS", "Czech", "13031999", SortRule::Czech},
-    {"TU", "Turkish", "22051999", SortRule::Turkish},
-    {"YT", "Yucatec", "23011999", SortRule::Yucatec},
-    {"ZW", "Swedish", "30111998", SortRule::FinnishSwedish},
-};
-
-const CodeRule* FindRule(const std::string& code) {
-    for (const auto& r : kSortedDatabases)
-        if (code == r.Code) return &r;
-    return nullptr;
-}
-
-bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 // A two-character code, cut or padded with blanks.
 std::string NormaliseCode(std::string code) {
     code.resize(2, ' ');
@@ -176,17 +119,7 @@ std::string LanguageDir(const DataState& data, const std::string& fileBase) {
     return data.S.DataDir;
 }
 
-int PrimaryScript(const std::string& code) {
-    if (IsOneOf(code, {"BU", "RU", "SK", "UK"})) return kScriptCyrillic;
-    if (IsOneOf(code, {"KG", "NG"})) return kScriptGreek;
-    if (code == "TH") return kScriptThai;
-    if (code == "LO") return kScriptLao;
-    if (code == "IG") return kScriptIrish;
-    if (IsOneOf(code, {"HE", "YI"})) return kScriptHebrew;
-    if (code == "PE") return kScriptArabic;
-    if (code == "SA") return kScriptDevanagari;
-    return kScriptLatin;
-}
+int PrimaryScript(const std::string& code) { return TraitsOf(code).Script; }
 
 int EnableScripts(DataState& data, ScriptSide side, const std::string& code) {
     if (side != kSourceSide && side != kTargetSide) return PrimaryScript(code);
@@ -200,9 +133,9 @@ int EnableScripts(DataState& data, ScriptSide side, const std::string& code) {
     return primary;
 }
 
-bool HasSortedDatabase(const std::string& code) { return FindRule(code) != nullptr; }
+bool HasSortedDatabase(const std::string& code) { return !TraitsOf(code).SortedTable.empty(); }
 
-int TranscriptionKind(const std::string& code) { return IsOneOf(code, {"LO", "TH", "PE"}) ? 2 : 0; }
+int TranscriptionKind(const std::string& code) { return TraitsOf(code).TranscriptionKind; }
 
 std::string UserDictFileName(const std::string& code) {
     auto digit = [](char c) {
@@ -216,20 +149,24 @@ std::string UserDictFileName(const std::string& code) {
 }
 
 std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code) {
-    const CodeRule* r = FindRule(code);
-    if (!r) return std::nullopt;
+    const LanguageTraits& traits = TraitsOf(code);
+    if (traits.SortedTable.empty()) return std::nullopt;
     DatabaseEditionInfo info;
-    info.TableName = r->TableName;
-    std::string d = r->Edition;
+    info.TableName = traits.SortedTable;
+    const std::string d(traits.OldestEdition);
     info.Day = std::stoi(d.substr(0, 2));
     info.Month = std::stoi(d.substr(2, 2));
     info.Year = std::stoi(d.substr(4, 4));
     return info;
 }
 
-SortRule SortRuleOf(const std::string& code) {
-    const CodeRule* r = FindRule(code);
-    return r ? r->Sort : SortRule::Default;
+std::optional<DatabaseEditionInfo> SortedDatabaseOf(const LanguageState& lang, const std::string& code) {
+    if (HasOwnTraits(code)) return DatabaseEdition(code);
+    for (const auto& row : lang.LanguageTable)
+        if (row.Code == code && !row.FileBase.empty()) return DatabaseEditionInfo{row.FileBase, 0, 0, 0, false};
+    return std::nullopt;
 }
+
+SortRule SortRuleOf(const std::string& code) { return TraitsOf(code).Sort; }
 
 } // namespace wendra

@@ -3,6 +3,7 @@
 // derived from a language's file base, and the fixed per-code tables (scripts, sorted
 // databases and their oldest editions, transcriptions, user dictionary names).
 
+#include "script/language_traits.h"
 #include "script/scripts.h"
 
 #include <array>
@@ -21,31 +22,14 @@ struct LanguageRow {
     std::string FileBase; // at most eight characters
 };
 
-// Sort key rules of the language databases.
-enum class SortRule {
-    Default,
-    Albanian,
-    DanishNorwegian,
-    FinnishSwedish,
-    Frisian,
-    Hungarian,
-    Icelandic,
-    Dutch,
-    OldEnglish,
-    SpanishPapiamento,
-    Polish,
-    Russian,
-    Tagalog,
-    Czech,
-    Turkish,
-    Yucatec,
-};
-
 struct DatabaseEditionInfo {
     std::string TableName;
     int Day = 0;
     int Month = 0;
     int Year = 0;
+    // False for a language added by data alone: it has no oldest edition, and its database is
+    // sorted only when it comes with the sort index (none is offered to be made).
+    bool FromTraits = true;
 };
 
 // The two sides of a lookup: the source language is typed in, the target is written out.
@@ -91,6 +75,10 @@ bool HasSortedDatabase(const std::string& code);
 int TranscriptionKind(const std::string& code);
 std::string UserDictFileName(const std::string& code);
 std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code);
+// The sorted database of an installed language: DatabaseEdition for a language with traits of
+// its own; for a language of the language list without them (one added by data alone) the table
+// its file base names, of any edition (FromTraits false). Nothing for other codes.
+std::optional<DatabaseEditionInfo> SortedDatabaseOf(const LanguageState& lang, const std::string& code);
 SortRule SortRuleOf(const std::string& code);
 // Row (from 1) of the first LanguageTable row with this code, or 0.
 int LanguageRowOf(const DataState& data, const std::string& code);

@@ -134,8 +134,13 @@ void SetSortIndexFlag(Database& db, bool indexed) {
 void IndexLanguageDatabase(Database& db, const std::string& code, const SortIndexProgress& progress) {
     const auto edition = DatabaseEdition(code);
     if (!edition) throw WendraError(kErrTableNotFound, db.Path(), "The language " + code + " has no sorted database");
+    IndexLanguageTable(db, edition->TableName, code, progress);
+}
+
+void IndexLanguageTable(Database& db, const std::string& table, const std::string& code,
+                        const SortIndexProgress& progress) {
     Transaction trans(db);
-    BuildSortIndex(db, edition->TableName, code, progress);
+    BuildSortIndex(db, table, code, progress);
     SetSortIndexFlag(db, true);
     trans.Commit();
 }
@@ -155,7 +160,7 @@ std::string LongDateText(int year, int month, int day) {
 }
 
 bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code) {
-    const auto edition = DatabaseEdition(code);
+    const auto edition = SortedDatabaseOf(data.Lang, code);
     if (!edition) return false;
     SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;
@@ -177,6 +182,8 @@ bool SortIndexUsable(DataState& data, const std::string& file, Database& db, con
         } else if (sameFile) {
             // The question is not asked again; the index is as usable as it was found then.
             usable = state.LastUsable;
+        } else if (!versie.Field(db::kIndex).AsBool() && !edition->FromTraits) {
+            usable = false; // a language added by data alone comes sorted or stays unsorted
         } else if (!versie.Field(db::kIndex).AsBool()) {
             versie.Close();
             const bool agreed =

@@ -46,6 +46,9 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
 // the registry gives for `code`) and records it in `Versie`. Throws WendraError when the code
 // has no sorted database or the database fails.
 void IndexLanguageDatabase(Database& db, const std::string& code, const SortIndexProgress& progress = {});
+// The same on a named table: for a language added by data alone, whose file base names it.
+void IndexLanguageTable(Database& db, const std::string& table, const std::string& code,
+                        const SortIndexProgress& progress = {});
 
 // Creates the version table `Versie` with its one record: the edition date and the flag that
 // says whether the sort index exists.

@@ -1,5 +1,7 @@
 #include "data/sort_key.h"
 
+#include "script/language_traits.h"
+
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -478,7 +480,7 @@ std::string EsperantoBrowseKey(std::string_view letters) {
 std::string BrowseKey(const std::string& code, std::string_view text) {
     // The sort index holds SortKey for every language, also for those whose transformation is
     // none: the typed text gets the same key, so that a seek lands where the word sorts.
-    return code == "ES" ? EsperantoBrowseKey(text) : SortKey(code, text);
+    return code == kEsperantoCode ? EsperantoBrowseKey(text) : SortKey(code, text);
 }
 
 } // namespace wendra

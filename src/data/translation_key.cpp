@@ -1,16 +1,11 @@
 #include "data/translation_key.h"
 
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
 namespace wendra {
 
-DisplayEncoding DatabaseEncoding(const std::string& code) {
-    if (code == "RU") return DisplayEncoding::Cyrillic;
-    if (code == "JA") return DisplayEncoding::Baltic;
-    if (code == "HO" || code == "PL" || code == "TS") return DisplayEncoding::CentralEuropean;
-    if (code == "TU") return DisplayEncoding::Turkish;
-    return DisplayEncoding::Western;
-}
+DisplayEncoding DatabaseEncoding(const std::string& code) { return TraitsOf(code).DatabaseText; }
 
 char TranslationKeyLetter(DisplayEncoding encoding, CharNum n) {
     if (encoding == DisplayEncoding::Western) return NumberToLetter(n)[0];

@@ -11,9 +11,8 @@
 
 namespace wendra {
 
-// The 8-bit encoding of a language's database texts: Cyrillic for Russian, Baltic for Japanese
-// (its long vowels), Central European for Hungarian, Polish and Czech, Turkish for Turkish,
-// Western for the others.
+// The 8-bit encoding of a language's database texts (its traits' DatabaseText: Cyrillic for
+// Russian, Baltic for Japanese's long vowels, Central European, Turkish; else Western).
 DisplayEncoding DatabaseEncoding(const std::string& code);
 
 // The key letter of one character: its code in the encoding; in the Western encoding the letter

@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
 #include <memory>
@@ -79,7 +80,7 @@ private:
 
 // The 8-bit headword form that the translation tables hold for a language.
 std::string DatabaseLetters(const std::string& code, std::span<const CharNum> word) {
-    if (code == "CG" || code == "MG") return "";
+    if (!TraitsOf(code).HeadwordKeys) return "";
     return TranslationKey(code, word);
 }
 
@@ -165,7 +166,7 @@ void WordlistRun::Run() {
     const std::string& targetCode = targetCode_;
     const int mode = req_.Mode;
     const bool tags =
-        req_.B && (mode == 1 || mode == 3) && (targetCode == "EN" || targetCode == "FR" || targetCode == "NL");
+        req_.B && (mode == 1 || mode == 3) && TraitsOf(targetCode).Inflection != InflectionKind::None;
     if (tags) tags_.emplace(data_, targetCode_, espTable_);
     OpenRanking();
     if (!SetsSuitable() || !ChooseFile()) return;
@@ -216,9 +217,9 @@ bool WordlistRun::ChooseLanguages() {
 void WordlistRun::OpenRanking() {
     const std::string& sourceCode = sourceCode_;
     sorted_ = req_.Mode == 3 && espTable_.HasField(db::kVolgorde);
-    if (sourceCode != "ES") {
+    if (sourceCode != kEsperantoCode) {
         const std::string path = LanguageDatabasePath(data_, sourceCode);
-        if (!path.empty() && FileExists(path) && HasSortedDatabase(sourceCode)) {
+        if (!path.empty() && FileExists(path) && SortedDatabaseOf(data_.Lang, sourceCode)) {
             try {
                 if (OpenSortedSource(path)) sorted_ = true;
             } catch (const WendraError& e) {
@@ -321,10 +322,10 @@ void WordlistRun::WriteList() {
 // the ambiguity filter.
 void WordlistRun::OpenModeSet() {
     const int mode = req_.Mode;
-    esperantoWords_ = sourceCode_ == "ES" && mode >= 4;
+    esperantoWords_ = sourceCode_ == kEsperantoCode && mode >= 4;
     if (!esperantoWords_) {
-        s_.SourceCode = mode == 3 ? std::string("ES") : sourceCode_;
-        s_.TargetCode = mode == 2 ? std::string("ES") : mode >= 4 ? sourceCode_ : targetCode_;
+        s_.SourceCode = mode == 3 ? std::string(kEsperantoCode) : sourceCode_;
+        s_.TargetCode = mode == 2 ? std::string(kEsperantoCode) : mode >= 4 ? sourceCode_ : targetCode_;
         OpenDictionarySet(data_, set_, false);
     }
     if (mode == 1 && espDb_.HasTable(db::kAmbig)) {
@@ -455,7 +456,7 @@ void WordlistRun::WriteWordEntry(std::span<const CharNum> word) {
 
 // The word-class filters, for Esperanto words: a word not in the Esperanto table is left out.
 bool WordlistRun::WordClassRejects(std::span<const CharNum> word) {
-    if (sourceCode_ != "ES" || !classes_.Any()) return false;
+    if (sourceCode_ != kEsperantoCode || !classes_.Any()) return false;
     if (!SeekExactWord(espTable_, db::kEntry, {FieldValue(NumbersToLetters(word))})) return true;
     return classes_.Rejects(static_cast<int>(espTable_.Field(db::kType).AsLong()),
                             static_cast<int>(espTable_.Field(db::kSubType).AsLong()));

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "script/composition.h"
 #include "script/key_codes.h"
+#include "script/language_traits.h"
 #include "script/script_state.h"
 #include "script/text_field.h"
 #include "script/typed_forms.h"
@@ -77,9 +78,9 @@ PastedText PasteCharacters(ScriptState& state, const std::string& sourceCode, co
     PastedText pasted;
     std::u32string text = PastedPart(utf8);
     constexpr char32_t kIJ = 0x132, kij = 0x133;
-    if (sourceCode == "ES" && hSystem && std::none_of(text.begin(), text.end(), IsEsperantoLetter)) {
+    if (sourceCode == kEsperantoCode && hSystem && std::none_of(text.begin(), text.end(), IsEsperantoLetter)) {
         for (const Digraph& d : kHSystem) ReplacePairs(text, d.First, d.Second, d.Letter);
-    } else if (sourceCode == "NL") {
+    } else if (TraitsOf(sourceCode).JoinsIJ) {
         ReplacePairs(text, 'I', 'J', kIJ);
         ReplacePairs(text, 'i', 'j', kij);
     }
@@ -114,7 +115,7 @@ void DictWin::PasteText() {
     PastedText pasted = PasteCharacters(p.Script, p.S.SourceCode, text);
     // An Esperanto word with an h of its own (flughaveno) is no h-system text: when the
     // dictionary has the word as pasted and not with the h-system's letters, it stays.
-    if (p.S.SourceCode == "ES") {
+    if (p.S.SourceCode == kEsperantoCode) {
         PastedText plain = PasteCharacters(p.Script, p.S.SourceCode, text, false);
         if (plain.Chars != pasted.Chars && IsHeadword(plain.Chars) && !IsHeadword(pasted.Chars))
             pasted = std::move(plain);

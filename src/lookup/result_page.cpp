@@ -9,6 +9,7 @@
 #include "data/translation_key.h"
 #include "lookup/internal/letters.h"
 #include "platform/errors.h"
+#include "script/language_traits.h"
 #include "script/output_conversion.h"
 #include "script/text_field.h"
 
@@ -353,10 +354,7 @@ void DictWin::SelectTranslation(int i, int x) {
     }
     TransIndex = t;
     const std::string& code = Set.Target.Code.empty() ? p.S.TargetCode : Set.Target.Code;
-    WindowKind form = WindowKind::MainWin;
-    if (code == "NL") form = WindowKind::NLForm;
-    if (code == "EN") form = WindowKind::ENForm;
-    if (code == "FR") form = WindowKind::FRForm;
+    const WindowKind form = InflectionFormOf(code);
     if (form != WindowKind::MainWin) {
         p.S.UI.SetPointer(Pointer::Hourglass);
         p.S.Windows.Show(form, true);

@@ -189,7 +189,7 @@ void WordTest::LoadWordTest() {
     // 2. The languages and their scripts.
     const std::string& source = p.S.SourceCode;
     const std::string& target = p.S.TargetCode;
-    SourceIsEsperanto = source == "ES";
+    SourceIsEsperanto = source == kEsperantoCode;
     SameLanguage = source == target;
     VTaal.Caption = SourceName() + " words visible";
     LReq.Caption = SourceName() + " translation required";

@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 #include "script/char_info.h"
 #include "script/digraphs.h"
+#include "script/language_traits.h"
 #include "script/marks.h"
 #include "script/script_state.h"
 #include "script/shaping.h"
@@ -98,27 +99,29 @@ void GreekRules(ScriptState& state, int key, CharNum& c, Picture& surface) {
 
 // The rules of the language being typed; false when the key adds no character.
 bool LanguageRules(ScriptState& state, const std::string& language, int key, CharNum& c, Picture& surface) {
-    if (language == "JA") {
-        JapaneseRules(state, c, surface);
-    } else if (language == "TH") {
+    switch (TraitsOf(language).Typing) {
+    case TypingRule::Japanese: JapaneseRules(state, c, surface); break;
+    case TypingRule::Thai:
         if (c == kCharThaiSaraE && AnyTyped(state) && Last(state) == kCharThaiSaraE) {
             c = kCharThaiSaraAe;
             DeleteLast(state, surface);
         }
-    } else if (language == "LO") {
+        break;
+    case TypingRule::Lao:
         if (c == kCharLaoSaraE && AnyTyped(state) && Last(state) == kCharLaoSaraE) {
             c = kCharLaoSaraAe;
             DeleteLast(state, surface);
         }
-    } else if (language == "SA") {
+        break;
+    case TypingRule::Devanagari:
         c = ComposeDevanagari(state, c, surface);
         if (c == kNoChar) return false;
-    } else if (language == "NG" || language == "KG") {
-        GreekRules(state, key, c, surface);
-    } else if (TypesHebrewForms(language)) {
-        ShapeHebrewKey(state, c, surface);
-    } else if (TypesArabicForms(language)) {
-        ShapeArabicKey(state, c, surface);
+        break;
+    case TypingRule::ModernGreek:
+    case TypingRule::ClassicalGreek: GreekRules(state, key, c, surface); break;
+    case TypingRule::Hebrew: ShapeHebrewKey(state, c, surface); break;
+    case TypingRule::Arabic: ShapeArabicKey(state, c, surface); break;
+    case TypingRule::None: break;
     }
     return true;
 }
@@ -220,7 +223,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
     DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
 
     if (key >= 0 && key < 27) {
-        bool ng = InputLanguage(state) == "NG";
+        bool ng = TraitsOf(InputLanguage(state)).Typing == TypingRule::ModernGreek;
         switch (key) {
         case kKeyBackspace: DeleteLast(state, surface); return;
         case 1: AddAccent(state, ng ? 11 : 1, surface); return; // Ctrl+A acute
@@ -253,7 +256,7 @@ void ComposeKey(ScriptState& state, int key, Picture& surface, KeySource source)
 
 void ComposeChar(ScriptState& state, CharNum c, Picture& surface) {
     DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
-    if (InputLanguage(state) == "SA") DropJoiningVirama(state, c, surface);
+    if (TraitsOf(InputLanguage(state)).Typing == TypingRule::Devanagari) DropJoiningVirama(state, c, surface);
     ComposeNumber(state, 0, c, surface);
 }
 

@@ -1,7 +1,9 @@
 #include "script/digraphs.h"
 
+#include "script/language_traits.h"
 #include "script/script_state.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace wendra {
@@ -12,7 +14,7 @@ enum class Switch { AA, AE, IJ, OE, UE, RR };
 
 struct DigraphRule {
     Switch Which;
-    std::initializer_list<const char*> Languages;
+    std::initializer_list<DigraphSystem> Systems;
     CharNum First;         // small first letter; the capital is First - 58
     CharNum Second;        // small second letter; its capital is accepted too
     CharNum SmallResult;   // after the small first letter
@@ -24,15 +26,15 @@ constexpr CharNum kA = 59, kE = 63, kI = 67, kJ = 68, kO = 73, kR = 76, kU = 79;
 
 // Tried in this order; the first that applies wins.
 const DigraphRule kRules[] = {
-    {Switch::IJ, {"NL"}, kI, kJ, 97, 94},
-    {Switch::AE, {"DE", "DN", "IJ", "OE"}, kA, kE, 96, 93},
-    {Switch::AE, {"DU", "ZW"}, kA, kE, 116, 110},
-    {Switch::OE, {"FR"}, kO, kE, 98, 95},
-    {Switch::OE, {"DE", "DN"}, kO, kE, 127, 126},
-    {Switch::AA, {"DE", "DN"}, kA, kA, 124, 122},
-    {Switch::OE, {"DU", "IJ", "ZW"}, kO, kE, 119, 113},
-    {Switch::UE, {"DU"}, kU, kE, 120, 114},
-    {Switch::RR, {"BA"}, kR, kR, 246, 245},
+    {Switch::IJ, {DigraphSystem::Dutch}, kI, kJ, 97, 94},
+    {Switch::AE, {DigraphSystem::DanishNorwegian, DigraphSystem::Icelandic, DigraphSystem::OldEnglish}, kA, kE, 96, 93},
+    {Switch::AE, {DigraphSystem::German, DigraphSystem::Swedish}, kA, kE, 116, 110},
+    {Switch::OE, {DigraphSystem::French}, kO, kE, 98, 95},
+    {Switch::OE, {DigraphSystem::DanishNorwegian}, kO, kE, 127, 126},
+    {Switch::AA, {DigraphSystem::DanishNorwegian}, kA, kA, 124, 122},
+    {Switch::OE, {DigraphSystem::German, DigraphSystem::Icelandic, DigraphSystem::Swedish}, kO, kE, 119, 113},
+    {Switch::UE, {DigraphSystem::German}, kU, kE, 120, 114},
+    {Switch::RR, {DigraphSystem::Basque}, kR, kR, 246, 245},
 };
 
 bool SwitchOn(const ScriptState& state, Switch s) {
@@ -55,11 +57,11 @@ std::optional<CharNum> ApplyDigraph(const ScriptState& state, const std::string&
                                     std::span<const CharNum> typedSoFar) {
     if (state.Keyboard.RawInput || typedSoFar.empty()) return std::nullopt;
     CharNum last = typedSoFar.back();
+    const DigraphSystem system = TraitsOf(language).Digraphs;
+    if (system == DigraphSystem::None) return std::nullopt;
     for (const DigraphRule& rule : kRules) {
         if (!SwitchOn(state, rule.Which) || !IsOneOf(typed, rule.Second) || !IsOneOf(last, rule.First)) continue;
-        bool languageListed = false;
-        for (const char* code : rule.Languages) languageListed = languageListed || language == code;
-        if (!languageListed) continue;
+        if (std::find(rule.Systems.begin(), rule.Systems.end(), system) == rule.Systems.end()) continue;
         // German ue after a or e (eue, aue) stays as typed.
         if (rule.Which == Switch::UE && typedSoFar.size() >= 2) {
             CharNum before = typedSoFar[typedSoFar.size() - 2];

@@ -1,5 +1,7 @@
 #include "script/output_conversion.h"
 
+#include "script/language_traits.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -67,7 +69,7 @@ OutputChars CyrillicLetter(int index, bool capital, std::string_view target) {
     case 25: return Out(capital ? kCapitalSCaron : kSmallSCaron);               // Ш
     case 26: return Out(capital ? kCapitalSCaron : kSmallSCaron, kSmallCCaron); // Щ
     case 27:                                                                    // Ъ
-        if (target == "BU") return Out(capital ? kCapitalABreve : kSmallABreve);
+        if (TraitsOf(target).Output == OutputRule::Bulgarian) return Out(capital ? kCapitalABreve : kSmallABreve);
         return Out(kCharHardSignMark);
     case 29: return Out(kApostrophe);                             // Ь
     case 30: return Out(capital ? kCapitalEGrave : kSmallEGrave); // Э
@@ -311,7 +313,7 @@ OutputChars GreekToLatin(OutputConversionState& s, CharNum c, int position, Char
         s.RoughPending = false;
     }
     if (position == 1 || position > 2) s.SmallMuPi = s.CapitalMuPi = s.SmallNuTau = s.CapitalNuTau = false;
-    OutputChars out = GreekToLatinStep(s, c, position, next, target == "NG");
+    OutputChars out = GreekToLatinStep(s, c, position, next, TraitsOf(target).Output == OutputRule::ModernGreek);
     s.Previous = c;
     return out;
 }

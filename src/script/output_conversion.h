@@ -49,7 +49,7 @@ struct OutputConversionState {
 
 // The output of character c at `position` (from 1) in its line, `next` the character after it
 // (0 after the last). `conversion` is OutputConversion; `targetCode` the target language's
-// code (Bulgarian "BU" and Modern Greek "NG" have rules of their own).
+// code (its traits' OutputRule: Bulgarian and Modern Greek have rules of their own).
 OutputChars ConvertForOutput(OutputConversionState& state, int conversion, std::string_view targetCode, CharNum c,
                              int position, CharNum next);
 

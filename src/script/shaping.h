@@ -75,7 +75,7 @@ bool JoinsNext(CharNum c);
 void ShapeHebrew(FormStack& stack, CharNum& c);
 void ShapeArabic(FormStack& stack, CharNum& c);
 
-// The rules at the text field, for a typed character c (composition, "HE" and "PE").
+// The rules at the text field, for a typed character c (composition, Hebrew and Arabic script).
 void ShapeHebrewKey(ScriptState& state, CharNum& c, Picture& surface);
 void ShapeArabicKey(ScriptState& state, CharNum& c, Picture& surface);
 // Backspace in a Hebrew or an Arabic-script field; the caller has made sure a letter is typed.

@@ -1,20 +1,20 @@
 #include "script/typed_forms.h"
 
+#include "script/language_traits.h"
 #include "script/marks.h"
 #include "script/shaping.h"
 
 namespace wendra {
 
-bool TypesHebrewForms(const std::string& language) { return language == "HE" || language == "YI"; }
-
-bool TypesArabicForms(const std::string& language) { return language == "PE"; }
-
 CharText TypedForms(const std::string& language, CharText text) {
-    if (TypesHebrewForms(language)) return HebrewTypedForms(text);
-    if (TypesArabicForms(language)) return ArabicTypedForms(text);
-    if (language == "SA") return DevanagariTypedForms(text);
-    if (language == "TH") return ThaiTypedForms(text);
-    if (language == "LO") return LaoTypedForms(text);
+    switch (TraitsOf(language).Forms) {
+    case TypedFormsRule::Hebrew: return HebrewTypedForms(text);
+    case TypedFormsRule::Arabic: return ArabicTypedForms(text);
+    case TypedFormsRule::Devanagari: return DevanagariTypedForms(text);
+    case TypedFormsRule::Thai: return ThaiTypedForms(text);
+    case TypedFormsRule::Lao: return LaoTypedForms(text);
+    case TypedFormsRule::None: break;
+    }
     return text;
 }
 

@@ -11,12 +11,8 @@
 
 namespace wendra {
 
-// The forms for a language: Hebrew for "HE" and "YI", Arabic script for "PE", Devanagari for
-// "SA", Thai for "TH", Lao for "LO"; any other language's text is unchanged.
+// The forms of the language's traits (Hebrew, Arabic script, Devanagari, Thai, Lao); a text of
+// a language without typed forms is unchanged.
 CharText TypedForms(const std::string& language, CharText text);
-
-// The languages whose typing follows the Hebrew and the Arabic-script letter-form rules.
-bool TypesHebrewForms(const std::string& language);
-bool TypesArabicForms(const std::string& language);
 
 } // namespace wendra

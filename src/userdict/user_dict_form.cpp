@@ -10,6 +10,7 @@
 #include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 #include "script/scripts.h"
 #include "script/text_field.h"
@@ -28,12 +29,6 @@ constexpr int kPenY = 220;
 constexpr int kFieldWidthTwips = 5400;
 constexpr int kFieldHeightTwips = 480;
 constexpr int kKeyEscape = 27;
-
-bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
-    return false;
-}
 
 const LanguageRow* RowAt(const DataState& data, int row) {
     const auto& table = data.Lang.LanguageTable;
@@ -63,17 +58,7 @@ UserDictForm::UserDictForm(DataState& data, int& infoLanguage)
     XWord.Pic.Resize(kFieldWidthTwips / ps, kFieldHeightTwips / ps);
 }
 
-int UserDictForm::TranslationScript() const {
-    if (IsOneOf(code_, {"NG", "KG"})) return kScriptGreek;
-    if (IsOneOf(code_, {"RU", "SK", "UK"})) return kScriptCyrillic;
-    if (code_ == "IG") return kScriptIrish;
-    if (code_ == "SA") return kScriptDevanagari;
-    if (code_ == "TH") return kScriptThai;
-    if (code_ == "LO") return kScriptLao;
-    if (IsOneOf(code_, {"AR", "PE"})) return kScriptArabic;
-    if (code_ == "HE") return kScriptHebrew;
-    return kScriptLatin;
-}
+int UserDictForm::TranslationScript() const { return TraitsOf(code_).UserDictScript; }
 
 void UserDictForm::Load() {
     WindowPosition pos = ReadWindowPosition(data_.S, kRecUserDictForm);

@@ -170,6 +170,25 @@ TEST(LanguageCodes, PerCodeTables) {
     EXPECT_FALSE(DatabaseEdition("HE"));
 }
 
+TEST(LanguageCodes, ALanguageListedWithoutTraitsOfItsOwnHasItsFileBaseAsSortedTable) {
+    ProgramFixture f;
+    f.WriteLanguageList({{"Esperanto", "ES", "Esperant"}, {"Welsh", "CY", "Welsh"}, {"Dutch", "NL", "Dutch"}});
+    Load(f);
+    const LanguageState& lang = f.Prog.Data.Lang;
+    auto welsh = SortedDatabaseOf(lang, "CY");
+    ASSERT_TRUE(welsh);
+    EXPECT_EQ(welsh->TableName, "Welsh");
+    EXPECT_EQ(welsh->Year, 0); // any edition is accepted
+    auto dutch = SortedDatabaseOf(lang, "NL");
+    ASSERT_TRUE(dutch);
+    EXPECT_EQ(dutch->TableName, "Dutch");
+    EXPECT_EQ(dutch->Year, 1998);
+    EXPECT_FALSE(SortedDatabaseOf(lang, "ES")); // the pivot has its own database
+    EXPECT_FALSE(SortedDatabaseOf(lang, "HE")); // a row of its own without a sorted table
+    EXPECT_FALSE(SortedDatabaseOf(lang, "XX")); // not installed
+    EXPECT_FALSE(HasSortedDatabase("CY"));      // the fixed table alone does not know it
+}
+
 TEST(LanguageCodes, ThirtyFourCodesHaveASortedDatabase) {
     int count = 0;
     for (int a = 0; a < 128; ++a)

@@ -198,7 +198,7 @@ void WriteLanguageDb(const std::string& path, const std::string& table, const st
         }
     }
     CreateVersionTable(db, 2026, 12, 1);
-    if (sorted) IndexLanguageDatabase(db, code);
+    if (sorted) IndexLanguageTable(db, table, code);
 }
 
 } // namespace
@@ -276,6 +276,24 @@ void AddUneditedLanguage(ProgramFixture& f) {
     WriteFiles(dir, "Testish", {std::begin(rows), std::end(rows)});
     WriteLanguageDb(dir + "Testish.MDB", "Testish", "XX", {{"hundo", "hunt", nullptr, "via English", std::nullopt, ""}},
                     {}, false);
+}
+
+void AddWelsh(ProgramFixture& f) {
+    const std::string dir = f.Dir.Path();
+    std::vector<LanguageLine> languages = DefaultLanguages();
+    languages.push_back({"Welsh", "CY", "Welsh"});
+    f.WriteLanguageList(languages);
+    const Translation rows[] = {
+        {"hundo", "ci"}, {"kato", "cath"}, {"arbo", "coeden"}, {"libro", "llyfr"}, {"pomo", "afal"},
+    };
+    WriteFiles(dir, "Welsh", {std::begin(rows), std::end(rows)});
+    WriteLanguageDb(dir + "Welsh.MDB", "Welsh", "CY",
+                    {{"hundo", "ci", nullptr, nullptr, std::nullopt, ""},
+                     {"kato", "cath", nullptr, "the animal", std::nullopt, ""},
+                     {"arbo", "coeden", nullptr, nullptr, std::nullopt, ""},
+                     {"libro", "llyfr", nullptr, nullptr, std::nullopt, ""},
+                     {"pomo", "afal", nullptr, nullptr, std::nullopt, ""}},
+                    {});
 }
 
 } // namespace wendra::test

@@ -24,4 +24,9 @@ void WriteDictionaryInstallation(ProgramFixture& f);
 // table has no edition to check: hundo is "hunt; dogge", hunt with the remark "via English".
 void AddUneditedLanguage(ProgramFixture& f);
 
+// Adds Welsh (CY), a language that only the language list names: dictionary files and a sorted
+// Welsh.MDB with ci, cath (remark "the animal"), coeden, llyfr and afal for hundo, kato, arbo,
+// libro and pomo.
+void AddWelsh(ProgramFixture& f);
+
 } // namespace wendra::test

@@ -295,7 +295,7 @@ private:
         return DatabaseLetters(text, cyrillic ? wendra::DisplayEncoding::Cyrillic : wendra::DisplayEncoding::Western);
     }
     static std::string StandardSpellingText(const std::string& code, CharText text) {
-        if (code == "JA") {
+        if (wendra::TraitsOf(code).StandardSpellings == wendra::SpellingCode::Japanese) {
             static constexpr std::pair<CharNum, CharNum> kMacronToCircumflex[] = {
                 {273, 163}, {274, 165}, {275, 168}, {276, 170}, {277, 172},
                 {280, 175}, {281, 177}, {282, 180}, {283, 182}, {284, 184}};
@@ -548,7 +548,11 @@ private:
         wendra::CreateVersionTable(db, year, month, day, false);
         tx.Commit();
         bool indexed = false;
-        if (auto info = wendra::DatabaseEdition(target.Code)) {
+        if (!wendra::HasOwnTraits(target.Code)) {
+            // A language added by data alone: its file base names the sorted table.
+            wendra::IndexLanguageTable(db, target.FileBase, target.Code);
+            indexed = true;
+        } else if (auto info = wendra::DatabaseEdition(target.Code)) {
             if (info->TableName == target.FileBase) {
                 wendra::IndexLanguageDatabase(db, target.Code);
                 indexed = true;

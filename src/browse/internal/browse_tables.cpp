@@ -1,5 +1,7 @@
 #include "browse/internal/browse_tables.h"
 
+#include "script/language_traits.h"
+
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -7,11 +9,14 @@
 namespace wendra::browse_internal {
 
 CodePage CodePageOf(const std::string& code, bool latin3) {
-    if (code == "ES") return latin3 ? CodePage::Latin3 : CodePage::Western;
-    if (code == "RU") return CodePage::Cyrillic;
-    if (code == "HO" || code == "PL" || code == "TS") return CodePage::CentralEuropean;
-    if (code == "JA" || code == "LI") return CodePage::Baltic;
-    if (code == "TU") return CodePage::Turkish;
+    if (code == kEsperantoCode) return latin3 ? CodePage::Latin3 : CodePage::Western;
+    switch (TraitsOf(code).FontText) {
+    case DisplayEncoding::Cyrillic: return CodePage::Cyrillic;
+    case DisplayEncoding::CentralEuropean: return CodePage::CentralEuropean;
+    case DisplayEncoding::Baltic: return CodePage::Baltic;
+    case DisplayEncoding::Turkish: return CodePage::Turkish;
+    case DisplayEncoding::Western: break;
+    }
     return CodePage::Western;
 }
 
@@ -103,14 +108,14 @@ const SwapTable* SwapsOf(const std::string& code, bool latin3) {
                                                {254, "\x9D"}});
     static const SwapTable kTurkish =
         MakeTable({{'@', "\xF0"}, {'i', "\xFD"}, {205, "\xDD"}, {237, "i"}, {'X', "\xDE"}, {'x', "\xFE"}});
-    if (code == "ES") return latin3 ? &kEsperantoLatin3 : &kEsperanto;
-    if (code == "HO") return &kHungarian;
-    if (code == "JA") return &kBaltic;
-    if (code == "NL") return &kDutch;
-    if (code == "PL") return &kPolish;
-    if (code == "RU") return &kRussian;
-    if (code == "TS") return &kCzech;
-    if (code == "TU") return &kTurkish;
+    if (code == kEsperantoCode) return latin3 ? &kEsperantoLatin3 : &kEsperanto;
+    // The fonts whose letters sit on other bytes than the database's.
+    static const std::pair<const char*, const SwapTable*> kFontSwaps[] = {
+        {"HO", &kHungarian}, {"JA", &kBaltic}, {"NL", &kDutch},   {"PL", &kPolish},
+        {"RU", &kRussian},   {"TS", &kCzech},  {"TU", &kTurkish},
+    };
+    for (const auto& [c, table] : kFontSwaps)
+        if (code == c) return table;
     return nullptr;
 }
 
@@ -188,7 +193,7 @@ std::vector<std::string> Words(std::string_view text) {
 
 std::vector<LetterButton> LetterButtonsOf(const std::string& code, bool latin3) {
     std::vector<LetterButton> out;
-    if (code == "ES") {
+    if (code == kEsperantoCode) {
         // The letters with diacritics: caption with and without a Latin-3 font, search letter.
         struct Special {
             const char* Base;

@@ -6,6 +6,7 @@
 #include "data/translation_key.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
 #include <string_view>
@@ -57,7 +58,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
     const int type = static_cast<int>(record.Field(db::kType).AsLong());
     const std::string gtype = record.HasField(db::kGType) ? record.Field(db::kGType).AsText() : std::string();
     const char g = gtype.empty() ? ' ' : gtype[0];
-    if (target == "EN") {
+    if (TraitsOf(target).Inflection == InflectionKind::English) {
         switch (type) {
         case 0:
         case 1:
@@ -76,7 +77,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
         case 60: tag = " [prep]"; break;
         default: break;
         }
-    } else if (target == "FR") {
+    } else if (TraitsOf(target).Inflection == InflectionKind::French) {
         if (type == 0 || type == 9) {
             if (g == 'F' || g == 'f') tag = " [F]";
             if (g == 'M' || g == 'm') tag = " [M]";
@@ -91,7 +92,7 @@ void TagOf(const std::string& target, Table& record, const CharText& translation
         } else if (type == 40) {
             tag = " [v]";
         }
-    } else if (target == "NL") {
+    } else if (TraitsOf(target).Inflection == InflectionKind::Dutch) {
         switch (g) {
         case 'A': tag = " [M(F)/N]"; break;
         case 'B': tag = " [F/N]"; break;
