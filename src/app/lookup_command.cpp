@@ -19,6 +19,7 @@
 #include "platform/installation_files.h"
 #include "platform/json_writer.h"
 #include "platform/session.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 #include "script/markup.h"
 #include "script/output_conversion.h"
@@ -80,14 +81,12 @@ FormsTable PrintedTable(ScriptState& script, const std::string& word, const std:
 std::optional<InflectionTable> TranslationTable(const std::string& code, Database& db, const std::string& markup,
                                                 const TranslationClass& c) {
     InflectionTable t;
-    if (code == "NL")
-        t = BuildNLTableFromDatabase(db, markup, c);
-    else if (code == "FR")
-        t = BuildFRTableFromDatabase(db, markup, c);
-    else if (code == "EN")
-        t = BuildENTableFromDatabase(db, markup, c);
-    else
-        return std::nullopt;
+    switch (TraitsOf(code).Inflection) {
+    case InflectionKind::Dutch: t = BuildNLTableFromDatabase(db, markup, c); break;
+    case InflectionKind::French: t = BuildFRTableFromDatabase(db, markup, c); break;
+    case InflectionKind::English: t = BuildENTableFromDatabase(db, markup, c); break;
+    case InflectionKind::None: return std::nullopt;
+    }
     if (t.Kind == -1) return std::nullopt;
     return t;
 }

@@ -165,8 +165,7 @@ void WordlistRun::Run() {
     if (!ChooseCharSet() || !ChooseLanguages()) return;
     const std::string& targetCode = targetCode_;
     const int mode = req_.Mode;
-    const bool tags =
-        req_.B && (mode == 1 || mode == 3) && TraitsOf(targetCode).Inflection != InflectionKind::None;
+    const bool tags = req_.B && (mode == 1 || mode == 3) && TraitsOf(targetCode).Inflection != InflectionKind::None;
     if (tags) tags_.emplace(data_, targetCode_, espTable_);
     OpenRanking();
     if (!SetsSuitable() || !ChooseFile()) return;

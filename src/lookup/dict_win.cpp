@@ -7,6 +7,7 @@
 #include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
+#include "script/language_traits.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
 
@@ -137,7 +138,7 @@ void DictWin::LoadDictionaryWindow() {
     p.Lookup.UitvPhonetic = TargetScript == kScriptPhonetic;
 
     // 6. Practice files only between two different national languages.
-    if (p.S.SourceCode == "ES" || p.S.SourceCode == p.S.TargetCode) {
+    if (p.S.SourceCode == kEsperantoCode || p.S.SourceCode == p.S.TargetCode) {
         CurPFile.Enabled = NumEntries.Enabled = CurrFile.Enabled = Entries.Enabled = false;
         SelPra.Enabled = false;
     }
@@ -331,7 +332,7 @@ void DictWin::FieldLostFocus() {
 
 void DictWin::ClickInputField() {
     DataState& p = data_;
-    if (p.S.SourceCode != "ES") {
+    if (p.S.SourceCode != kEsperantoCode) {
         if (Focus != DictFocus::Input) {
             SetFocus(DictFocus::Input);
             return;

@@ -1,6 +1,7 @@
 #include "lookup/lookup_rules.h"
 
 #include "script/display_codes.h"
+#include "script/language_traits.h"
 #include "script/letter_conversion.h"
 #include "script/scripts.h"
 
@@ -161,18 +162,20 @@ CharNum CyrillicCodeToNumber(unsigned char c) {
 
 } // namespace
 
-CharText StandardSpellingChars(const std::string& standard, const std::string& sourceCode, int script) {
+CharText StandardSpellingChars(const std::string& standard, const std::string& languageCode, int script) {
+    // A Cyrillic-script language stores its spellings in display codes, the Japanese letter code
+    // writes long vowels as circumflex letters, every other language (and Esperanto) in letters.
+    const bool cyrillic = languageCode != kEsperantoCode && script == kScriptCyrillic;
+    const bool japanese = TraitsOf(languageCode).StandardSpellings == SpellingCode::Japanese;
     CharText chars;
+    chars.reserve(standard.size());
     for (unsigned char c : standard) {
-        if (sourceCode == "ES") {
-            chars.push_back(LetterToNumber(c));
-        } else if (script == kScriptCyrillic) {
+        if (cyrillic)
             chars.push_back(CyrillicCodeToNumber(c));
-        } else if (sourceCode == "JA") {
+        else if (japanese)
             chars.push_back(JapaneseLetterToNumber(c));
-        } else {
+        else
             chars.push_back(LetterToNumber(c));
-        }
     }
     return chars;
 }

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
+#include "script/language_traits.h"
 #include "script/unicode_text.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ std::optional<CharText> StandardSpellingIn(Table& spellings, std::span<const Cha
 }
 
 CharText AsStoredWord(const std::string& languageCode, std::span<const CharNum> word) {
-    if (languageCode == "NL") return WithIJLetters(word);
+    if (TraitsOf(languageCode).JoinsIJ) return WithIJLetters(word);
     return CharText(word.begin(), word.end());
 }
 
