@@ -31,7 +31,7 @@ void OpenRequiredFiles(Program& program) {
     OpenGlyphFont(program);
     const std::string path = program.DataDir + kMasterListFile;
     const std::int64_t glyphs = program.Script.GlyphFile->RecordCount();
-    const MasterListCheck check = CheckMasterList(program.Script, glyphs);
+    const MasterListCheck check = CheckMasterList(program, glyphs);
     if (check.Missing) ReportMissingFileAndEnd(program, path);
     if (check.BadRecord != 0) {
         program.Message(MasterListCorruptText(path, check.BadRecord), MsgIcon::Stop);

@@ -275,7 +275,7 @@ void DictBrowse::TakeDictionaryWord() {
     for (CharNum c : word) {
         if (f.CharCount >= kInputLimit) break;
         AppendChar(data_.Script, c, WBegin.Pic);
-        PushChar(data_.Script, c);
+        PushChar(data_.Script.Field, c);
     }
 }
 
@@ -299,7 +299,7 @@ void DictBrowse::WBeginGotFocus() {
         // The text typed here before is drawn again.
         for (CharNum c : typedHere_) {
             AppendChar(p.Script, c, WBegin.Pic);
-            PushChar(p.Script, c);
+            PushChar(p.Script.Field, c);
         }
     }
     SearchTypedWord();

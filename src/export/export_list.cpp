@@ -337,7 +337,7 @@ std::string DatabaseLetters(const std::string& code, std::span<const CharNum> wo
 std::string ShownWord(ScriptState& script, std::span<const CharNum> word) {
     std::string out = " ";
     for (CharNum n : word) {
-        auto u = UnicodeValue(script, n);
+        auto u = UnicodeValue(script.S, script.Chars, n);
         out += u && *u >= 0x20 && *u < 0x7F ? static_cast<char>(*u) : '.';
     }
     return out;

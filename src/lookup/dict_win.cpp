@@ -402,7 +402,7 @@ void DictWin::RetryBaseForm() {
     p.Script.Field.PenY = kInputPenY;
     p.Script.Field.CharCount = 0;
     for (int i = 1; i <= BaseFormLength && i < static_cast<int>(SearchChars.size()); ++i) {
-        PushChar(p.Script, SearchChars[static_cast<std::size_t>(i)]);
+        PushChar(p.Script.Field, SearchChars[static_cast<std::size_t>(i)]);
         AppendChar(p.Script, SearchChars[static_cast<std::size_t>(i)], VTaalInv.Pic);
     }
     p.Script.Field.CharCount = BaseFormLength;

@@ -119,7 +119,7 @@ void DictWin::LookUpWord() {
     // again, so that Enter looks the shown word up again and typing goes on after it.
     f.CharCount = 0;
     for (int i = 1; i <= SearchLength && i < static_cast<int>(SearchChars.size()); ++i)
-        PushChar(p.Script, SearchChars[static_cast<std::size_t>(i)]);
+        PushChar(p.Script.Field, SearchChars[static_cast<std::size_t>(i)]);
     f.PenX = typed.PenX;
     f.PenY = kInputPenY;
     p.Script.CurrentScript = SourceScript;

@@ -426,12 +426,12 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
 }
 
 TEST_F(TextFieldTest, StackToStoredWritesTwoBytesPerCharacterLowByteFirst) {
-    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(program.Script, c);
-    EXPECT_EQ(StackToStored(program.Script), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
+    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(program.Script.Field, c);
+    EXPECT_EQ(StackToStored(program.Script.Field), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
 }
 
 TEST_F(TextFieldTest, PushCharGrowsTheStackPastTheInputLimit) {
-    for (int i = 0; i < 200; ++i) PushChar(program.Script, kA);
+    for (int i = 0; i < 200; ++i) PushChar(program.Script.Field, kA);
     EXPECT_EQ(field.CharCount, 200);
     EXPECT_EQ(field.LastChar(), kA);
     EXPECT_EQ(field.CharAt(201), kNoChar);
