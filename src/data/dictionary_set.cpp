@@ -1,6 +1,5 @@
 #include "data/dictionary_set.h"
 
-#include "data/data_state.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "data/user_dict.h"
@@ -8,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/session.h"
 #include "script/letter_conversion.h"
 
 #include <algorithm>
@@ -21,15 +21,15 @@ namespace {
 
 // Opens one file of the set; a failure goes to the fatal open-error report naming it, and a
 // record file cut short to the report of a damaged file.
-std::unique_ptr<ByteFile> OpenSetFile(DataState& data, const std::string& stem, const char* extension) {
+std::unique_ptr<ByteFile> OpenSetFile(Session& session, const std::string& stem, const char* extension) {
     const std::string path = stem + extension;
     std::unique_ptr<ByteFile> file;
     try {
         file = ByteFile::Open(path);
     } catch (const WendraError& e) {
-        ReportOpenError(data.S, path, e.Number());
+        ReportOpenError(session, path, e.Number());
     }
-    if (!HasWholeRecords(*file, extension)) ReportErrorAndEnd(data.S, file->Path(), kErrInputPastEnd);
+    if (!HasWholeRecords(*file, extension)) ReportErrorAndEnd(session, file->Path(), kErrInputPastEnd);
     return file;
 }
 
@@ -38,8 +38,8 @@ struct FileSpec {
     const char* Extension;
 };
 
-void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
-    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem, spec.Extension);
+void OpenFiles(Session& session, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
+    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(session, stem, spec.Extension);
 }
 
 // The writer stores the texts in record order, so the last record's text ends its text file. A
@@ -72,10 +72,10 @@ const ByteFile* ShortFileOf(const LanguageFiles& files) {
 
 // Directory and file base of a language: the stem to which the extensions are appended. A
 // file base that is not a plain file name is refused before it reaches a path.
-std::string FileStemOf(DataState& data, const std::string& code) {
-    std::string base = FileBaseOf(data, code);
-    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(data.S, base, kErrBadFileName);
-    return LanguageDir(data, base) + base;
+std::string FileStemOf(Session& session, const LanguageState& languages, const std::string& code) {
+    std::string base = FileBaseOf(languages, code);
+    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(session, base, kErrBadFileName);
+    return LanguageDir(session, base) + base;
 }
 
 // A hint that the byte at 1-based `pos` is read soon.
@@ -149,7 +149,7 @@ const AmbiguousWords& AmbiguitiesOf(DictionarySet& set) {
 // True when the ambiguity filter rejects a headword: the Ambig table holds its Latin letters
 // with the case flag of its initial, unless the target is Esperanto and the row's definition
 // begins with "*".
-bool IsRejectedAsAmbiguous(const DataState& data, const AmbiguousWords& words, std::span<const CharNum> headword) {
+bool IsRejectedAsAmbiguous(const LookupFlags& flags, const AmbiguousWords& words, std::span<const CharNum> headword) {
     // The key: the case flag, then the letters (from the table of common numbers, else
     // converted one by one).
     std::array<char, 1 + kMaxTextChars> key;
@@ -162,7 +162,7 @@ bool IsRejectedAsAmbiguous(const DataState& data, const AmbiguousWords& words, s
     key[0] = CaseFlagOf(std::string_view(key.data() + 1, length));
     auto it = words.Defs.find(std::string_view(key.data(), 1 + length));
     if (it == words.Defs.end()) return false;
-    return !(data.Lookup.TargetIsEsperanto && it->second && it->second->starts_with("*"));
+    return !(flags.TargetIsEsperanto && it->second && it->second->starts_with("*"));
 }
 
 // Steps 1 and 2 of the national-word lookup on one language's index files: the headwords (and
@@ -233,8 +233,8 @@ std::int64_t FindTargetEntry(const DictionarySet& set, std::span<const CharNum> 
 }
 
 // The place-name files, opened for one lookup. False when the set is absent.
-bool OpenPlaceNames(const DataState& data, LanguageFiles& files, bool withIndex) {
-    const std::string stem = data.S.DataDir + kPlaceNameBase;
+bool OpenPlaceNames(const Session& session, LanguageFiles& files, bool withIndex) {
+    const std::string stem = session.DataDir + kPlaceNameBase;
     try {
         if (withIndex) {
             files.ES0 = ByteFile::Open(stem + kExtIndex);
@@ -251,17 +251,17 @@ bool OpenPlaceNames(const DataState& data, LanguageFiles& files, bool withIndex)
     return true;
 }
 
-bool PlaceNameSetEmpty(const DataState& data, const char* extension) {
-    auto path = FindCaseInsensitive(data.S.DataDir + kPlaceNameBase + extension);
+bool PlaceNameSetEmpty(const Session& session, const char* extension) {
+    auto path = FindCaseInsensitive(session.DataDir + kPlaceNameBase + extension);
     if (!path) return false; // an absent set is reported when it is opened
     std::error_code ec;
     return std::filesystem::file_size(*path, ec) == 0 && !ec;
 }
 
 // Reads result k's text (translation or transcription) of target .VO0 record p.
-void ReadTargetText(const DataState& data, DictionarySet& set, std::int64_t p, int k) {
+void ReadTargetText(const LookupFlags& flags, DictionarySet& set, std::int64_t p, int k) {
     std::span<const std::uint8_t> text;
-    if (TranscriptionUsed(data, set)) {
+    if (TranscriptionUsed(flags, set)) {
         TranscriptionRecord tr = ReadTranscriptionRecord(*set.Target.TR0, p);
         text = ReadStoredText(*set.Target.TR1, tr.TextPos, tr.TextLen);
     } else {
@@ -299,10 +299,9 @@ const ByteFile* DictionarySet::DamagedFile() const {
     return nullptr;
 }
 
-void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
+void OpenDictionarySet(Session& session, const LanguageState& languages, LookupFlags& flags, DictionarySet& set,
+                       bool practice) {
     set.Close();
-    Session& session = data.S;
-    LookupFlags& flags = data.Lookup;
     flags.IntoEsperanto = session.TargetCode == "ES";
     if (flags.IntoEsperanto) session.TargetCode = session.SourceCode;
     const std::string& source = session.SourceCode;
@@ -312,12 +311,12 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
 
     if (practice) {
         std::string name = target + "-" + source + kErrorFileExt;
-        std::string path = data.S.DataDir + name;
-        if (!IsPlainFileName(name)) ReportOpenError(data.S, path, kErrBadFileName);
+        std::string path = session.DataDir + name;
+        if (!IsPlainFileName(name)) ReportOpenError(session, path, kErrBadFileName);
         try {
             set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
         } catch (const WendraError& e) {
-            ReportOpenError(data.S, path, e.Number());
+            ReportOpenError(session, path, e.Number());
         }
         std::array<std::uint8_t, 4> first{};
         set.ErrorFile->Read(1, first);
@@ -327,11 +326,11 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     using L = LanguageFiles;
     if (source == "ES") {
         flags.LookupMode = kLookupFromEsperanto;
-        OpenFiles(data, set.Target, FileStemOf(data, target),
+        OpenFiles(session, set.Target, FileStemOf(session, languages, target),
                   {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}, {&L::VO2, kExtTranslations}});
     } else if (source == target) {
         flags.LookupMode = kLookupIntoEsperanto;
-        OpenFiles(data, set.Source, FileStemOf(data, source),
+        OpenFiles(session, set.Source, FileStemOf(session, languages, source),
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
@@ -340,32 +339,31 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
                    {&L::VO2, kExtTranslations}});
     } else {
         flags.LookupMode = kLookupBetweenLanguages;
-        std::string sourceStem = FileStemOf(data, source);
-        std::string targetStem = FileStemOf(data, target);
-        OpenFiles(data, set.Source, sourceStem,
+        std::string sourceStem = FileStemOf(session, languages, source);
+        std::string targetStem = FileStemOf(session, languages, target);
+        OpenFiles(session, set.Source, sourceStem,
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
                    {&L::ES1, kExtIndexWords},
                    {&L::VO1, kExtHeadwords}});
-        OpenFiles(data, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
-        if (practice) OpenFiles(data, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
-        OpenFiles(data, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(session, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
+        if (practice) OpenFiles(session, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(session, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
     }
 
     set.TargetTranscriptionKind = TranscriptionKind(target);
     flags.TranscriptionOpen = set.TargetTranscriptionKind > 0;
     if (flags.TranscriptionOpen)
-        OpenFiles(data, set.Target, FileStemOf(data, target),
+        OpenFiles(session, set.Target, FileStemOf(session, languages, target),
                   {{&L::TR0, kExtTranscriptions}, {&L::TR1, kExtTranscriptionTexts}});
     for (const LanguageFiles* files : {&set.Source, &set.Target})
         if (const ByteFile* shortFile = ShortFileOf(*files))
-            ReportErrorAndEnd(data.S, shortFile->Path(), kErrInputPastEnd);
+            ReportErrorAndEnd(session, shortFile->Path(), kErrInputPastEnd);
     set.Results.Clear();
 }
 
-bool TranscriptionUsed(const DataState& data, const DictionarySet& set) {
-    const LookupFlags& f = data.Lookup;
+bool TranscriptionUsed(const LookupFlags& f, const DictionarySet& set) {
     return !f.BatchReading && !f.IntoEsperanto && set.TargetTranscriptionKind == 2 &&
            (f.UitvLatijns || f.UitvPhonetic) && set.Target.TR0 && set.Target.TR1;
 }
@@ -379,11 +377,12 @@ void MarkNotFound(DictionarySet& set, int resultNumber) {
     set.Results.TranslationLengths[resultNumber] = static_cast<int>(2 * kMarkChars);
 }
 
-bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
+bool LookupEsperantoWord(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word,
+                         int resultNumber) {
     if (resultNumber < 1 || resultNumber > kMaxResults) return false;
     std::int64_t p = FindTargetEntry(set, word);
     if (p == 0) return false;
-    ReadTargetText(data, set, p, resultNumber);
+    ReadTargetText(flags, set, p, resultNumber);
     set.Results.ResultRecords[resultNumber + 1] = static_cast<std::int32_t>(p);
     return true;
 }
@@ -421,18 +420,18 @@ bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word) {
     }
 }
 
-void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
+void LookupNationalWord(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    const bool intoEsperanto = data.Lookup.LookupMode == kLookupIntoEsperanto;
+    const bool intoEsperanto = flags.LookupMode == kLookupIntoEsperanto;
     ReadIndexedEntries(set.Source, r, word, intoEsperanto);
-    if (r.ResultCount <= 0 || data.Lookup.BatchReading || !set.Tables.Ambig) return;
+    if (r.ResultCount <= 0 || flags.BatchReading || !set.Tables.Ambig) return;
 
     const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
     if (ambiguous.Defs.empty()) return;
     std::array<bool, kMaxResults + 1> rejected{};
     int marked = 0;
     for (int k = 1; k <= r.ResultCount; ++k) {
-        if (IsRejectedAsAmbiguous(data, ambiguous, r.ResultHeadwords[k])) {
+        if (IsRejectedAsAmbiguous(flags, ambiguous, r.ResultHeadwords[k])) {
             rejected[k] = true;
             ++marked;
         }
@@ -441,10 +440,10 @@ void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const Cha
     if (marked > 0 && r.ResultCount > 1) RemoveResults(r, rejected);
 }
 
-void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
+void LookupViaEsperanto(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    LookupNationalWord(data, set, word);
-    if (data.Lookup.SourceUserDictOpen) AddUserDictMatches(data, set, word);
+    LookupNationalWord(flags, set, word);
+    if (flags.SourceUserDictOpen) AddUserDictMatches(flags, set, word);
 
     for (int i = 1; i <= r.Stored(); ++i) {
         std::span<const CharNum> headword = r.ResultHeadwords[i];
@@ -453,49 +452,48 @@ void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const Cha
             headword.back() <= kLastHomonymDigit)
             p = FindTargetEntry(set, headword.first(headword.size() - 1));
         if (p != 0) {
-            ReadTargetText(data, set, p, i);
+            ReadTargetText(flags, set, p, i);
         } else {
             MarkNotFound(set, i);
             r.TranslationLengths[i] = 2;
         }
     }
-    if (data.Lookup.TargetUserDictOpen) {
+    if (flags.TargetUserDictOpen) {
         const int count = r.Stored();
-        for (int i = 1; i <= count; ++i) AddUserDictTranslation(data, set, i);
+        for (int i = 1; i <= count; ++i) AddUserDictTranslation(set, i);
     }
 }
 
-bool PassesAmbiguityFilter(const DataState& data, DictionarySet& set, std::span<const CharNum> headword) {
+bool PassesAmbiguityFilter(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> headword) {
     if (!set.Tables.Ambig) return true;
     const AmbiguousWords& ambiguous = AmbiguitiesOf(set);
-    return ambiguous.Defs.empty() || !IsRejectedAsAmbiguous(data, ambiguous, headword);
+    return ambiguous.Defs.empty() || !IsRejectedAsAmbiguous(flags, ambiguous, headword);
 }
 
-void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
+void LookupPlaceName(const Session& session, LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word) {
     ResultList& r = set.Results;
-    LookupFlags& flags = data.Lookup;
-    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(data, kExtIndex)) {
+    if (flags.PlaceNamesEmpty || PlaceNameSetEmpty(session, kExtIndex)) {
         flags.PlaceNamesEmpty = true;
         r.Clear();
         return;
     }
     LanguageFiles places;
-    if (!OpenPlaceNames(data, places, true)) {
+    if (!OpenPlaceNames(session, places, true)) {
         r.Clear();
         return;
     }
     ReadIndexedEntries(places, r, word, true);
 }
 
-bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber) {
-    LookupFlags& flags = data.Lookup;
+bool LookupEsperantoPlaceName(const Session& session, LookupFlags& flags, DictionarySet& set,
+                              std::span<const CharNum> word, int resultNumber) {
     if (resultNumber < 1 || resultNumber > kMaxResults) return false;
-    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(data, kExtEntries)) {
+    if (flags.EsperantoPlaceNamesEmpty || PlaceNameSetEmpty(session, kExtEntries)) {
         flags.EsperantoPlaceNamesEmpty = true;
         return false;
     }
     LanguageFiles places;
-    if (!OpenPlaceNames(data, places, false)) return false;
+    if (!OpenPlaceNames(session, places, false)) return false;
     std::int64_t p = BinarySearch(*places.VO0, *places.VO1, SearchedFile::Entries, MakeSearchKey(word));
     if (p == 0) return false;
     EntryRecord e = ReadEntryRecord(*places.VO0, p);
@@ -503,7 +501,7 @@ bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<con
     return true;
 }
 
-void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word) {
+void AddUserDictMatches(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word) {
     Table* table = set.Tables.SourceUserDict;
     if (!table) return;
     ResultList& r = set.Results;
@@ -515,7 +513,7 @@ void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const Cha
         if (table->Field(db::kVertaling).AsText() != letters) break;
         ++count;
         SetHeadword(r, count, UserDictEsperantoNumbers(table->Field(db::kUserEsperanto).AsText()));
-        if (data.Lookup.LookupMode == kLookupIntoEsperanto)
+        if (flags.LookupMode == kLookupIntoEsperanto)
             SetTranslation(r, count, CharText(word.begin(), word.end()));
         else
             SetTranslation(r, count, {});
@@ -525,7 +523,7 @@ void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const Cha
     SetCount(r, count == 0 ? r.ResultCount : count);
 }
 
-void AddUserDictTranslation(DataState& /*data*/, DictionarySet& set, int resultNumber) {
+void AddUserDictTranslation(DictionarySet& set, int resultNumber) {
     Table* table = set.Tables.TargetUserDict;
     ResultList& r = set.Results;
     if (!table || resultNumber < 1 || resultNumber > r.Stored() || r.Stored() >= kMaxResults) return;

@@ -6,6 +6,8 @@
 // its file) reach the caller as WendraError 62.
 
 #include "data/dictionary_files.h"
+#include "data/esperanto_db.h"
+#include "data/lookup_flags.h"
 #include "platform/record_file.h"
 #include "script/char_num.h"
 
@@ -22,43 +24,13 @@
 
 namespace wendra {
 
-struct DataState;
+struct LanguageState;
+struct Session;
 class Table;
 
 inline constexpr int kMaxResults = 60;
 inline constexpr CharNum kFirstHomonymDigit = 101; // shown as 1
 inline constexpr CharNum kLastHomonymDigit = 109;  // shown as 9
-
-enum LookupModeValue : int {
-    kLookupModeNone = 0, // no dictionary set opened yet
-    kLookupFromEsperanto = 1,
-    kLookupIntoEsperanto = 2, // target Esperanto, or source and target the same language
-    kLookupBetweenLanguages = 3,
-};
-
-// The run-wide lookup flags (DataState::Lookup).
-struct LookupFlags {
-    LookupModeValue LookupMode = kLookupModeNone;
-    bool IntoEsperanto = false;
-    bool TranscriptionOpen = false;
-    // Set while a word list is exported or a practice session runs: no ambiguity filter and
-    // no transcription.
-    bool BatchReading = false;
-    bool TargetIsEsperanto = false; // the target chosen by the user is Esperanto
-    bool SourceUserDictOpen = false;
-    bool TargetUserDictOpen = false;
-    bool UitvLatijns = false;  // Latin output script chosen in the dictionary window
-    bool UitvPhonetic = false; // phonetic output script chosen
-    // The place-name set was found empty; later place-name lookups find nothing (kNotFound) at once.
-    bool PlaceNamesEmpty = false;
-    bool EsperantoPlaceNamesEmpty = false;
-    // Set by an "OpenDict" command: the dictionary window looks up the word on the clipboard
-    // when it is next activated.
-    bool PendingDdeLookup = false;
-    // Set by the pattern search's Break button and by closing its progress window; cleared
-    // when a pattern search starts.
-    bool PatternBreak = false;
-};
 
 // The files of one language that belong to the open set (null when not open).
 struct LanguageFiles {
@@ -84,13 +56,6 @@ struct ResultList {
     void Clear();
     // Count as a number of stored results (kNotFound and kNoPatternMatch count as 0).
     int Stored() const { return ResultCount < 0 ? 0 : ResultCount; }
-};
-
-// The database tables the lookups read; opened and owned by the window (null when not open).
-struct LookupTables {
-    Table* Ambig = nullptr;          // index PrimaryKey = (Word, case flag)
-    Table* SourceUserDict = nullptr; // UserDict of the source language, index Vertaling
-    Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
 };
 
 // The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read
@@ -125,18 +90,21 @@ struct DictionarySet {
 };
 
 // Opens the set for the session's SourceCode and TargetCode (TargetCode "ES" becomes the
-// source code) and sets LookupMode, IntoEsperanto and TranscriptionOpen. A file that cannot be
+// source code), finding the languages' files through `languages`, and sets LookupMode,
+// IntoEsperanto and TranscriptionOpen. A file that cannot be
 // opened goes to the fatal open-error report naming it (which ends the program for missing
 // files); other errors are raised again.
-void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice);
+void OpenDictionarySet(Session& session, const LanguageState& languages, LookupFlags& flags, DictionarySet& set,
+                       bool practice);
 
 // Modes 2 and 3, first step: the Esperanto headwords of a word of the source language.
-void LookupNationalWord(DataState& data, DictionarySet& set, std::span<const CharNum> word);
+void LookupNationalWord(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word);
 // Mode 3: the source word's headwords with their translations in the target language.
-void LookupViaEsperanto(DataState& data, DictionarySet& set, std::span<const CharNum> word);
+void LookupViaEsperanto(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word);
 // Mode 1: the translation of an Esperanto word into result `resultNumber` (and its .VO0
 // record into ResultRecords); true when found. The count is the caller's.
-bool LookupEsperantoWord(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
+bool LookupEsperantoWord(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word,
+                         int resultNumber = 1);
 // False when no entry of the target's files can begin with `word` followed by more: the entry
 // after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an
 // entry such as a numbered homonym of the word could only lie there. True when it may.
@@ -144,24 +112,25 @@ bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span
 // False when the target's files have no numbered homonym of `word` (word1 .. word9): in the
 // sorted entries the first one from word1 on sorts after word9. One search instead of nine.
 bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word);
-// The place-name set: a word's Esperanto place names with their texts (results and count).
-void LookupPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word);
+// The place-name set of the data directory: a word's Esperanto place names with their texts (results and count).
+void LookupPlaceName(const Session& session, LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word);
 // The place-name text of an Esperanto word into result `resultNumber`; true when found.
-bool LookupEsperantoPlaceName(DataState& data, DictionarySet& set, std::span<const CharNum> word, int resultNumber = 1);
+bool LookupEsperantoPlaceName(const Session& session, LookupFlags& flags, DictionarySet& set,
+                              std::span<const CharNum> word, int resultNumber = 1);
 // The translation of result k becomes "?" followed by blanks up to 120 characters.
 void MarkNotFound(DictionarySet& set, int resultNumber);
 
 // User dictionary steps. U1: the source user dictionary's reverse matches of the typed word,
 // appended after the existing results. U2: for result `resultNumber` the target user
 // dictionary's translation of its headword, appended as a new result.
-void AddUserDictMatches(DataState& data, DictionarySet& set, std::span<const CharNum> word);
-void AddUserDictTranslation(DataState& data, DictionarySet& set, int resultNumber);
+void AddUserDictMatches(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word);
+void AddUserDictTranslation(DictionarySet& set, int resultNumber);
 
 // True when the ambiguity filter lets a headword through: the Ambig table (when bound) does not
 // hold it with the case flag of its initial, or holds it for the target Esperanto with a
 // definition beginning with "*". For callers that read with BatchReading set (the export).
-bool PassesAmbiguityFilter(const DataState& data, DictionarySet& set, std::span<const CharNum> headword);
+bool PassesAmbiguityFilter(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> headword);
 // True when the transcription replaces the translation text in the target's results.
-bool TranscriptionUsed(const DataState& data, const DictionarySet& set);
+bool TranscriptionUsed(const LookupFlags& flags, const DictionarySet& set);
 
 } // namespace wendra

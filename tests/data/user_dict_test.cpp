@@ -47,7 +47,7 @@ TEST(UserDictionaryStore, AGreekTranslationIsStoredAndFoundAgainByALookup) {
     set.Tables.TargetUserDict = &table;
     set.Results.ResultCount = 1;
     set.Results.ResultHeadwords[1] = esperanto;
-    AddUserDictTranslation(f.Prog.Data, set, 1);
+    AddUserDictTranslation(set, 1);
     ASSERT_EQ(set.Results.ResultCount, 2);
     EXPECT_EQ(set.Results.ResultTranslations[2], kGreekWord);
     // U1: the Greek word typed finds its Esperanto word.
