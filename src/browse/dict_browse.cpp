@@ -1,6 +1,5 @@
 #include "browse/dict_browse.h"
 
-#include "browse/fonts.h"
 #include "browse/internal/browse_tables.h"
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
@@ -433,7 +432,7 @@ void DictBrowse::SaveSettingsClick() {
 
 void RegisterBrowseWindows(DataState& data) {
     data.S.Windows.Register(WindowKind::DictBrowse, [&data] { return std::make_unique<DictBrowse>(data); });
-    data.S.Windows.Register(WindowKind::Fonts, [&data] { return std::make_unique<Fonts>(data); });
+    data.S.Windows.Register(WindowKind::Fonts, [&data] { return std::make_unique<Fonts>(data.S); });
 }
 
 } // namespace wendra
