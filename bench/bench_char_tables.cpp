@@ -55,7 +55,7 @@ BENCHMARK(BM_CharTablesToUnicode16Cold)->Unit(benchmark::kMillisecond);
 
 void BM_CharTablesCharInfo(benchmark::State& state) {
     bench::InstalledProgram b;
-    for (auto _ : state) benchmark::DoNotOptimize(CharInfo(b.Prog.Script, 2100));
+    for (auto _ : state) benchmark::DoNotOptimize(CharInfo(b.Prog, 2100));
 }
 BENCHMARK(BM_CharTablesCharInfo)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +64,7 @@ void BM_CharTablesComposeAccent(benchmark::State& state) {
     b.Prog.Script.CurrentScript = kScriptLatin;
     for (auto _ : state) {
         CharNum n = 84; // z, near the end of the table
-        ComposeAccent(b.Prog.Script, n, 8);
+        ComposeAccent(b.Prog, b.Prog.Script.CurrentScript, n, 8);
         benchmark::DoNotOptimize(n);
     }
 }

@@ -92,7 +92,7 @@ void BM_PracticeCheckAnswer(benchmark::State& state) {
         w.Answered = false;
         w.Focus = TestFocus::Answer;
         f.CharCount = 0;
-        for (CharNum c : answer) PushChar(p.Prog.Script, c);
+        for (CharNum c : answer) PushChar(p.Prog.Script.Field, c);
         w.CheckAnswer();
     }
     if (w.Wrong != 0) state.SkipWithError("the answer was counted wrong");

@@ -75,7 +75,7 @@ void BM_CreateSortIndex(benchmark::State& state) {
         Program program(shell, env);
         Database db = Database::Open(work.string());
         state.ResumeTiming();
-        CreateSortIndex(program.Data, "Danish", db, "DE");
+        CreateSortIndex(program, program.Data.Lang, "Danish", db, "DE");
         state.PauseTiming();
         db.Close();
         state.ResumeTiming();

@@ -33,15 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             program.Script.CurrentScript = script;
             for (int kind = 0; kind <= 12; ++kind) {
                 wendra::CharNum n = static_cast<wendra::CharNum>(1 + kind * 37);
-                wendra::ComposeAccent(program.Script, n, kind);
+                wendra::ComposeAccent(program, program.Script.CurrentScript, n, kind);
             }
         }
-        for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program.Script, n);
+        for (wendra::CharNum n : {1, 2, 7, 300, 32767}) wendra::CharInfo(program, n);
         wendra::ToUnicode16(program.Script, bytes.substr(0, 64));
         // The check of the whole master list at start, on a run that has read nothing yet.
         wendra::Program starting(shell, env);
         starting.DataDir = dir;
-        wendra::CheckMasterList(starting.Script, 40);
+        wendra::CheckMasterList(starting, 40);
     } catch (const wendra::ProgramEnd&) {}
     return 0;
 }

@@ -3,6 +3,8 @@
 // "--send TEXT" hands an execute command to the running program; further commands (render,
 // lookup) run the core without windows.
 
+#include "app/cli_command.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,13 +17,6 @@ struct CommandLineHooks {
     // Sends an execute command to the running program (starting one when none runs);
     // returns 0 for "accepted", 1 for "refused", 2 when no program could be reached.
     std::function<int(const std::string& command, int argc, char** argv)> SendCommand;
-};
-
-// A command of the command line: its name, a one-line summary and its entry point.
-struct CliCommand {
-    std::string Name;
-    std::string Summary;
-    std::function<int(const std::vector<std::string>& args)> Run;
 };
 
 // Commands other modules add (render, lookup ...). Called by RunCommandLine.

@@ -99,7 +99,7 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     try {
         ListBox fromList, toList;
         LoadLanguageTable(program.Data, fromList, toList);
-        CheckCharacterList(program);
+        CheckCharacterList(program, 0);
         const int fromRow = a.From.empty() ? 0 : LanguageRowOf(program.Data, a.From);
         const int toRow = a.To.empty() ? 0 : LanguageRowOf(program.Data, a.To);
         for (const auto& [code, row] : {std::pair{a.From, fromRow}, std::pair{a.To, toRow}}) {

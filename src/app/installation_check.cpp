@@ -27,9 +27,9 @@ void OpenGlyphFont(Program& program) {
     }
 }
 
-std::int64_t CheckCharacterList(Session& session, ScriptState& script, std::int64_t characters) {
+std::int64_t CheckCharacterList(Session& session, std::int64_t characters) {
     const std::string path = session.DataDir + kMasterListFile;
-    const MasterListCheck check = CheckMasterList(script, characters);
+    const MasterListCheck check = CheckMasterList(session, characters);
     if (check.Missing) ReportMissingFileAndEnd(session, path);
     if (check.BadRecord != 0) {
         session.Message(MasterListCorruptText(path, check.BadRecord), MsgIcon::Stop);
@@ -42,18 +42,9 @@ void OpenRequiredFiles(Program& program) {
     OpenGlyphFont(program);
     const std::int64_t glyphs = program.Script.GlyphFile->RecordCount();
     // A font with fewer glyphs than the list has characters has lost its end.
-    if (CheckCharacterList(program, program.Script, glyphs) > glyphs) {
+    if (CheckCharacterList(program, glyphs) > glyphs) {
         program.Script.GlyphFile.reset();
         ReportErrorAndEnd(program, program.DataDir + kGlyphFontFile, kErrInputPastEnd);
-    }
-}
-
-void CheckCharacterList(Program& program) {
-    const MasterListCheck check = CheckMasterList(program.Script, 0);
-    if (check.Missing) ReportMissingFileAndEnd(program, program.DataDir + kMasterListFile);
-    if (check.BadRecord != 0) {
-        program.Message(MasterListCorruptText(program.DataDir + kMasterListFile, check.BadRecord), MsgIcon::Stop);
-        program.EndOnError();
     }
 }
 

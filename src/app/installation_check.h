@@ -9,7 +9,6 @@
 namespace wendra {
 
 struct Program;
-struct ScriptState;
 struct Session;
 
 // Opens the glyph font into Program::Script.GlyphFile: a regular file of whole 49-byte records,
@@ -17,16 +16,12 @@ struct Session;
 void OpenGlyphFont(Program& program);
 
 // The whole master list ALLCHAR.GEG, which must describe at least `characters` characters (the
-// glyph font's count; 0 where no font is drawn with, as on the command line). Otherwise reports
-// and ends the program. Returns the number of characters the list describes.
-std::int64_t CheckCharacterList(Session& session, ScriptState& script, std::int64_t characters);
+// glyph font's count; 0 for a command that draws no text: the lookup, the export). Otherwise
+// reports and ends the program. Returns the number of characters the list describes.
+std::int64_t CheckCharacterList(Session& session, std::int64_t characters);
 
 // The glyph font as above, then the whole master list, which must describe at least as many
 // characters as the font has.
 void OpenRequiredFiles(Program& program);
-
-// The master list alone, for a command that draws no text (the export): the same messages and
-// the same end as above, without the glyph font.
-void CheckCharacterList(Program& program);
 
 } // namespace wendra

@@ -248,7 +248,7 @@ bool OpenPair(LookupRun& run, ConsoleShell& shell, const std::string& from, cons
     ListBox fromList, toList;
     LoadLanguageTable(run.Data, fromList, toList);
     // The words are read and written through the master list; no glyph is drawn.
-    CheckCharacterList(run.S, run.Script, 0);
+    CheckCharacterList(run.S, 0);
     run.S.SourceCode = from;
     run.S.TargetCode = to;
     if (from == to) {

@@ -2,7 +2,7 @@
 // "wendra render": draws a markup text with the program's own glyph font and writes it as a
 // PNG image, for users who want a picture of a text and for anyone checking glyphs.
 
-#include "app/cli.h"
+#include "app/cli_command.h"
 #include "data/languages.h"
 #include "platform/picture.h"
 

@@ -1,6 +1,5 @@
 #include "browse/dict_browse.h"
 
-#include "browse/fonts.h"
 #include "browse/internal/browse_tables.h"
 #include "data/data_state.h"
 #include "data/esperanto_db.h"
@@ -276,7 +275,7 @@ void DictBrowse::TakeDictionaryWord() {
     for (CharNum c : word) {
         if (f.CharCount >= kInputLimit) break;
         AppendChar(data_.Script, c, WBegin.Pic);
-        PushChar(data_.Script, c);
+        PushChar(data_.Script.Field, c);
     }
 }
 
@@ -300,7 +299,7 @@ void DictBrowse::WBeginGotFocus() {
         // The text typed here before is drawn again.
         for (CharNum c : typedHere_) {
             AppendChar(p.Script, c, WBegin.Pic);
-            PushChar(p.Script, c);
+            PushChar(p.Script.Field, c);
         }
     }
     SearchTypedWord();
@@ -434,7 +433,7 @@ void DictBrowse::SaveSettingsClick() {
 
 void RegisterBrowseWindows(DataState& data) {
     data.S.Windows.Register(WindowKind::DictBrowse, [&data] { return std::make_unique<DictBrowse>(data); });
-    data.S.Windows.Register(WindowKind::Fonts, [&data] { return std::make_unique<Fonts>(data); });
+    data.S.Windows.Register(WindowKind::Fonts, [&data] { return std::make_unique<Fonts>(data.S); });
 }
 
 } // namespace wendra

@@ -4,6 +4,7 @@
 // field that searches while the user types, page buttons and keys, copying, and the fonts of
 // the list and of the buttons, stored per language in LangConfig.
 
+#include "browse/fonts.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/shell.h"
@@ -19,16 +20,7 @@ namespace wendra {
 
 struct DataState;
 
-// A font of the list or of the letter buttons. An empty name is the view's own font.
-struct FontSetting {
-    std::string Name;
-    bool Bold = false;
-    bool Italic = false;
-    double Size = 9.75; // points
-    bool operator==(const FontSetting&) const = default;
-};
-
-class DictBrowse : public Window {
+class DictBrowse : public Window, public FontEditor {
 public:
     static constexpr int kLetterButtons = 37;
     static constexpr int kPageLines = 20;
@@ -90,8 +82,11 @@ public:
     void ListBoxSettingsClick();
     void KeyButtonSettingsClick();
     void SaveSettingsClick();
-    // The Fonts dialog's "&Okay": EditFont goes to the font being edited.
-    void ApplyEditedFont();
+    // The Fonts dialog: it edits EditFont; "&Okay" gives it to the font being edited, "&Cancel"
+    // leaves both fonts as they were.
+    FontSetting& EditedFont() override { return EditFont; }
+    void ApplyEditedFont() override;
+    void CancelFontEdit() override { Editing = FontTarget::None; }
 
     const std::string& Code() const { return code_; }
 

@@ -1,7 +1,6 @@
 #include "browse/fonts.h"
 
-#include "browse/dict_browse.h"
-#include "data/data_state.h"
+#include "platform/session.h"
 #include "platform/window_positions.h"
 
 #include <cstdio>
@@ -22,7 +21,7 @@ std::string SizeText(double size) {
 
 } // namespace
 
-Fonts::Fonts(DataState& data) : Window(WindowKind::Fonts), data_(data) {
+Fonts::Fonts(Session& session) : Window(WindowKind::Fonts), session_(session) {
     Caption = "Fonts";
     lblTypeface.Caption = "Typeface:";
     lblSize.Caption = "Size:";
@@ -32,16 +31,16 @@ Fonts::Fonts(DataState& data) : Window(WindowKind::Fonts), data_(data) {
     btnCancel.Caption = "&Cancel";
 }
 
-DictBrowse* Fonts::Browser() const { return data_.S.Windows.FindAs<DictBrowse>(WindowKind::DictBrowse); }
+FontEditor* Fonts::Editor() const { return session_.Windows.FindAs<FontEditor>(WindowKind::DictBrowse); }
 
 void Fonts::Load() {
-    const WindowPosition pos = ReadWindowPosition(data_.S, kRecFonts);
+    const WindowPosition pos = ReadWindowPosition(session_, kRecFonts);
     Left = pos.Left;
     Top = pos.Top;
-    const DictBrowse* browser = Browser();
-    const FontSetting edit = browser ? browser->EditFont : FontSetting{};
+    FontEditor* editor = Editor();
+    const FontSetting edit = editor ? editor->EditedFont() : FontSetting{};
     cmbTypeface.Clear();
-    for (const std::string& name : data_.S.UI.ScreenFonts()) {
+    for (const std::string& name : session_.UI.ScreenFonts()) {
         if (name == edit.Name) cmbTypeface.ListIndex = static_cast<int>(cmbTypeface.Items.size());
         cmbTypeface.AddItem(name);
     }
@@ -54,23 +53,23 @@ void Fonts::Load() {
     chkItalic.Value = edit.Italic;
 }
 
-void Fonts::Unload() { WriteWindowPosition(data_.S, kRecFonts, Left, Top); }
+void Fonts::Unload() { WriteWindowPosition(session_, kRecFonts, Left, Top); }
 
 void Fonts::btnOkayClick() {
-    if (DictBrowse* browser = Browser()) {
-        FontSetting& edit = browser->EditFont;
+    if (FontEditor* editor = Editor()) {
+        FontSetting& edit = editor->EditedFont();
         if (cmbTypeface.ListIndex >= 0) edit.Name = cmbTypeface.Text();
         if (cmbSize.ListIndex >= 0) edit.Size = std::strtod(cmbSize.Text().c_str(), nullptr);
         edit.Bold = chkBold.Value;
         edit.Italic = chkItalic.Value;
-        browser->ApplyEditedFont();
+        editor->ApplyEditedFont();
     }
-    data_.S.Windows.Unload(WindowKind::Fonts);
+    session_.Windows.Unload(WindowKind::Fonts);
 }
 
 void Fonts::btnCancelClick() {
-    if (DictBrowse* browser = Browser()) browser->Editing = DictBrowse::FontTarget::None;
-    data_.S.Windows.Unload(WindowKind::Fonts);
+    if (FontEditor* editor = Editor()) editor->CancelFontEdit();
+    session_.Windows.Unload(WindowKind::Fonts);
 }
 
 } // namespace wendra

@@ -154,7 +154,7 @@ void ShCharSets::ShowCellInfo(int i) {
     const Cell& c = cells_[static_cast<std::size_t>(i - 1)];
     std::string name, unicode;
     if (c.Value > 0) {
-        CharDescription info = CharInfo(data_.Script, static_cast<CharNum>(c.Value));
+        CharDescription info = CharInfo(data_.S, static_cast<CharNum>(c.Value));
         name = info.Name;
         unicode = info.Unicode;
         ShCharCode.Caption = Digits("%05d", c.Value);

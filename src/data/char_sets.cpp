@@ -69,7 +69,7 @@ std::string Convert(ScriptState& script, std::span<const CharNum> text, const Ch
     }
     if (table.Unicode) {
         for (CharNum n : text) {
-            auto value = UnicodeValue(script, n);
+            auto value = UnicodeValue(script.S, script.Chars, n);
             AppendUtf16(out, value ? *value : static_cast<std::uint16_t>(kMissingCharByte));
         }
         if (limit && out.size() > kMaxListBytes) out.resize(kMaxListBytes);

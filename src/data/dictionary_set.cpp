@@ -1,10 +1,10 @@
 #include "data/dictionary_set.h"
 
-#include "data/data_state.h"
 #include "data/languages.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/session.h"
 #include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
@@ -19,15 +19,15 @@ namespace {
 
 // Opens one file of the set; a failure goes to the fatal open-error report naming it, and a
 // record file cut short to the report of a damaged file.
-std::unique_ptr<ByteFile> OpenSetFile(DataState& data, const std::string& stem, const char* extension) {
+std::unique_ptr<ByteFile> OpenSetFile(Session& session, const std::string& stem, const char* extension) {
     const std::string path = stem + extension;
     std::unique_ptr<ByteFile> file;
     try {
         file = ByteFile::Open(path);
     } catch (const WendraError& e) {
-        ReportOpenError(data.S, path, e.Number());
+        ReportOpenError(session, path, e.Number());
     }
-    if (!HasWholeRecords(*file, extension)) ReportErrorAndEnd(data.S, file->Path(), kErrInputPastEnd);
+    if (!HasWholeRecords(*file, extension)) ReportErrorAndEnd(session, file->Path(), kErrInputPastEnd);
     return file;
 }
 
@@ -36,8 +36,8 @@ struct FileSpec {
     const char* Extension;
 };
 
-void OpenFiles(DataState& data, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
-    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(data, stem, spec.Extension);
+void OpenFiles(Session& session, LanguageFiles& files, const std::string& stem, std::initializer_list<FileSpec> specs) {
+    for (const FileSpec& spec : specs) files.*(spec.Member) = OpenSetFile(session, stem, spec.Extension);
 }
 
 // The writer stores the texts in record order, so the last record's text ends its text file. A
@@ -70,10 +70,10 @@ const ByteFile* ShortFileOf(const LanguageFiles& files) {
 
 // Directory and file base of a language: the stem to which the extensions are appended. A
 // file base that is not a plain file name is refused before it reaches a path.
-std::string FileStemOf(DataState& data, const std::string& code) {
-    std::string base = FileBaseOf(data, code);
-    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(data.S, base, kErrBadFileName);
-    return LanguageDir(data, base) + base;
+std::string FileStemOf(Session& session, const LanguageState& languages, const std::string& code) {
+    std::string base = FileBaseOf(languages, code);
+    if (!base.empty() && !IsPlainFileName(base)) ReportOpenError(session, base, kErrBadFileName);
+    return LanguageDir(session, base) + base;
 }
 
 } // namespace
@@ -94,10 +94,9 @@ const ByteFile* DictionarySet::DamagedFile() const {
     return nullptr;
 }
 
-void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
+void OpenDictionarySet(Session& session, const LanguageState& languages, LookupFlags& flags, DictionarySet& set,
+                       bool practice) {
     set.Close();
-    Session& session = data.S;
-    LookupFlags& flags = data.Lookup;
     flags.IntoEsperanto = session.TargetCode == kEsperantoCode;
     if (flags.IntoEsperanto) session.TargetCode = session.SourceCode;
     const std::string& source = session.SourceCode;
@@ -107,12 +106,12 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
 
     if (practice) {
         std::string name = target + "-" + source + kErrorFileExt;
-        std::string path = data.S.DataDir + name;
-        if (!IsPlainFileName(name)) ReportOpenError(data.S, path, kErrBadFileName);
+        std::string path = session.DataDir + name;
+        if (!IsPlainFileName(name)) ReportOpenError(session, path, kErrBadFileName);
         try {
             set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
         } catch (const WendraError& e) {
-            ReportOpenError(data.S, path, e.Number());
+            ReportOpenError(session, path, e.Number());
         }
         std::array<std::uint8_t, 4> first{};
         set.ErrorFile->Read(1, first);
@@ -122,11 +121,11 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
     using L = LanguageFiles;
     if (source == kEsperantoCode) {
         flags.LookupMode = kLookupFromEsperanto;
-        OpenFiles(data, set.Target, FileStemOf(data, target),
+        OpenFiles(session, set.Target, FileStemOf(session, languages, target),
                   {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}, {&L::VO2, kExtTranslations}});
     } else if (source == target) {
         flags.LookupMode = kLookupIntoEsperanto;
-        OpenFiles(data, set.Source, FileStemOf(data, source),
+        OpenFiles(session, set.Source, FileStemOf(session, languages, source),
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
@@ -135,27 +134,27 @@ void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice) {
                    {&L::VO2, kExtTranslations}});
     } else {
         flags.LookupMode = kLookupBetweenLanguages;
-        std::string sourceStem = FileStemOf(data, source);
-        std::string targetStem = FileStemOf(data, target);
-        OpenFiles(data, set.Source, sourceStem,
+        std::string sourceStem = FileStemOf(session, languages, source);
+        std::string targetStem = FileStemOf(session, languages, target);
+        OpenFiles(session, set.Source, sourceStem,
                   {{&L::ES0, kExtIndex},
                    {&L::ES2, kExtPointers},
                    {&L::VO0, kExtEntries},
                    {&L::ES1, kExtIndexWords},
                    {&L::VO1, kExtHeadwords}});
-        OpenFiles(data, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
-        if (practice) OpenFiles(data, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
-        OpenFiles(data, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(session, set.Target, targetStem, {{&L::VO0, kExtEntries}, {&L::VO1, kExtHeadwords}});
+        if (practice) OpenFiles(session, set.Source, sourceStem, {{&L::VO2, kExtTranslations}});
+        OpenFiles(session, set.Target, targetStem, {{&L::VO2, kExtTranslations}});
     }
 
     set.TargetTranscriptionKind = TranscriptionKind(target);
     flags.TranscriptionOpen = set.TargetTranscriptionKind > 0;
     if (flags.TranscriptionOpen)
-        OpenFiles(data, set.Target, FileStemOf(data, target),
+        OpenFiles(session, set.Target, FileStemOf(session, languages, target),
                   {{&L::TR0, kExtTranscriptions}, {&L::TR1, kExtTranscriptionTexts}});
     for (const LanguageFiles* files : {&set.Source, &set.Target})
         if (const ByteFile* shortFile = ShortFileOf(*files))
-            ReportErrorAndEnd(data.S, shortFile->Path(), kErrInputPastEnd);
+            ReportErrorAndEnd(session, shortFile->Path(), kErrInputPastEnd);
 }
 
 bool EntriesMayContinue(const DictionarySet& set, std::int64_t record, std::span<const CharNum> word) {

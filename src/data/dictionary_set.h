@@ -5,6 +5,8 @@
 // binary search in dictionary_files.h.
 
 #include "data/dictionary_files.h"
+#include "data/esperanto_db.h"
+#include "data/lookup_flags.h"
 #include "platform/record_file.h"
 #include "script/char_num.h"
 
@@ -21,43 +23,13 @@
 
 namespace wendra {
 
-struct DataState;
+struct LanguageState;
+struct Session;
 class Table;
 
 inline constexpr int kMaxResults = 60;
 inline constexpr CharNum kFirstHomonymDigit = 101; // shown as 1
 inline constexpr CharNum kLastHomonymDigit = 109;  // shown as 9
-
-enum LookupModeValue : int {
-    kLookupModeNone = 0, // no dictionary set opened yet
-    kLookupFromEsperanto = 1,
-    kLookupIntoEsperanto = 2, // target Esperanto, or source and target the same language
-    kLookupBetweenLanguages = 3,
-};
-
-// The run-wide lookup flags (DataState::Lookup).
-struct LookupFlags {
-    LookupModeValue LookupMode = kLookupModeNone;
-    bool IntoEsperanto = false;
-    bool TranscriptionOpen = false;
-    // Set while a word list is exported or a practice session runs: no ambiguity filter and
-    // no transcription.
-    bool BatchReading = false;
-    bool TargetIsEsperanto = false; // the target chosen by the user is Esperanto
-    bool SourceUserDictOpen = false;
-    bool TargetUserDictOpen = false;
-    bool UitvLatijns = false;  // Latin output script chosen in the dictionary window
-    bool UitvPhonetic = false; // phonetic output script chosen
-    // The place-name set was found empty; later place-name lookups find nothing (kNotFound) at once.
-    bool PlaceNamesEmpty = false;
-    bool EsperantoPlaceNamesEmpty = false;
-    // Set by an "OpenDict" command: the dictionary window looks up the word on the clipboard
-    // when it is next activated.
-    bool PendingDdeLookup = false;
-    // Set by the pattern search's Break button and by closing its progress window; cleared
-    // when a pattern search starts.
-    bool PatternBreak = false;
-};
 
 // The files of one language that belong to the open set (null when not open).
 struct LanguageFiles {
@@ -65,12 +37,6 @@ struct LanguageFiles {
     std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2, TR0, TR1;
 };
 
-// The database tables the lookups read; opened and owned by the window (null when not open).
-struct LookupTables {
-    Table* Ambig = nullptr;          // index PrimaryKey = (Word, case flag)
-    Table* SourceUserDict = nullptr; // UserDict of the source language, index Vertaling
-    Table* TargetUserDict = nullptr; // UserDict of the target language, index Esperanto
-};
 
 // The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read
 // once per open set: the table is read-only while the set is open, and reading it once keeps a
@@ -103,10 +69,12 @@ struct DictionarySet {
 };
 
 // Opens the set for the session's SourceCode and TargetCode (TargetCode "ES" becomes the
-// source code) and sets LookupMode, IntoEsperanto and TranscriptionOpen. A file that cannot be
+// source code), finding the languages' files through `languages`, and sets LookupMode,
+// IntoEsperanto and TranscriptionOpen. A file that cannot be
 // opened goes to the fatal open-error report naming it (which ends the program for missing
 // files); other errors are raised again.
-void OpenDictionarySet(DataState& data, DictionarySet& set, bool practice);
+void OpenDictionarySet(Session& session, const LanguageState& languages, LookupFlags& flags, DictionarySet& set,
+                       bool practice);
 
 // False when no entry of the target's files can begin with `word` followed by more: the entry
 // after `record` (an entry of `word`) does not begin with it. The entries are sorted, so an

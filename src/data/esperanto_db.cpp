@@ -1,29 +1,29 @@
 #include "data/esperanto_db.h"
 
-#include "data/data_state.h"
-#include "data/dictionary_set.h"
 #include "data/languages.h"
+#include "data/lookup_flags.h"
 #include "data/sort_index.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/session.h"
 #include "script/language_traits.h"
 
 namespace wendra {
 
-std::string EsperantoDatabasePath(const DataState& data) { return data.S.DataDir + kEsperantoDatabaseFile; }
+std::string EsperantoDatabasePath(const Session& session) { return session.DataDir + kEsperantoDatabaseFile; }
 
-std::string LanguageDatabasePath(const DataState& data, const std::string& code) {
-    std::string base = FileBaseOf(data, code);
+std::string LanguageDatabasePath(const Session& session, const LanguageState& languages, const std::string& code) {
+    std::string base = FileBaseOf(languages, code);
     if (!base.empty() && !IsPlainFileName(base)) return {};
-    return LanguageDir(data, base) + base + kDatabaseExt;
+    return LanguageDir(session, base) + base + kDatabaseExt;
 }
 
-std::string UserDictionaryPath(const DataState& data, const std::string& code) {
+std::string UserDictionaryPath(const Session& session, const LanguageState& languages, const std::string& code) {
     std::string name = UserDictFileName(code);
-    std::string base = FileBaseOf(data, code);
+    std::string base = FileBaseOf(languages, code);
     if (!IsPlainFileName(name) || (!base.empty() && !IsPlainFileName(base))) return {};
-    return LanguageDir(data, base) + name;
+    return LanguageDir(session, base) + name;
 }
 
 bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys) {
@@ -71,25 +71,25 @@ namespace {
 // The error trap of the opening: `path` names the file being opened. A file that is not a
 // database of this program is reported with the engine's message, which names it and says
 // what it is; every other failure goes to the fatal open-error report.
-template <class Open> auto Trapped(DataState& data, const std::string& path, Open&& open) -> decltype(open()) {
+template <class Open> auto Trapped(Session& session, const std::string& path, Open&& open) -> decltype(open()) {
     try {
         return open();
     } catch (const WendraError& e) {
         if (e.Number() == kErrNotADatabase) {
-            data.S.Message(e.what(), MsgIcon::Stop);
-            data.S.End();
+            session.Message(e.what(), MsgIcon::Stop);
+            session.End();
         }
-        ReportOpenError(data.S, path, e.Number());
+        ReportOpenError(session, path, e.Number());
     }
 }
 
-Database OpenDatabaseAt(DataState& data, const std::string& path, const std::string& what, bool readOnly) {
-    if (path.empty()) ReportOpenError(data.S, what, kErrBadFileName);
-    return Trapped(data, path, [&] { return Database::Open(path, false, readOnly); });
+Database OpenDatabaseAt(Session& session, const std::string& path, const std::string& what, bool readOnly) {
+    if (path.empty()) ReportOpenError(session, what, kErrBadFileName);
+    return Trapped(session, path, [&] { return Database::Open(path, false, readOnly); });
 }
 
-Table OpenTableOf(DataState& data, Database& db, const char* name, bool readOnly, const char* index) {
-    return Trapped(data, db.Path(), [&] {
+Table OpenTableOf(Session& session, Database& db, const char* name, bool readOnly, const char* index) {
+    return Trapped(session, db.Path(), [&] {
         Table t = db.OpenTable(name, readOnly);
         if (index) t.SetIndex(index);
         return t;
@@ -97,69 +97,74 @@ Table OpenTableOf(DataState& data, Database& db, const char* name, bool readOnly
 }
 
 // A user dictionary, when its file exists: opened read-only with UserDict on `index`.
-bool OpenUserDictionary(DataState& data, const std::string& code, Database& db, Table& table, const char* index) {
-    std::string path = UserDictionaryPath(data, code);
+bool OpenUserDictionary(Session& session, const LanguageState& languages, const std::string& code, Database& db,
+                        Table& table, const char* index) {
+    std::string path = UserDictionaryPath(session, languages, code);
     if (path.empty() || !FileExists(path)) return false;
-    db = OpenDatabaseAt(data, path, path, true);
-    table = OpenTableOf(data, db, db::kUserDict, true, index);
+    db = OpenDatabaseAt(session, path, path, true);
+    table = OpenTableOf(session, db, db::kUserDict, true, index);
     return true;
 }
 
 } // namespace
 
-void OpenEsperantoAndSource(DataState& data, DictionaryDatabases& dbs) {
-    const std::string& source = data.S.SourceCode;
-    data.Lookup.SourceUserDictOpen = false;
-    dbs.EsperantoDb = OpenDatabaseAt(data, EsperantoDatabasePath(data), kEsperantoDatabaseFile, false);
-    dbs.EspTable = OpenTableOf(data, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
-    dbs.LangConfig = OpenTableOf(data, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
+void OpenEsperantoAndSource(Session& session, const LanguageState& languages, SortIndexState& sortIndex,
+                            LookupFlags& flags, DictionaryDatabases& dbs) {
+    const std::string& source = session.SourceCode;
+    flags.SourceUserDictOpen = false;
+    dbs.EsperantoDb = OpenDatabaseAt(session, EsperantoDatabasePath(session), kEsperantoDatabaseFile, false);
+    dbs.EspTable = OpenTableOf(session, dbs.EsperantoDb, db::kEsperanto, true, db::kEntry);
+    dbs.LangConfig = OpenTableOf(session, dbs.EsperantoDb, db::kLangConfig, false, nullptr);
     if (source == kEsperantoCode) {
-        dbs.AltSpellings = OpenTableOf(data, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
+        dbs.AltSpellings = OpenTableOf(session, dbs.EsperantoDb, db::kAltSpellings, true, db::kPrimaryKey);
         dbs.BrowseEnabled = true;
         return;
     }
-    const std::string path = LanguageDatabasePath(data, source);
-    dbs.SourceDb = OpenDatabaseAt(data, path, FileBaseOf(data, source), false);
-    dbs.AltSpellings = OpenTableOf(data, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
-    dbs.BrowseEnabled = SortIndexUsable(data, path, dbs.SourceDb, source) && SortedDatabaseOf(data.Lang, source);
-    data.Lookup.SourceUserDictOpen =
-        OpenUserDictionary(data, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
+    const std::string path = LanguageDatabasePath(session, languages, source);
+    dbs.SourceDb = OpenDatabaseAt(session, path, FileBaseOf(languages, source), false);
+    dbs.AltSpellings = OpenTableOf(session, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
+    dbs.BrowseEnabled =
+        SortIndexUsable(session, languages, sortIndex, path, dbs.SourceDb, source) && SortedDatabaseOf(languages, source);
+    flags.SourceUserDictOpen =
+        OpenUserDictionary(session, languages, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
 }
 
-void OpenAmbig(DataState& data, DictionaryDatabases& dbs) {
-    dbs.Ambig = OpenTableOf(data, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
-    data.Lookup.TargetIsEsperanto = data.S.TargetCode == kEsperantoCode;
+void OpenAmbig(Session& session, LookupFlags& flags, DictionaryDatabases& dbs) {
+    dbs.Ambig = OpenTableOf(session, dbs.EsperantoDb, db::kAmbig, true, db::kPrimaryKey);
+    flags.TargetIsEsperanto = session.TargetCode == kEsperantoCode;
 }
 
-void OpenTarget(DataState& data, DictionaryDatabases& dbs) {
-    const std::string& target = data.S.TargetCode;
-    data.Lookup.TargetUserDictOpen = false;
-    const std::string path = LanguageDatabasePath(data, target);
-    dbs.TargetDb = OpenDatabaseAt(data, path, FileBaseOf(data, target), false);
-    dbs.TransTableOpen = SortIndexUsable(data, path, dbs.TargetDb, target);
+void OpenTarget(Session& session, const LanguageState& languages, SortIndexState& sortIndex, LookupFlags& flags,
+                DictionaryDatabases& dbs) {
+    const std::string& target = session.TargetCode;
+    flags.TargetUserDictOpen = false;
+    const std::string path = LanguageDatabasePath(session, languages, target);
+    dbs.TargetDb = OpenDatabaseAt(session, path, FileBaseOf(languages, target), false);
+    dbs.TransTableOpen = SortIndexUsable(session, languages, sortIndex, path, dbs.TargetDb, target);
     if (dbs.TransTableOpen) {
-        const std::string table = FileBaseOf(data, target);
-        dbs.TransTable = OpenTableOf(data, dbs.TargetDb, table.c_str(), true, db::kIndex1);
+        const std::string table = FileBaseOf(languages, target);
+        dbs.TransTable = OpenTableOf(session, dbs.TargetDb, table.c_str(), true, db::kIndex1);
     } else if (target != kEsperantoCode) {
         try {
-            dbs.RemarkTable = dbs.TargetDb.OpenTable(FileBaseOf(data, target), true);
+            dbs.RemarkTable = dbs.TargetDb.OpenTable(FileBaseOf(languages, target), true);
             dbs.RemarkTable.SetIndex(db::kIndex1);
         } catch (const WendraError&) {
             dbs.RemarkTable = Table(); // no translation table: the lines go without remarks
         }
     }
     if (target != kEsperantoCode) {
-        data.Lookup.TargetUserDictOpen =
-            OpenUserDictionary(data, target, dbs.TargetUserDb, dbs.TargetUserDict, db::kUserEsperanto);
+        flags.TargetUserDictOpen =
+            OpenUserDictionary(session, languages, target, dbs.TargetUserDb, dbs.TargetUserDict, db::kUserEsperanto);
     }
 }
 
-void OpenDictionaryDatabases(DataState& data, DictionaryDatabases& dbs,
+void OpenDictionaryDatabases(Session& session, const LanguageState& languages, SortIndexState& sortIndex,
+                             LookupFlags& flags, DictionaryDatabases& dbs,
                              const std::function<void()>& openDictionaryFiles) {
-    OpenEsperantoAndSource(data, dbs);
-    OpenAmbig(data, dbs);
+    OpenEsperantoAndSource(session, languages, sortIndex, flags, dbs);
+    OpenAmbig(session, flags, dbs);
     if (openDictionaryFiles) openDictionaryFiles();
-    OpenTarget(data, dbs);
+    OpenTarget(session, languages, sortIndex, flags, dbs);
 }
 
 } // namespace wendra

@@ -1,6 +1,6 @@
 #include "data/language_notes.h"
 
-#include "data/languages.h"
+#include "data/data_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"

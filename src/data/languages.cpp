@@ -1,12 +1,12 @@
 #include "data/languages.h"
 
-#include "data/data_state.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
+#include "platform/session.h"
 
 #include <cstring>
 
@@ -43,19 +43,19 @@ std::string CodeForLanguagePrefix(const std::string& prefix) {
     return "";
 }
 
-std::string DefaultLanguageCode(DataState& data) {
-    data.Lang.DecimalSeparator = IntlProfileString(data.S.Env, "sDecimal", ".");
-    return CodeForLanguagePrefix(IntlProfileString(data.S.Env, "sLanguage", "eng"));
+std::string DefaultLanguageCode(const Session& session, LanguageState& languages) {
+    languages.DecimalSeparator = IntlProfileString(session.Env, "sDecimal", ".");
+    return CodeForLanguagePrefix(IntlProfileString(session.Env, "sLanguage", "eng"));
 }
 
-int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
-    const std::string path = data.S.DataDir + kLanguageListFile;
+int LoadLanguageTable(Session& session, LanguageState& languages, ListBox& fromList, ListBox& toList) {
+    const std::string path = session.DataDir + kLanguageListFile;
     if (!FileExists(path)) {
-        ReportMissingFile(data.S, path);
-        data.S.Windows.Unload(WindowKind::MainWin);
-        data.S.End();
+        ReportMissingFile(session, path);
+        session.Windows.Unload(WindowKind::MainWin);
+        session.End();
     }
-    const std::string defaultCode = DefaultLanguageCode(data);
+    const std::string defaultCode = DefaultLanguageCode(session, languages);
 
     struct Record {
         std::string Name, Code, Base;
@@ -72,58 +72,58 @@ int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList) {
             r.Code = NormaliseCode(reader.ReadString());
             r.Base = reader.ReadString();
             if (!IsPlainFileName(r.Base) || !IsSafeCode(r.Code)) {
-                data.S.Message("The language list " + path + " names \"" + r.Base + "\" (code \"" + r.Code +
-                                   "\"), which is not a plain file name; that language is left out.",
-                               MsgIcon::Exclamation);
+                session.Message("The language list " + path + " names \"" + r.Base + "\" (code \"" + r.Code +
+                                    "\"), which is not a plain file name; that language is left out.",
+                                MsgIcon::Exclamation);
             } else {
-                r.HasNotes = FileExists(LanguageDir(data, r.Base) + r.Base + kNotesExt);
+                r.HasNotes = FileExists(LanguageDir(session, r.Base) + r.Base + kNotesExt);
             }
             records.push_back(std::move(r));
         }
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(data.S, path, e.Number());
+        ReportErrorAndEnd(session, path, e.Number());
     }
 
     // Second pass: the rows whose notes file existed.
-    data.Lang.LanguageTable.clear();
+    languages.LanguageTable.clear();
     int preselect = -1;
     for (const auto& r : records) {
         if (!r.HasNotes) continue;
-        data.Lang.LanguageTable.push_back({r.Name, r.Code, r.Base});
+        languages.LanguageTable.push_back({r.Name, r.Code, r.Base});
         fromList.AddItem(r.Name);
         toList.AddItem(r.Name);
-        if (r.Code == defaultCode) preselect = static_cast<int>(data.Lang.LanguageTable.size()) - 1;
+        if (r.Code == defaultCode) preselect = static_cast<int>(languages.LanguageTable.size()) - 1;
     }
     fromList.ListIndex = preselect;
     toList.ListIndex = preselect;
     return preselect;
 }
 
-std::string FileBaseOf(const DataState& data, const std::string& code) {
-    for (const auto& row : data.Lang.LanguageTable)
+std::string FileBaseOf(const LanguageState& languages, const std::string& code) {
+    for (const auto& row : languages.LanguageTable)
         if (row.Code == code) return row.FileBase;
     return "";
 }
 
-int LanguageRowOf(const DataState& data, const std::string& code) {
-    for (std::size_t i = 0; i < data.Lang.LanguageTable.size(); ++i)
-        if (data.Lang.LanguageTable[i].Code == code) return static_cast<int>(i) + 1;
+int LanguageRowOf(const LanguageState& languages, const std::string& code) {
+    for (std::size_t i = 0; i < languages.LanguageTable.size(); ++i)
+        if (languages.LanguageTable[i].Code == code) return static_cast<int>(i) + 1;
     return 0;
 }
 
-std::string LanguageDir(const DataState& data, const std::string& fileBase) {
-    if (!fileBase.empty() && DirExists(data.S, fileBase)) {
-        auto found = FindCaseInsensitive(data.S.DataDir + fileBase);
-        return (found ? *found : data.S.DataDir + fileBase) + kPathSeparator;
+std::string LanguageDir(const Session& session, const std::string& fileBase) {
+    if (!fileBase.empty() && DirExists(session, fileBase)) {
+        auto found = FindCaseInsensitive(session.DataDir + fileBase);
+        return (found ? *found : session.DataDir + fileBase) + kPathSeparator;
     }
-    return data.S.DataDir;
+    return session.DataDir;
 }
 
 int PrimaryScript(const std::string& code) { return TraitsOf(code).Script; }
 
-int EnableScripts(DataState& data, ScriptSide side, const std::string& code) {
+int EnableScripts(LanguageState& languages, ScriptSide side, const std::string& code) {
     if (side != kSourceSide && side != kTargetSide) return PrimaryScript(code);
-    auto& flags = data.Lang.ScriptAvailable[side];
+    auto& flags = languages.ScriptAvailable[side];
     int primary = PrimaryScript(code);
     flags[static_cast<std::size_t>(primary)] = true;
     if (side == kTargetSide) {

@@ -13,8 +13,8 @@
 
 namespace wendra {
 
-struct DataState;
 struct ListBox;
+struct Session;
 
 struct LanguageRow {
     std::string Name;     // display name
@@ -60,17 +60,20 @@ struct LanguageState {
 // Reads the language list into LanguageTable and both lists; returns the list index to
 // preselect (or -1). A missing list, a read error or a file base that is not a plain file
 // name is reported and ends the program (throws ProgramEnd).
-int LoadLanguageTable(DataState& data, ListBox& fromList, ListBox& toList);
+int LoadLanguageTable(Session& session, LanguageState& languages, ListBox& fromList, ListBox& toList);
 // The code chosen by the user's language, or ""; stores the decimal separator.
-std::string DefaultLanguageCode(DataState& data);
+std::string DefaultLanguageCode(const Session& session, LanguageState& languages);
 std::string CodeForLanguagePrefix(const std::string& prefix);
 
-std::string FileBaseOf(const DataState& data, const std::string& code);
-std::string LanguageDir(const DataState& data, const std::string& fileBase);
+// The file base of a code in the language table, or "".
+std::string FileBaseOf(const LanguageState& languages, const std::string& code);
+// The folder of the data directory named by a file base (with its separator), or the data
+// directory itself when there is none.
+std::string LanguageDir(const Session& session, const std::string& fileBase);
 int PrimaryScript(const std::string& code);
 // Marks the scripts `side` may write in for the language `code` (its primary script; for the
 // target also Latin unless Hebrew, and phonetic for Thai and Lao) and returns the primary script.
-int EnableScripts(DataState& data, ScriptSide side, const std::string& code);
+int EnableScripts(LanguageState& languages, ScriptSide side, const std::string& code);
 bool HasSortedDatabase(const std::string& code);
 int TranscriptionKind(const std::string& code);
 std::string UserDictFileName(const std::string& code);
@@ -81,6 +84,6 @@ std::optional<DatabaseEditionInfo> DatabaseEdition(const std::string& code);
 std::optional<DatabaseEditionInfo> SortedDatabaseOf(const LanguageState& lang, const std::string& code);
 SortRule SortRuleOf(const std::string& code);
 // Row (from 1) of the first LanguageTable row with this code, or 0.
-int LanguageRowOf(const DataState& data, const std::string& code);
+int LanguageRowOf(const LanguageState& languages, const std::string& code);
 
 } // namespace wendra

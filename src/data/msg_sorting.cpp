@@ -1,12 +1,16 @@
 #include "data/msg_sorting.h"
 
-#include "data/data_state.h"
+#include "data/languages.h"
+#include "platform/session.h"
 
 #include <cmath>
 
 namespace wendra {
 
-MsgSorting::MsgSorting(DataState& data) : Window(WindowKind::MsgSorting), data_(data) { Caption = data.S.ProgramTitle; }
+MsgSorting::MsgSorting(Session& session, const LanguageState& languages)
+    : Window(WindowKind::MsgSorting), session_(session), languages_(languages) {
+    Caption = session.ProgramTitle;
+}
 
 std::string SortPhaseText(int phase) { return "Creating a sort index (phase " + std::to_string(phase) + " of 2) ..."; }
 
@@ -30,18 +34,18 @@ std::string PercentText(double fraction, const std::string& decimalSeparator) {
 
 void MsgSorting::StartPhase(int phase) {
     Tekst.Caption = SortPhaseText(phase);
-    data_.S.Windows.Changed(*this);
+    session_.Windows.Changed(*this);
 }
 
 void MsgSorting::ShowProgress(std::int64_t done, std::int64_t total) {
     if (total <= 0) return;
     const double p = static_cast<double>(done) / static_cast<double>(total);
     const int value = static_cast<int>(std::lround(p * 100.0));
-    std::string percent = PercentText(p, data_.Lang.DecimalSeparator);
+    std::string percent = PercentText(p, languages_.DecimalSeparator);
     if (value == Progress.Value && percent == lblPer.Caption) return;
     Progress.Value = value;
     lblPer.Caption = std::move(percent);
-    data_.S.Windows.Changed(*this);
+    session_.Windows.Changed(*this);
 }
 
 } // namespace wendra

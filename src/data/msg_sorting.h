@@ -9,11 +9,13 @@
 
 namespace wendra {
 
-struct DataState;
+struct LanguageState;
+struct Session;
 
 class MsgSorting : public Window {
 public:
-    explicit MsgSorting(DataState& data);
+    // The percentage is written with the decimal separator of `languages`.
+    MsgSorting(Session& session, const LanguageState& languages);
 
     ProgressGauge Progress; // 0 to 100
     Label Tekst;            // the phase text
@@ -29,7 +31,8 @@ public:
     void ShowProgress(std::int64_t done, std::int64_t total);
 
 private:
-    DataState& data_;
+    Session& session_;
+    const LanguageState& languages_;
 };
 
 // "Creating a sort index (phase 1 of 2) ..."

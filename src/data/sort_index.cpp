@@ -1,12 +1,12 @@
 #include "data/sort_index.h"
 
-#include "data/data_state.h"
-#include "data/esperanto_db.h"
+#include "data/database_names.h"
 #include "data/languages.h"
 #include "data/msg_sorting.h"
 #include "data/sort_key.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/session.h"
 #include "platform/text_order.h"
 
 #include <algorithm>
@@ -23,20 +23,22 @@ constexpr int kKeySize = 60;
 // Keeps the progress window on screen while alive and unloads it on every way out.
 class SortingWindow {
 public:
-    explicit SortingWindow(DataState& data) : data_(data) {
-        if (!data.S.Windows.IsAvailable(WindowKind::MsgSorting))
-            data.S.Windows.Register(WindowKind::MsgSorting, [&data] { return std::make_unique<MsgSorting>(data); });
-        if (Window* w = data.S.Windows.Show(WindowKind::MsgSorting)) w->Caption = data.S.ProgramTitle;
+    SortingWindow(Session& session, const LanguageState& languages) : session_(session) {
+        if (!session.Windows.IsAvailable(WindowKind::MsgSorting))
+            session.Windows.Register(WindowKind::MsgSorting, [&session, &languages] {
+                return std::make_unique<MsgSorting>(session, languages);
+            });
+        if (Window* w = session.Windows.Show(WindowKind::MsgSorting)) w->Caption = session.ProgramTitle;
     }
-    ~SortingWindow() { data_.S.Windows.Unload(WindowKind::MsgSorting); }
+    ~SortingWindow() { session_.Windows.Unload(WindowKind::MsgSorting); }
     SortingWindow(const SortingWindow&) = delete;
     SortingWindow& operator=(const SortingWindow&) = delete;
 
     // The window is looked up each time, so that nothing dangles if it went away meanwhile.
-    MsgSorting* Get() const { return data_.S.Windows.FindAs<MsgSorting>(WindowKind::MsgSorting); }
+    MsgSorting* Get() const { return session_.Windows.FindAs<MsgSorting>(WindowKind::MsgSorting); }
 
 private:
-    DataState& data_;
+    Session& session_;
 };
 
 // One record's key, with the record number that breaks ties between equal keys as the
@@ -97,17 +99,18 @@ void BuildSortIndex(Database& db, const std::string& table, const std::string& c
     trans.Commit();
 }
 
-void CreateSortIndex(DataState& data, const std::string& table, Database& db, const std::string& code) {
-    HourglassPointer hourglass(data.S.UI);
+void CreateSortIndex(Session& session, const LanguageState& languages, const std::string& table, Database& db,
+                     const std::string& code) {
+    HourglassPointer hourglass(session.UI);
     std::unique_ptr<SortingWindow> window;
     BuildSortIndex(db, table, code, [&](int phase, std::int64_t done, std::int64_t total) {
         if (done == 0) {
-            if (!window) window = std::make_unique<SortingWindow>(data);
+            if (!window) window = std::make_unique<SortingWindow>(session, languages);
             if (MsgSorting* w = window->Get()) w->StartPhase(phase);
             return;
         }
         if (MsgSorting* w = window->Get()) w->ShowProgress(done, total);
-        data.S.UI.DoEvents();
+        session.UI.DoEvents();
     });
 }
 
@@ -159,10 +162,10 @@ std::string LongDateText(int year, int month, int day) {
     return std::string(kDays[weekday]) + ", " + kMonths[month - 1] + " " + dd + ", " + std::to_string(year);
 }
 
-bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code) {
-    const auto edition = SortedDatabaseOf(data.Lang, code);
+bool SortIndexUsable(Session& session, const LanguageState& languages, SortIndexState& state, const std::string& file,
+                     Database& db, const std::string& code) {
+    const auto edition = SortedDatabaseOf(languages, code);
     if (!edition) return false;
-    SortIndexState& state = data.SortIndex;
     const bool sameFile = file == state.LastTestedFile;
     bool usable = true;
     try {
@@ -173,11 +176,11 @@ bool SortIndexUsable(DataState& data, const std::string& file, Database& db, con
         const FieldValue::DateParts oldest{edition->Year, edition->Month, edition->Day};
         if (*stored < oldest) {
             if (!sameFile)
-                data.S.Message("The file " + file +
-                                   " is an old version, which may cause problems. You are recommended to replace it "
-                                   "with a newer version (" +
-                                   LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
-                               MsgIcon::Exclamation);
+                session.Message("The file " + file +
+                                    " is an old version, which may cause problems. You are recommended to replace it "
+                                    "with a newer version (" +
+                                    LongDateText(oldest.Year, oldest.Month, oldest.Day) + " or later).",
+                                MsgIcon::Exclamation);
             usable = false;
         } else if (sameFile) {
             // The question is not asked again; the index is as usable as it was found then.
@@ -187,19 +190,19 @@ bool SortIndexUsable(DataState& data, const std::string& file, Database& db, con
         } else if (!versie.Field(db::kIndex).AsBool()) {
             versie.Close();
             const bool agreed =
-                data.S.Message("The file " + file +
-                                   " has no sort index yet. Do you want to have this index created now? ",
-                               MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
-                data.S.Message("Creating a sort index may take several hours for large files! \r"
-                               "Do you wish to proceed?",
-                               MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+                session.Message("The file " + file +
+                                    " has no sort index yet. Do you want to have this index created now? ",
+                                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes &&
+                session.Message("Creating a sort index may take several hours for large files! \r"
+                                "Do you wish to proceed?",
+                                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
             if (agreed) {
                 Transaction trans(db);
-                CreateSortIndex(data, edition->TableName, db, code);
+                CreateSortIndex(session, languages, edition->TableName, db, code);
                 SetSortIndexFlag(db, true);
                 trans.Commit();
             } else {
-                data.S.Message("Without a sort index not all features will be available!", MsgIcon::Information);
+                session.Message("Without a sort index not all features will be available!", MsgIcon::Information);
                 usable = false;
             }
         }

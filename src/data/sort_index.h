@@ -11,7 +11,8 @@
 namespace wendra {
 
 class Database;
-struct DataState;
+struct LanguageState;
+struct Session;
 
 // Run-wide state of the sort index checks (one instance, DataState::SortIndex).
 struct SortIndexState {
@@ -26,13 +27,16 @@ struct SortIndexState {
 // or was created); false when the language has no sorted database, the database is older than
 // the oldest acceptable edition, the user declined creation, or the version table could not be
 // read or the creation failed. A second check of the same file in a row asks nothing: it gives
-// the earlier answer (or false for an edition that is too old).
-bool SortIndexUsable(DataState& data, const std::string& file, Database& db, const std::string& code);
+// the earlier answer (or false for an edition that is too old). `state` remembers the last check;
+// `languages` gives the decimal separator of the progress window.
+bool SortIndexUsable(Session& session, const LanguageState& languages, SortIndexState& state, const std::string& file,
+                     Database& db, const std::string& code);
 
 // Adds the sort fields and indexes to `table` and fills them, showing the progress window and
 // letting pending events run after every record. Throws WendraError when the fields exist
 // already or the database fails; the database is then left as it was.
-void CreateSortIndex(DataState& data, const std::string& table, Database& db, const std::string& code);
+void CreateSortIndex(Session& session, const LanguageState& languages, const std::string& table, Database& db,
+                     const std::string& code);
 
 // Progress of BuildSortIndex: each phase (1 or 2) starts with done = 0; then it is called once
 // per record with done = 1 .. total.

@@ -19,8 +19,6 @@
 
 namespace wendra {
 
-struct DataState;
-
 // The stored text of a translation and back.
 std::string UserDictText(std::span<const CharNum> text);
 CharText UserDictNumbers(std::string_view stored);

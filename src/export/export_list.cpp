@@ -4,6 +4,7 @@
 #include "data/language_notes.h"
 #include "data/languages.h"
 #include "platform/files.h"
+#include "platform/installation_files.h"
 #include "platform/window_positions.h"
 
 #include <cstdio>

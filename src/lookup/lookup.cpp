@@ -94,7 +94,7 @@ void DictWin::LookUpWord() {
     // The page was drawn with the field's pen and character stack: the field holds its word
     // again, so that Enter looks the shown word up again and typing goes on after it.
     f.CharCount = 0;
-    for (CharNum c : Answer.Word) PushChar(p.Script, c);
+    for (CharNum c : Answer.Word) PushChar(f, c);
     f.PenX = pen;
     f.PenY = kInputPenY;
     p.Script.CurrentScript = SourceScript;

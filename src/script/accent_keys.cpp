@@ -4,8 +4,8 @@
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/items.h"
+#include "platform/session.h"
 #include "script/char_info.h"
-#include "script/script_state.h"
 #include "script/scripts.h"
 
 #include <vector>
@@ -22,13 +22,13 @@ namespace {
 // Runs `visit` on each record of the accent table of `script` (base, then the composed letter
 // of each column with its kind) until it returns true. False when the table is missing (which
 // is reported) or unreadable.
-template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, Visit visit) {
+template <class Visit> bool ForEachAccentRecord(Session& session, int script, Visit visit) {
     std::vector<int> kinds = AccentColumnKinds(script);
     std::string name = AccentTableOf(script);
     if (kinds.empty() || name.empty()) return false;
-    std::string path = ResolvePath(state.S.DataDir + name);
+    std::string path = ResolvePath(session.DataDir + name);
     if (!IsRegularFile(path)) {
-        ReportMissingFile(state.S, path);
+        ReportMissingFile(session, path);
         return false;
     }
     try {
@@ -41,7 +41,7 @@ template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, 
             if (visit(base, kinds, columns)) return true;
         }
     } catch (const WendraError&) {
-        ReportMissingFile(state.S, path);
+        ReportMissingFile(session, path);
         return false;
     }
     return true;
@@ -49,13 +49,13 @@ template <class Visit> bool ForEachAccentRecord(ScriptState& state, int script, 
 
 } // namespace
 
-std::optional<AccentSource> FindAccentSource(ScriptState& state, int script, CharNum composed) {
+std::optional<AccentSource> FindAccentSource(Session& session, int script, CharNum composed) {
     // Only these scripts show the accent keys of their composed letters.
     if (composed <= 0 ||
         (script != kScriptLatin && script != kScriptCyrillic && script != kScriptIrish && script != kScriptGreek))
         return std::nullopt;
     std::optional<AccentSource> found;
-    ForEachAccentRecord(state, script,
+    ForEachAccentRecord(session, script,
                         [&](CharNum base, const std::vector<int>& kinds, const std::vector<CharNum>& columns) {
                             for (std::size_t i = 0; i < kinds.size(); ++i)
                                 if (columns[i] == composed) found = AccentSource{base, kinds[i]};

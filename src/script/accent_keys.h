@@ -8,7 +8,7 @@
 
 namespace wendra {
 
-struct ScriptState;
+struct Session;
 
 // The letter of the Ctrl key that adds accent `kind` (1 to 11): A G C D L B S Q P U T.
 char AccentKeyLetter(int kind);
@@ -21,6 +21,6 @@ struct AccentSource {
 // Searches the accent table of `script` (Latin, Cyrillic, Irish and Greek) for the record that
 // holds `composed` after its base. A missing table is reported ("The file ... could not be
 // opened.") and gives nullopt, as does a number found in no record.
-std::optional<AccentSource> FindAccentSource(ScriptState& state, int script, CharNum composed);
+std::optional<AccentSource> FindAccentSource(Session& session, int script, CharNum composed);
 
 } // namespace wendra

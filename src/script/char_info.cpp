@@ -5,8 +5,8 @@
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
+#include "platform/session.h"
 #include "script/display_codes.h"
-#include "script/script_state.h"
 #include "script/scripts.h"
 
 #include <algorithm>
@@ -67,13 +67,12 @@ std::vector<int> AccentColumnKinds(int script) {
 
 std::string AccentTableOf(int script) { return AccentTableFileName(script); }
 
-void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
-    const int script = state.CurrentScript;
+void ComposeAccent(Session& session, int script, CharNum& n, int kind) {
     const std::string file = AccentTableOf(script);
     if (file.empty()) return;
-    const std::string path = state.S.DataDir + file;
+    const std::string path = session.DataDir + file;
     if (!FileExists(path)) {
-        ReportMissingFile(state.S, path);
+        ReportMissingFile(session, path);
         return;
     }
     const auto columns = AccentColumnKinds(script);
@@ -81,7 +80,7 @@ void ComposeAccent(ScriptState& state, CharNum& n, int kind) {
     try {
         reader.emplace(ItemReader::FromFile(path));
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(state.S, path, e.Number());
+        ReportErrorAndEnd(session, path, e.Number());
     }
     // Records are read as a stream of integers, a base and one number per column. A record cut
     // off by the end of the file ends the search.
@@ -109,8 +108,8 @@ std::string MasterListCorruptText(const std::string& path, std::int64_t badRecor
     return "The file " + path + " is corrupted at record " + std::to_string(badRecord) + ".";
 }
 
-MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters) {
-    const std::string path = state.S.DataDir + kMasterListFile;
+MasterListCheck CheckMasterList(const Session& session, std::int64_t characters) {
+    const std::string path = session.DataDir + kMasterListFile;
     EntryKind kind = EntryKind::None;
     const auto real = FindCaseInsensitive(path, &kind);
     if (!real) return {true, 0};
@@ -137,22 +136,22 @@ MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters) {
     return {false, 0, lines};
 }
 
-CharDescription CharInfo(ScriptState& state, CharNum n) {
-    const std::string path = state.S.DataDir + kMasterListFile;
+CharDescription CharInfo(Session& session, CharNum n) {
+    const std::string path = session.DataDir + kMasterListFile;
     if (!FileExists(path)) {
-        ReportMissingFile(state.S, path);
+        ReportMissingFile(session, path);
         return {};
     }
     std::optional<ItemReader> reader;
     try {
         reader.emplace(ItemReader::FromFile(path));
     } catch (const WendraError& e) {
-        ReportErrorAndEnd(state.S, path, e.Number());
+        ReportErrorAndEnd(session, path, e.Number());
     }
     MasterRecord record;
     for (std::int64_t count = 1; ReadMasterRecord(*reader, record); ++count) {
         if (record.Number != count) {
-            state.S.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".",
+            session.Message("The file " + path + " is corrupted at record " + std::to_string(count) + ".",
                             MsgIcon::None);
             return {};
         }
@@ -169,17 +168,16 @@ namespace {
 // Reads the next record of the master list into the Unicode cache. The list is read once per
 // run, as far as the numbers asked for need it (a missing list is tried once too): a number
 // takes the value of its first record, and a record that cannot be read ends the list.
-void ReadNextMasterRecord(ScriptState& state) {
-    CharTableState& chars = state.Chars;
+void ReadNextMasterRecord(Session& session, CharTableState& chars) {
     if (!chars.MasterList) {
-        const std::string path = state.S.DataDir + kMasterListFile;
+        const std::string path = session.DataDir + kMasterListFile;
         try {
             chars.MasterList.emplace(ItemReader::FromFile(path));
         } catch (const WendraError&) {
             chars.MasterListRead = true;
             if (!chars.MissingMasterListReported) {
                 chars.MissingMasterListReported = true;
-                ReportMissingFile(state.S, path);
+                ReportMissingFile(session, path);
             }
             return;
         }
@@ -201,13 +199,12 @@ void ReadNextMasterRecord(ScriptState& state) {
 
 } // namespace
 
-std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n) {
+std::optional<std::uint16_t> UnicodeValue(Session& session, CharTableState& chars, CharNum n) {
     if (n < 1) return std::nullopt;
-    const CharTableState& chars = state.Chars;
     const auto& cache = chars.UnicodeCache;
     const auto at = static_cast<std::size_t>(n);
     while ((at >= cache.size() || cache[at] == CharTableState::kUnicodeUnread) && !chars.MasterListRead)
-        ReadNextMasterRecord(state);
+        ReadNextMasterRecord(session, chars);
     if (at >= cache.size() || cache[at] < 0) return std::nullopt;
     return static_cast<std::uint16_t>(cache[at]);
 }

@@ -16,7 +16,7 @@
 
 namespace wendra {
 
-struct ScriptState;
+struct Session;
 
 // Run-wide state of the character tables (ScriptState::Chars).
 struct CharTableState {
@@ -45,10 +45,10 @@ struct CharTableState {
 std::string AccentTableOf(int script);
 std::vector<int> AccentColumnKinds(int script);
 
-// Replaces n by n with the accent `kind` from the accent table of CurrentScript, or by 0 when
+// Replaces n by n with the accent `kind` from the accent table of `script`, or by 0 when
 // the table has no such letter. Scripts without a table leave n as it is; so does a missing
 // table, after the missing-file message.
-void ComposeAccent(ScriptState& state, CharNum& n, int kind);
+void ComposeAccent(Session& session, int script, CharNum& n, int kind);
 
 struct CharDescription {
     std::string Unicode; // four hexadecimal digits and "h" ("0020h"), empty when not found
@@ -56,7 +56,7 @@ struct CharDescription {
 };
 // The master list's entry of n. A record whose number is out of sequence gives the corruption
 // message; a missing list the missing-file message. Both give empty results.
-CharDescription CharInfo(ScriptState& state, CharNum n);
+CharDescription CharInfo(Session& session, CharNum n);
 
 // What the check of the whole master list found.
 struct MasterListCheck {
@@ -68,12 +68,12 @@ struct MasterListCheck {
 // record is ended by its line end and numbered as many as the file's lines, and it holds at
 // least `characters` records (the glyph font's count: both describe every character number).
 // A record out of sequence inside is reported by UnicodeValue when it is read.
-MasterListCheck CheckMasterList(ScriptState& state, std::int64_t characters);
+MasterListCheck CheckMasterList(const Session& session, std::int64_t characters);
 // The message for a master list that is not whole.
 std::string MasterListCorruptText(const std::string& path, std::int64_t badRecord);
 
 // The Unicode value the master list gives n; nullopt when it gives none (or lacks n). Values
 // are read as far as needed and remembered for the whole run.
-std::optional<std::uint16_t> UnicodeValue(ScriptState& state, CharNum n);
+std::optional<std::uint16_t> UnicodeValue(Session& session, CharTableState& chars, CharNum n);
 
 } // namespace wendra

@@ -158,7 +158,7 @@ void RaiseOrLower(ScriptState& state, CharNum& c, Picture& surface) {
 
 void AppendAndPush(ScriptState& state, CharNum c, Picture& surface) {
     AppendChar(state, c, surface);
-    if (!state.Field.NotDrawn) PushChar(state, c);
+    if (!state.Field.NotDrawn) PushChar(state.Field, c);
 }
 
 void ComposeNumber(ScriptState& state, int key, CharNum c, Picture& surface);
@@ -208,7 +208,7 @@ void AddAccent(ScriptState& state, int kind, Picture& surface) {
         return;
     }
     CharNum c = Last(state);
-    ComposeAccent(state, c, kind);
+    ComposeAccent(state.S, state.CurrentScript, c, kind);
     if (c == 0) {
         state.S.UI.Beep();
         DrawCaret(state, kDraw, surface, CaretSideOf(state.CurrentScript));

@@ -154,7 +154,7 @@ void KeyConfig::ShowScript(int script) {
     // A missing or corrupt map has been reported; the table then stays empty.
     std::vector<RepertoireEntry> entries;
     KeyMap loaded;
-    if (ReadKeyMap(state_, script, loaded, &entries)) {
+    if (ReadKeyMap(state_.S, script, loaded, &entries)) {
         map_ = std::move(loaded);
         HideCtrlAndAltKeys(map_);
     }
@@ -205,11 +205,11 @@ void KeyConfig::SelectChar(double x, double y) {
         return;
     }
     CharNum n = repertoire_[static_cast<std::size_t>(found - 1)].Number;
-    CharDescription info = CharInfo(state_, n);
+    CharDescription info = CharInfo(state_.S, n);
     SelectedChar.Caption = info.Name;
     UniNo.Caption = info.Unicode;
     ShCharCode.Caption = FiveDigits(n);
-    std::string key = KeyOf(state_, map_, n);
+    std::string key = KeyOf(state_.S, map_, n);
     ShowCurrKey.Caption = LabelText(KeyTextToUtf8(key));
     if (LoadGlyph(state_, n)) DrawGlyph(state_, kDraw, 0, 0, SelChar.Pic);
 
@@ -230,15 +230,15 @@ void KeyConfig::BindKey(int item) {
     std::string key = KeyPartOf(item);
     if (key.empty() || ShCharCode.Caption.size() < 4 || !selected_) return;
     auto number = static_cast<CharNum>(std::stoi(ShCharCode.Caption.substr(ShCharCode.Caption.size() - 4)));
-    if (!BindKeyInFile(state_, script_, key, number)) return;
+    if (!BindKeyInFile(state_.S, script_, key, number)) return;
     KeyMap reloaded;
-    if (ReadKeyMap(state_, script_, reloaded)) {
+    if (ReadKeyMap(state_.S, script_, reloaded)) {
         map_ = std::move(reloaded);
         HideCtrlAndAltKeys(map_);
     }
     // The map being typed with follows when it is the same script.
     if (state_.Keyboard.Map.Script == script_) LoadKeyMap(state_, script_);
-    ShowCurrKey.Caption = LabelText(KeyTextToUtf8(KeyOf(state_, map_, number)));
+    ShowCurrKey.Caption = LabelText(KeyTextToUtf8(KeyOf(state_.S, map_, number)));
 }
 
 void KeyConfig::CharTableDoubleClicked() {

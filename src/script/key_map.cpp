@@ -5,8 +5,8 @@
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
+#include "platform/session.h"
 #include "script/accent_keys.h"
-#include "script/script_state.h"
 #include "script/scripts.h"
 
 #include <cstdio>
@@ -93,8 +93,8 @@ MapLines SplitMap(const std::string& text) {
     return m;
 }
 
-void ReportCorrupt(ScriptState& state, const std::string& path, int line) {
-    state.S.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".", MsgIcon::Exclamation);
+void ReportCorrupt(Session& session, const std::string& path, int line) {
+    session.Message("The file " + path + " is corrupted at record " + std::to_string(line) + ".", MsgIcon::Exclamation);
 }
 
 const char* const kFunctionKeyPrefixes[4] = {"F", "Shift-F", "Ctrl-F", "Alt-F"};
@@ -170,36 +170,36 @@ ParsedKeyMap ParseKeyMap(const std::string& text) {
     return out;
 }
 
-std::string KeyMapPath(const ScriptState& state, int script) {
+std::string KeyMapPath(const Session& session, int script) {
     const char* name = KeyMapFileName(script);
     if (!name || !*name) return "";
-    return ResolvePath(state.S.DataDir + name);
+    return ResolvePath(session.DataDir + name);
 }
 
 namespace {
 
 // Reads a map file whole; a missing or unreadable one gets the missing-file message.
-bool ReadMapText(ScriptState& state, const std::string& path, std::string& text) {
+bool ReadMapText(Session& session, const std::string& path, std::string& text) {
     try {
         if (IsRegularFile(path)) {
             text = ReadTextFile(path);
             return true;
         }
     } catch (const WendraError&) {}
-    ReportMissingFile(state.S, path);
+    ReportMissingFile(session, path);
     return false;
 }
 
 } // namespace
 
-bool ReadKeyMap(ScriptState& state, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
-    std::string path = KeyMapPath(state, script);
+bool ReadKeyMap(Session& session, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire) {
+    std::string path = KeyMapPath(session, script);
     if (path.empty()) return false;
     std::string text;
-    if (!ReadMapText(state, path, text)) return false;
+    if (!ReadMapText(session, path, text)) return false;
     ParsedKeyMap parsed = ParseKeyMap(text);
     if (parsed.BadLine) {
-        ReportCorrupt(state, path, parsed.BadLine);
+        ReportCorrupt(session, path, parsed.BadLine);
         return false;
     }
     parsed.Map.Script = script;
@@ -208,18 +208,18 @@ bool ReadKeyMap(ScriptState& state, int script, KeyMap& out, std::vector<Reperto
     return true;
 }
 
-bool LoadKeyMap(ScriptState& state, int script) { return ReadKeyMap(state, script, state.Keyboard.Map); }
+bool LoadKeyMap(Session& session, KeyboardState& keyboard, int script) {
+    return ReadKeyMap(session, script, keyboard.Map);
+}
 
-std::string KeyOf(ScriptState& state, CharNum number) { return KeyOf(state, state.Keyboard.Map, number); }
-
-std::string KeyOf(ScriptState& state, const KeyMap& map, CharNum number) {
+std::string KeyOf(Session& session, const KeyMap& map, CharNum number) {
     // A letter composed with an accent key shows the key of its base and the accent key.
     // Bases of bases are followed a few steps at most, so a table that loops cannot hang us.
     std::string key;
     for (int depth = 0; depth < 5 && number > 0; ++depth) {
         std::string direct = DirectKeyOf(map, number);
         if (!direct.empty()) return direct + key;
-        std::optional<AccentSource> src = FindAccentSource(state, map.Script, number);
+        std::optional<AccentSource> src = FindAccentSource(session, map.Script, number);
         if (!src) return "";
         key = "+CTRL-" + std::string(1, AccentKeyLetter(src->Kind)) + key;
         number = src->Base;
@@ -280,11 +280,11 @@ std::optional<std::string> BindFunctionKeyInText(const std::string& text, int fu
     return RewriteBinding(text, 0, functionIndex, number);
 }
 
-bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, CharNum number) {
-    std::string path = KeyMapPath(state, script);
+bool BindKeyInFile(Session& session, int script, const std::string& keyPart, CharNum number) {
+    std::string path = KeyMapPath(session, script);
     if (path.empty() || keyPart.empty()) return false;
     std::string text;
-    if (!ReadMapText(state, path, text)) return false;
+    if (!ReadMapText(session, path, text)) return false;
     std::optional<std::string> rewritten;
     if (keyPart.size() == 1) {
         rewritten = BindPrintableKeyInText(text, static_cast<unsigned char>(keyPart[0]), number);
@@ -299,7 +299,7 @@ bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, C
         rewritten = BindFunctionKeyInText(text, index, number);
     }
     if (!rewritten) {
-        ReportCorrupt(state, path, ParseKeyMap(text).BadLine);
+        ReportCorrupt(session, path, ParseKeyMap(text).BadLine);
         return false;
     }
 
@@ -315,7 +315,7 @@ bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, C
     if (written) std::filesystem::rename(newPath, path, ec);
     if (!written || ec) {
         std::filesystem::remove(newPath, ec);
-        state.S.Message("The file " + newPath + " could not be written; the keyboard map " + path + " is unchanged.",
+        session.Message("The file " + newPath + " could not be written; the keyboard map " + path + " is unchanged.",
                         MsgIcon::Exclamation);
         return false;
     }

@@ -17,7 +17,7 @@
 
 namespace wendra {
 
-struct ScriptState;
+struct Session;
 
 inline constexpr int kFunctionKeyEntries = 48;
 inline constexpr int kBindableFunctionKeys = 24; // F1-F12 and Shift-F1-F12
@@ -62,21 +62,20 @@ struct ParsedKeyMap {
 ParsedKeyMap ParseKeyMap(const std::string& text);
 
 // The map file of a script in the data directory ("" for an unknown script).
-std::string KeyMapPath(const ScriptState& state, int script);
+std::string KeyMapPath(const Session& session, int script);
 
 // Reads the map of `script` into `out` (the repertoire too when asked). A missing file shows
 // "The file ... could not be opened."; a corrupt one says at which line it is corrupted. In
 // both cases `out` keeps what it held and the result is false.
-bool ReadKeyMap(ScriptState& state, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire = nullptr);
+bool ReadKeyMap(Session& session, int script, KeyMap& out, std::vector<RepertoireEntry>* repertoire = nullptr);
 
-// Loads the map of `script` as the run-wide map used for typing.
-bool LoadKeyMap(ScriptState& state, int script);
+// Loads the map of `script` as the map `keyboard` types with.
+bool LoadKeyMap(Session& session, KeyboardState& keyboard, int script);
 
 // The key bound to `number` in `map` as shown to the user: the key's character, "F3",
 // "Shift-F3", "Ctrl-F3", "Alt-F3", or for a letter composed with an accent key the key of its
 // base followed by "+CTRL-" and the accent key's letter ("e+CTRL-A"). "" when none.
-std::string KeyOf(ScriptState& state, const KeyMap& map, CharNum number);
-std::string KeyOf(ScriptState& state, CharNum number); // in the run-wide map
+std::string KeyOf(Session& session, const KeyMap& map, CharNum number);
 
 // The rewrites of a map text that bind a key. `key` is a printable key's character;
 // `functionIndex` is 1-12 for F1-F12 and 13-24 for Shift-F1-F12. The number loses any other key
@@ -88,7 +87,7 @@ std::optional<std::string> BindFunctionKeyInText(const std::string& text, int fu
 // Binds a key in the map file of `script`: writes the new map to the ".NEW" file beside it and
 // replaces the old file only when the new one is complete. On failure the old file stays as
 // it was, a message tells why, and the result is false.
-bool BindKeyInFile(ScriptState& state, int script, const std::string& keyPart, CharNum number);
+bool BindKeyInFile(Session& session, int script, const std::string& keyPart, CharNum number);
 
 // The character number of a key typed in the practice window's answer field (Esperanto
 // letters on q w x @ [ { Q W X # ] }), 0 for a key without one.

@@ -1,7 +1,7 @@
 #include "script/marks.h"
 
 #include "platform/picture.h"
-#include "script/script_state.h"
+#include "platform/session.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ constexpr CharNum kLaoSaraAm = 951;
 
 bool In(CharNum c, int lo, int hi) { return c >= lo && c <= hi; }
 
-int PixelSizeOf(const ScriptState& state) { return std::max(1, state.S.PixelSize); }
+int PixelSizeOf(FieldContext ctx) { return std::max(1, ctx.S.PixelSize); }
 
 // Where a character is drawn from the pen, and how far the pen then moves (pixels). The
 // advance kSpacing means the glyph's width + 2.
@@ -89,20 +89,20 @@ int AdvanceOf(const Placement& p, int width) {
 }
 
 // Draws or erases the current glyph at the placement's offsets; the pen moves when drawing.
-void DrawPlaced(ScriptState& state, PlaceMode mode, const Placement& p, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
-    DrawGlyph(state, mode == kPlaceErase ? kErase : kDraw, f.PenX - p.X * ps, f.PenY + p.Y * ps, surface);
+void DrawPlaced(FieldContext ctx, PlaceMode mode, const Placement& p, Picture& surface) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
+    DrawGlyph(ctx, mode == kPlaceErase ? kErase : kDraw, f.PenX - p.X * ps, f.PenY + p.Y * ps, surface);
     if (mode != kPlaceErase) f.PenX += AdvanceOf(p, f.GlyphWidth) * ps;
 }
 
-void Place(ScriptState& state, PlaceMode mode, const Placement& p, Picture& surface) {
+void Place(FieldContext ctx, PlaceMode mode, const Placement& p, Picture& surface) {
     if (mode == kPlaceDraw && !p.Valid) {
-        state.S.UI.Beep();
-        state.Field.NotDrawn = true;
+        ctx.S.UI.Beep();
+        ctx.Field.NotDrawn = true;
         return;
     }
-    DrawPlaced(state, mode, p, surface);
+    DrawPlaced(ctx, mode, p, surface);
 }
 
 // Devanagari glyph placement.
@@ -181,50 +181,50 @@ const Conjunct* ConjunctMaking(CharNum n) {
     return nullptr;
 }
 
-int LoadWidth(ScriptState& state, CharNum c) {
+int LoadWidth(FieldContext ctx, CharNum c) {
     if (c == kCharBlank) {
-        state.Field.GlyphWidth = kBlankWidth;
+        ctx.Field.GlyphWidth = kBlankWidth;
         return kBlankWidth;
     }
-    LoadGlyph(state, c);
-    return state.Field.GlyphWidth;
+    LoadGlyph(ctx, c);
+    return ctx.Field.GlyphWidth;
 }
 
 // Moves the pen back over the glyphs of c and erases them where they were drawn.
-void EraseDevanagari(ScriptState& state, CharNum c, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
+void EraseDevanagari(FieldContext ctx, CharNum c, Picture& surface) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
     if (c == kCharBlank) {
         f.PenX -= kBlankAdvance * ps;
         return;
     }
     std::vector<CharNum> glyphs = GlyphsOf(c);
     for (auto it = glyphs.rbegin(); it != glyphs.rend(); ++it) {
-        const int width = LoadWidth(state, *it);
+        const int width = LoadWidth(ctx, *it);
         const Placement p = DevanagariPlacement(*it);
         f.PenX -= AdvanceOf(p, width) * ps;
-        DrawPlaced(state, kPlaceErase, p, surface);
+        DrawPlaced(ctx, kPlaceErase, p, surface);
     }
 }
 
-void AppendPlaced(ScriptState& state, CharNum c, Picture& surface, bool lao) {
-    TextField& f = state.Field;
+void AppendPlaced(FieldContext ctx, CharNum c, Picture& surface, bool lao) {
+    TextField& f = ctx.Field;
     f.NotDrawn = false;
-    DrawCaret(state, kErase, surface, kSideLeftToRight);
+    DrawCaret(ctx, kErase, surface, kSideLeftToRight);
     if (c == kCharBlank) {
-        f.PenX += kBlankAdvance * PixelSizeOf(state);
+        f.PenX += kBlankAdvance * PixelSizeOf(ctx);
     } else if (c == kCharLineBreak) {
-        f.PenY += state.S.LineHeight;
+        f.PenY += ctx.S.LineHeight;
         f.PenX = 0;
-    } else if (LoadGlyph(state, c)) {
+    } else if (LoadGlyph(ctx, c)) {
         const bool drawnJustBefore = f.LastDrawnX == f.PenX && f.LastDrawnY == f.PenY;
         const CharNum prev = f.CharCount > 0 ? f.LastChar() : drawnJustBefore ? f.LastDrawn : kNoChar;
         if (lao)
-            PlaceLao(state, kPlaceDraw, c, prev, surface);
+            PlaceLao(ctx, kPlaceDraw, c, prev, surface);
         else
-            PlaceThai(state, kPlaceDraw, c, prev, surface);
+            PlaceThai(ctx, kPlaceDraw, c, prev, surface);
     } else {
-        state.S.UI.Beep();
+        ctx.S.UI.Beep();
         f.NotDrawn = true;
     }
     if (!f.NotDrawn) {
@@ -232,23 +232,23 @@ void AppendPlaced(ScriptState& state, CharNum c, Picture& surface, bool lao) {
         f.LastDrawnX = f.PenX;
         f.LastDrawnY = f.PenY;
     }
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
 }
 
-void DeletePlaced(ScriptState& state, Picture& surface, bool lao) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
+void DeletePlaced(FieldContext ctx, Picture& surface, bool lao) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
     const CharNum c = f.LastChar();
     const CharNum prev = f.CharAt(f.CharCount - 1);
-    const int width = LoadWidth(state, c);
+    const int width = LoadWidth(ctx, c);
     const Placement p = lao ? LaoPlacement(c, prev) : ThaiPlacement(c, prev);
     // The pen goes back by the advance the character took.
     f.PenX -= (c == kCharBlank ? kBlankAdvance : AdvanceOf(p, width)) * ps;
     f.CharCount = std::max(0, f.CharCount - 1);
-    if (c != kCharBlank && c != kCharLineBreak) DrawPlaced(state, kPlaceErase, p, surface);
+    if (c != kCharBlank && c != kCharLineBreak) DrawPlaced(ctx, kPlaceErase, p, surface);
     // Erasing a sign may have cleared pixels of its letter.
-    if (IsNonSpacingSign(c) && f.CharCount > 0) RedrawLast(state, surface);
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    if (IsNonSpacingSign(c) && f.CharCount > 0) RedrawLast(ctx, surface);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
 }
 
 } // namespace
@@ -265,45 +265,45 @@ bool IsLaoChar(CharNum c) { return In(c, kCharLaoFirst, 964); }
 
 bool IsDevanagariChar(CharNum c) { return c > 1984; }
 
-void PlaceThai(ScriptState& state, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
-    Place(state, mode, ThaiPlacement(c, prev), surface);
+void PlaceThai(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
+    Place(ctx, mode, ThaiPlacement(c, prev), surface);
 }
 
-void PlaceLao(ScriptState& state, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
-    Place(state, mode, LaoPlacement(c, prev), surface);
+void PlaceLao(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
+    Place(ctx, mode, LaoPlacement(c, prev), surface);
 }
 
-void PlaceDevanagari(ScriptState& state, PlaceMode mode, CharNum glyph, Picture& surface) {
-    DrawPlaced(state, mode, DevanagariPlacement(glyph), surface);
+void PlaceDevanagari(FieldContext ctx, PlaceMode mode, CharNum glyph, Picture& surface) {
+    DrawPlaced(ctx, mode, DevanagariPlacement(glyph), surface);
 }
 
-void AppendThai(ScriptState& state, CharNum c, Picture& surface) { AppendPlaced(state, c, surface, false); }
+void AppendThai(FieldContext ctx, CharNum c, Picture& surface) { AppendPlaced(ctx, c, surface, false); }
 
-void AppendLao(ScriptState& state, CharNum c, Picture& surface) { AppendPlaced(state, c, surface, true); }
+void AppendLao(FieldContext ctx, CharNum c, Picture& surface) { AppendPlaced(ctx, c, surface, true); }
 
-void AppendDevanagari(ScriptState& state, CharNum c, Picture& surface) {
-    TextField& f = state.Field;
+void AppendDevanagari(FieldContext ctx, CharNum c, Picture& surface) {
+    TextField& f = ctx.Field;
     f.NotDrawn = false;
-    DrawCaret(state, kErase, surface, kSideLeftToRight);
+    DrawCaret(ctx, kErase, surface, kSideLeftToRight);
     if (c == kCharBlank) {
-        f.PenX += kBlankAdvance * PixelSizeOf(state);
+        f.PenX += kBlankAdvance * PixelSizeOf(ctx);
     } else if (c == kCharLineBreak) {
-        f.PenY += state.S.LineHeight;
+        f.PenY += ctx.S.LineHeight;
         f.PenX = 0;
     } else {
         bool drawn = false;
         if (c > 0)
             for (CharNum g : GlyphsOf(c)) {
-                if (!LoadGlyph(state, g)) continue;
-                PlaceDevanagari(state, kPlaceDraw, g, surface);
+                if (!LoadGlyph(ctx, g)) continue;
+                PlaceDevanagari(ctx, kPlaceDraw, g, surface);
                 drawn = true;
             }
         if (!drawn) {
-            state.S.UI.Beep();
+            ctx.S.UI.Beep();
             f.NotDrawn = true;
         }
     }
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
 }
 
 std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l) {
@@ -312,16 +312,16 @@ std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l) {
     return std::nullopt;
 }
 
-void DropJoiningVirama(ScriptState& state, CharNum t, Picture& surface) {
-    TextField& f = state.Field;
+void DropJoiningVirama(FieldContext ctx, CharNum t, Picture& surface) {
+    TextField& f = ctx.Field;
     if (f.CharCount < 2 || f.LastChar() != kVirama) return;
     if (f.NoComposeField == &surface && f.NoComposeCount == f.CharCount) return;
     if (!DevanagariConjunct(t, f.CharAt(f.CharCount - 1))) return;
-    DeleteDevanagari(state, kVirama, false, surface);
+    DeleteDevanagari(ctx, kVirama, false, surface);
 }
 
-CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
-    TextField& f = state.Field;
+CharNum ComposeDevanagari(FieldContext ctx, CharNum t, Picture& surface) {
+    TextField& f = ctx.Field;
     // The no-join key has nothing to keep apart in an empty field, and is never a character.
     if (f.CharCount <= 0) return t == kCharDevanagariNoCompose ? kNoChar : t;
     // The no-join key holds for the next key of its own field only.
@@ -330,7 +330,7 @@ CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
     if (!noCompose) {
         const CharNum l = f.LastChar();
         if (std::optional<CharNum> n = DevanagariConjunct(t, l)) {
-            DeleteDevanagari(state, l, false, surface);
+            DeleteDevanagari(ctx, l, false, surface);
             t = *n;
             f.NextComposed = true;
         }
@@ -343,38 +343,38 @@ CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface) {
     return t;
 }
 
-void DeleteThai(ScriptState& state, Picture& surface) { DeletePlaced(state, surface, false); }
+void DeleteThai(FieldContext ctx, Picture& surface) { DeletePlaced(ctx, surface, false); }
 
-void DeleteLao(ScriptState& state, Picture& surface) { DeletePlaced(state, surface, true); }
+void DeleteLao(FieldContext ctx, Picture& surface) { DeletePlaced(ctx, surface, true); }
 
-void DeleteDevanagari(ScriptState& state, CharNum c, bool retype, Picture& surface) {
-    TextField& f = state.Field;
+void DeleteDevanagari(FieldContext ctx, CharNum c, bool retype, Picture& surface) {
+    TextField& f = ctx.Field;
     const bool composed = f.ComposedAt(f.CharCount);
     f.CharCount = std::max(0, f.CharCount - 1);
-    EraseDevanagari(state, c, surface);
+    EraseDevanagari(ctx, c, surface);
     // A conjunct composed while typing gives back the character it was made from; one that
     // came whole (a key of its own, a pasted word) goes whole.
     const Conjunct* k = ConjunctMaking(c);
     if (retype && composed && k) {
-        AppendDevanagari(state, k->L, surface);
+        AppendDevanagari(ctx, k->L, surface);
         f.NextComposed = ConjunctMaking(k->L) != nullptr;
-        if (!f.NotDrawn) PushChar(state, k->L);
+        if (!f.NotDrawn) PushChar(ctx.Field, k->L);
         f.NextComposed = false;
     }
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
 }
 
-void RedrawLast(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
+void RedrawLast(FieldContext ctx, Picture& surface) {
+    TextField& f = ctx.Field;
     const CharNum c = f.LastChar();
     if (c == kCharBlank || c == kNoChar) return;
     const double penX = f.PenX;
     const CharNum prev = f.CharAt(f.CharCount - 1);
     const bool lao = IsLaoChar(c);
-    const int width = LoadWidth(state, c);
+    const int width = LoadWidth(ctx, c);
     const Placement p = lao ? LaoPlacement(c, prev) : ThaiPlacement(c, prev);
-    f.PenX -= AdvanceOf(p, width) * PixelSizeOf(state);
-    DrawPlaced(state, kPlaceRedraw, p, surface);
+    f.PenX -= AdvanceOf(p, width) * PixelSizeOf(ctx);
+    DrawPlaced(ctx, kPlaceRedraw, p, surface);
     f.PenX = penX;
 }
 

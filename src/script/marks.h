@@ -9,13 +9,12 @@
 // Offsets are pixels: x is taken from PenX, y added to PenY (negative is higher).
 
 #include "script/char_num.h"
-#include "script/text_field.h"
+#include "script/glyph_pen.h"
 
 #include <optional>
 
 namespace wendra {
 
-struct ScriptState;
 class Picture;
 
 // Draws (1), erases (0) or redraws without the validity check (-1).
@@ -34,36 +33,36 @@ bool IsDevanagariChar(CharNum c);
 // Draws or erases a Thai or Lao character at its place from the pen; `prev` is the character
 // before it (kNoChar when there is none). When drawing, an invalid sign beeps, sets NotDrawn and
 // draws nothing; the pen moves by the character's advance.
-void PlaceThai(ScriptState& state, PlaceMode mode, CharNum c, CharNum prev, Picture& surface);
-void PlaceLao(ScriptState& state, PlaceMode mode, CharNum c, CharNum prev, Picture& surface);
+void PlaceThai(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface);
+void PlaceLao(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface);
 // Draws or erases one Devanagari glyph at its place; the pen moves by its advance when drawing.
-void PlaceDevanagari(ScriptState& state, PlaceMode mode, CharNum glyph, Picture& surface);
+void PlaceDevanagari(FieldContext ctx, PlaceMode mode, CharNum glyph, Picture& surface);
 
 // AppendChar for the Thai, Lao and Devanagari scripts.
-void AppendThai(ScriptState& state, CharNum c, Picture& surface);
-void AppendLao(ScriptState& state, CharNum c, Picture& surface);
+void AppendThai(FieldContext ctx, CharNum c, Picture& surface);
+void AppendLao(FieldContext ctx, CharNum c, Picture& surface);
 // Draws a Devanagari character; conjuncts drawn from parts draw each of their glyphs.
-void AppendDevanagari(ScriptState& state, CharNum c, Picture& surface);
+void AppendDevanagari(FieldContext ctx, CharNum c, Picture& surface);
 
 // The Devanagari composition of a typed character t: the conjunct that t makes with the last
 // character (which is then erased and taken off), or t itself. The no-join key (1985) returns
 // 0 and keeps the next key of the same field from composing.
-CharNum ComposeDevanagari(ScriptState& state, CharNum t, Picture& surface);
+CharNum ComposeDevanagari(FieldContext ctx, CharNum t, Picture& surface);
 // The conjunct that typing t after l gives, or nothing.
 std::optional<CharNum> DevanagariConjunct(CharNum t, CharNum l);
 // A letter that arrives as itself (a desktop keyboard layout, an input method) writes a
 // conjunct as consonant, virama, consonant. When t would join the consonant before the last
 // character, a virama, that virama is taken off, so that composing t then gives the conjunct
 // typing the two consonants gives.
-void DropJoiningVirama(ScriptState& state, CharNum t, Picture& surface);
+void DropJoiningVirama(FieldContext ctx, CharNum t, Picture& surface);
 
 // Backspace for a Thai or Lao last character: the sign's base letter is drawn again.
-void DeleteThai(ScriptState& state, Picture& surface);
-void DeleteLao(ScriptState& state, Picture& surface);
+void DeleteThai(FieldContext ctx, Picture& surface);
+void DeleteLao(FieldContext ctx, Picture& surface);
 // Removes the last character c; with `retype` the character it was composed from comes back.
-void DeleteDevanagari(ScriptState& state, CharNum c, bool retype, Picture& surface);
+void DeleteDevanagari(FieldContext ctx, CharNum c, bool retype, Picture& surface);
 // Draws the last character again where it stands, without moving the pen.
-void RedrawLast(ScriptState& state, Picture& surface);
+void RedrawLast(FieldContext ctx, Picture& surface);
 
 // Devanagari in the letters Unicode writes it with: a conjunct as its consonants joined by
 // viramas (1999), each a character number.

@@ -1,8 +1,10 @@
 #pragma once
 // The run-wide state of the script module: the script being written, the digraph switches,
 // the keyboard map in use, the glyph font, the text field and the character tables read so
-// far. One instance per run (Program::Script); every function that types or draws text takes
-// it, and through it the session.
+// far. One instance per run (Program::Script). The parts it holds take only what they need (a
+// field's FieldContext, the session, the keyboard state, the character tables) and never this
+// state; the run's state converts to the context of its own text field, and the key map
+// functions below work on its keyboard, so that windows pass the one state they hold.
 
 #include "platform/record_file.h"
 #include "platform/session.h"
@@ -12,6 +14,7 @@
 #include "script/text_field.h"
 
 #include <memory>
+#include <string>
 
 namespace wendra {
 
@@ -43,6 +46,14 @@ struct ScriptState {
     TextField Field;
     // Unicode values of character numbers found so far in the master list.
     CharTableState Chars;
+
+    // The run's text field with the session, the glyph font and the script it draws with.
+    operator FieldContext() { return {S, GlyphFile.get(), CurrentScript, Field}; }
 };
+
+// Loads the map of `script` as the run-wide map used for typing.
+inline bool LoadKeyMap(ScriptState& state, int script) { return LoadKeyMap(state.S, state.Keyboard, script); }
+// The key bound to `number` in the run-wide map (KeyOf of key_map.h).
+inline std::string KeyOf(ScriptState& state, CharNum number) { return KeyOf(state.S, state.Keyboard.Map, number); }
 
 } // namespace wendra

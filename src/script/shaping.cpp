@@ -1,9 +1,5 @@
 #include "script/shaping.h"
 
-#include "platform/picture.h"
-#include "script/script_state.h"
-#include "script/text_field.h"
-
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -96,55 +92,6 @@ CharNum HebrewNormalOf(CharNum c) {
     for (auto [normal, final] : kHebrewFinals)
         if (c == final) return normal;
     return kNoChar;
-}
-
-int PixelSizeOf(const ScriptState& state) { return std::max(1, state.S.PixelSize); }
-
-int LoadWidth(ScriptState& state, CharNum c) {
-    if (c == kCharBlank) {
-        state.Field.GlyphWidth = 6;
-        return 6;
-    }
-    LoadGlyph(state, c);
-    return state.Field.GlyphWidth;
-}
-
-// The text field as a FormStack: removing erases the last letter the way of the script, adding
-// types (draws and pushes) a letter.
-class FieldFormStack final : public FormStack {
-public:
-    FieldFormStack(ScriptState& state, Picture& surface, bool arabic)
-        : state_(state), surface_(surface), arabic_(arabic) {}
-    int Count() const override { return state_.Field.CharCount; }
-    CharNum Last() const override { return state_.Field.LastChar(); }
-    void RemoveLast() override {
-        if (arabic_)
-            RemoveLastArabic(state_, Last(), surface_);
-        else
-            RemoveLastHebrew(state_, Last(), surface_);
-    }
-    void Type(CharNum c) override { TypeChar(state_, c, surface_); }
-
-private:
-    ScriptState& state_;
-    Picture& surface_;
-    bool arabic_;
-};
-
-// Takes the last character c off a right-to-left field: the pen moves right over it and its
-// glyph is erased with the placement it was drawn with.
-void EraseLastRightToLeft(ScriptState& state, CharNum c, bool joined, Picture& surface) {
-    TextField& f = state.Field;
-    if (f.CharCount <= 0) return;
-    const int width = LoadWidth(state, c);
-    const int advance = joined && JoinsNext(c) ? width : width + 2;
-    f.PenX += advance * PixelSizeOf(state);
-    --f.CharCount;
-    if (c == kCharBlank) return;
-    if (joined)
-        DrawBackwardJoined(state, kErase, c, surface);
-    else
-        DrawBackwardPlain(state, kErase, surface);
 }
 
 } // namespace
@@ -270,48 +217,18 @@ void ShapeArabic(FormStack& stack, CharNum& c) {
     }
 }
 
-void ShapeHebrewKey(ScriptState& state, CharNum& c, Picture& surface) {
-    FieldFormStack stack(state, surface, false);
-    ShapeHebrew(stack, c);
-}
-
-void ShapeArabicKey(ScriptState& state, CharNum& c, Picture& surface) {
-    FieldFormStack stack(state, surface, true);
-    ShapeArabic(stack, c);
-}
-
-void RemoveLastHebrew(ScriptState& state, CharNum c, Picture& surface) {
-    DrawCaret(state, kErase, surface, kSideRightToLeft);
-    EraseLastRightToLeft(state, c, false, surface);
-}
-
-void RemoveLastArabic(ScriptState& state, CharNum c, Picture& surface) {
-    DrawCaret(state, kErase, surface, kSideRightToLeft);
-    EraseLastRightToLeft(state, c, true, surface);
-}
-
-void DeleteHebrew(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
-    DrawCaret(state, kErase, surface, kSideRightToLeft);
-    EraseLastRightToLeft(state, f.LastChar(), false, surface);
-    // The letter that now ends the word takes its final form, as typing it there gives.
-    if (f.CharCount > 0) {
-        if (CharNum final = HebrewFinalOf(f.LastChar())) {
-            RemoveLastHebrew(state, f.LastChar(), surface);
-            TypeChar(state, final, surface);
-        }
+void ShapeHebrewAfterDelete(FormStack& stack) {
+    if (stack.Count() == 0) return;
+    if (CharNum final = HebrewFinalOf(stack.Last())) {
+        stack.RemoveLast();
+        stack.Type(final);
     }
-    DrawCaret(state, kDraw, surface, kSideRightToLeft);
 }
 
-void DeleteArabic(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
-    DrawCaret(state, kErase, surface, kSideRightToLeft);
-    const CharNum c = f.LastChar();
-    EraseLastRightToLeft(state, c, true, surface);
+void ShapeArabicAfterDelete(FormStack& stack, CharNum removed) {
     // A ligature gives back its first letter, in the form it had.
     CharNum first = kNoChar;
-    switch (c) {
+    switch (removed) {
     case kBehMeem: first = 1116; break;
     case kNoonMeem: first = 1292; break;
     case kSheenMeem: first = 1150; break;
@@ -322,23 +239,23 @@ void DeleteArabic(ScriptState& state, Picture& surface) {
     default: break;
     }
     if (first != kNoChar) {
-        TypeChar(state, first, surface);
-    } else if (f.CharCount > 0) {
-        // The letter that now ends the word loses its join to the left.
-        const CharNum last = f.LastChar();
-        CharNum back = kNoChar;
-        if (const ArabicLetter* l = FourFormLetter(last); l && last == l->Base + 3)
-            back = l->Base;
-        else if (l && last == l->Base + 2)
-            back = static_cast<CharNum>(l->Base + 1);
-        else if (last == kBehMeemJoined)
-            back = kBehMeem;
-        if (back != kNoChar) {
-            RemoveLastArabic(state, last, surface);
-            TypeChar(state, back, surface);
-        }
+        stack.Type(first);
+        return;
     }
-    DrawCaret(state, kDraw, surface, kSideRightToLeft);
+    if (stack.Count() == 0) return;
+    // The letter that now ends the word loses its join to the left.
+    const CharNum last = stack.Last();
+    CharNum back = kNoChar;
+    if (const ArabicLetter* l = FourFormLetter(last); l && last == l->Base + 3)
+        back = l->Base;
+    else if (l && last == l->Base + 2)
+        back = static_cast<CharNum>(l->Base + 1);
+    else if (last == kBehMeemJoined)
+        back = kBehMeem;
+    if (back != kNoChar) {
+        stack.RemoveLast();
+        stack.Type(back);
+    }
 }
 
 CharText HebrewTypedForms(const CharText& text) {

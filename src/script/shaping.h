@@ -6,18 +6,15 @@
 // while a word is typed or deleted: adding a letter may re-form the letter before it, deleting
 // one re-forms its neighbour back.
 //
-// The rules work on a FormStack, so that the text field (which draws and erases) and the
-// plain texts of the dictionary builder and of pasted words (which only edit numbers) share
-// one implementation of the forms.
+// The rules work on a FormStack, so that the text field (which draws and erases, text_field.h)
+// and the plain texts of the dictionary builder and of pasted words (which only edit numbers)
+// share one implementation of the forms.
 
 #include "script/char_num.h"
 
 #include <string>
 
 namespace wendra {
-
-struct ScriptState;
-class Picture;
 
 // The typed characters the shaping rules look at and change.
 class FormStack {
@@ -75,16 +72,12 @@ bool JoinsNext(CharNum c);
 void ShapeHebrew(FormStack& stack, CharNum& c);
 void ShapeArabic(FormStack& stack, CharNum& c);
 
-// The rules at the text field, for a typed character c (composition, Hebrew and Arabic script).
-void ShapeHebrewKey(ScriptState& state, CharNum& c, Picture& surface);
-void ShapeArabicKey(ScriptState& state, CharNum& c, Picture& surface);
-// Backspace in a Hebrew or an Arabic-script field; the caller has made sure a letter is typed.
-void DeleteHebrew(ScriptState& state, Picture& surface);
-void DeleteArabic(ScriptState& state, Picture& surface);
-// Take the last character c off the field, erasing it the Hebrew (plain) or Arabic (joined)
-// way; the pen moves right over it.
-void RemoveLastHebrew(ScriptState& state, CharNum c, Picture& surface);
-void RemoveLastArabic(ScriptState& state, CharNum c, Picture& surface);
+// The rules after the last letter of a stack was taken off: in Hebrew the letter that now ends
+// the word takes its final form, as typing it there gives; in Arabic script a ligature gives
+// back its first letter (`removed` is the letter taken off), or else the letter that now ends
+// the word loses its join to the left.
+void ShapeHebrewAfterDelete(FormStack& stack);
+void ShapeArabicAfterDelete(FormStack& stack, CharNum removed);
 
 // A text given as alone forms (or as typed forms) in the forms typing gives it.
 CharText HebrewTypedForms(const CharText& text);

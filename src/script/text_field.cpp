@@ -1,14 +1,13 @@
 #include "script/text_field.h"
 
 #include "platform/picture.h"
-#include "script/display_codes.h"
+#include "platform/session.h"
 #include "script/internal/markup_reader.h"
 #include "script/marks.h"
-#include "script/script_state.h"
 #include "script/shaping.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace wendra {
 
@@ -18,45 +17,29 @@ constexpr int kBlankGlyphWidth = 6;
 constexpr int kBlankAdvancePixels = 8;
 constexpr CharNum kCharLowered1350 = 1350;
 
-int PixelSizeOf(const ScriptState& state) { return std::max(1, state.S.PixelSize); }
+int PixelSizeOf(FieldContext ctx) { return std::max(1, ctx.S.PixelSize); }
 
-// Twips to the pixel of the picture.
-int ToPixel(double twips, int pixelSize) { return static_cast<int>(std::lround(twips / pixelSize)); }
-
-bool IsRightToLeft(int script) { return script == kScriptHebrew || script == kScriptArabic; }
-
-// Reads and decodes record c of the glyph font; false when there is no font or the record is
-// not wholly inside it.
-bool ReadGlyph(const ScriptState& state, CharNum c, GlyphRecord& glyph) {
-    glyph = GlyphRecord{};
-    if (!state.GlyphFile) return false;
-    std::array<std::uint8_t, kGlyphRecordLength> record{};
-    if (state.GlyphFile->RecordLength() != static_cast<std::size_t>(kGlyphRecordLength) ||
-        !state.GlyphFile->Read(c, record))
-        return false;
-    glyph = DecodeGlyphRecord(record);
-    return true;
-}
+bool IsRightToLeft(int script) { return CaretSideOf(script) == kSideRightToLeft; }
 
 // The width to move over for c when it is taken back: 6 for a blank, else its glyph's width.
-int WidthForRemoval(ScriptState& state, CharNum c) {
+int WidthForRemoval(FieldContext ctx, CharNum c) {
     if (c == kCharBlank) {
-        state.Field.GlyphWidth = kBlankGlyphWidth;
+        ctx.Field.GlyphWidth = kBlankGlyphWidth;
         return kBlankGlyphWidth;
     }
-    LoadGlyph(state, c);
-    return state.Field.GlyphWidth;
+    LoadGlyph(ctx, c);
+    return ctx.Field.GlyphWidth;
 }
 
 // Takes the last character off the stack the left-to-right way: the pen moves back over it and
 // its glyph is erased there. A blank has no pixels to erase.
-void EraseLastForward(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
+void EraseLastForward(FieldContext ctx, Picture& surface) {
+    TextField& f = ctx.Field;
     if (f.CharCount <= 0) return;
     CharNum c = f.LastChar();
-    int width = WidthForRemoval(state, c);
-    f.PenX -= (width + 2) * PixelSizeOf(state);
-    if (c != kCharBlank) DrawForward(state, kErase, surface);
+    int width = WidthForRemoval(ctx, c);
+    f.PenX -= (width + 2) * PixelSizeOf(ctx);
+    if (c != kCharBlank) DrawForward(ctx, kErase, surface);
     --f.CharCount;
 }
 
@@ -68,13 +51,13 @@ struct WordChar {
 };
 
 // Draws the buffered characters of a word, each in its own script and highlight.
-void DrawBufferedChars(ScriptState& state, std::vector<WordChar>& word, Picture& surface) {
-    TextField& f = state.Field;
+void DrawBufferedChars(FieldContext ctx, std::vector<WordChar>& word, Picture& surface) {
+    TextField& f = ctx.Field;
     for (const WordChar& wc : word) {
-        state.CurrentScript = wc.Script;
+        ctx.CurrentScript = wc.Script;
         f.MarkedRun = wc.Marked;
-        AppendChar(state, wc.Char, surface);
-        PushChar(state, wc.Char);
+        AppendChar(ctx, wc.Char, surface);
+        PushChar(f, wc.Char);
     }
     word.clear();
 }
@@ -86,223 +69,155 @@ void CountLine(TextField& f) {
     f.LineTops[static_cast<std::size_t>(f.LineCount)] = f.PenY;
 }
 
+// The text field as a FormStack: removing erases the last letter the way of the script, adding
+// types (draws and pushes) a letter.
+class FieldFormStack final : public FormStack {
+public:
+    FieldFormStack(FieldContext ctx, Picture& surface, bool arabic) : ctx_(ctx), surface_(surface), arabic_(arabic) {}
+    int Count() const override { return ctx_.Field.CharCount; }
+    CharNum Last() const override { return ctx_.Field.LastChar(); }
+    void RemoveLast() override {
+        if (arabic_)
+            RemoveLastArabic(ctx_, Last(), surface_);
+        else
+            RemoveLastHebrew(ctx_, Last(), surface_);
+    }
+    void Type(CharNum c) override { TypeChar(ctx_, c, surface_); }
+
+private:
+    FieldContext ctx_;
+    Picture& surface_;
+    bool arabic_;
+};
+
+// Takes the last character c off a right-to-left field: the pen moves right over it and its
+// glyph is erased with the placement it was drawn with.
+void EraseLastRightToLeft(FieldContext ctx, CharNum c, bool joined, Picture& surface) {
+    TextField& f = ctx.Field;
+    if (f.CharCount <= 0) return;
+    const int width = WidthForRemoval(ctx, c);
+    const int advance = joined && JoinsNext(c) ? width : width + 2;
+    f.PenX += advance * PixelSizeOf(ctx);
+    --f.CharCount;
+    if (c == kCharBlank) return;
+    if (joined)
+        DrawBackwardJoined(ctx, kErase, c, surface);
+    else
+        DrawBackwardPlain(ctx, kErase, surface);
+}
+
 } // namespace
 
-bool LoadGlyph(ScriptState& state, CharNum c) {
-    if (c <= 0) return false;
-    TextField& f = state.Field;
-    GlyphCache& cache = f.Cache;
-    const std::uint64_t now = ++cache.UseCounter;
-    for (GlyphSlot& slot : cache.Slots) {
-        if (slot.Char != c) continue;
-        slot.LastUse = now;
-        f.GlyphSlot = static_cast<int>(&slot - cache.Slots.data());
-        f.GlyphWidth = slot.Glyph.Width;
-        return slot.Drawable;
-    }
-    GlyphRecord glyph;
-    bool read = ReadGlyph(state, c, glyph);
-    f.Glyph = glyph;
-    f.GlyphSlot = -1;
-    f.GlyphWidth = glyph.Width;
-    // Without a font nothing is cached, so the glyphs appear once a font is opened.
-    if (!state.GlyphFile) return false;
-    ++cache.RecordsRead;
-    auto oldest = std::min_element(cache.Slots.begin(), cache.Slots.end(),
-                                   [](const GlyphSlot& a, const GlyphSlot& b) { return a.LastUse < b.LastUse; });
-    oldest->Char = c;
-    oldest->Glyph = glyph;
-    oldest->Drawable = read && !glyph.Empty();
-    oldest->LastUse = now;
-    return oldest->Drawable;
-}
-
-void DrawGlyph(ScriptState& state, DrawMode mode, double x, double y, Picture& surface) {
-    if (!surface.KeepsPixels()) return; // nothing to draw on
-    const TextField& f = state.Field;
-    Rgb colour;
-    if (mode == kErase)
-        colour = surface.Background();
-    else if (surface.Tag == "d")
-        colour = PaletteColour(f.TextColour);
-    else if (f.MarkedRun)
-        colour = MakeRgb(255, 0, 0);
-    else if (state.CurrentScript == kScriptPhonetic)
-        colour = MakeRgb(0, 0, 255);
-    else
-        colour = PaletteColour(f.TextColour);
-    const int ps = PixelSizeOf(state);
-    const int left = ToPixel(x, ps);
-    const int top = ToPixel(y, ps);
-    const int lastColumn = std::min(kGlyphColumns, f.GlyphWidth + 1);
-    const GlyphRecord& glyph = f.CurrentGlyph();
-    // Column 1 is never drawn. Row by row, as the pixels lie in the record.
-    for (int j = 1; j <= kGlyphRows; ++j) {
-        const bool* row = glyph.Pixels.data() + static_cast<std::ptrdiff_t>((j - 1) * kGlyphColumns);
-        for (int i = 2; i <= lastColumn; ++i)
-            if (row[i - 1]) surface.PSet(left + i, top + j, colour);
-    }
-}
-
-void DrawForward(ScriptState& state, DrawMode mode, Picture& surface) {
-    TextField& f = state.Field;
-    DrawGlyph(state, mode, f.PenX, f.PenY, surface);
-    if (mode != kErase) f.PenX += (f.GlyphWidth + 2) * PixelSizeOf(state);
-}
-
-void DrawBackwardPlain(ScriptState& state, DrawMode mode, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
-    DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, f.PenY, surface);
-    if (mode != kErase) f.PenX -= (f.GlyphWidth + 2) * ps;
-}
-
-void DrawBackwardJoined(ScriptState& state, DrawMode mode, CharNum c, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
+void DrawBackwardJoined(FieldContext ctx, DrawMode mode, CharNum c, Picture& surface) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
     double y = c == kCharLowered1350 ? f.PenY + 4 * ps : f.PenY;
-    DrawGlyph(state, mode, f.PenX - f.GlyphWidth * ps, y, surface);
+    DrawGlyph(ctx, mode, f.PenX - f.GlyphWidth * ps, y, surface);
     if (mode != kErase) f.PenX -= (JoinsNext(c) ? f.GlyphWidth : f.GlyphWidth + 2) * ps;
 }
 
-void DrawCaret(ScriptState& state, DrawMode mode, Picture& surface, CaretSide side) {
-    const TextField& f = state.Field;
-    if (f.FieldBusy || !surface.KeepsPixels()) return;
-    const int ps = PixelSizeOf(state);
-    Rgb colour = mode == kErase ? surface.Background() : PaletteColour(1);
-    int x = ToPixel(side == kSideLeftToRight ? f.PenX + 1 : f.PenX - 1, ps);
-    int top = ToPixel(f.PenY, ps);
-    for (int r = 18; r >= 5; --r) surface.PSet(x, top + r, colour);
-}
-
-CaretSide CaretSideOf(int script) { return IsRightToLeft(script) ? kSideRightToLeft : kSideLeftToRight; }
-
-void BlinkCaret(ScriptState& state, std::span<Picture* const> surfaces, int script) {
-    TextField& f = state.Field;
-    for (Picture* surface : surfaces) {
-        if (!surface || surface->Tag != "A") continue;
-        f.BlinkState = f.BlinkState == kDraw ? kErase : kDraw;
-        DrawCaret(state, f.BlinkState, *surface, CaretSideOf(script));
-    }
-}
-
-void AppendChar(ScriptState& state, CharNum c, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
-    const int script = state.CurrentScript;
+void AppendChar(FieldContext ctx, CharNum c, Picture& surface) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
+    const int script = ctx.CurrentScript;
     // Thai, Lao and Devanagari signs are placed on the letter before them.
     switch (script) {
-    case kScriptThai: AppendThai(state, c, surface); return;
-    case kScriptLao: AppendLao(state, c, surface); return;
-    case kScriptDevanagari: AppendDevanagari(state, c, surface); return;
+    case kScriptThai: AppendThai(ctx, c, surface); return;
+    case kScriptLao: AppendLao(ctx, c, surface); return;
+    case kScriptDevanagari: AppendDevanagari(ctx, c, surface); return;
     default: break;
     }
     f.NotDrawn = false;
     if (IsRightToLeft(script)) {
-        DrawCaret(state, kErase, surface, kSideRightToLeft);
+        DrawCaret(ctx, kErase, surface, kSideRightToLeft);
         if (c == kCharBlank) {
             f.PenX -= kBlankAdvancePixels * ps;
         } else if (c == kCharLineBreak) {
-            f.PenY += state.S.LineHeight;
-            f.PenX = RightToLeftStart(state, surface);
-        } else if (LoadGlyph(state, c) || c == kCharArabicNonJoiner) {
+            f.PenY += ctx.S.LineHeight;
+            f.PenX = RightToLeftStart(ctx, surface);
+        } else if (LoadGlyph(ctx, c) || c == kCharArabicNonJoiner) {
             // The non-joiner has no pixels; it only keeps the letters beside it apart.
             if (script == kScriptHebrew)
-                DrawBackwardPlain(state, kDraw, surface);
+                DrawBackwardPlain(ctx, kDraw, surface);
             else
-                DrawBackwardJoined(state, kDraw, c, surface);
+                DrawBackwardJoined(ctx, kDraw, c, surface);
         } else {
-            state.S.UI.Beep();
+            ctx.S.UI.Beep();
             f.NotDrawn = true;
         }
-        DrawCaret(state, kDraw, surface, kSideRightToLeft);
+        DrawCaret(ctx, kDraw, surface, kSideRightToLeft);
         return;
     }
-    DrawCaret(state, kErase, surface, kSideLeftToRight);
+    DrawCaret(ctx, kErase, surface, kSideLeftToRight);
     if (c == kCharBlank) {
         f.PenX += kBlankAdvancePixels * ps;
     } else if (c == kCharLineBreak) {
-        f.PenY += state.S.LineHeight;
+        f.PenY += ctx.S.LineHeight;
         f.PenX = 0;
-    } else if (LoadGlyph(state, c)) {
-        DrawForward(state, kDraw, surface);
+    } else if (LoadGlyph(ctx, c)) {
+        DrawForward(ctx, kDraw, surface);
     } else {
         f.NotDrawn = true;
     }
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
 }
 
-void PushChar(ScriptState& state, CharNum c) {
-    TextField& f = state.Field;
-    f.CharCount = std::max(0, f.CharCount) + 1;
-    if (static_cast<int>(f.CharStack.size()) <= f.CharCount)
-        f.CharStack.resize(std::max<std::size_t>(f.CharStack.size() * 2, static_cast<std::size_t>(f.CharCount) + 1));
-    f.CharStack[static_cast<std::size_t>(f.CharCount)] = c;
-    if (static_cast<int>(f.Composed.size()) <= f.CharCount) f.Composed.resize(f.CharStack.size(), false);
-    f.Composed[static_cast<std::size_t>(f.CharCount)] = f.NextComposed;
-    f.NextComposed = false;
+void TypeChar(FieldContext ctx, CharNum c, Picture& surface) {
+    AppendChar(ctx, c, surface);
+    if (!ctx.Field.NotDrawn) PushChar(ctx.Field, c);
 }
 
-void TypeChar(ScriptState& state, CharNum c, Picture& surface) {
-    AppendChar(state, c, surface);
-    if (!state.Field.NotDrawn) PushChar(state, c);
-}
-
-void DeleteLast(ScriptState& state, Picture& surface) {
-    TextField& f = state.Field;
+void DeleteLast(FieldContext ctx, Picture& surface) {
+    TextField& f = ctx.Field;
     if (f.CharCount <= 0) {
-        state.S.UI.Beep();
-        if (!IsRightToLeft(f.SourceScript)) DrawCaret(state, kDraw, surface, kSideLeftToRight);
+        ctx.S.UI.Beep();
+        if (!IsRightToLeft(f.SourceScript)) DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
         return;
     }
-    DrawCaret(state, kErase, surface, kSideLeftToRight);
+    DrawCaret(ctx, kErase, surface, kSideLeftToRight);
     const CharNum last = f.LastChar();
     if (IsThaiChar(last)) {
-        DeleteThai(state, surface);
+        DeleteThai(ctx, surface);
         return;
     }
     if (IsLaoChar(last)) {
-        DeleteLao(state, surface);
+        DeleteLao(ctx, surface);
         return;
     }
     if (IsDevanagariChar(last)) {
-        DeleteDevanagari(state, last, true, surface);
+        DeleteDevanagari(ctx, last, true, surface);
         return;
     }
     if (f.SourceScript == kScriptHebrew) {
-        DeleteHebrew(state, surface);
+        DeleteHebrew(ctx, surface);
         return;
     }
     if (f.SourceScript == kScriptArabic) {
-        DeleteArabic(state, surface);
+        DeleteArabic(ctx, surface);
         return;
     }
-    EraseLastForward(state, surface);
-    DrawCaret(state, kDraw, surface, kSideLeftToRight);
+    EraseLastForward(ctx, surface);
+    DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
     if (f.SourceScript == kScriptGreek && f.CharCount > 1 && f.LastChar() == kCharGreekSmallSigma) {
-        RemoveLastPlain(state, surface);
-        AppendChar(state, kCharGreekFinalSigma, surface);
-        PushChar(state, kCharGreekFinalSigma);
+        RemoveLastPlain(ctx, surface);
+        AppendChar(ctx, kCharGreekFinalSigma, surface);
+        PushChar(f, kCharGreekFinalSigma);
     }
 }
 
-void RemoveLastPlain(ScriptState& state, Picture& surface) {
-    DrawCaret(state, kErase, surface, kSideLeftToRight);
-    EraseLastForward(state, surface);
+void RemoveLastPlain(FieldContext ctx, Picture& surface) {
+    DrawCaret(ctx, kErase, surface, kSideLeftToRight);
+    EraseLastForward(ctx, surface);
 }
 
-double RightToLeftStart(const ScriptState& state, const Picture& surface) {
-    return static_cast<double>(surface.Width()) * PixelSizeOf(state) - 100 - 6 * PixelSizeOf(state);
-}
-
-void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface) {
-    TextField& f = state.Field;
-    const int ps = PixelSizeOf(state);
+void RenderMarkup(FieldContext ctx, std::string_view markup, Picture& surface) {
+    TextField& f = ctx.Field;
+    const int ps = PixelSizeOf(ctx);
     const double rightLimit = static_cast<double>(surface.Width()) * ps;
     f.LineCount = 0;
     std::vector<WordChar> word;
     int wordWidth = 0;
-    MarkupReader reader(state.CurrentScript);
+    MarkupReader reader(ctx.CurrentScript);
     // A word ends with its blank or line break. It moves to a new line first when it does not
     // fit, unless the pen is already at the left edge (a word wider than the whole line then
     // runs past the right edge rather than leave an empty line); a line is counted when the
@@ -311,22 +226,22 @@ void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface)
         f.CharCount = 0;
         bool wrapped = false;
         if (f.PenX > 0 && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
-            AppendChar(state, kCharLineBreak, surface);
+            AppendChar(ctx, kCharLineBreak, surface);
             wrapped = true;
         }
         if (endsWithLineBreak || wrapped) CountLine(f);
-        DrawBufferedChars(state, word, surface);
+        DrawBufferedChars(ctx, word, surface);
         wordWidth = 0;
-        state.S.UI.DoEvents();
+        ctx.S.UI.DoEvents();
     };
     for (std::size_t pos = 0; pos < markup.size();) {
         MarkupReader::Item item = reader.Next(markup, pos);
-        state.CurrentScript = reader.Script();
+        ctx.CurrentScript = reader.Script();
         if (item.Char == kCharNotFound) continue;
         word.push_back({item.Char, reader.Script(), item.Marked});
         if (item.Char == kCharBlank)
             wordWidth += kBlankGlyphWidth;
-        else if (LoadGlyph(state, item.Char))
+        else if (LoadGlyph(ctx, item.Char))
             wordWidth += f.GlyphWidth + 2;
         if (item.Char == kCharBlank || item.Char == kCharLineBreak) endWord(item.Char == kCharLineBreak);
     }
@@ -334,15 +249,46 @@ void RenderMarkup(ScriptState& state, std::string_view markup, Picture& surface)
     if (!word.empty()) endWord(false);
     // The highlight belongs to this text only.
     f.MarkedRun = false;
-    DrawCaret(state, kErase, surface, CaretSideOf(state.CurrentScript));
-    state.S.UI.SetPointer(Pointer::Normal);
+    DrawCaret(ctx, kErase, surface, CaretSideOf(ctx.CurrentScript));
+    ctx.S.UI.SetPointer(Pointer::Normal);
     CountLine(f);
 }
 
-std::string StackToStored(const ScriptState& state) {
-    const TextField& f = state.Field;
-    const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
-    return PackText(std::span<const CharNum>(f.CharStack).subspan(1, static_cast<std::size_t>(count)));
+void ShapeHebrewKey(FieldContext ctx, CharNum& c, Picture& surface) {
+    FieldFormStack stack(ctx, surface, false);
+    ShapeHebrew(stack, c);
+}
+
+void ShapeArabicKey(FieldContext ctx, CharNum& c, Picture& surface) {
+    FieldFormStack stack(ctx, surface, true);
+    ShapeArabic(stack, c);
+}
+
+void RemoveLastHebrew(FieldContext ctx, CharNum c, Picture& surface) {
+    DrawCaret(ctx, kErase, surface, kSideRightToLeft);
+    EraseLastRightToLeft(ctx, c, false, surface);
+}
+
+void RemoveLastArabic(FieldContext ctx, CharNum c, Picture& surface) {
+    DrawCaret(ctx, kErase, surface, kSideRightToLeft);
+    EraseLastRightToLeft(ctx, c, true, surface);
+}
+
+void DeleteHebrew(FieldContext ctx, Picture& surface) {
+    DrawCaret(ctx, kErase, surface, kSideRightToLeft);
+    EraseLastRightToLeft(ctx, ctx.Field.LastChar(), false, surface);
+    FieldFormStack stack(ctx, surface, false);
+    ShapeHebrewAfterDelete(stack);
+    DrawCaret(ctx, kDraw, surface, kSideRightToLeft);
+}
+
+void DeleteArabic(FieldContext ctx, Picture& surface) {
+    DrawCaret(ctx, kErase, surface, kSideRightToLeft);
+    const CharNum c = ctx.Field.LastChar();
+    EraseLastRightToLeft(ctx, c, true, surface);
+    FieldFormStack stack(ctx, surface, true);
+    ShapeArabicAfterDelete(stack, c);
+    DrawCaret(ctx, kDraw, surface, kSideRightToLeft);
 }
 
 } // namespace wendra

@@ -40,7 +40,7 @@ CharNum SmallestNumberOf(ScriptState& state, std::uint32_t u) {
     if (auto it = first.find(u); it != first.end()) return it->second;
     while (chars.NumbersScanned < kHighestNumber) {
         const CharNum n = ++chars.NumbersScanned;
-        auto v = UnicodeValue(state, n);
+        auto v = UnicodeValue(state.S, state.Chars, n);
         if (!v) continue;
         first.emplace(*v, n);
         if (*v == u) return n;
@@ -92,7 +92,7 @@ CharText LetterNumbersOfUtf8(ScriptState& state, const std::string& utf8) {
         if (numbers.empty()) {
             // Built in rising numbers, so that the pairs of one value stay in that order.
             for (CharNum n = 1; n <= kHighestNumber; ++n)
-                if (auto v = UnicodeValue(state, n)) numbers.emplace_back(*v, n);
+                if (auto v = UnicodeValue(state.S, state.Chars, n)) numbers.emplace_back(*v, n);
             std::stable_sort(numbers.begin(), numbers.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
         }
@@ -126,7 +126,7 @@ void ForEachUnicodeLetter(ScriptState& state, std::span<const CharNum> text, Let
         const std::int32_t known = n > 0 && at < cache.size() ? cache[at] : CharTableState::kUnicodeUnread;
         if (known >= 0) {
             letter(static_cast<char32_t>(known));
-        } else if (std::optional<std::uint16_t> value = UnicodeValue(state, n)) {
+        } else if (std::optional<std::uint16_t> value = UnicodeValue(state.S, state.Chars, n)) {
             letter(static_cast<char32_t>(*value));
         } else {
             unknown(n);

@@ -78,7 +78,7 @@ TEST_F(DictionaryDatabasesTest, BetweenTwoLanguagesEverythingOpensInOrderWithThe
     Pair("NL", "EN");
     DictionaryDatabases dbs;
     bool filesOpened = false;
-    OpenDictionaryDatabases(P.Data, dbs, [&] {
+    OpenDictionaryDatabases(P, P.Data.Lang, P.Data.SortIndex, P.Data.Lookup, dbs, [&] {
         // The dictionary files open after Ambig and before the target database.
         EXPECT_TRUE(dbs.Ambig.IsOpen());
         EXPECT_FALSE(dbs.TargetDb.IsOpen());
@@ -120,7 +120,7 @@ TEST_F(DictionaryDatabasesTest, FromEsperantoTheEsperantoSpellingsAndTheTargetUs
     WriteUserDictionary("NL", "Xipo", "schip");
     Pair("ES", "NL");
     DictionaryDatabases dbs;
-    OpenDictionaryDatabases(P.Data, dbs);
+    OpenDictionaryDatabases(P, P.Data.Lang, P.Data.SortIndex, P.Data.Lookup, dbs);
     EXPECT_FALSE(dbs.SourceDb.IsOpen());
     EXPECT_TRUE(dbs.AltSpellings.IsOpen());
     EXPECT_TRUE(dbs.BrowseEnabled);
@@ -138,7 +138,7 @@ TEST_F(DictionaryDatabasesTest, FromEsperantoTheEsperantoSpellingsAndTheTargetUs
 TEST_F(DictionaryDatabasesTest, IntoEsperantoNoTranslationTableAndNoTargetUserDictionary) {
     Pair("NL", "ES");
     DictionaryDatabases dbs;
-    OpenDictionaryDatabases(P.Data, dbs);
+    OpenDictionaryDatabases(P, P.Data.Lang, P.Data.SortIndex, P.Data.Lookup, dbs);
     EXPECT_TRUE(P.Data.Lookup.TargetIsEsperanto);
     EXPECT_TRUE(dbs.TargetDb.IsOpen()); // the Esperanto database under its file base
     EXPECT_FALSE(dbs.TransTableOpen);
@@ -150,7 +150,7 @@ TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheP
     Pair("NL", "EN");
     std::filesystem::remove(F.Dir.File("Dutch.MDB"));
     DictionaryDatabases dbs;
-    EXPECT_THROW(OpenDictionaryDatabases(P.Data, dbs), ProgramEnd);
+    EXPECT_THROW(OpenDictionaryDatabases(P, P.Data.Lang, P.Data.SortIndex, P.Data.Lookup, dbs), ProgramEnd);
     ASSERT_EQ(F.Shell.Messages.size(), 1u);
     EXPECT_EQ(F.Shell.Messages[0].Text, "File " + F.Dir.File("Dutch.MDB") + " cannot be opened (BASIC error:  3024)");
     EXPECT_EQ(F.Shell.Messages[0].Icon, MsgIcon::Stop);
@@ -163,7 +163,8 @@ TEST_F(DictionaryDatabasesTest, AMissingOrJetDatabaseIsReportedByNameAndEndsTheP
     std::string jet = std::string(4, '\0') + "Standard Jet DB" + std::string(2000, '\0');
     G.Dir.Write("ESPERANT.MDB", jet);
     DictionaryDatabases other;
-    EXPECT_THROW(OpenDictionaryDatabases(G.Prog.Data, other), ProgramEnd);
+    EXPECT_THROW(OpenDictionaryDatabases(G.Prog, G.Prog.Data.Lang, G.Prog.Data.SortIndex, G.Prog.Data.Lookup, other),
+                 ProgramEnd);
     ASSERT_EQ(G.Shell.Messages.size(), 1u);
     EXPECT_NE(G.Shell.Messages[0].Text.find(G.Dir.File("ESPERANT.MDB")), std::string::npos);
     EXPECT_NE(G.Shell.Messages[0].Text.find("Jet"), std::string::npos);

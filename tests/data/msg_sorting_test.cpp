@@ -22,7 +22,7 @@ TEST(PercentText, ShowsUpToTwoDecimalsWithAPoint) {
 
 TEST(MsgSorting, ProgressSetsTheGaugeAndPercentageOfDoneRecords) {
     test::ProgramFixture f;
-    MsgSorting w(f.Prog.Data);
+    MsgSorting w(f.Prog, f.Prog.Data.Lang);
     f.Prog.Data.Lang.DecimalSeparator = ",";
     w.ShowProgress(1, 8);
     EXPECT_EQ(w.Progress.Value, 13);

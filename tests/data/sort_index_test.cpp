@@ -147,7 +147,7 @@ TEST_F(SortIndexTest, CreationRanksDanishWordsInKeyOrderWithCapitalsAfterLowerCa
                                           "\xE6"
                                           "ble",
                                           "ab-e"});
-    CreateSortIndex(Prog.Data, "Danish", db, "DE");
+    CreateSortIndex(Prog, Prog.Data.Lang, "Danish", db, "DE");
     EXPECT_EQ(WordsInRankOrder(db, "Danish"), (std::vector<std::string>{"abe", "Abe", "ab-e", "word", "Word", "zebra",
                                                                         "\xE6"
                                                                         "ble",
@@ -184,7 +184,7 @@ TEST_F(SortIndexTest, CreationShowsBothPhasesAndEveryRecordsProgress) {
                                            "\xF1"
                                            "and\xFA",
                                            "casa"});
-    CreateSortIndex(Prog.Data, "Spanish", db, "SP");
+    CreateSortIndex(Prog, Prog.Data.Lang, "Spanish", db, "SP");
 
     using Frame = RecordingHost::Frame;
     const std::string p1 = "Creating a sort index (phase 1 of 2) ...";

@@ -84,7 +84,7 @@ TEST(KeyConfigView, MirrorsTheWindowAndForwardsPointerAndMenu) {
     EXPECT_EQ(std::filesystem::last_write_time(map), before);
     emit view->MapKeys->itemClicked(view->MapKeys->item(224 + 11));
     EXPECT_EQ(view->ShowCurrKey->text().toStdString(), "F12");
-    EXPECT_EQ(KeyOf(inst.prog.Script, model->Map(), first.Number), "F12");
+    EXPECT_EQ(KeyOf(inst.prog, model->Map(), first.Number), "F12");
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/key-config-latin.png");

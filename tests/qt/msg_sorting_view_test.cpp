@@ -23,7 +23,8 @@ TEST(MsgSortingView, MirrorsTheGaugePhaseAndPercentage) {
     QtWindowHost host(prog);
     RegisterViews(host);
     prog.Windows.SetHost(&host);
-    prog.Windows.Register(WindowKind::MsgSorting, [&prog] { return std::make_unique<MsgSorting>(prog.Data); });
+    prog.Windows.Register(WindowKind::MsgSorting,
+                          [&prog] { return std::make_unique<MsgSorting>(prog, prog.Data.Lang); });
 
     auto* model = dynamic_cast<MsgSorting*>(prog.Windows.Show(WindowKind::MsgSorting));
     ASSERT_NE(model, nullptr);

@@ -16,8 +16,7 @@ protected:
     CharTablesTest() { Prog.DataDir = Dir.Path(); }
 
     CharNum Compose(CharNum n, int kind, int script = kScriptLatin) {
-        Prog.Script.CurrentScript = script;
-        ComposeAccent(Prog.Script, n, kind);
+        ComposeAccent(Prog, script, n, kind);
         return n;
     }
     void WriteLatins() {
@@ -79,33 +78,33 @@ const char* kMasterList = "1,0041,\"LATIN CAPITAL LETTER A\"\r\n"
 
 TEST_F(CharTablesTest, CharInfoGivesTheValueWithHAndTheName) {
     Dir.Write("ALLCHAR.GEG", kMasterList);
-    auto info = CharInfo(Prog.Script, 4);
+    auto info = CharInfo(Prog, 4);
     EXPECT_EQ(info.Unicode, "0108h");
     EXPECT_EQ(info.Name, "LATIN CAPITAL LETTER C WITH CIRCUMFLEX");
-    EXPECT_EQ(CharInfo(Prog.Script, 3).Unicode, "") << "a number without a character";
-    EXPECT_EQ(CharInfo(Prog.Script, 5).Name, "") << "past the end";
-    EXPECT_EQ(CharInfo(Prog.Script, 0).Name, "");
+    EXPECT_EQ(CharInfo(Prog, 3).Unicode, "") << "a number without a character";
+    EXPECT_EQ(CharInfo(Prog, 5).Name, "") << "past the end";
+    EXPECT_EQ(CharInfo(Prog, 0).Name, "");
     EXPECT_TRUE(Shell.Messages.empty());
 }
 
 TEST_F(CharTablesTest, CharInfoReportsRecordsOutOfSequence) {
     Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n3,0043,\"C\"\r\n4,0044,\"D\"\r\n");
-    auto info = CharInfo(Prog.Script, 4);
+    auto info = CharInfo(Prog, 4);
     EXPECT_EQ(info.Unicode, "");
     EXPECT_EQ(info.Name, "");
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Text, "The file " + Dir.Path() + "ALLCHAR.GEG is corrupted at record 2.");
     EXPECT_EQ(Shell.Messages[0].Icon, MsgIcon::None);
     EXPECT_EQ(Shell.Messages[0].Title, Prog.ProgramTitle);
-    EXPECT_EQ(CharInfo(Prog.Script, 1).Name, "A") << "records before the fault are read";
+    EXPECT_EQ(CharInfo(Prog, 1).Name, "A") << "records before the fault are read";
 }
 
 TEST_F(CharTablesTest, CharInfoOfAMissingOrCutListIsEmpty) {
-    EXPECT_EQ(CharInfo(Prog.Script, 1).Name, "");
+    EXPECT_EQ(CharInfo(Prog, 1).Name, "");
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Text, "The file " + Dir.Path() + "ALLCHAR.GEG could not be opened.");
     Dir.Write("ALLCHAR.GEG", "1,0041,\"A\"\r\n2,00");
-    EXPECT_EQ(CharInfo(Prog.Script, 2).Name, "");
+    EXPECT_EQ(CharInfo(Prog, 2).Name, "");
     EXPECT_EQ(Shell.Messages.size(), 1u);
 }
 

@@ -28,7 +28,7 @@ TEST_F(InstalledKeyboards, EveryScriptHasASoundMapWithTheWildcards) {
         SCOPED_TRACE(KeyMapFileName(script));
         KeyMap map;
         std::vector<RepertoireEntry> repertoire;
-        ASSERT_TRUE(ReadKeyMap(Prog.Script, script, map, &repertoire)) << UI.LastMessage();
+        ASSERT_TRUE(ReadKeyMap(Prog, script, map, &repertoire)) << UI.LastMessage();
         EXPECT_GT(map.KeyCount, 20);
         EXPECT_EQ(map.NumberOfKey('?'), kCharAnySingle);
         EXPECT_EQ(map.NumberOfKey('*'), kCharAnySequence);

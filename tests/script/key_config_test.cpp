@@ -155,13 +155,13 @@ TEST_F(KeyConfigTest, ChoosingAKeyBindsItAndRewritesTheMap) {
     std::string text = ReadFile(Dir.File("LATINS.KMP"));
     EXPECT_NE(text.find("\r\nb0059\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\na0000\r\n"), std::string::npos);
-    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 59), "b");
-    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 60), "");
+    EXPECT_EQ(KeyOf(Prog, k.Map(), 59), "b");
+    EXPECT_EQ(KeyOf(Prog, k.Map(), 60), "");
 
     Click(k, 2); // b, now without a key
     k.MapKeysClicked(ItemOf(k, "Shift-F2"));
     EXPECT_EQ(k.ShowCurrKey.Caption, "Shift-F2");
-    EXPECT_EQ(KeyOf(Prog.Script, k.Map(), 60), "Shift-F2");
+    EXPECT_EQ(KeyOf(Prog, k.Map(), 60), "Shift-F2");
 
     // Without a selected character a click on the list binds nothing.
     k.SelectChar(100000, 100000);

@@ -41,7 +41,7 @@ TEST_F(KeyMapTest, LoadsKeyAndFunctionEntriesAndKeepsTheRepertoireApart) {
 
     std::vector<RepertoireEntry> rep;
     KeyMap other;
-    ASSERT_TRUE(ReadKeyMap(Prog.Script, kScriptLatin, other, &rep));
+    ASSERT_TRUE(ReadKeyMap(Prog, kScriptLatin, other, &rep));
     ASSERT_EQ(rep.size(), 2u);
     EXPECT_EQ(rep[1].Number, 60);
     EXPECT_EQ(rep[1].Text, "LATIN SMALL LETTER B");
@@ -146,7 +146,7 @@ TEST_F(KeyMapTest, CyrillicAccentColumnsFollowTheirKinds) {
 TEST_F(KeyMapTest, BindingAKeyMovesItFromItsOldCharacter) {
     // x gives 82 and k gives 70; binding x to 70 takes x from 82 and k loses 70.
     std::string path = Dir.Write("LATINS.KMP", MapText({"k0070", "x0082"}, {}, {"70,\"k\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "x", 70));
+    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "x", 70));
     auto lines = Lines(ReadFile(path));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "2");
@@ -166,13 +166,13 @@ TEST_F(KeyMapTest, AMapWithABadRepertoireIsNotRewritten) {
     EXPECT_EQ(BindPrintableKeyInText(text, 'x', 70), std::nullopt);
     EXPECT_EQ(BindFunctionKeyInText(text, 3, 70), std::nullopt);
     std::string path = Dir.Write("LATINS.KMP", text);
-    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "x", 70));
+    EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "x", 70));
     EXPECT_EQ(ReadFile(path), text);
 }
 
 TEST_F(KeyMapTest, BindingANewKeyAppendsAnEntry) {
     std::string path = Dir.Write("LATINS.KMP", MapText({"a0059", "%0142"}, {"F0142"}, {"142,\"a\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "\xe9", 142)); // the key é
+    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "\xe9", 142)); // the key é
     auto lines = Lines(ReadFile(path));
     EXPECT_EQ(lines[0], "3");
     EXPECT_EQ(lines[1], "a0059");
@@ -193,7 +193,7 @@ TEST_F(KeyMapTest, BindingShiftF2WritesTheFourteenthFunctionLine) {
     fkeys[4] = "F0059";  // F5 keeps its own
     fkeys[30] = "F0176"; // so had Ctrl-F7
     std::string path = Dir.Write("LATINS.KMP", MapText({"a0059", "q0176"}, fkeys, {"176,\"c\""}));
-    ASSERT_TRUE(BindKeyInFile(Prog.Script, kScriptLatin, "Shift-F2", 176));
+    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "Shift-F2", 176));
     auto lines = Lines(ReadFile(path));
     ASSERT_EQ(lines.size(), 1u + 2 + 48 + 1);
     EXPECT_EQ(lines[0], "2");
@@ -211,16 +211,16 @@ TEST_F(KeyMapTest, AFailedRewriteLeavesTheOldMapIntact) {
     std::string path = Dir.Write("LATINS.KMP", original);
     // A directory in the way of the ".NEW" file makes the write fail.
     Dir.MakeDir("LATINS.NEW");
-    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "b", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "b", 60));
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_NE(UI.LastMessage().find("unchanged"), std::string::npos);
 
     // A corrupt map is not rewritten at all.
     std::string corrupt = "5\r\na0059\r\n";
     Dir.Write("GREEKS.KMP", corrupt);
-    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptGreek, "b", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog, kScriptGreek, "b", 60));
     EXPECT_EQ(ReadFile(Dir.File("GREEKS.KMP")), corrupt);
-    EXPECT_FALSE(BindKeyInFile(Prog.Script, kScriptLatin, "Shift-F13", 60));
+    EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "Shift-F13", 60));
 }
 
 TEST(EsperantoKeyToNumber, CoversLettersEsperantoCodesDigitsAndSigns) {

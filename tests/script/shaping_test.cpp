@@ -106,6 +106,38 @@ TEST_F(ShapingTest, TypedFormsOfATextAreThoseTheFieldGives) {
     EXPECT_EQ(Stack(), ArabicTypedForms(letters));
 }
 
+// The rules after a backspace work on a plain text as on the field: each case is a text after
+// its last letter was taken off, that letter, and the text the rules leave.
+TEST(Shaping, TheRulesAfterADeleteReformAPlainText) {
+    struct Case {
+        bool Arabic;
+        CharText Text;
+        CharNum Removed;
+        CharText Expected;
+    };
+    const Case cases[] = {
+        {false, {1110, 1097, 1090, 1098}, 1096, {1110, 1097, 1090, 1099}}, // mem ends the word: final
+        {false, {1110}, 1097, {1110}},                                     // shin has no final form
+        {false, {}, 1110, {}},
+        {true, {1119, 1122}, 1125, {1119, 1121}}, // medial teh ends the word: final
+        {true, {1119}, 1121, {1116}},             // initial beh alone again
+        {true, {}, 1243, {1186}},                 // lam-alef gives back its lam
+        {true, {1119}, 1244, {1119, 1187}},       // final lam-alef gives back a final lam
+        {true, {1351}, 1347, {1351, 1191}},       // meem-alef keeps the meem
+        {true, {1351}, 1117, {1348}},             // joined beh-meem no longer joins
+        {true, {1142}, 1116, {1142}},             // dal does not join: nothing to undo
+    };
+    for (const Case& c : cases) {
+        CharText text = c.Text;
+        TextFormStack stack(text);
+        if (c.Arabic)
+            ShapeArabicAfterDelete(stack, c.Removed);
+        else
+            ShapeHebrewAfterDelete(stack);
+        EXPECT_EQ(text, c.Expected) << "removed " << c.Removed;
+    }
+}
+
 TEST(Shaping, PersianKeysAndLettersAndTheirUnicodeLetters) {
     EXPECT_EQ(FromPersianKey(1503), 1221) << "peh";
     EXPECT_EQ(FromPersianKey(1501), 1501) << "the non-joiner stays";

@@ -1,8 +1,9 @@
 #include "script/text_field.h"
 
-#include "app/program.h"
 #include "platform/environment.h"
 #include "platform/picture.h"
+#include "platform/record_file.h"
+#include "platform/session.h"
 #include "support/fake_shell.h"
 #include "support/glyph_font.h"
 #include "support/pixel_text.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace wendra {
@@ -33,7 +35,8 @@ const Rgb kBlack = MakeRgb(0, 0, 0);
 const Rgb kPureRed = MakeRgb(255, 0, 0);
 const Rgb kPureBlue = MakeRgb(0, 0, 255);
 
-// PixelSize is 15 twips, so twips / 15 is the pixel.
+// The field on its own: a session, a glyph font and the script being written, as any window
+// hands them over. PixelSize is 15 twips, so twips / 15 is the pixel.
 class TextFieldTest : public ::testing::Test {
 protected:
     TextFieldTest() {
@@ -50,9 +53,10 @@ protected:
         font.Add(kArabicLowered, {".###"});
     }
 
-    void OpenFont() { font.Open(program, dir.File("UTEXT.TEK")); }
+    void OpenFont() { glyphs = font.WriteAndOpen(dir.File("UTEXT.TEK")); }
+    FieldContext Ctx() { return {session, glyphs.get(), script, field}; }
     void TypeAll(const std::vector<CharNum>& chars, Picture& surface) {
-        for (CharNum c : chars) TypeChar(program.Script, c, surface);
+        for (CharNum c : chars) TypeChar(Ctx(), c, surface);
     }
     std::vector<CharNum> Stack() const {
         return {field.CharStack.begin() + 1, field.CharStack.begin() + 1 + field.CharCount};
@@ -67,8 +71,10 @@ protected:
 
     test::FakeShell shell;
     MapEnvironment env;
-    Program program{shell, env};
-    TextField& field = program.Script.Field;
+    Session session{shell, env};
+    TextField field;
+    std::unique_ptr<RecordFile> glyphs;
+    int script = kScriptLatin;
     test::TempDir dir;
     test::TestGlyphFont font;
     Picture pic{40, 30};
@@ -77,9 +83,9 @@ protected:
 TEST_F(TextFieldTest, DrawsColumnsTwoToWidthPlusOneOfTheGlyph) {
     font.Add(kA, {"#####", "##.##", "#####", "", "#####"}, 3);
     OpenFont();
-    ASSERT_TRUE(LoadGlyph(program.Script, kA));
+    ASSERT_TRUE(LoadGlyph(Ctx(), kA));
     EXPECT_EQ(field.GlyphWidth, 3);
-    DrawGlyph(program.Script, kDraw, 0, 0, pic);
+    DrawGlyph(Ctx(), kDraw, 0, 0, pic);
     // clang-format off
     EXPECT_EQ(PixelText(pic, 0, 0, 7, 6), Rows({".......",
                                                 "..###..",
@@ -88,7 +94,7 @@ TEST_F(TextFieldTest, DrawsColumnsTwoToWidthPlusOneOfTheGlyph) {
                                                 ".......",
                                                 "..###.."}));
     // clang-format on
-    DrawGlyph(program.Script, kErase, 0, 0, pic);
+    DrawGlyph(Ctx(), kErase, 0, 0, pic);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -103,8 +109,8 @@ TEST_F(TextFieldTest, ReadsPixelBitsInTheGlyphFileLayout) {
     font.AddRaw(5, record);
     OpenFont();
     Picture cell(19, 22);
-    ASSERT_TRUE(LoadGlyph(program.Script, 5));
-    DrawGlyph(program.Script, kDraw, 0, 0, cell);
+    ASSERT_TRUE(LoadGlyph(Ctx(), 5));
+    DrawGlyph(Ctx(), kDraw, 0, 0, cell);
     std::vector<std::pair<int, int>> set;
     for (int y = 0; y < cell.Height(); ++y)
         for (int x = 0; x < cell.Width(); ++x)
@@ -115,17 +121,17 @@ TEST_F(TextFieldTest, ReadsPixelBitsInTheGlyphFileLayout) {
 TEST_F(TextFieldTest, GlyphCacheReplacesTheLeastRecentlyUsedGlyph) {
     for (CharNum c = 1; c <= 101; ++c) font.Add(c, {".#"});
     OpenFont();
-    for (CharNum c = 1; c <= 100; ++c) LoadGlyph(program.Script, c);
+    for (CharNum c = 1; c <= 100; ++c) LoadGlyph(Ctx(), c);
     EXPECT_EQ(field.Cache.RecordsRead, 100u);
-    LoadGlyph(program.Script, 1); // 1 is now the most recent; 2 the least recent
+    LoadGlyph(Ctx(), 1); // 1 is now the most recent; 2 the least recent
     EXPECT_EQ(field.Cache.RecordsRead, 100u);
-    LoadGlyph(program.Script, 101); // replaces 2
+    LoadGlyph(Ctx(), 101); // replaces 2
     EXPECT_EQ(field.Cache.RecordsRead, 101u);
-    LoadGlyph(program.Script, 1);
-    LoadGlyph(program.Script, 3);
-    LoadGlyph(program.Script, 101);
+    LoadGlyph(Ctx(), 1);
+    LoadGlyph(Ctx(), 3);
+    LoadGlyph(Ctx(), 101);
     EXPECT_EQ(field.Cache.RecordsRead, 101u);
-    LoadGlyph(program.Script, 2);
+    LoadGlyph(Ctx(), 2);
     EXPECT_EQ(field.Cache.RecordsRead, 102u);
     EXPECT_EQ(field.GlyphWidth, 1);
 }
@@ -133,11 +139,11 @@ TEST_F(TextFieldTest, GlyphCacheReplacesTheLeastRecentlyUsedGlyph) {
 TEST_F(TextFieldTest, CachedGlyphIsTheGlyphOfItsCharacter) {
     font.Add(7, {".#####"});
     OpenFont();
-    LoadGlyph(program.Script, kA);
-    LoadGlyph(program.Script, 7);
-    LoadGlyph(program.Script, kA);
+    LoadGlyph(Ctx(), kA);
+    LoadGlyph(Ctx(), 7);
+    LoadGlyph(Ctx(), kA);
     EXPECT_EQ(field.GlyphWidth, 3);
-    LoadGlyph(program.Script, 7);
+    LoadGlyph(Ctx(), 7);
     EXPECT_EQ(field.GlyphWidth, 5);
     EXPECT_EQ(field.Cache.RecordsRead, 2u);
 }
@@ -156,13 +162,13 @@ TEST_P(TextFieldBadFontTest, DrawsNothingAndStacksNothing) {
         auto bytes = font.Bytes();
         bytes.resize(static_cast<std::size_t>(c.FileBytes), 0xff);
         dir.WriteBytes("UTEXT.TEK", bytes);
-        program.Script.GlyphFile = RecordFile::Open(dir.File("UTEXT.TEK"), 49, RecordFile::Mode::Read);
+        glyphs = RecordFile::Open(dir.File("UTEXT.TEK"), 49, RecordFile::Mode::Read);
     }
     field.GlyphWidth = 9;
-    EXPECT_FALSE(LoadGlyph(program.Script, c.Char));
+    EXPECT_FALSE(LoadGlyph(Ctx(), c.Char));
     EXPECT_EQ(field.GlyphWidth, 0);
     field.FieldBusy = true; // no caret, so the picture shows only glyphs
-    TypeChar(program.Script, c.Char, pic);
+    TypeChar(Ctx(), c.Char, pic);
     EXPECT_TRUE(field.NotDrawn);
     EXPECT_EQ(field.CharCount, 0);
     EXPECT_EQ(field.PenX, 0);
@@ -179,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(, TextFieldBadFontTest,
 
 TEST_F(TextFieldTest, NothingToLoadForZeroOrNegativeNumbers) {
     OpenFont();
-    LoadGlyph(program.Script, kA);
-    EXPECT_FALSE(LoadGlyph(program.Script, 0));
-    EXPECT_FALSE(LoadGlyph(program.Script, -1));
+    LoadGlyph(Ctx(), kA);
+    EXPECT_FALSE(LoadGlyph(Ctx(), 0));
+    EXPECT_FALSE(LoadGlyph(Ctx(), -1));
     EXPECT_EQ(field.GlyphWidth, 3);
     EXPECT_EQ(field.Cache.RecordsRead, 1u);
 }
@@ -201,13 +207,13 @@ TEST_P(TextFieldColourTest, DrawsInTheColourOfScriptRunAndSurface) {
     const ColourCase& c = GetParam();
     OpenFont();
     pic.Tag = c.Tag;
-    program.Script.CurrentScript = c.Script;
+    script = c.Script;
     field.MarkedRun = c.Marked;
     field.TextColour = c.TextColour;
-    LoadGlyph(program.Script, kA);
-    DrawGlyph(program.Script, kDraw, 0, 0, pic);
+    LoadGlyph(Ctx(), kA);
+    DrawGlyph(Ctx(), kDraw, 0, 0, pic);
     EXPECT_EQ(pic.Point(2, 1), c.Expected);
-    DrawGlyph(program.Script, kErase, 0, 0, pic);
+    DrawGlyph(Ctx(), kErase, 0, 0, pic);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -233,15 +239,15 @@ TEST_F(TextFieldTest, LeftToRightPenAdvancesGlyphWidthPlusTwoAndEightForABlank) 
     EXPECT_EQ(PixelText(pic, 0, 1, 22, 2), Rows({"..###..........###..#.",
                                                  "....................#."}));
     // clang-format on
-    AppendChar(program.Script, kCharLineBreak, pic);
+    AppendChar(Ctx(), kCharLineBreak, pic);
     EXPECT_EQ(field.PenX, 0);
-    EXPECT_EQ(field.PenY, program.LineHeight);
+    EXPECT_EQ(field.PenY, session.LineHeight);
 }
 
 TEST_F(TextFieldTest, HebrewIsDrawnBackwardFromThePen) {
     OpenFont();
     field.FieldBusy = true;
-    program.Script.CurrentScript = kScriptHebrew;
+    script = kScriptHebrew;
     field.PenX = 20 * 15;
     TypeAll({kHebrewLetter, kCharBlank, kHebrewLetter2}, pic);
     // The first glyph ends one pixel right of the pen at 20; the pen moves left by 5, then 8.
@@ -251,15 +257,15 @@ TEST_F(TextFieldTest, HebrewIsDrawnBackwardFromThePen) {
                                                  "........#..........#....",
                                                  "........#..............."}));
     // clang-format on
-    AppendChar(program.Script, kCharLineBreak, pic);
-    EXPECT_EQ(field.PenX, RightToLeftStart(program.Script, pic));
-    EXPECT_EQ(field.PenY, program.LineHeight);
+    AppendChar(Ctx(), kCharLineBreak, pic);
+    EXPECT_EQ(field.PenX, RightToLeftStart(Ctx(), pic));
+    EXPECT_EQ(field.PenY, session.LineHeight);
 }
 
 TEST_F(TextFieldTest, ArabicJoiningLettersTouch) {
     OpenFont();
     field.FieldBusy = true;
-    program.Script.CurrentScript = kScriptArabic;
+    script = kScriptArabic;
     field.PenX = 30 * 15;
     TypeAll({kArabicJoining, kArabicNonJoining, kArabicLowered}, pic);
     EXPECT_EQ(field.PenX, (30 - 3 - 5 - 3) * 15);
@@ -274,32 +280,32 @@ TEST_F(TextFieldTest, ArabicJoiningLettersTouch) {
 
 TEST_F(TextFieldTest, RightToLeftCharacterWithoutGlyphBeeps) {
     OpenFont();
-    program.Script.CurrentScript = kScriptHebrew;
-    TypeChar(program.Script, 1200, pic);
+    script = kScriptHebrew;
+    TypeChar(Ctx(), 1200, pic);
     EXPECT_TRUE(field.NotDrawn);
     EXPECT_EQ(field.CharCount, 0);
     EXPECT_EQ(shell.Beeps, 1);
-    program.Script.CurrentScript = kScriptLatin;
-    TypeChar(program.Script, 1200, pic);
+    script = kScriptLatin;
+    TypeChar(Ctx(), 1200, pic);
     EXPECT_EQ(shell.Beeps, 1);
 }
 
 TEST_F(TextFieldTest, RightToLeftStartIsInnerWidthLessAHundredTwipsAndSixPixels) {
-    EXPECT_EQ(RightToLeftStart(program.Script, pic), 40 * 15 - 100 - 6 * 15);
+    EXPECT_EQ(RightToLeftStart(Ctx(), pic), 40 * 15 - 100 - 6 * 15);
 }
 
 TEST_F(TextFieldTest, CaretIsAColumnOfFourteenDotsAtThePen) {
     field.PenX = 3 * 15;
     field.PenY = 15;
-    DrawCaret(program.Script, kDraw, pic, kSideLeftToRight);
+    DrawCaret(Ctx(), kDraw, pic, kSideLeftToRight);
     std::map<Rgb, char> legend{{PaletteColour(1), 'c'}};
     std::vector<std::string> expected(20, "...");
     for (int r = 6; r <= 19; ++r) expected[static_cast<std::size_t>(r)] = ".c.";
     EXPECT_EQ(PixelText(pic, 2, 0, 3, 20, legend), Rows(expected));
-    DrawCaret(program.Script, kErase, pic, kSideLeftToRight);
+    DrawCaret(Ctx(), kErase, pic, kSideLeftToRight);
     EXPECT_TRUE(pic.IsBlank());
     field.FieldBusy = true;
-    DrawCaret(program.Script, kDraw, pic, kSideLeftToRight);
+    DrawCaret(Ctx(), kDraw, pic, kSideLeftToRight);
     EXPECT_TRUE(pic.IsBlank());
 }
 
@@ -308,32 +314,32 @@ TEST_F(TextFieldTest, BlinkCaretTogglesTheCaretOfTheFieldTaggedA) {
     active.Tag = "A";
     field.PenX = 10 * 15;
     std::vector<Picture*> surfaces{&other, &active};
-    BlinkCaret(program.Script, surfaces, kScriptLatin);
+    BlinkCaret(Ctx(), surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, kDraw);
     EXPECT_TRUE(other.IsBlank());
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
-    BlinkCaret(program.Script, surfaces, kScriptLatin);
+    BlinkCaret(Ctx(), surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, kErase);
     EXPECT_TRUE(active.IsBlank());
-    BlinkCaret(program.Script, surfaces, kScriptHebrew); // right to left: one twip left of the pen
+    BlinkCaret(Ctx(), surfaces, kScriptHebrew); // right to left: one twip left of the pen
     EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
 }
 
 TEST_F(TextFieldTest, DeleteLastInAnEmptyFieldOnlyBeeps) {
-    DeleteLast(program.Script, pic);
+    DeleteLast(Ctx(), pic);
     EXPECT_EQ(shell.Beeps, 1);
     EXPECT_EQ(pic.Point(0, 10), PaletteColour(1)); // the caret is shown again
     EXPECT_EQ(field.CharCount, 0);
 }
 
 TEST_F(TextFieldTest, DeleteLastInAnEmptyRightToLeftFieldBeepsAndShowsNoCaret) {
-    for (int script : {kScriptHebrew, kScriptArabic}) {
-        field.SourceScript = script;
-        field.PenX = RightToLeftStart(program.Script, pic);
-        DeleteLast(program.Script, pic);
+    for (int rightToLeft : {kScriptHebrew, kScriptArabic}) {
+        field.SourceScript = rightToLeft;
+        field.PenX = RightToLeftStart(Ctx(), pic);
+        DeleteLast(Ctx(), pic);
         EXPECT_TRUE(pic.IsBlank());
         EXPECT_EQ(field.CharCount, 0);
-        EXPECT_EQ(field.PenX, RightToLeftStart(program.Script, pic));
+        EXPECT_EQ(field.PenX, RightToLeftStart(Ctx(), pic));
     }
     EXPECT_EQ(shell.Beeps, 2);
 }
@@ -343,29 +349,29 @@ TEST_F(TextFieldTest, DeleteLastErasesTheLastCharacterAndMovesThePenBack) {
     TypeAll({kA, kCharBlank}, pic);
     const std::string before = PixelText(pic, 0, 0, 40, 30);
     const double penBefore = field.PenX;
-    TypeChar(program.Script, kB, pic);
-    DeleteLast(program.Script, pic);
+    TypeChar(Ctx(), kB, pic);
+    DeleteLast(Ctx(), pic);
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA, kCharBlank}));
     EXPECT_EQ(field.PenX, penBefore);
     EXPECT_EQ(PixelText(pic, 0, 0, 40, 30), before);
-    DeleteLast(program.Script, pic);
-    DeleteLast(program.Script, pic);
+    DeleteLast(Ctx(), pic);
+    DeleteLast(Ctx(), pic);
     EXPECT_EQ(field.PenX, 0);
     EXPECT_EQ(field.CharCount, 0);
 }
 
 TEST_F(TextFieldTest, DeleteLastInARightToLeftFieldMovesThePenRight) {
     OpenFont();
-    for (int script : {kScriptHebrew, kScriptArabic}) {
+    for (int rightToLeft : {kScriptHebrew, kScriptArabic}) {
         Restart(pic);
-        field.SourceScript = script;
-        program.Script.CurrentScript = script;
+        field.SourceScript = rightToLeft;
+        script = rightToLeft;
         field.PenX = 30 * 15;
-        TypeChar(program.Script, script == kScriptHebrew ? kHebrewLetter : kArabicJoining, pic);
+        TypeChar(Ctx(), rightToLeft == kScriptHebrew ? kHebrewLetter : kArabicJoining, pic);
         const std::string before = PixelText(pic, 0, 0, 40, 30);
         const double penBefore = field.PenX;
-        TypeChar(program.Script, script == kScriptHebrew ? kHebrewLetter2 : kArabicJoining, pic);
-        DeleteLast(program.Script, pic);
+        TypeChar(Ctx(), rightToLeft == kScriptHebrew ? kHebrewLetter2 : kArabicJoining, pic);
+        DeleteLast(Ctx(), pic);
         EXPECT_EQ(field.CharCount, 1);
         EXPECT_EQ(field.PenX, penBefore);
         EXPECT_EQ(PixelText(pic, 0, 0, 40, 30), before);
@@ -384,9 +390,9 @@ TEST_P(TextFieldSigmaTest, DeletingTheLetterAfterSigmaLeavesAFinalSigma) {
     const SigmaCase& c = GetParam();
     OpenFont();
     field.SourceScript = kScriptGreek;
-    program.Script.CurrentScript = kScriptGreek;
+    script = kScriptGreek;
     TypeAll(c.Typed, pic);
-    DeleteLast(program.Script, pic);
+    DeleteLast(Ctx(), pic);
     EXPECT_EQ(Stack(), c.AfterDelete);
     // The picture is the one of the remaining letters typed afresh.
     const std::string after = PixelText(pic, 0, 0, 40, 30);
@@ -406,9 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextFieldTest, SigmaRuleBelongsToGreekFields) {
     OpenFont();
-    program.Script.CurrentScript = kScriptGreek;
+    script = kScriptGreek;
     TypeAll({kAlpha, kSigma, kAlpha}, pic);
-    DeleteLast(program.Script, pic); // SourceScript is Latin
+    DeleteLast(Ctx(), pic); // SourceScript is Latin
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kAlpha, kSigma}));
 }
 
@@ -416,7 +422,7 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
     OpenFont();
     field.FieldBusy = true;
     TypeAll({kA, kB}, pic);
-    RemoveLastPlain(program.Script, pic);
+    RemoveLastPlain(Ctx(), pic);
     EXPECT_EQ(Stack(), (std::vector<CharNum>{kA}));
     EXPECT_EQ(field.PenX, 5 * 15);
     // clang-format off
@@ -426,12 +432,12 @@ TEST_F(TextFieldTest, RemoveLastPlainTakesTheLastCharacterBack) {
 }
 
 TEST_F(TextFieldTest, StackToStoredWritesTwoBytesPerCharacterLowByteFirst) {
-    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(program.Script, c);
-    EXPECT_EQ(StackToStored(program.Script), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
+    for (CharNum c : {CharNum{164}, kCharBlank, CharNum{2001}}) PushChar(field, c);
+    EXPECT_EQ(StackToStored(field), std::string("\xa4\x00\xd2\x02\xd1\x07", 6));
 }
 
 TEST_F(TextFieldTest, PushCharGrowsTheStackPastTheInputLimit) {
-    for (int i = 0; i < 200; ++i) PushChar(program.Script, kA);
+    for (int i = 0; i < 200; ++i) PushChar(field, kA);
     EXPECT_EQ(field.CharCount, 200);
     EXPECT_EQ(field.LastChar(), kA);
     EXPECT_EQ(field.CharAt(201), kNoChar);
@@ -450,7 +456,7 @@ protected:
 };
 
 TEST_F(RenderMarkupTest, WrapsAWordThatDoesNotFitTheRestOfTheLine) {
-    RenderMarkup(program.Script, "aa aa aa\r", pic);
+    RenderMarkup(Ctx(), "aa aa aa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###...................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###..........###..###.."}));
     EXPECT_EQ(Line(43), Rows({".............................."}));
@@ -460,37 +466,37 @@ TEST_F(RenderMarkupTest, WrapsAWordThatDoesNotFitTheRestOfTheLine) {
 }
 
 TEST_F(RenderMarkupTest, WordWiderThanTheLineIsDrawnPastTheRightEdge) {
-    RenderMarkup(program.Script, "a aaaaaaa\r", pic);
+    RenderMarkup(Ctx(), "a aaaaaaa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###........................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###..###..###..###..###"}));
     EXPECT_EQ(field.PenY, 42 * 15);
 }
 
 TEST_F(RenderMarkupTest, WordWiderThanAWholeLineStaysOnTheFirstLine) {
-    RenderMarkup(program.Script, "aaaaaaa\r", pic);
+    RenderMarkup(Ctx(), "aaaaaaa\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..###..###..###..###"}));
     EXPECT_EQ(Tops(), (std::vector<double>{0, 21 * 15}));
 }
 
 TEST_F(RenderMarkupTest, FirstWordMovesWhenTheTextStartsInsideALine) {
     field.PenX = 21 * 15; // after something the window drew before; "aa" needs 10 pixels
-    RenderMarkup(program.Script, "aa\r", pic);
+    RenderMarkup(Ctx(), "aa\r", pic);
     EXPECT_EQ(Line(1), Rows({".............................."}));
     EXPECT_EQ(Line(22), Rows({"..###..###...................."}));
     EXPECT_EQ(Tops(), (std::vector<double>{21 * 15, 42 * 15}));
 }
 
 TEST_F(RenderMarkupTest, TextWithoutAFinalLineBreakKeepsItsLastWord) {
-    RenderMarkup(program.Script, "aa aa", pic);
+    RenderMarkup(Ctx(), "aa aa", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..........###..###.."}));
     EXPECT_EQ(Tops(), (std::vector<double>{0}));
-    RenderMarkup(program.Script, "", pic);
+    RenderMarkup(Ctx(), "", pic);
     EXPECT_EQ(field.LineCount, 1);
 }
 
 TEST_F(RenderMarkupTest, LineTopsRecordEachLineAndTheEnd) {
     field.PenY = 50;
-    RenderMarkup(program.Script, "a\ra a\r\ra", pic);
+    RenderMarkup(Ctx(), "a\ra a\r\ra", pic);
     EXPECT_EQ(Tops(), (std::vector<double>{50, 50 + 315, 50 + 630, 50 + 945}));
 }
 
@@ -499,21 +505,21 @@ TEST_F(RenderMarkupTest, MarkedRunsAndPhoneticTextHaveTheirColours) {
     const std::string markup = "#00059 \\l#00059 \\P#00059\r";
     std::map<Rgb, char> legend{{kBlack, 'k'}, {kPureRed, 'r'}, {kPureBlue, 'b'}, {PaletteColour(2), 'g'}};
     pic.Resize(40, 70);
-    RenderMarkup(program.Script, markup, pic);
+    RenderMarkup(Ctx(), markup, pic);
     EXPECT_EQ(PixelText(pic, 0, 1, 33, 1, legend), Rows({"..kkk..........rrr..........bbb.."}));
     EXPECT_FALSE(field.MarkedRun);
 
     Restart(pic);
     pic.Tag = "d";
     field.TextColour = 2;
-    program.Script.CurrentScript = kScriptLatin;
-    RenderMarkup(program.Script, markup, pic);
+    script = kScriptLatin;
+    RenderMarkup(Ctx(), markup, pic);
     EXPECT_EQ(PixelText(pic, 0, 1, 33, 1, legend), Rows({"..ggg..........ggg..........ggg.."}));
 }
 
 TEST_F(RenderMarkupTest, SkipsUndefinedCharactersAndLetsEventsRunAfterEachWord) {
     shell.CurrentPointer = Pointer::Hourglass;
-    RenderMarkup(program.Script, "a\x01\n a\r", pic);
+    RenderMarkup(Ctx(), "a\x01\n a\r", pic);
     EXPECT_EQ(Line(1), Rows({"..###..........###............"}));
     EXPECT_EQ(shell.EventsLet, 2);
     EXPECT_EQ(shell.CurrentPointer, Pointer::Normal);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,13 @@ public:
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    // Writes the font and opens it as the program's glyph font.
-    void Open(Program& program, const std::string& path) const {
+    // Writes the font and opens it.
+    std::unique_ptr<RecordFile> WriteAndOpen(const std::string& path) const {
         Write(path);
-        program.Script.GlyphFile = RecordFile::Open(path, kRecordLength, RecordFile::Mode::Read);
+        return RecordFile::Open(path, kRecordLength, RecordFile::Mode::Read);
     }
+    // Writes the font and opens it as the program's glyph font.
+    void Open(Program& program, const std::string& path) const { program.Script.GlyphFile = WriteAndOpen(path); }
 
 private:
     std::map<int, std::vector<std::uint8_t>> records_;

@@ -1,6 +1,7 @@
 #include "export/internal/list_text.h"
 
 #include "script/char_info.h"
+#include "script/script_state.h"
 
 namespace wendra::export_internal {
 
@@ -33,7 +34,7 @@ void ListText::End() {
 std::string ShownWord(ScriptState& script, std::span<const CharNum> word) {
     std::string out = " ";
     for (CharNum n : word) {
-        auto u = UnicodeValue(script, n);
+        auto u = UnicodeValue(script.S, script.Chars, n);
         out += u && *u >= 0x20 && *u < 0x7F ? static_cast<char>(*u) : '.';
     }
     return out;
