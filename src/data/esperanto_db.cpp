@@ -123,8 +123,8 @@ void OpenEsperantoAndSource(Session& session, const LanguageState& languages, So
     const std::string path = LanguageDatabasePath(session, languages, source);
     dbs.SourceDb = OpenDatabaseAt(session, path, FileBaseOf(languages, source), false);
     dbs.AltSpellings = OpenTableOf(session, dbs.SourceDb, db::kAltSpellings, true, db::kPrimaryKey);
-    dbs.BrowseEnabled =
-        SortIndexUsable(session, languages, sortIndex, path, dbs.SourceDb, source) && SortedDatabaseOf(languages, source);
+    dbs.BrowseEnabled = SortIndexUsable(session, languages, sortIndex, path, dbs.SourceDb, source) &&
+                        SortedDatabaseOf(languages, source);
     flags.SourceUserDictOpen =
         OpenUserDictionary(session, languages, source, dbs.SourceUserDb, dbs.SourceUserDict, db::kVertaling);
 }

@@ -57,7 +57,8 @@ void RankFile::Flush() {
 
 RankProgress::RankProgress(DataState& data) : data_(data) {
     if (!data.S.Windows.IsAvailable(WindowKind::MsgSorting))
-        data.S.Windows.Register(WindowKind::MsgSorting, [&data] { return std::make_unique<MsgSorting>(data.S, data.Lang); });
+        data.S.Windows.Register(WindowKind::MsgSorting,
+                                [&data] { return std::make_unique<MsgSorting>(data.S, data.Lang); });
     if (Window* w = data.S.Windows.Show(WindowKind::MsgSorting)) w->Caption = data.S.ProgramTitle;
 }
 
