@@ -37,7 +37,6 @@ struct LanguageFiles {
     std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2, TR0, TR1;
 };
 
-
 // The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read
 // once per open set: the table is read-only while the set is open, and reading it once keeps a
 // lookup to the file reads.
