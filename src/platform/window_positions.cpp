@@ -14,6 +14,7 @@ namespace wendra {
 namespace {
 
 constexpr std::size_t kRecordLength = 8;
+constexpr int kUnusedRecord = 8; // a record no window uses
 
 std::string PositionFile(const Session& session) { return ResolvePath(session.DataDir + kWindowPositionsFile); }
 
@@ -39,9 +40,11 @@ std::int32_t EdgeInside(float stored, int limit) {
 
 } // namespace
 
+bool HasPositionRecord(int n) { return n >= 1 && n <= kWindowPositionRecords && n != kUnusedRecord; }
+
 WindowPosition ReadWindowPosition(Session& session, int n) {
     WindowPosition pos;
-    if (n < 1) return pos;
+    if (!HasPositionRecord(n)) return pos;
     auto read = ReadWholeFileIfPresent(PositionFile(session));
     if (!read) return pos;
     const std::vector<std::uint8_t>& bytes = *read;
@@ -63,7 +66,7 @@ WindowPosition ReadWindowPosition(Session& session, int n) {
 
 bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height) {
-    if (n < 1) return false;
+    if (!HasPositionRecord(n)) return false;
     std::string path = PositionFile(session);
     // A positions file that is there but cannot be read (no permission, a folder or a FIFO of
     // that name) is left alone: rewriting it would lose the other windows' records.

@@ -43,12 +43,19 @@ enum WindowRecord : int {
     kRecFonts = 21,
 };
 
+// True when n is the record of a window: 1 to kWindowPositionRecords, but not the unused
+// record 8. Any other number would read or overwrite a record of another window, or the size
+// records that follow the positions.
+bool HasPositionRecord(int n);
+
 // Record n's left and top, each 0 when not strictly inside the screen; 0, 0 when the file is
-// missing or shorter than record n. The size is 0, 0 unless both lie in (0, screen size].
+// missing or shorter than record n, or n is no window's record. The size is 0, 0 unless both
+// lie in (0, screen size].
 WindowPosition ReadWindowPosition(Session& session, int n);
 // Rewrites record n, and the size record of n when width and height are given (above 0);
-// every other record keeps its bytes. A failure to write is not fatal (a window position is
-// not worth ending the program for): it returns false.
+// every other record keeps its bytes. A number that is no window's record stores nothing and
+// returns false. A failure to write is not fatal (a window position is not worth ending the
+// program for): it returns false.
 bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_t top, std::int32_t width = 0,
                          std::int32_t height = 0);
 

@@ -97,5 +97,27 @@ TEST_F(WindowPositions, ASizeIsKeptAfterThePositionsAndReadOnlyWhenItFitsTheScre
     EXPECT_EQ(ReadWindowPosition(f.Prog, kRecDictWin).Width, 9000);
 }
 
+TEST_F(WindowPositions, ANumberThatIsNoWindowsRecordStoresNothingAndReadsAsZero) {
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecMainWin, 150, 300, 9000, 6000));
+    ASSERT_TRUE(WriteWindowPosition(f.Prog, kRecFonts, 450, 600));
+    const std::string before = test::ReadFile(f.Dir.File("WENDRA.WCR"));
+    // 22 lies where the main window's size is kept; 8 is no window's; 0 and -1 lie before the file.
+    for (int n : {kWindowPositionRecords + 1, kWindowPositionRecords + 2, 2 * kWindowPositionRecords, 8, 0, -1}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(HasPositionRecord(n));
+        EXPECT_FALSE(WriteWindowPosition(f.Prog, n, 3000, 4500, 3000, 4500));
+        EXPECT_EQ(test::ReadFile(f.Dir.File("WENDRA.WCR")), before);
+        const WindowPosition p = ReadWindowPosition(f.Prog, n);
+        EXPECT_EQ(p.Left, 0);
+        EXPECT_EQ(p.Top, 0);
+        EXPECT_EQ(p.Width, 0);
+    }
+    const WindowPosition main = ReadWindowPosition(f.Prog, kRecMainWin);
+    EXPECT_EQ(main.Width, 9000);
+    EXPECT_EQ(main.Height, 6000);
+    EXPECT_TRUE(HasPositionRecord(kRecMainWin));
+    EXPECT_TRUE(HasPositionRecord(kRecFonts));
+}
+
 } // namespace
 } // namespace wendra
