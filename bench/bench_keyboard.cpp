@@ -47,13 +47,13 @@ void BM_KeyboardTypeAWord(benchmark::State& state) {
     InputKeys keys;
     const std::string word = "Kaesebroet";
     for (auto _ : state) {
-        b.Prog.Script.Field.CharCount = 0;
-        b.Prog.Script.Field.PenX = 100;
+        b.Prog.Script.Field().CharCount = 0;
+        b.Prog.Script.Field().PenX = 100;
         for (char c : word) {
             keys.KeyDown(b.Prog.Script, c >= 'a' ? c - 32 : c, 0, field);
             keys.KeyPress(b.Prog.Script, c, field);
         }
-        benchmark::DoNotOptimize(b.Prog.Script.Field.CharCount);
+        benchmark::DoNotOptimize(b.Prog.Script.Field().CharCount);
     }
 }
 BENCHMARK(BM_KeyboardTypeAWord);

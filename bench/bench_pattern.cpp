@@ -108,7 +108,7 @@ void BM_BrowserPageFromTypedWord(benchmark::State& state) {
     auto* browser = dynamic_cast<DictBrowse*>(p.Prog.Windows.Show(WindowKind::DictBrowse));
     if (!browser) return state.SkipWithError("the browser did not open");
     browser->WBeginGotFocus();
-    for (CharNum c : Pattern("hundo")) PushChar(p.Prog.Script.Field, c);
+    for (CharNum c : Pattern("hundo")) PushChar(p.Prog.Script.Field(), c);
     for (auto _ : state) browser->SearchTypedWord();
     state.SetLabel(browser->PageLines().empty() ? "no page" : "from " + browser->PageLines().front());
 }

@@ -86,13 +86,13 @@ void BM_PracticeCheckAnswer(benchmark::State& state) {
         }
         return out;
     }();
-    TextField& f = p.Prog.Script.Field;
+    TextField& f = p.Prog.Script.Field();
     const CharText answer = listed.empty() ? CharText{} : listed.back();
     for (auto _ : state) {
         w.Answered = false;
         w.Focus = TestFocus::Answer;
         f.CharCount = 0;
-        for (CharNum c : answer) PushChar(p.Prog.Script.Field, c);
+        for (CharNum c : answer) PushChar(p.Prog.Script.Field(), c);
         w.CheckAnswer();
     }
     if (w.Wrong != 0) state.SkipWithError("the answer was counted wrong");

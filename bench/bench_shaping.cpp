@@ -39,12 +39,12 @@ void TypeWord(benchmark::State& state, const char* language, int script, const s
     b.Prog.Script.Keyboard.Map = ParseKeyMap(MapFor(word, keys)).Map;
     b.Prog.SourceCode = language;
     b.Prog.Script.CurrentScript = script;
-    b.Prog.Script.Field.SourceScript = script;
+    b.Prog.Script.Field().SourceScript = script;
     Picture field(600, 40);
     const bool rightToLeft = script == kScriptHebrew || script == kScriptArabic;
     InputKeys input;
     for (auto _ : state) {
-        TextField& f = b.Prog.Script.Field;
+        TextField& f = b.Prog.Script.Field();
         f.CharCount = 0;
         f.PenX = rightToLeft ? RightToLeftStart(b.Prog.Script, field) : 100;
         f.PenY = 300;
@@ -54,7 +54,7 @@ void TypeWord(benchmark::State& state, const char* language, int script, const s
         }
         benchmark::DoNotOptimize(f.CharCount);
     }
-    state.counters["characters"] = static_cast<double>(b.Prog.Script.Field.CharCount);
+    state.counters["characters"] = static_cast<double>(b.Prog.Script.Field().CharCount);
 }
 
 // שלום עליכם: two final mems, each typed as mem and re-formed.
@@ -98,7 +98,7 @@ void BM_ShapingDrawDevanagariLine(benchmark::State& state) {
     Picture page(1200, 60);
     for (auto _ : state) {
         page.Clear();
-        TextField& f = b.Prog.Script.Field;
+        TextField& f = b.Prog.Script.Field();
         f.PenX = 100;
         f.PenY = 0;
         b.Prog.Script.CurrentScript = kScriptDevanagari;

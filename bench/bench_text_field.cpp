@@ -29,7 +29,7 @@ struct Bench {
         if (IsRegularFile(installed)) {
             program.Script.GlyphFile = RecordFile::Open(installed, kGlyphRecordLength, RecordFile::Mode::Read);
             if (LoadGlyph(program.Script, 59) && program.Script.GlyphFile->RecordCount() >= 300) {
-                program.Script.Field.Cache = GlyphCache{};
+                program.Script.Field().Cache = GlyphCache{};
                 return;
             }
         }
@@ -53,7 +53,7 @@ void BM_LoadGlyphCached(benchmark::State& state) {
         benchmark::DoNotOptimize(LoadGlyph(b.program.Script, c));
         c = c == 50 ? 1 : static_cast<CharNum>(c + 1);
     }
-    state.counters["records read"] = static_cast<double>(b.program.Script.Field.Cache.RecordsRead);
+    state.counters["records read"] = static_cast<double>(b.program.Script.Field().Cache.RecordsRead);
 }
 BENCHMARK(BM_LoadGlyphCached);
 
@@ -65,8 +65,8 @@ void BM_LoadGlyphUncached(benchmark::State& state) {
         benchmark::DoNotOptimize(LoadGlyph(b.program.Script, c));
         c = c == 200 ? 1 : static_cast<CharNum>(c + 1);
     }
-    state.counters["reads per load"] = benchmark::Counter(static_cast<double>(b.program.Script.Field.Cache.RecordsRead),
-                                                          benchmark::Counter::kAvgIterations);
+    state.counters["reads per load"] = benchmark::Counter(
+        static_cast<double>(b.program.Script.Field().Cache.RecordsRead), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadGlyphUncached);
 
@@ -92,13 +92,13 @@ void RenderLongText(benchmark::State& state, bool busy) {
     for (auto _ : state) {
         state.PauseTiming();
         pic.Clear();
-        b.program.Script.Field.PenX = 0;
-        b.program.Script.Field.PenY = 0;
-        b.program.Script.Field.FieldBusy = busy;
+        b.program.Script.Field().PenX = 0;
+        b.program.Script.Field().PenY = 0;
+        b.program.Script.Field().FieldBusy = busy;
         state.ResumeTiming();
         RenderMarkup(b.program.Script, markup, pic);
     }
-    state.counters["lines"] = b.program.Script.Field.LineCount;
+    state.counters["lines"] = b.program.Script.Field().LineCount;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(markup.size()));
 }
 

@@ -30,13 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int script : {wendra::kScriptLatin, wendra::kScriptHebrew, wendra::kScriptArabic}) {
         wendra::Picture pic(120, 60);
         program.Script.CurrentScript = script;
-        program.Script.Field.SourceScript = script;
-        program.Script.Field.PenX = script == wendra::kScriptLatin ? 0 : wendra::RightToLeftStart(program.Script, pic);
-        program.Script.Field.PenY = 0;
+        program.Script.Field().SourceScript = script;
+        program.Script.Field().PenX =
+            script == wendra::kScriptLatin ? 0 : wendra::RightToLeftStart(program.Script, pic);
+        program.Script.Field().PenY = 0;
         wendra::RenderMarkup(program.Script, markup, pic);
         for (std::size_t i = 0; i + 1 < size && i < 64; i += 2)
             wendra::TypeChar(program.Script, static_cast<wendra::CharNum>(data[i] | (data[i + 1] << 8)), pic);
-        while (program.Script.Field.CharCount > 0) wendra::DeleteLast(program.Script, pic);
+        while (program.Script.Field().CharCount > 0) wendra::DeleteLast(program.Script, pic);
         wendra::DeleteLast(program.Script, pic);
     }
     return 0;

@@ -55,7 +55,7 @@ bool HasMarksAbove(const RenderRequest& request) {
 
 // Sets the pen where a text in `script` starts on `surface`, leaving `top` pixels above it.
 void StartText(Program& program, int script, const Picture& surface, int top = 0) {
-    TextField& f = program.Script.Field;
+    TextField& f = program.Script.Field();
     program.Script.CurrentScript = script;
     f.CharCount = 0;
     f.PenY = top * std::max(1, program.PixelSize);
@@ -90,7 +90,7 @@ void PrintRenderUsage() {
 } // namespace
 
 Picture RenderToPicture(Program& program, const RenderRequest& request) {
-    TextField& f = program.Script.Field;
+    TextField& f = program.Script.Field();
     const int ps = std::max(1, program.PixelSize);
     const int zoom = std::max(1, request.Zoom);
     CheckPictureSize(request.Width, 1, zoom);

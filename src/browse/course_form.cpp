@@ -187,7 +187,7 @@ void CourseForm::CloseDocClick() { data_.S.Windows.Unload(WindowKind::CourseForm
 
 std::int64_t CourseForm::DrawPage(std::int64_t start, Layout& l, bool building) {
     ScriptState& state = data_.Script;
-    TextField& f = state.Field;
+    TextField& f = state.Field();
     FieldBusyScope busy(f);
     Picture& pic = LeesVenster.Pic;
     const int ps = std::max(1, data_.S.PixelSize);

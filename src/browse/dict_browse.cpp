@@ -250,7 +250,7 @@ void DictBrowse::LetterKnopClick(int k) {
 }
 
 void DictBrowse::SearchTypedWord() {
-    const TextField& f = data_.Script.Field;
+    const TextField& f = data_.Script.Field();
     CharText typed;
     for (int i = 1; i <= f.CharCount; ++i) typed.push_back(f.CharAt(i));
     const DisplayEncoding encoding = EncodingOf(code_, sourceScript_);
@@ -271,17 +271,17 @@ void DictBrowse::TakeDictionaryWord() {
     // keeps what the user typed here.
     if (word == takenWord_) return;
     takenWord_ = word;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     for (CharNum c : word) {
         if (f.CharCount >= kInputLimit) break;
         AppendChar(data_.Script, c, WBegin.Pic);
-        PushChar(data_.Script.Field, c);
+        PushChar(data_.Script.Field(), c);
     }
 }
 
 void DictBrowse::WBeginGotFocus() {
     DataState& p = data_;
-    TextField& f = p.Script.Field;
+    TextField& f = p.Script.Field();
     WBeginFocused = true;
     WBegin.Pic.Clear();
     WBegin.Pic.Tag = "A";
@@ -299,7 +299,7 @@ void DictBrowse::WBeginGotFocus() {
         // The text typed here before is drawn again.
         for (CharNum c : typedHere_) {
             AppendChar(p.Script, c, WBegin.Pic);
-            PushChar(p.Script.Field, c);
+            PushChar(p.Script.Field(), c);
         }
     }
     SearchTypedWord();
@@ -307,7 +307,7 @@ void DictBrowse::WBeginGotFocus() {
 }
 
 void DictBrowse::WBeginLostFocus() {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     typedHere_.assign(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + std::max(0, f.CharCount));
     WBeginFocused = false;
     Timer1.Enabled = false;
@@ -327,7 +327,7 @@ bool DictBrowse::WindowKeyDown(int keyCode, int /*shift*/) {
 }
 
 void DictBrowse::WBeginKeyDown(int keyCode, int shift) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     KeyDownHandled = false;
     if (!WBeginFocused) return;
     if (keyCode == kKeyBackspace) f.InputFull = false;
@@ -341,7 +341,7 @@ void DictBrowse::WBeginKeyDown(int keyCode, int shift) {
 }
 
 void DictBrowse::WBeginKeyPress(int charCode) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (!WBeginFocused || f.InputFull || KeyDownHandled) return;
     ComposeKey(data_.Script, charCode, WBegin.Pic, KeySource::Typed);
     if (f.CharCount >= kInputLimit) f.InputFull = true;
@@ -349,7 +349,7 @@ void DictBrowse::WBeginKeyPress(int charCode) {
 }
 
 bool DictBrowse::TypeLayoutCharacter(const std::string& utf8) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (!WBeginFocused || utf8.empty()) return false;
     const CharText chars = LetterNumbersOfUtf8(data_.Script, utf8);
     if (chars.empty() || chars == LetterNumbersOfUtf8(data_.Script, "?")) return false;

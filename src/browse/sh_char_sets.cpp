@@ -54,7 +54,7 @@ void ShCharSets::Load() {
     WindowPosition pos = ReadWindowPosition(data_.S, kRecShCharSets);
     Left = pos.Left;
     Top = pos.Top;
-    FieldBusyScope busy(data_.Script.Field);
+    FieldBusyScope busy(data_.Script.Field());
     SetName.Caption = chosen_.Name;
     XNummer.Caption = CodeLabelOf(chosen_.Name);
     ShowChart();
@@ -69,7 +69,7 @@ void ShCharSets::SluitConfigClick() { data_.S.Windows.Unload(WindowKind::ShCharS
 
 void ShCharSets::ShowChart() {
     ScriptState& st = data_.Script;
-    TextField& f = st.Field;
+    TextField& f = st.Field();
     HourglassPointer hourglass(data_.S.UI);
     f.PenX = f.PenY = 0;
     SelectedChar.Caption.clear();
@@ -114,7 +114,7 @@ void ShCharSets::DrawCell(int i, int colour) {
     if (i < 1 || i > static_cast<int>(cells_.size())) return;
     const Cell& c = cells_[static_cast<std::size_t>(i - 1)];
     ScriptState& st = data_.Script;
-    TextField& f = st.Field;
+    TextField& f = st.Field();
     f.TextColour = colour;
     f.PenX = c.X - (c.Width + 2) * std::max(1, data_.S.PixelSize);
     f.PenY = c.Y;
@@ -138,7 +138,7 @@ void ShCharSets::SelectCell(int button, double x, double y) {
     ShCharCode.Caption.clear();
     UniNo.Caption.clear();
     {
-        FieldBusyScope busy(data_.Script.Field);
+        FieldBusyScope busy(data_.Script.Field());
         DrawCell(i, kSelectedColour);
         if (selected_ > 0) DrawCell(selected_, kChartColour);
     }
@@ -170,10 +170,10 @@ void ShCharSets::ShowCellInfo(int i) {
     SelectedChar.Caption = name;
     UniNo.Caption = unicode;
     ScriptState& st = data_.Script;
-    FieldBusyScope busy(st.Field);
-    st.Field.PenX = st.Field.PenY = 0;
+    FieldBusyScope busy(st.Field());
+    st.Field().PenX = st.Field().PenY = 0;
     SelChar.Pic.Clear();
-    st.Field.TextColour = 0;
+    st.Field().TextColour = 0;
     st.CurrentScript = kScriptLatin;
     AppendChar(st, c.Value >= 0 ? static_cast<CharNum>(c.Value) : kCharBlank, SelChar.Pic);
     DrawCaret(st, kErase, SelChar.Pic, kSideLeftToRight);

@@ -104,7 +104,7 @@ void EntryForm::Load() {
 
 void EntryForm::Unload() {
     WriteWindowPosition(data_.S, PositionRecord(), Left, Top, Width, Height);
-    data_.Script.Field.TextColour = 0;
+    data_.Script.Field().TextColour = 0;
     entry_.FlexionShown = false;
 }
 
@@ -115,7 +115,7 @@ void EntryForm::Fill() {
     if (entry_.FlexionShown) return;
     DictWin* dict = Dict();
     if (!dict) return;
-    p.Script.Field.FieldBusy = true;
+    p.Script.Field().FieldBusy = true;
     WordBox.Pic.Clear();
     DefKader.Pic.Clear();
 
@@ -152,21 +152,21 @@ void EntryForm::Fill() {
         description = FieldOrNull(trans, db::kOmschr);
     }
 
-    p.Script.Field.PenX = 50;
-    p.Script.Field.PenY = 50;
+    p.Script.Field().PenX = 50;
+    p.Script.Field().PenY = 50;
     if (language_ != Language::Esperanto) entry_.TransWord.clear();
     for (CharNum c : word_) {
         AppendChar(p.Script, c, WordBox.Pic);
         if (language_ != Language::Esperanto) entry_.TransWord += TextToMarkup(NumberToLetter(c));
     }
-    p.Script.Field.PenX = 0;
+    p.Script.Field().PenX = 0;
     description_ = description.IsNull() ? std::string() : description.Text();
     if (!description.IsNull()) {
-        p.Script.Field.PenY = 0;
+        p.Script.Field().PenY = 0;
         RenderMarkup(p.Script, description.Text() + "\r", DefKader.Pic);
     }
     p.S.UI.SetPointer(Pointer::Normal);
-    p.Script.Field.FieldBusy = false;
+    p.Script.Field().FieldBusy = false;
 }
 
 void EntryForm::OpenFlexion() {

@@ -30,7 +30,7 @@ void FlexionForm::Activate() {
     if (filled_) return;
     if (!Dict()) return;
     HourglassPointer hourglass(data_.S.UI);
-    TextField& field = data_.Script.Field;
+    TextField& field = data_.Script.Field();
     field.FieldBusy = true;
     const std::string text = BuildTable();
     PictureBox& box = Surface();
@@ -45,7 +45,7 @@ void FlexionForm::Activate() {
 }
 
 void FlexionForm::PointerMoved(double y) {
-    const TextField& f = data_.Script.Field;
+    const TextField& f = data_.Script.Field();
     std::string description;
     for (int k = 1; k <= 30; ++k) {
         if (k > f.LineCount + 1) break;

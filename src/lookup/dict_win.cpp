@@ -133,7 +133,7 @@ void DictWin::LoadDictionaryWindow() {
         item.Checked = s == TargetScript;
         item.Enabled = p.Lang.ScriptAvailable[kTargetSide][static_cast<std::size_t>(s)];
     }
-    p.Script.Field.SourceScript = SourceScript;
+    p.Script.Field().SourceScript = SourceScript;
     p.Lookup.UitvLatijns = TargetScript == kScriptLatin;
     p.Lookup.UitvPhonetic = TargetScript == kScriptPhonetic;
 
@@ -198,7 +198,7 @@ void DictWin::ChooseOutputScript(int script) {
 
 void DictWin::WindowKeyDown(int keyCode, int shift) {
     DataState& p = data_;
-    TextField& f = p.Script.Field;
+    TextField& f = p.Script.Field();
     if (keyCode == kKeyBackspace) f.InputFull = false;
     if (keyCode == kKeyEnter && f.CharCount > 0) {
         LookUpWord();
@@ -219,13 +219,13 @@ void DictWin::WindowKeyDown(int keyCode, int shift) {
 void DictWin::FieldKeyPress(int charCode) {
     DataState& p = data_;
     if (Focus != DictFocus::Input) return;
-    if (p.Script.Field.InputFull || KeyDownHandled) return;
+    if (p.Script.Field().InputFull || KeyDownHandled) return;
     ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed);
-    if (p.Script.Field.CharCount >= kInputLimit) p.Script.Field.InputFull = true;
+    if (p.Script.Field().CharCount >= kInputLimit) p.Script.Field().InputFull = true;
 }
 
 bool DictWin::TypeLayoutCharacter(const std::string& utf8) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (Focus != DictFocus::Input || utf8.empty()) return false;
     const CharText chars = LetterNumbersOfUtf8(data_.Script, utf8);
     const CharText unknown = LetterNumbersOfUtf8(data_.Script, "?");
@@ -249,8 +249,8 @@ void DictWin::SetFocus(DictFocus focus) {
 
 void DictWin::ClearField() {
     VTaalInv.Pic.Clear();
-    data_.Script.Field.CharCount = 0;
-    data_.Script.Field.InputFull = false;
+    data_.Script.Field().CharCount = 0;
+    data_.Script.Field().InputFull = false;
 }
 
 void DictWin::ResetPage() {
@@ -279,16 +279,16 @@ void DictWin::StartNewWord() {
         EntryFromInput = false;
         return;
     }
-    p.Script.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
-    p.Script.Field.PenY = kInputPenY;
+    p.Script.Field().PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
+    p.Script.Field().PenY = kInputPenY;
     p.Script.CurrentScript = SourceScript;
-    p.Script.Field.SourceScript = SourceScript;
+    p.Script.Field().SourceScript = SourceScript;
     if (!p.S.Headless) LoadKeyMap(p.Script, SourceScript);
 }
 
 void DictWin::ReenterField() {
     if (Focus == DictFocus::Input) return;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
     const CharText word(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + count);
     if (!Searched || word.empty()) {
@@ -301,7 +301,7 @@ void DictWin::ReenterField() {
 }
 
 void DictWin::RetypeField(const CharText& word) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     ClearField();
     f.PenX = RightToLeft(SourceScript) ? RightToLeftStart(data_.Script, VTaalInv.Pic) : kInputPenX;
     f.PenY = kInputPenY;
@@ -339,8 +339,8 @@ void DictWin::ClickInputField() {
         }
         ClearField();
         ResetPage();
-        p.Script.Field.PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
-        p.Script.Field.PenY = kInputPenY;
+        p.Script.Field().PenX = RightToLeft(SourceScript) ? RightToLeftStart(p.Script, VTaalInv.Pic) : kInputPenX;
+        p.Script.Field().PenY = kInputPenY;
         p.Script.CurrentScript = SourceScript;
         LoadKeyMap(p.Script, SourceScript);
         return;
@@ -374,7 +374,7 @@ void DictWin::NewWordClick() {
 void DictWin::TimerTick() {
     Picture* surfaces[] = {&VTaalInv.Pic, &NTaalDisp.Pic};
     BlinkCaret(data_.Script, surfaces, data_.Script.CurrentScript);
-    EnterWord.Enabled = data_.Script.Field.CharCount > 0;
+    EnterWord.Enabled = data_.Script.Field().CharCount > 0;
 }
 
 void DictWin::OpenBrowser() {
@@ -414,7 +414,7 @@ void DictWin::RedrawResultPage() {
     if (!Searched || PageLines == 0 || Answer.Results.empty()) return;
     // The page shares the text field's pen with the input field: the word being typed must
     // go on where it stood.
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     const double penX = f.PenX, penY = f.PenY;
     const int script = data_.Script.CurrentScript, colour = f.TextColour;
     const CharText stack = f.CharStack;
@@ -496,7 +496,7 @@ void DictWin::LookUpFromHistory(std::size_t index) {
         SetFocus(DictFocus::Other);
         SetFocus(DictFocus::Input);
         TypeCharacters(History[index]);
-        if (data_.Script.Field.CharCount > 0) LookUpWord();
+        if (data_.Script.Field().CharCount > 0) LookUpWord();
     } catch (...) {
         fromHistory_ = false;
         throw;
@@ -524,8 +524,8 @@ void DictWin::HistoryForward() {
 
 void DictWin::TypeCharacters(const CharText& chars) {
     for (CharNum c : chars) {
-        if (data_.Script.Field.CharCount >= kInputLimit) {
-            data_.Script.Field.InputFull = true;
+        if (data_.Script.Field().CharCount >= kInputLimit) {
+            data_.Script.Field().InputFull = true;
             break;
         }
         TypeChar(data_.Script, c, VTaalInv.Pic);

@@ -61,7 +61,7 @@ private:
 
 void DictWin::LookUpWord() {
     DataState& p = data_;
-    TextField& f = p.Script.Field;
+    TextField& f = p.Script.Field();
     Searched = true;
     f.InputFull = false;
     const double penX = f.PenX;

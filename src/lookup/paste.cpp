@@ -121,7 +121,7 @@ void DictWin::PasteText() {
             pasted = std::move(plain);
     }
     if (pasted.Dropped > 0) p.S.UI.Beep();
-    TextField& f = p.Script.Field;
+    TextField& f = p.Script.Field();
     for (CharNum c : pasted.Chars) {
         if (f.CharCount >= kInputLimit) break;
         TypeChar(p.Script, c, VTaalInv.Pic);
@@ -143,7 +143,7 @@ void DictWin::RunPendingLookup() {
     if (!data_.Lookup.PendingDdeLookup) return;
     data_.Lookup.PendingDdeLookup = false;
     PasteText();
-    if (data_.Script.Field.CharCount > 0) LookUpWord();
+    if (data_.Script.Field().CharCount > 0) LookUpWord();
 }
 
 } // namespace wendra

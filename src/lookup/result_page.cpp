@@ -77,7 +77,7 @@ int TranslationAt(const ResultSlot& slot, int x) {
 } // namespace
 
 void DictWin::DrawResultPage(bool nextPage) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     FieldBusyScope busy(f);
     StartResultPage(nextPage);
     PageStart = ShownCount;
@@ -106,8 +106,8 @@ void DictWin::StartResultPage(bool nextPage) {
         PageLines = 0;
         SlotCounter = 0;
     }
-    data_.Script.Field.PenX = kPageX;
-    data_.Script.Field.PenY = kPageY;
+    data_.Script.Field().PenX = kPageX;
+    data_.Script.Field().PenY = kPageY;
 }
 
 void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
@@ -120,7 +120,7 @@ void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
         slot.EspEntryNumber = InputEntryNumber;
         slot.EspWord = Slots[0].EspWord;
     }
-    data_.Script.Field.PenY += kLinePitchPixels * Px(data_.S);
+    data_.Script.Field().PenY += kLinePitchPixels * Px(data_.S);
     DrawTranslationLine(slot, r.Translation);
     if (Tables.Remarks() && slot.EspEntryNumber != 0) MarkTranslationEntries(slot);
     ++ShownCount;
@@ -160,16 +160,16 @@ void DictWin::FinishResultPage() {
 void DictWin::DrawHeadword(ResultSlot& slot, const CharText& headword) {
     DataState& p = data_;
     p.Script.CurrentScript = kScriptLatin;
-    p.Script.Field.TextColour = kHeadwordColour;
+    p.Script.Field().TextColour = kHeadwordColour;
     for (CharNum c : headword) AppendChar(p.Script, c, NTaalDisp.Pic);
     slot.EspWord = headword;
     slot.HeadwordLetters = LettersOf(headword);
     if (SeekEsperantoEntry(Tables.EspTable, slot.HeadwordLetters)) UnderlineHeadword(slot);
-    p.Script.Field.TextColour = 0;
+    p.Script.Field().TextColour = 0;
 }
 
 void DictWin::UnderlineHeadword(ResultSlot& slot) {
-    const TextField& f = data_.Script.Field;
+    const TextField& f = data_.Script.Field();
     const int px = Px(data_.S);
     Picture& page = NTaalDisp.Pic;
     slot.HeadwordEnd = static_cast<int>(f.PenX) + 40;
@@ -183,7 +183,7 @@ void DictWin::UnderlineHeadword(ResultSlot& slot) {
 
 void DictWin::DrawTranslationLine(ResultSlot& slot, const CharText& translations) {
     DataState& p = data_;
-    TextField& f = p.Script.Field;
+    TextField& f = p.Script.Field();
     const int script = p.Lookup.LookupMode == kLookupIntoEsperanto ? SourceScript : TargetScript;
     p.Script.CurrentScript = script;
     const bool rtl = script == kScriptHebrew || script == kScriptArabic;
@@ -199,7 +199,7 @@ void DictWin::DrawTranslationLine(ResultSlot& slot, const CharText& translations
 
 void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
     ScriptState& script = data_.Script;
-    const TextField& f = script.Field;
+    const TextField& f = script.Field();
     Picture& page = NTaalDisp.Pic;
     const bool withEntry = slot.EspEntryNumber != 0;
     const CharNum c = slot.TransLine[i];
@@ -230,7 +230,7 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
 }
 
 void DictWin::MarkTranslationEntries(ResultSlot& slot) {
-    const int y = static_cast<int>(data_.Script.Field.PenY) / Px(data_.S);
+    const int y = static_cast<int>(data_.Script.Field().PenY) / Px(data_.S);
     Table& table = *Tables.Remarks();
     for (int t = 1; t <= slot.TransCount; ++t) {
         std::string word = TranslationLetters(slot, t);
@@ -262,7 +262,7 @@ void DictWin::MarkTranslation(ResultSlot& slot, int t, int y, Table& table) {
 }
 
 void DictWin::DrawRemarkMark(int x) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     const int px = Px(data_.S);
     const double keepX = f.PenX, keepY = f.PenY;
     if (LoadGlyph(data_.Script, kCharRemarkMark))

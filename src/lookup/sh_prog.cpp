@@ -36,7 +36,7 @@ bool ShProg::QueryUnload() {
 void ShProg::ShowPattern(const CharText& pattern) {
     // The pattern is drawn with the field's pen and stack, which are given back afterwards.
     ScriptState& script = data_.Script;
-    TextField& f = script.Field;
+    TextField& f = script.Field();
     const double penX = f.PenX, penY = f.PenY;
     const int count = f.CharCount;
     const CharText stack = f.CharStack;

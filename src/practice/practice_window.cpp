@@ -471,7 +471,7 @@ void WordTest::SetOption(CheckBox& box, bool value) {
 
 void WordTest::DrawText(Picture& pic, const CharText& text, int script, bool blankAfterSeparator) {
     ScriptState& s = data_.Script;
-    TextField& f = s.Field;
+    TextField& f = s.Field();
     FieldBusyScope busy(f);
     pic.Clear();
     const int savedScript = s.CurrentScript;
@@ -488,7 +488,7 @@ void WordTest::DrawText(Picture& pic, const CharText& text, int script, bool bla
 void WordTest::SetFocus(TestFocus focus) {
     if (focus == Focus && focus != TestFocus::Answer) return;
     ScriptState& s = data_.Script;
-    TextField& f = s.Field;
+    TextField& f = s.Field();
     if (Focus == TestFocus::Answer && focus != TestFocus::Answer) {
         DrawCaret(s, kErase, AnsPict.Pic, CaretSideOf(TargetScript));
         AnsPict.Pic.Tag.clear();
@@ -613,7 +613,7 @@ void WordTest::NextQuestion() {
     WType.Caption.clear();
     HasQuestion = false;
     HourglassPointer hourglass(p.S.UI);
-    FieldBusyScope busy(p.Script.Field);
+    FieldBusyScope busy(p.Script.Field());
 
     const bool errorsOnly = ErrWords.Value;
     const std::int64_t lastError = 1 + ErrorCount(Errors);
@@ -673,7 +673,7 @@ void WordTest::AnswerKeyPress(int charCode) {
 }
 
 bool WordTest::TypeLayoutCharacter(const std::string& utf8) {
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (Focus != TestFocus::Answer || !HasQuestion || Answered || utf8.empty()) return false;
     const CharText chars = LetterNumbersOfUtf8(data_.Script, utf8);
     if (chars.empty() || chars == CharText{kCharQuestionMark}) return false;
@@ -687,7 +687,7 @@ bool WordTest::TypeLayoutCharacter(const std::string& utf8) {
 
 void WordTest::TypeAnswer(const CharText& chars) {
     if (Focus != TestFocus::Answer || !HasQuestion || Answered) return;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     for (CharNum c : chars) {
         if (f.CharCount >= kInputLimit) break;
         ComposeChar(data_.Script, c, AnsPict.Pic);
@@ -715,7 +715,7 @@ void WordTest::CheckAnswer() {
     if (!HasQuestion || Answered) return;
     DataState& p = data_;
     ++Asked;
-    CharText typed = TypedAnswer(p.Script.Field);
+    CharText typed = TypedAnswer(p.Script.Field());
     // 2. A variant spelling counts as its standard form.
     if (AutoCorrect.Value) {
         try {

@@ -27,13 +27,13 @@ constexpr CharNum kGreekMark = 1023;
 constexpr CharNum kDoubleAcuteKey = 353;
 constexpr CharNum kRaiseLowerKey = 356;
 
-CharNum Last(const ScriptState& state) { return state.Field.LastChar(); }
-CharNum BeforeLast(const ScriptState& state) { return state.Field.CharAt(state.Field.CharCount - 1); }
-bool AnyTyped(const ScriptState& state) { return state.Field.CharCount > 0; }
+CharNum Last(const ScriptState& state) { return state.Field().LastChar(); }
+CharNum BeforeLast(const ScriptState& state) { return state.Field().CharAt(state.Field().CharCount - 1); }
+bool AnyTyped(const ScriptState& state) { return state.Field().CharCount > 0; }
 
 // The typed characters, CharStack[1] .. CharStack[CharCount].
 std::span<const CharNum> Typed(const ScriptState& state) {
-    const TextField& f = state.Field;
+    const TextField& f = state.Field();
     std::size_t count = f.CharCount > 0 ? static_cast<std::size_t>(f.CharCount) : 0;
     if (count + 1 > f.CharStack.size()) count = f.CharStack.empty() ? 0 : f.CharStack.size() - 1;
     return std::span<const CharNum>(f.CharStack.data() + (count ? 1 : 0), count);
@@ -59,7 +59,7 @@ void JapaneseRules(ScriptState& state, CharNum c, Picture& surface) {
         TypeChar(state, Small('n'), surface);
     }
 
-    if (state.Field.CharCount < 2) return;
+    if (state.Field().CharCount < 2) return;
     if (c != Small('a') && c != Small('i') && c != Small('u') && c != Small('o')) return;
     last = Last(state);
     CharNum prev = BeforeLast(state);
@@ -158,7 +158,7 @@ void RaiseOrLower(ScriptState& state, CharNum& c, Picture& surface) {
 
 void AppendAndPush(ScriptState& state, CharNum c, Picture& surface) {
     AppendChar(state, c, surface);
-    if (!state.Field.NotDrawn) PushChar(state.Field, c);
+    if (!state.Field().NotDrawn) PushChar(state.Field(), c);
 }
 
 void ComposeNumber(ScriptState& state, int key, CharNum c, Picture& surface);
@@ -283,13 +283,13 @@ void ComposeNumber(ScriptState& state, int key, CharNum c, Picture& surface) {
         RaiseOrLower(state, c, surface);
     } catch (const std::exception&) {}
     AppendAndPush(state, c, surface);
-    state.Field.NextComposed = false; // a conjunct that could not be drawn marks nothing
+    state.Field().NextComposed = false; // a conjunct that could not be drawn marks nothing
 }
 
 } // namespace
 
 void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& surface) {
-    TextField& field = state.Field;
+    TextField& field = state.Field();
     if (keyCode == kKeyBackspace) field.InputFull = false;
     if (field.InputFull) return;
     if (TranslateKeyDown(state, keyCode, shift)) {
@@ -302,7 +302,7 @@ void InputKeys::KeyDown(ScriptState& state, int keyCode, int shift, Picture& sur
 }
 
 void InputKeys::KeyPress(ScriptState& state, int charCode, Picture& surface) {
-    TextField& field = state.Field;
+    TextField& field = state.Field();
     if (field.InputFull || KeyDownHandled) return;
     ComposeKey(state, charCode, surface, KeySource::Typed);
     if (field.CharCount >= kInputLimit) field.InputFull = true;

@@ -93,7 +93,7 @@ void KeyConfig::Load() {
     Top = pos.Top;
     Width = pos.Width;
     Height = pos.Height;
-    state_.Field.FieldBusy = true;
+    state_.Field().FieldBusy = true;
     ShowScript(kScriptLatin);
     MapKeys.Clear();
     keyParts_.clear();
@@ -108,7 +108,7 @@ void KeyConfig::Load() {
             MapKeys.AddItem(item);
             keyParts_.push_back(item);
         }
-    state_.Field.FieldBusy = false;
+    state_.Field().FieldBusy = false;
 }
 
 void KeyConfig::Unload() {
@@ -141,7 +141,7 @@ void KeyConfig::ShowScript(int script) {
     SelScript.Caption = ScriptName(script);
 
     HourglassPointer hourglass(state_.S.UI);
-    FieldBusyScope busy(state_.Field);
+    FieldBusyScope busy(state_.Field());
     ClearDetails();
     CharTable.Pic.Clear();
     SelChar.Pic.Clear();
@@ -159,7 +159,7 @@ void KeyConfig::ShowScript(int script) {
         HideCtrlAndAltKeys(map_);
     }
 
-    TextField& f = state_.Field;
+    TextField& f = state_.Field();
     f.TextColour = kTableColour;
     f.PenX = 0;
     f.PenY = 0;
@@ -177,7 +177,7 @@ void KeyConfig::ShowScript(int script) {
 void KeyConfig::DrawPlaced(int position, int colour) {
     if (position < 1 || position > static_cast<int>(repertoire_.size())) return;
     const Placed& p = repertoire_[static_cast<std::size_t>(position - 1)];
-    TextField& f = state_.Field;
+    TextField& f = state_.Field();
     int savedScript = state_.CurrentScript;
     state_.CurrentScript = kScriptLatin;
     f.TextColour = colour;
@@ -192,7 +192,7 @@ void KeyConfig::SelectChar(double x, double y) {
     const int found = ChartCellAt(repertoire_, x, y, state_.S.LineHeight);
 
     {
-        FieldBusyScope busy(state_.Field);
+        FieldBusyScope busy(state_.Field());
         DrawPlaced(found, kSelectedColour);
         if (selected_ && selected_ != found) DrawPlaced(selected_, kTableColour);
     }

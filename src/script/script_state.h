@@ -42,13 +42,22 @@ struct ScriptState {
     KeyboardState Keyboard;
     // The glyph font, open for the whole run (records of 49 bytes).
     std::unique_ptr<RecordFile> GlyphFile;
-    // The script text field: pen, caret, typed characters and the glyph cache.
-    TextField Field;
+    // The script text field: pen, caret, typed characters and the glyph cache, made when a
+    // window first types or draws with it (a command-line command never does).
+    TextField& Field() {
+        if (!field_) field_ = std::make_unique<TextField>();
+        return *field_;
+    }
+    const TextField& Field() const { return const_cast<ScriptState*>(this)->Field(); }
+    bool HasField() const { return field_ != nullptr; }
     // Unicode values of character numbers found so far in the master list.
     CharTableState Chars;
 
     // The run's text field with the session, the glyph font and the script it draws with.
-    operator FieldContext() { return {S, GlyphFile.get(), CurrentScript, Field}; }
+    operator FieldContext() { return {S, GlyphFile.get(), CurrentScript, Field()}; }
+
+private:
+    std::unique_ptr<TextField> field_;
 };
 
 // Loads the map of `script` as the run-wide map used for typing.

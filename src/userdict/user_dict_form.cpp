@@ -117,7 +117,7 @@ void UserDictForm::Unload() {
 }
 
 void UserDictForm::SaveActiveField() {
-    const TextField& f = data_.Script.Field;
+    const TextField& f = data_.Script.Field();
     const int count = std::clamp(f.CharCount, 0, static_cast<int>(f.CharStack.size()) - 1);
     CharText chars(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + count);
     // The field that loses the focus keeps its characters and stops blinking.
@@ -135,7 +135,7 @@ void UserDictForm::SaveActiveField() {
 
 void UserDictForm::StartField(PictureBox& box, int script, const CharText& chars) {
     ScriptState& st = data_.Script;
-    TextField& f = st.Field;
+    TextField& f = st.Field();
     box.Pic.Clear();
     box.Pic.Tag = "A";
     f.CharCount = 0;
@@ -189,7 +189,7 @@ void UserDictForm::WindowKeyDown(int keyCode, int shift) {
         return;
     }
     if (Focus != UserDictFocus::Esperanto && Focus != UserDictFocus::Translation) return;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (keyCode == kKeyBackspace) f.InputFull = false;
     if (keyCode == kKeyEnter) {
         SetFocus(Focus == UserDictFocus::Esperanto ? UserDictFocus::Translation : UserDictFocus::Other);
@@ -208,7 +208,7 @@ void UserDictForm::WindowKeyDown(int keyCode, int shift) {
 
 void UserDictForm::FieldKeyPress(int charCode) {
     if (Focus != UserDictFocus::Esperanto && Focus != UserDictFocus::Translation) return;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     if (f.InputFull || keyDownHandled_ || charCode == kKeyEnter || charCode == kKeyEscape) return;
     ComposeKey(data_.Script, charCode, Focus == UserDictFocus::Esperanto ? UIn.Pic : XWord.Pic, KeySource::Typed);
     if (f.CharCount >= kInputLimit) f.InputFull = true;
@@ -218,7 +218,7 @@ bool UserDictForm::TypeLayoutCharacter(const std::string& utf8) {
     if ((Focus != UserDictFocus::Esperanto && Focus != UserDictFocus::Translation) || utf8.empty()) return false;
     const CharText chars = LetterNumbersOfUtf8(data_.Script, utf8);
     if (chars.empty() || chars == LetterNumbersOfUtf8(data_.Script, "?")) return false;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     Picture& pic = Focus == UserDictFocus::Esperanto ? UIn.Pic : XWord.Pic;
     for (CharNum c : chars) {
         if (f.CharCount >= kInputLimit) break;
@@ -231,7 +231,7 @@ bool UserDictForm::TypeLayoutCharacter(const std::string& utf8) {
 void UserDictForm::TypeCharacters(const CharText& chars) {
     if (Focus != UserDictFocus::Esperanto && Focus != UserDictFocus::Translation) return;
     Picture& pic = Focus == UserDictFocus::Esperanto ? UIn.Pic : XWord.Pic;
-    TextField& f = data_.Script.Field;
+    TextField& f = data_.Script.Field();
     for (CharNum c : chars) {
         if (f.CharCount >= kInputLimit) {
             f.InputFull = true;

@@ -88,7 +88,7 @@ bool TypeWithKeys(ScriptState& state, const CharText& letters, Picture& field) {
     };
     for (std::size_t i = 0; i < letters.size(); ++i) {
         CharNum c = letters[i];
-        const CharNum last = state.Field.LastChar();
+        const CharNum last = state.Field().LastChar();
         if (c == 1999 && i + 1 < letters.size() && DevanagariConjunct(letters[i + 1], last)) {
             if (!press(letters[++i])) return false;
             continue;
@@ -98,7 +98,7 @@ bool TypeWithKeys(ScriptState& state, const CharText& letters, Picture& field) {
             ++i;
             continue;
         }
-        if (state.Field.CharCount > 0 && DevanagariConjunct(c, last) && (i == 0 || letters[i - 1] != 1999))
+        if (state.Field().CharCount > 0 && DevanagariConjunct(c, last) && (i == 0 || letters[i - 1] != 1999))
             if (!press(kCharDevanagariNoCompose)) return false;
         if (!press(c)) return false;
     }
@@ -158,7 +158,7 @@ TEST(TypedWords, TypedKeyByKeyTheyAreTheWordsTheDictionaryHolds) {
             f.Prog.SourceCode = lex.Code;
             const CharText pasted = NumbersOfUtf8(f.Prog.Script, w.Word);
             f.Prog.Script.CurrentScript = lex.Script;
-            TextField& t = f.Prog.Script.Field;
+            TextField& t = f.Prog.Script.Field();
             t.SourceScript = lex.Script;
             t.CharCount = 0;
             t.PenX = 1000;

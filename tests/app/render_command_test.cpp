@@ -43,7 +43,7 @@ TEST_F(RenderCommandTest, PictureHasTheWidthAskedAndWholeLinesDownToTheLastInk) 
         // clang-format off
         EXPECT_EQ(PixelText(pic, 0, 1 + 21 * line, 20, 1), Rows({"..###..###.........."})) << line;
     // clang-format on
-    EXPECT_FALSE(program.Script.Field.FieldBusy);
+    EXPECT_FALSE(program.Script.Field().FieldBusy);
 }
 
 TEST_F(RenderCommandTest, RightToLeftTextStartsAtTheRightEdge) {

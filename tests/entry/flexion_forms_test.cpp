@@ -91,7 +91,7 @@ TEST_F(FlexionFormsTest, ADutchNounShowsItsFormsAndNamesThem) {
     EXPECT_FALSE(flex->NLParadigmas.Pic.IsBlank());
     EXPECT_TRUE(f.Prog.Entry.FlexionShown);
     EXPECT_TRUE(f.Shell.Messages.empty());
-    const auto& tops = f.Prog.Data.Script.Field.LineTops;
+    const auto& tops = f.Prog.Data.Script.Field().LineTops;
     ASSERT_GE(tops.size(), 6u);
     flex->PointerMoved((tops[4] + tops[5]) / 2.0);
     EXPECT_EQ(flex->ItemDescr.Caption, " singular diminutive");
@@ -134,7 +134,7 @@ TEST_F(FlexionFormsTest, AnEnglishNounShowsItsCasesAndNumbers) {
     ASSERT_NE(flex, nullptr);
     EXPECT_EQ(flex->ENTableKind, kENCaseNumber);
     EXPECT_EQ(flex->FlexTable.Lines, (Lines{"dog", "dogs", "", "dog's", "dogs'"}));
-    const auto& tops = f.Prog.Data.Script.Field.LineTops;
+    const auto& tops = f.Prog.Data.Script.Field().LineTops;
     ASSERT_GE(tops.size(), 6u);
     flex->PointerMoved((tops[5] + tops[5] - tops[4]) - 1.0);
     EXPECT_EQ(flex->ItemDescr.Caption, " genitive, plural");

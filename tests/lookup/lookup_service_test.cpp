@@ -123,6 +123,10 @@ TEST_F(LookupServiceTest, EveryModeAndFallbackGivesItsResults) {
         EXPECT_EQ(a.Message, c.Message);
     }
     EXPECT_TRUE(f.Shell.Messages.empty()) << f.Shell.LastMessage();
+    // No window, no text field and no glyph font took part.
+    EXPECT_FALSE(f.Prog.Script.HasField());
+    EXPECT_EQ(f.Prog.Script.GlyphFile, nullptr);
+    EXPECT_EQ(f.Prog.Windows.Find(WindowKind::DictWin), nullptr);
 }
 
 TEST_F(LookupServiceTest, TheAnswerSaysWhichRuleGaveTheWord) {

@@ -51,7 +51,7 @@ protected:
 
     // The characters in the input field.
     CharText Field() const {
-        const TextField& t = f.Prog.Script.Field;
+        const TextField& t = f.Prog.Script.Field();
         return CharText(t.CharStack.begin() + 1, t.CharStack.begin() + 1 + t.CharCount);
     }
 
@@ -217,15 +217,15 @@ TEST_F(PracticeCommandsTest, PasteFillsTheFieldUpToSixtyCharacters) {
     d.SetFocus(DictFocus::Other);
     d.PasteText();
     EXPECT_EQ(d.Focus, DictFocus::Input);
-    EXPECT_EQ(f.Prog.Script.Field.CharCount, 60);
-    EXPECT_TRUE(f.Prog.Script.Field.InputFull);
+    EXPECT_EQ(f.Prog.Script.Field().CharCount, 60);
+    EXPECT_TRUE(f.Prog.Script.Field().InputFull);
 
     // Into a field that has the focus and holds 50 characters, 20 more add 10.
     d.StartNewWord();
     d.TypeCharacters(Latin(std::string(50, 'b')));
     f.Shell.Clipboard = std::string(20, 'c');
     d.PasteText();
-    EXPECT_EQ(f.Prog.Script.Field.CharCount, 60);
+    EXPECT_EQ(f.Prog.Script.Field().CharCount, 60);
     EXPECT_EQ(Field()[49], Latin("b")[0]);
     EXPECT_EQ(Field()[50], Latin("c")[0]);
 

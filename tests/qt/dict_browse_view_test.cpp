@@ -80,7 +80,7 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     // Typing in the field moves the page at every key.
     view->WBegin->setFocus(Qt::MouseFocusReason);
     for (int i = 0; i < 5; ++i) Key(view->WBegin, Qt::Key_Backspace);
-    EXPECT_EQ(d.prog.Script.Field.CharCount, 0);
+    EXPECT_EQ(d.prog.Script.Field().CharCount, 0);
     Type(view->WBegin, "kat");
     EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("kat"))
         << view->BrowseVenster->toPlainText().toStdString();

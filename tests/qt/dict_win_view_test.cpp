@@ -53,7 +53,7 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     EXPECT_EQ(view->windowTitle(), "Dictionary Esperanto / English");
 
     Type(view->VTaalInv, "hundo");
-    EXPECT_EQ(prog.Script.Field.CharCount, 5);
+    EXPECT_EQ(prog.Script.Field().CharCount, 5);
     EXPECT_TRUE(dict->NTaalDisp.Pic.IsBlank());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(view->VTaalInv, &enter);
@@ -163,7 +163,7 @@ TEST(DictWinView, TheCaretTickRunsAsAnEventAndMirrorsTheWindow) {
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     // The model enables Enter at a tick once a character is typed.
     Type(view->VTaalInv, "a");
-    ASSERT_EQ(d.prog.Script.Field.CharCount, 1);
+    ASSERT_EQ(d.prog.Script.Field().CharCount, 1);
     WaitUntilSettled(view);
     // A change the model makes outside an event shows with the next tick, which mirrors the
     // whole window again (Enter, disabled here, shows that a tick has run).
@@ -198,7 +198,7 @@ TEST(DictWinView, TheFocusStaysWhereTheUserMovedItWhileTheCaretTicks) {
 
 // The word typed into the field, as text.
 std::string FieldWord(Program& prog) {
-    const TextField& f = prog.Script.Field;
+    const TextField& f = prog.Script.Field();
     return Utf8Of(prog.Script, CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount));
 }
 
@@ -260,7 +260,7 @@ TEST(DictWinView, NewWordClearsTheFieldAlsoWhileTheFieldHasTheFocus) {
         else
             QTest::keyClick(view, Qt::Key_W, Qt::AltModifier);
         QTest::qWait(200); // a button's Alt key clicks it after a moment
-        EXPECT_EQ(d.prog.Script.Field.CharCount, 0) << how;
+        EXPECT_EQ(d.prog.Script.Field().CharCount, 0) << how;
         Type(QApplication::focusWidget(), "dog");
         EXPECT_EQ(FieldWord(d.prog), "dog") << how;
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
@@ -448,7 +448,7 @@ TEST(DictWinView, LettersOfTheDesktopLayoutAreTakenAsTheyAre) {
         }
         EXPECT_EQ(QString::fromStdString(FieldWord(d.prog)), c.Word);
         // The field holds the forms the word has in the dictionary (a conjunct as one character).
-        const TextField& f = d.prog.Script.Field;
+        const TextField& f = d.prog.Script.Field();
         EXPECT_EQ(CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount),
                   NumbersOfUtf8(d.prog.Script, c.Word.toStdString()));
         PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");

@@ -70,7 +70,7 @@ TEST(FlexionView, ADutchVerbTableOpensFromItsEntryAndNamesTheLineUnderThePointer
     // The whole table is in view: the box is as tall as the picture.
     EXPECT_GE(view->Paradigmas->height(), flex->NLParadigmas.Pic.Height());
     // The pointer over the past participle (line 6) names it.
-    const auto& tops = d.prog.Script.Field.LineTops;
+    const auto& tops = d.prog.Script.Field().LineTops;
     ASSERT_GT(tops.size(), 7u);
     const int twips = d.prog.PixelSize > 0 ? d.prog.PixelSize : 15;
     QTest::mouseMove(view->Paradigmas, QPoint(20, static_cast<int>((tops[6] + tops[7]) / 2 / twips)));

@@ -72,7 +72,7 @@ TEST(PictureView, ShowsRenderedGlyphsCrisp) {
     Program program(shell, env);
     program.Script.GlyphFile = RecordFile::Open(std::string(WENDRA_BIN_DIR) + "/UTEXT.TEK", 49, RecordFile::Mode::Read);
     Picture pic(160, 44);
-    program.Script.Field.FieldBusy = true;
+    program.Script.Field().FieldBusy = true;
     RenderMarkup(program.Script, "Wendra: \\lvorto\\L, \\Glogo#00410, \\CSlovo\r", pic);
     PictureView view;
     view.SetPicture(&pic);

@@ -44,7 +44,7 @@ TEST(PracticeCommandsView, TheButtonsFillAPracticeFileAndPasteTypesTheClipboard)
     // Paste a word from the clipboard and look it up; add its result.
     d.shell.Clipboard = "huis\n";
     view->PasteMen->trigger();
-    EXPECT_EQ(d.prog.Script.Field.CharCount, 4);
+    EXPECT_EQ(d.prog.Script.Field().CharCount, 4);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(view->VTaalInv, &enter);
     ASSERT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1) << d.shell.LastMessage();
@@ -70,7 +70,7 @@ TEST(PracticeCommandsView, TheButtonsFillAPracticeFileAndPasteTypesTheClipboard)
     d.shell.Clipboard = "hu";
     view->PasteMen->trigger();
     Type(view->VTaalInv, "is");
-    EXPECT_EQ(d.prog.Script.Field.CharCount, 4);
+    EXPECT_EQ(d.prog.Script.Field().CharCount, 4);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     const QString answer = d.RightAnswer();
     ASSERT_FALSE(answer.isEmpty());
     Type(view->AnsPict, answer);
-    EXPECT_EQ(d.prog.Script.Field.CharCount, answer.size());
+    EXPECT_EQ(d.prog.Script.Field().CharCount, answer.size());
     PressEnter(view->AnsPict);
     EXPECT_EQ(d.test->Asked, 1);
     EXPECT_EQ(d.test->Wrong, 0);

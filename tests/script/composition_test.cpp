@@ -38,21 +38,21 @@ protected:
                                 "1,131,153,163,110,273,217,0,965,0,0,207\r\n");
         EXPECT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
         Prog.Script.CurrentScript = kScriptLatin;
-        Prog.Script.Field.SourceScript = kScriptLatin;
+        Prog.Script.Field().SourceScript = kScriptLatin;
         Clear();
     }
 
     void Clear() {
         surface.Clear();
-        Prog.Script.Field.CharCount = 0;
-        Prog.Script.Field.InputFull = false;
-        Prog.Script.Field.PenX = 100;
-        Prog.Script.Field.PenY = 0;
+        Prog.Script.Field().CharCount = 0;
+        Prog.Script.Field().InputFull = false;
+        Prog.Script.Field().PenX = 100;
+        Prog.Script.Field().PenY = 0;
     }
     void Language(const std::string& code, int script = kScriptLatin) {
         Prog.SourceCode = code;
         Prog.Script.CurrentScript = script;
-        Prog.Script.Field.SourceScript = script;
+        Prog.Script.Field().SourceScript = script;
     }
     // Ordinary keys: a key-down that is not special, then the key press with the character.
     void Type(const std::string& keys) {
@@ -69,8 +69,8 @@ protected:
     }
     void Ctrl(char letter) { Press(letter, kCtrlMask); }
     std::vector<CharNum> Stack() const {
-        return {Prog.Script.Field.CharStack.begin() + 1,
-                Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount};
+        return {Prog.Script.Field().CharStack.begin() + 1,
+                Prog.Script.Field().CharStack.begin() + 1 + Prog.Script.Field().CharCount};
     }
 
     Picture surface;
@@ -86,11 +86,11 @@ TEST_F(CompositionTest, KeysBecomeCharactersOfTheMapAndAreDrawn) {
 
     // A key without an entry beeps and adds nothing; Enter is the window's and adds nothing.
     Type("!\r");
-    EXPECT_EQ(Prog.Script.Field.CharCount, 6);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 6);
     EXPECT_EQ(UI.Beeps, 1);
     // Backspace takes the last character back.
     Press(kKeyBackspace, 0, kKeyBackspace);
-    EXPECT_EQ(Prog.Script.Field.CharCount, 5);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 5);
 }
 
 TEST_F(CompositionTest, FunctionKeysGiveTheirEntriesAtKeyDown) {
@@ -203,7 +203,7 @@ TEST_F(CompositionTest, AccentKeysComposeTheLastLetter) {
     Language("FR");
     Ctrl('A');
     EXPECT_EQ(UI.Beeps, 1);
-    EXPECT_EQ(Prog.Script.Field.CharCount, 0);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 0);
 
     Type("e");
     Ctrl('A');
@@ -214,7 +214,7 @@ TEST_F(CompositionTest, AccentKeysComposeTheLastLetter) {
     EXPECT_EQ(UI.Beeps, 2);
     Ctrl('Z'); // a control key without a meaning
     EXPECT_EQ(UI.Beeps, 3);
-    EXPECT_EQ(Prog.Script.Field.CharCount, 2);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 2);
 
     Clear();
     Type("A");
@@ -282,19 +282,19 @@ TEST_F(CompositionTest, ShapedScriptsAppendTheTypedCharacterAsItIs) {
 TEST_F(CompositionTest, SixtyCharactersFillTheFieldUntilABackspace) {
     Language("EN");
     for (int i = 0; i < 65; ++i) Press('A', 0, 'a');
-    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
-    EXPECT_TRUE(Prog.Script.Field.InputFull);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 60);
+    EXPECT_TRUE(Prog.Script.Field().InputFull);
     Press(kKeyF1); // special keys are refused too
     Ctrl('A');
-    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 60);
 
     Press(kKeyBackspace, 0, kKeyBackspace);
-    EXPECT_FALSE(Prog.Script.Field.InputFull);
-    EXPECT_EQ(Prog.Script.Field.CharCount, 59);
+    EXPECT_FALSE(Prog.Script.Field().InputFull);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 59);
     Press('B', 0, 'b');
-    EXPECT_EQ(Prog.Script.Field.CharCount, 60);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 60);
     EXPECT_EQ(Stack().back(), S('b'));
-    EXPECT_TRUE(Prog.Script.Field.InputFull);
+    EXPECT_TRUE(Prog.Script.Field().InputFull);
 }
 
 TEST(TranslateKeyDown, SpecialKeysGetTheirCodes) {

@@ -99,20 +99,20 @@ TEST_F(InstalledKeyboards, TypingGreekAndEsperantoThroughTheInstalledMaps) {
         }
     };
     auto stack = [&] {
-        return std::vector<CharNum>(Prog.Script.Field.CharStack.begin() + 1,
-                                    Prog.Script.Field.CharStack.begin() + 1 + Prog.Script.Field.CharCount);
+        return std::vector<CharNum>(Prog.Script.Field().CharStack.begin() + 1,
+                                    Prog.Script.Field().CharStack.begin() + 1 + Prog.Script.Field().CharCount);
     };
     Prog.Script.GlyphFile = RecordFile::Open(Prog.DataDir + "UTEXT.TEK", 49, RecordFile::Mode::Read);
 
     Prog.SourceCode = "NG";
-    Prog.Script.CurrentScript = Prog.Script.Field.SourceScript = kScriptGreek;
+    Prog.Script.CurrentScript = Prog.Script.Field().SourceScript = kScriptGreek;
     ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptGreek));
     type("sas");
     EXPECT_EQ(stack(), (std::vector<CharNum>{409, 393, 410}));
 
-    Prog.Script.Field.CharCount = 0;
+    Prog.Script.Field().CharCount = 0;
     Prog.SourceCode = "ES";
-    Prog.Script.CurrentScript = Prog.Script.Field.SourceScript = kScriptLatin;
+    Prog.Script.CurrentScript = Prog.Script.Field().SourceScript = kScriptLatin;
     ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
     type("e");
     keys.KeyDown(Prog.Script, kKeyF1 + 1, 0, surface); // F2: ĝ

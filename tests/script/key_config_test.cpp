@@ -88,8 +88,8 @@ TEST_F(KeyConfigTest, OpensOnTheLatinScriptWithTheKeysInTheirOrder) {
 
     ASSERT_EQ(k.Repertoire().size(), 7u);
     EXPECT_FALSE(k.CharTable.Pic.IsBlank());
-    EXPECT_FALSE(Prog.Script.Field.FieldBusy);
-    EXPECT_EQ(Prog.Script.Field.TextColour, 0);
+    EXPECT_FALSE(Prog.Script.Field().FieldBusy);
+    EXPECT_EQ(Prog.Script.Field().TextColour, 0);
     EXPECT_EQ(Prog.Script.CurrentScript, kScriptLatin);
     // The repertoire is drawn in light red; no caret is left in it.
     bool red = false, blue = false;

@@ -48,8 +48,8 @@ protected:
             for (int x = 0; x < surface.Width(); ++x) n += surface.Point(x, y) == PaletteColour(0);
         return n;
     }
-    int PenPixelX() const { return static_cast<int>(std::lround(Prog.Script.Field.PenX / Prog.PixelSize)); }
-    int PenPixelY() const { return static_cast<int>(std::lround(Prog.Script.Field.PenY / Prog.PixelSize)); }
+    int PenPixelX() const { return static_cast<int>(std::lround(Prog.Script.Field().PenX / Prog.PixelSize)); }
+    int PenPixelY() const { return static_cast<int>(std::lround(Prog.Script.Field().PenY / Prog.PixelSize)); }
     // Every glyph is one pixel at column 2, row 1.
     void OnePixelGlyphs(std::initializer_list<CharNum> chars) {
         for (CharNum c : chars) font.Add(c, {".#"});
@@ -156,7 +156,7 @@ TEST_F(MarksTest, DeletingASignRedrawsItsConsonant) {
     EXPECT_EQ(OnlyPixel(), consonant);
     Key('\b');
     EXPECT_EQ(GlyphPixels(), 0);
-    EXPECT_EQ(Prog.Script.Field.PenX, 30 * Prog.PixelSize) << "the pen is back where the word began";
+    EXPECT_EQ(Prog.Script.Field().PenX, 30 * Prog.PixelSize) << "the pen is back where the word began";
 }
 
 // Devanagari conjuncts compose from the consonants typed one after the other; a backspace gives
@@ -183,9 +183,9 @@ TEST_F(MarksTest, DevanagariConjunctsComposeAndDecompose) {
         Steps(row.Steps);
     }
     Clear();
-    EXPECT_EQ(Prog.Script.Field.CharCount, 0);
+    EXPECT_EQ(Prog.Script.Field().CharCount, 0);
     DeleteDevanagari(Prog.Script, 2066, false, surface);
-    EXPECT_EQ(Prog.Script.Field.CharCount, 0) << "never below zero";
+    EXPECT_EQ(Prog.Script.Field().CharCount, 0) << "never below zero";
 }
 
 // Letters that arrive as themselves (a desktop layout, an input method) write a conjunct with a
@@ -217,11 +217,11 @@ TEST_F(MarksTest, DevanagariPartsAreDrawnUnderTheLetterBefore) {
     font.Add(2067, {".#"});
     Start("SA", kScriptDevanagari, {{'k', 2000}, {'G', 2004}});
     Key('G');
-    const double pen = Prog.Script.Field.PenX;
+    const double pen = Prog.Script.Field().PenX;
     const int penX = PenPixelX();
     surface.Clear();
     Key('k');
-    EXPECT_EQ(Prog.Script.Field.PenX, pen);
+    EXPECT_EQ(Prog.Script.Field().PenX, pen);
     const int cellX = penX - 7; // the ṅa's cell: its width 5 + 2 back
     EXPECT_EQ(surface.Point(cellX + 2, PenPixelY() + 5), PaletteColour(0)) << "the ṅa";
     EXPECT_EQ(surface.Point(penX - 16 + 2, PenPixelY() + 15 + 1), PaletteColour(0)) << "the ka under it";
@@ -258,9 +258,9 @@ TEST_F(MarksTest, DeletingTheOnlyLetterLeavesAnEmptyField) {
         SCOPED_TRACE(std::string(c.Language) + " " + std::to_string(c.Letter));
         Start(c.Language, c.Script, {{'x', c.Letter}});
         Key('x');
-        EXPECT_EQ(Prog.Script.Field.CharCount, 1);
+        EXPECT_EQ(Prog.Script.Field().CharCount, 1);
         Key('\b');
-        EXPECT_EQ(Prog.Script.Field.CharCount, 0);
+        EXPECT_EQ(Prog.Script.Field().CharCount, 0);
         EXPECT_EQ(GlyphPixels(), 0);
     }
 }
@@ -297,11 +297,11 @@ TEST_F(MarksTest, SignsOnALineDrawnWithoutTypingSitOnTheLetterBefore) {
     surface.Clear();
     const int penX = PenPixelX();
     AppendChar(Prog.Script, kMaiEk, surface);
-    EXPECT_FALSE(Prog.Script.Field.NotDrawn);
+    EXPECT_FALSE(Prog.Script.Field().NotDrawn);
     EXPECT_EQ(OnlyPixel(), std::make_pair(penX - 5 + 2, PenPixelY() - 22 + 1));
     Clear();
     AppendChar(Prog.Script, kMaiEk, surface);
-    EXPECT_TRUE(Prog.Script.Field.NotDrawn) << "a new line starts without a letter";
+    EXPECT_TRUE(Prog.Script.Field().NotDrawn) << "a new line starts without a letter";
 }
 
 } // namespace

@@ -36,12 +36,12 @@ protected:
         ASSERT_TRUE(LoadKeyMap(Prog.Script, kScriptLatin));
         Prog.SourceCode = language;
         Prog.Script.CurrentScript = script;
-        Prog.Script.Field.SourceScript = script;
+        Prog.Script.Field().SourceScript = script;
         Clear();
     }
     void Clear() {
         surface.Clear();
-        TextField& f = Prog.Script.Field;
+        TextField& f = Prog.Script.Field();
         f.CharCount = 0;
         f.PenX = f.SourceScript == kScriptHebrew || f.SourceScript == kScriptArabic
                      ? RightToLeftStart(Prog.Script, surface)
@@ -57,7 +57,7 @@ protected:
             ComposeKey(Prog.Script, static_cast<unsigned char>(k), pic, KeySource::Typed);
     }
     CharText Stack() const {
-        const TextField& f = Prog.Script.Field;
+        const TextField& f = Prog.Script.Field();
         return CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount);
     }
 

@@ -38,7 +38,7 @@ TEST_F(ShapingTest, HebrewFinalFormsAppearAndRevert) {
     // A word of kaf and lamed loses the lamed: the kaf that now ends it is final, as typed.
     Clear();
     Steps({{'k', {1096}}, {'l', {1095, 1097}}, {'\b', {1096}}, {'\b', {}}});
-    EXPECT_EQ(Prog.Script.Field.PenX, RightToLeftStart(Prog.Script, surface)) << "the pen is back at the start";
+    EXPECT_EQ(Prog.Script.Field().PenX, RightToLeftStart(Prog.Script, surface)) << "the pen is back at the start";
 }
 
 // Persian keys (the map's codes 1502, 1504, 1505 are beh, teh, theh) give initial, medial and
@@ -83,14 +83,14 @@ TEST_F(ShapingTest, JoinedLettersTouchOnTheSurface) {
     font.Add(1120, {".####"});
     Start("PE", kScriptArabic, {{'f', 1502}, {'j', 1504}, {'n', 1510}});
     const int ps = Prog.PixelSize;
-    const double start = Prog.Script.Field.PenX;
+    const double start = Prog.Script.Field().PenX;
     Key('f');
     Key('j');
-    EXPECT_EQ(Prog.Script.Field.PenX, start - 8 * ps) << "two joined letters of width 4";
+    EXPECT_EQ(Prog.Script.Field().PenX, start - 8 * ps) << "two joined letters of width 4";
     Clear();
     Key('n');
     Key('j');
-    EXPECT_EQ(Prog.Script.Field.PenX, start - 4 * ps - 6 * ps) << "dal keeps the gap after it";
+    EXPECT_EQ(Prog.Script.Field().PenX, start - 4 * ps - 6 * ps) << "dal keeps the gap after it";
 }
 
 // The shaping rules on a text and on the field give the same forms (mkdata stores the first).
