@@ -1,7 +1,8 @@
 #pragma once
 // The language registry: the installed languages read from the language list, the names
-// derived from a language's file base, and the fixed per-code tables (scripts, sorted
-// databases and their oldest editions, transcriptions, user dictionary names).
+// derived from a language's file base, and the per-code answers of the language traits
+// (script/language_traits.h: scripts, sorted databases and their oldest editions,
+// transcriptions) with the user dictionary names.
 
 #include "script/language_traits.h"
 #include "script/scripts.h"

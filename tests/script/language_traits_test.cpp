@@ -97,5 +97,33 @@ TEST(LanguageTraits, OnlyLanguagesWithInflectionTablesOpenAnInflectionForm) {
     for (const auto& [code, form] : kCases) EXPECT_EQ(InflectionFormOf(code), form) << code;
 }
 
+// The rows where one trait differs from another that usually goes with it: the user dictionary
+// writes Bulgarian and Yiddish translations in Latin letters and Arabic ones in Arabic script;
+// Lithuanian has a Baltic font but a Western database; Russian alone has Cyrillic database texts.
+TEST(LanguageTraits, ScriptsAndCodePagesWhereTheyDiffer) {
+    struct Case {
+        const char* Code;
+        int Script, UserDictScript;
+        DisplayEncoding DatabaseText, FontText;
+    } cases[] = {
+        {"BU", kScriptCyrillic, kScriptLatin, DisplayEncoding::Western, DisplayEncoding::Western},
+        {"RU", kScriptCyrillic, kScriptCyrillic, DisplayEncoding::Cyrillic, DisplayEncoding::Cyrillic},
+        {"SK", kScriptCyrillic, kScriptCyrillic, DisplayEncoding::Western, DisplayEncoding::Western},
+        {"YI", kScriptHebrew, kScriptLatin, DisplayEncoding::Western, DisplayEncoding::Western},
+        {"HE", kScriptHebrew, kScriptHebrew, DisplayEncoding::Western, DisplayEncoding::Western},
+        {"AR", kScriptLatin, kScriptArabic, DisplayEncoding::Western, DisplayEncoding::Western},
+        {"LI", kScriptLatin, kScriptLatin, DisplayEncoding::Western, DisplayEncoding::Baltic},
+        {"JA", kScriptLatin, kScriptLatin, DisplayEncoding::Baltic, DisplayEncoding::Baltic},
+        {"TS", kScriptLatin, kScriptLatin, DisplayEncoding::CentralEuropean, DisplayEncoding::CentralEuropean},
+    };
+    for (const Case& c : cases) {
+        const LanguageTraits& t = TraitsOf(c.Code);
+        EXPECT_EQ(t.Script, c.Script) << c.Code;
+        EXPECT_EQ(t.UserDictScript, c.UserDictScript) << c.Code;
+        EXPECT_EQ(t.DatabaseText, c.DatabaseText) << c.Code;
+        EXPECT_EQ(t.FontText, c.FontText) << c.Code;
+    }
+}
+
 } // namespace
 } // namespace wendra
