@@ -76,11 +76,16 @@ int CompareKeyToRecord(const SearchKey& key, std::span<const std::uint8_t> recor
         int c = std::memcmp(recordText.data(), key.data(), n);
         if (c != 0) return c < 0 ? 1 : -1;
     }
-    // The record text is padded with blanks from here on.
-    for (std::size_t i = n; i < kKeyLength; ++i) {
-        if (key[i] != kKeyPad) return kKeyPad < key[i] ? 1 : -1;
-    }
-    return 0;
+    // The record text is padded with blanks from here on: the rest of the key against blanks,
+    // many bytes at a time.
+    static const SearchKey kPadding = [] {
+        SearchKey k;
+        k.fill(kKeyPad);
+        return k;
+    }();
+    if (n >= kKeyLength) return 0;
+    const int c = std::memcmp(key.data() + n, kPadding.data(), kKeyLength - n);
+    return c == 0 ? 0 : (c > 0 ? 1 : -1);
 }
 
 void AppendStoredText(std::span<const CharNum> text, std::uint8_t* out) {
@@ -155,7 +160,75 @@ std::span<const std::uint8_t> RecordText(const ByteFile& records, const ByteFile
     return ReadStoredText(texts, w.WordPos, w.WordLen);
 }
 
-std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key) {
+namespace {
+
+// The first eight bytes of a key as a number that orders as the bytes do.
+std::uint64_t KeyPrefix(const SearchKey& key) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i) v = v << 8 | key[i];
+    return v;
+}
+
+} // namespace
+
+void SearchFences::Build(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::int64_t first,
+                         std::int64_t last) {
+    keys_.clear();
+    keys_.reserve(static_cast<std::size_t>((last - first) / kFenceStep + 1));
+    for (std::int64_t r = first; r <= last; r += kFenceStep)
+        keys_.push_back(MakeSearchKey(RecordText(records, texts, kind, r)));
+    prefixes_.clear();
+    prefixes_.reserve(keys_.size());
+    for (const SearchKey& k : keys_) prefixes_.push_back(KeyPrefix(k));
+    built_ = true;
+}
+
+std::pair<std::int64_t, std::int64_t> SearchFences::Range(const ByteFile& records, const ByteFile& texts,
+                                                          SearchedFile kind, const SearchKey& key) {
+    const bool entries = kind == SearchedFile::Entries;
+    const std::int64_t first = entries ? 2 : 1;
+    const std::int64_t last = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
+    if (file_ != &records) {
+        *this = {};
+        file_ = &records;
+    }
+    if (!built_) {
+        if (++searches_ < kFenceAfterSearches || last - first < 4 * kFenceStep) return {first, last};
+        Build(records, texts, kind, first, last);
+    }
+    // The last fence whose key does not sort after the key: the key lies from it to the next.
+    // The prefixes decide but among fences that share the key's first eight bytes.
+    const std::uint64_t prefix = KeyPrefix(key);
+    const auto tiesFrom = std::lower_bound(prefixes_.begin(), prefixes_.end(), prefix);
+    const auto tiesTo = std::upper_bound(tiesFrom, prefixes_.end(), prefix);
+    const auto keysFrom = keys_.begin() + (tiesFrom - prefixes_.begin());
+    const auto keysTo = keys_.begin() + (tiesTo - prefixes_.begin());
+    auto after = std::upper_bound(keysFrom, keysTo, key, [](const SearchKey& k, const SearchKey& fence) {
+        return std::memcmp(k.data(), fence.data(), k.size()) < 0;
+    });
+    if (after == keys_.begin()) return {first, first - 1};
+    const std::int64_t from = first + (after - keys_.begin() - 1) * kFenceStep;
+    return {from, std::min(last, from + kFenceStep - 1)};
+}
+
+std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key,
+                          SearchFences* fences) {
+    if (fences) {
+        const auto [first, last] = fences->Range(records, texts, kind, key);
+        if (fences->Built()) {
+            std::int64_t lo = first, hi = last;
+            while (lo <= hi) {
+                const std::int64_t mid = lo + (hi - lo) / 2;
+                const int c = CompareKeyToRecord(key, RecordText(records, texts, kind, mid));
+                if (c == 0) return mid;
+                if (c > 0)
+                    lo = mid + 1;
+                else
+                    hi = mid - 1;
+            }
+            return 0;
+        }
+    }
     const bool entries = kind == SearchedFile::Entries;
     const std::size_t recordLength = entries ? kEntryRecordLength : kIndexRecordLength;
     const std::int64_t n = RecordCountOf(records, recordLength);
@@ -190,10 +263,20 @@ std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, Search
     return 0;
 }
 
-std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key) {
+std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key,
+                        SearchFences* fences) {
     const bool entries = kind == SearchedFile::Entries;
     const std::int64_t n = RecordCountOf(records, entries ? kEntryRecordLength : kIndexRecordLength);
     std::int64_t lo = entries ? 2 : 1, hi = n + 1;
+    if (fences) {
+        // Before the first fence the key sorts before every record; else the first record not
+        // before it lies in the fence's stretch or is the next fence's record.
+        const auto [first, last] = fences->Range(records, texts, kind, key);
+        if (fences->Built()) {
+            lo = first > last ? lo : first;
+            hi = first > last ? lo : std::min(n + 1, last + 1);
+        }
+    }
     while (lo < hi) {
         const std::int64_t mid = lo + (hi - lo) / 2;
         if (CompareKeyToRecord(key, RecordText(records, texts, kind, mid)) > 0)

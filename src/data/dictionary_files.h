@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace wendra {
 
@@ -107,11 +109,40 @@ enum class SearchedFile { Index, Entries };
 std::span<const std::uint8_t> RecordText(const ByteFile& records, const ByteFile& texts, SearchedFile kind,
                                          std::int64_t n);
 
+// The keys of every kFenceStep-th record of a sorted record file, read into memory once the file
+// has served kFenceAfterSearches searches: a set that serves many lookups (the dictionary window,
+// a list of words, a server) then finds the stretch of records a key can lie in from memory and
+// reads only that stretch, while a single lookup reads nothing more than before.
+class SearchFences {
+public:
+    static constexpr std::int64_t kFenceStep = 32;
+    static constexpr int kFenceAfterSearches = 16;
+
+    // The records [first, last] that can hold `key` (first > last: none); the whole file until
+    // the fences are read.
+    std::pair<std::int64_t, std::int64_t> Range(const ByteFile& records, const ByteFile& texts, SearchedFile kind,
+                                                const SearchKey& key);
+    bool Built() const { return built_; }
+
+private:
+    void Build(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::int64_t first,
+               std::int64_t last);
+
+    std::vector<SearchKey> keys_;         // the key of record first + i * kFenceStep
+    std::vector<std::uint64_t> prefixes_; // its first eight bytes as a number, in the same order
+    const ByteFile* file_ = nullptr;
+    int searches_ = 0;
+    bool built_ = false;
+};
+
 // Binary search of `key` in a sorted record file and its text file. Returns the record number
-// found, or 0 when the key is not there.
-std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key);
+// found, or 0 when the key is not there. With `fences` (kept with the open file) a search of a
+// file searched often reads only the stretch the fences give.
+std::int64_t BinarySearch(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key,
+                          SearchFences* fences = nullptr);
 // The first record of a sorted record file that does not sort before `key`, or 0 when every
-// record does.
-std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key);
+// record does; `fences` as for BinarySearch.
+std::int64_t LowerBound(const ByteFile& records, const ByteFile& texts, SearchedFile kind, const SearchKey& key,
+                        SearchFences* fences = nullptr);
 
 } // namespace wendra

@@ -87,11 +87,12 @@ bool IsRejectedAsAmbiguous(const LookupFlags& flags, const AmbiguousWords& words
 
 // Steps 1 and 2 of the national-word lookup on one language's index files: the headwords (and
 // with `withTranslations` the translations) of the entries the word's index record points at.
-ResultRows ReadIndexedEntries(const LanguageFiles& files, std::span<const CharNum> word, bool withTranslations) {
+ResultRows ReadIndexedEntries(LanguageFiles& files, std::span<const CharNum> word, bool withTranslations) {
     ResultRows rows;
     // A set opened for another mode lacks these files: nothing is found.
     const bool open = files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && (files.VO2 || !withTranslations);
-    std::int64_t found = open ? BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word)) : 0;
+    std::int64_t found =
+        open ? BinarySearch(*files.ES0, *files.ES1, SearchedFile::Index, MakeSearchKey(word), &files.IndexFences) : 0;
     if (found == 0) return rows;
     IndexRecord index = ReadIndexRecord(*files.ES0, found);
     // At most kMaxResults results; further pointers are not read.
@@ -123,9 +124,10 @@ ResultRows ReadIndexedEntries(const LanguageFiles& files, std::span<const CharNu
 }
 
 // Searches an Esperanto headword in the target .VO0; 0 when it is not there.
-std::int64_t FindTargetEntry(const DictionarySet& set, std::span<const CharNum> headword) {
-    if (!set.Target.VO0 || !set.Target.VO1 || !set.Target.VO2) return 0;
-    return BinarySearch(*set.Target.VO0, *set.Target.VO1, SearchedFile::Entries, MakeSearchKey(headword));
+std::int64_t FindTargetEntry(DictionarySet& set, std::span<const CharNum> headword) {
+    LanguageFiles& t = set.Target;
+    if (!t.VO0 || !t.VO1 || !t.VO2) return 0;
+    return BinarySearch(*t.VO0, *t.VO1, SearchedFile::Entries, MakeSearchKey(headword), &t.EntryFences);
 }
 
 // The place-name files, opened for one lookup. False when the set is absent.
@@ -182,7 +184,7 @@ bool TranscriptionUsed(const LookupFlags& f, const DictionarySet& set) {
            (f.UitvLatijns || f.UitvPhonetic) && set.Target.TR0 && set.Target.TR1;
 }
 
-std::optional<ResultRow> LookupEsperantoWord(const LookupFlags& flags, const DictionarySet& set,
+std::optional<ResultRow> LookupEsperantoWord(const LookupFlags& flags, DictionarySet& set,
                                              std::span<const CharNum> word) {
     std::int64_t p = FindTargetEntry(set, word);
     if (p == 0) return std::nullopt;
@@ -232,7 +234,7 @@ namespace {
 
 // The place-name files `keep` holds, opened when it lacks them (with the index when asked);
 // null when the set is absent.
-const LanguageFiles* PlaceNames(const std::string& dataDir, bool withIndex, PlaceNameFiles& keep) {
+LanguageFiles* PlaceNames(const std::string& dataDir, bool withIndex, PlaceNameFiles& keep) {
     if (keep.Entries && (keep.Index || !withIndex)) return &keep.Files;
     keep = {};
     if (!OpenPlaceNames(dataDir, keep.Files, withIndex)) {
@@ -254,7 +256,7 @@ ResultRows LookupPlaceName(LookupFlags& flags, const std::string& dataDir, std::
         return {};
     }
     PlaceNameFiles once;
-    const LanguageFiles* places = PlaceNames(dataDir, true, keep ? *keep : once);
+    LanguageFiles* places = PlaceNames(dataDir, true, keep ? *keep : once);
     if (!places) return {};
     return ReadIndexedEntries(*places, word, true);
 }
@@ -267,7 +269,7 @@ std::optional<CharText> LookupEsperantoPlaceName(LookupFlags& flags, const std::
         return std::nullopt;
     }
     PlaceNameFiles once;
-    const LanguageFiles* places = PlaceNames(dataDir, false, keep ? *keep : once);
+    LanguageFiles* places = PlaceNames(dataDir, false, keep ? *keep : once);
     if (!places) return std::nullopt;
     std::int64_t p = BinarySearch(*places->VO0, *places->VO1, SearchedFile::Entries, MakeSearchKey(word));
     if (p == 0) return std::nullopt;

@@ -40,7 +40,7 @@ ResultRows LookupNationalWord(const LookupFlags& flags, DictionarySet& set, std:
 // homonym falls back to its plain headword), then the target user dictionary's translations.
 ResultRows LookupViaEsperanto(const LookupFlags& flags, DictionarySet& set, std::span<const CharNum> word);
 // Mode 1: the translation (or transcription) of an Esperanto headword in the target's files.
-std::optional<ResultRow> LookupEsperantoWord(const LookupFlags& flags, const DictionarySet& set,
+std::optional<ResultRow> LookupEsperantoWord(const LookupFlags& flags, DictionarySet& set,
                                              std::span<const CharNum> word);
 
 // The files of the place-name set, kept open by a caller that looks up many words (the lookup

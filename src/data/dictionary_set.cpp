@@ -183,7 +183,7 @@ bool HomonymsMayExist(const DictionarySet& set, std::span<const CharNum> word) {
     numbered.back() = kLastHomonymDigit;
     const SearchKey last = MakeSearchKey(numbered);
     try {
-        const std::int64_t p = LowerBound(*f.VO0, *f.VO1, SearchedFile::Entries, first);
+        const std::int64_t p = LowerBound(*f.VO0, *f.VO1, SearchedFile::Entries, first, &f.EntryFences);
         return p != 0 && CompareKeyToRecord(last, RecordText(*f.VO0, *f.VO1, SearchedFile::Entries, p)) >= 0;
     } catch (const WendraError&) {
         return true; // the searches that follow report what is wrong

@@ -35,6 +35,9 @@ inline constexpr CharNum kLastHomonymDigit = 109;  // shown as 9
 struct LanguageFiles {
     std::string Code;
     std::unique_ptr<ByteFile> VO0, VO1, VO2, ES0, ES1, ES2, TR0, TR1;
+    // The fences of the entries (.VO0/.VO1) and of the index (.ES0/.ES1) for their searches: a
+    // cache, kept as the files are.
+    mutable SearchFences EntryFences, IndexFences;
 };
 
 // The rows of the Ambig table (case flag followed by Word -> Def, nullopt for Null), read

@@ -20,6 +20,17 @@ using lookup_internal::LettersOf;
 
 namespace {
 
+bool IsEmptyTable(Table& table) {
+    table.MoveFirst();
+    return table.Eof() || !table.HasCurrent();
+}
+
+// True when a word holds a wildcard ("?" or "*"): only then is it a pattern.
+bool HasWildcard(std::span<const CharNum> word) {
+    return std::any_of(word.begin(), word.end(),
+                       [](CharNum c) { return c == kCharAnySingle || c == kCharAnySequence; });
+}
+
 // A word from Esperanto and its numbered homonyms fill at most nine lines.
 constexpr int kMaxHomonymLines = 9;
 // Base forms of base forms: -antajn gives -anta, then -i.
@@ -71,6 +82,8 @@ void LookupService::Open(std::string& currentFile) {
     OpenTargetDatabases(p, Tables, currentFile);
     Set.Tables.SourceUserDict = Tables.SourceUserDict.IsOpen() ? &Tables.SourceUserDict : nullptr;
     Set.Tables.TargetUserDict = Tables.TargetUserDict.IsOpen() ? &Tables.TargetUserDict : nullptr;
+    // Most languages have no spellings of their own: their lookups need no seek for one.
+    spellings_ = Tables.AltSpellings.IsOpen() && !IsEmptyTable(Tables.AltSpellings);
     open_ = true;
 }
 
@@ -98,7 +111,7 @@ CharText LookupService::WordOfUtf8(const std::string& utf8) const {
 }
 
 bool LookupService::IsPatternScan(std::span<const CharNum> word) const {
-    return data_.Lookup.LookupMode == kLookupIntoEsperanto && AnalysePattern(word).IsPattern;
+    return data_.Lookup.LookupMode == kLookupIntoEsperanto && HasWildcard(word);
 }
 
 LookupAnswer LookupService::LookUp(std::span<const CharNum> word, const LookupOptions& options) {
@@ -142,6 +155,7 @@ CharText AsStoredWord(const std::string& languageCode, std::span<const CharNum> 
 }
 
 void LookupService::ApplyStandardSpelling(LookupAnswer& answer) {
+    if (!spellings_) return;
     if (auto standard = StandardSpellingIn(Tables.AltSpellings, answer.Word, data_.S.SourceCode, sourceScript_)) {
         answer.Word = std::move(*standard);
         answer.StandardSpelling = true;
@@ -216,7 +230,7 @@ LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const
         answer.Message = kMsgCannotTranslate;
         return answer;
     }
-    if (options.EsperantoPatterns && AnalysePattern(word).IsPattern) {
+    if (options.EsperantoPatterns && HasWildcard(word)) {
         answer.Pattern = true;
         std::vector<LookupResult> results = EsperantoPattern(word, options, answer.Word);
         Finish(answer, std::move(results), true);
@@ -267,7 +281,7 @@ std::vector<LookupResult> LookupService::SearchInMode(std::span<const CharNum> w
     ResultRows rows;
     noPatternMatch = false;
     if (flags.LookupMode == kLookupIntoEsperanto) {
-        if (AnalysePattern(word).IsPattern) {
+        if (HasWildcard(word)) {
             flags.PatternBreak = false;
             rows = PatternSearch(Set, word, options.Progress);
             noPatternMatch = rows.empty();
@@ -302,7 +316,7 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
         return answer;
     }
     ApplyStandardSpelling(answer);
-    answer.Pattern = AnalysePattern(answer.Word).IsPattern;
+    answer.Pattern = HasWildcard(answer.Word);
     const CharText word = AsStoredWord(data_.S.SourceCode, answer.Word);
     bool noPatternMatch = false;
     std::vector<LookupResult> results = SearchInMode(word, options, true, noPatternMatch);

@@ -153,6 +153,7 @@ private:
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
     bool open_ = false;
+    bool spellings_ = false; // the AltSpellings table holds rows
     int sourceScript_ = 0;
 };
 

@@ -116,6 +116,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BinarySearchSizes,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 64, 100),
                                             ::testing::Bool()));
 
+// A set searched often reads its fences, and from then on a search reads only the stretch
+// they give: every word, every gap, the ends and the lower bounds come out as without fences.
+TEST(SearchFences, FencedSearchesFindWhatThePlainSearchFinds) {
+    for (int count : {129, 130, 500, 1025}) {
+        SCOPED_TRACE(count);
+        test::TempDir dir;
+        // Three letters, the gaps between them left free for misses: "bbb", "bbd", ...
+        auto word = [](int i) {
+            return std::string{static_cast<char>('b' + 2 * (i / 144)), static_cast<char>('b' + 2 * (i / 12 % 12)),
+                               static_cast<char>('b' + 2 * (i % 12))};
+        };
+        std::vector<test::FixtureEntry> entries;
+        for (int i = 0; i < count; ++i) entries.push_back({word(i), "t", {word(i)}});
+        test::WriteFixtureSet(dir.Path(), "SET", entries);
+        auto vo0 = ByteFile::Open(dir.File("SET.VO0"));
+        auto vo1 = ByteFile::Open(dir.File("SET.VO1"));
+        auto es0 = ByteFile::Open(dir.File("SET.ES0"));
+        auto es1 = ByteFile::Open(dir.File("SET.ES1"));
+        SearchFences entryFences, indexFences;
+        std::vector<std::string> keys = {"a", "B", "zzzz", word(count - 1) + "a"};
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(word(i));
+            keys.push_back(word(i) + "a");
+        }
+        for (int round = 0; round < 2; ++round) { // the first round builds the fences on its way
+            for (const std::string& k : keys) {
+                const SearchKey key = MakeSearchKey(Chars(k));
+                EXPECT_EQ(BinarySearch(*vo0, *vo1, SearchedFile::Entries, key, &entryFences),
+                          BinarySearch(*vo0, *vo1, SearchedFile::Entries, key))
+                    << k;
+                EXPECT_EQ(BinarySearch(*es0, *es1, SearchedFile::Index, key, &indexFences),
+                          BinarySearch(*es0, *es1, SearchedFile::Index, key))
+                    << k;
+                EXPECT_EQ(LowerBound(*vo0, *vo1, SearchedFile::Entries, key, &entryFences),
+                          LowerBound(*vo0, *vo1, SearchedFile::Entries, key))
+                    << k;
+            }
+        }
+        EXPECT_TRUE(entryFences.Built());
+        EXPECT_TRUE(indexFences.Built());
+    }
+}
+
 TEST(BinarySearch, FindsLastRecordWhenHalvingStalls) {
     // Ten index words: a key after the ninth moves the probe 5, 7, 8, 9, where halving stalls;
     // the tenth record is then probed once.
