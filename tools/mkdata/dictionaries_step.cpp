@@ -8,8 +8,10 @@
 #include "mkdata/apertium.h"
 #include "mkdata/assembly.h"
 #include "mkdata/char_map.h"
+#include "mkdata/dict_sources.h"
 #include "mkdata/freedict.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/pivots.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
@@ -95,7 +97,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     std::map<std::string, SourceDict> read;
     for (auto& [base, f] : files) {
         read[base] = f.get();
-        if (!read[base].Dict) warn("FreeDict " + read[base].Warning + ", left out");
+        if (!read[base].Warning.empty()) warn(read[base].Warning);
     }
     for (const DerivedLanguage& d : languages)
         if (d.ClassOfForm)
@@ -121,7 +123,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         const DerivedLanguage& d = languages[i];
         const BilingualDict* toX = dict(d.ToX);
         const BilingualDict* fromX = dict(d.FromX);
-        if (!toX && !fromX) {
+        if ((!toX && !fromX) || PivotIsDerived(d, languages)) { // the latter once their pivot is derived
             derived.emplace_back();
             continue;
         }
@@ -175,6 +177,8 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
             std::to_string(n.Unwritable) + " words dropped: a character without a number; " + std::to_string(places) +
             " place names");
     }
+    for (const std::string& line : AddTwoPivotPairs(languages, dict, map, lex)) say(line);
+    for (const std::string& line : DeriveThroughDerivedPivots(languages, dict, map, lex)) say(line);
     std::set<std::string> done;
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !done.insert(d.Code).second) continue;
@@ -248,7 +252,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
                 HeadwordForm form = base == d.FromX ? d.FromXHeadwords : HeadwordForm::AsWritten;
                 bilingual[base] = std::async(std::launch::async, [base, form] {
                     SourceDict r;
-                    r.Dict = ReadBilingualDict(base, &r.Warning, form);
+                    r.Dict = ReadDictSource(base, &r.Warning, form);
                     return r;
                 });
             }
