@@ -32,9 +32,9 @@ protected:
 TEST_F(CommonWords, CommonWordsLeadIntoEsperantoAndBack) {
     struct Case {
         std::string Code, Esperanto, Word;
-    } cases[] = {{"DU", "laboro", "Arbeit"}, {"DU", "milito", "Krieg"},    {"DU", "paco", "Frieden"},
-                 {"NL", "strato", "straat"}, {"NL", "reĝo", "koning"},     {"NG", "milito", "πόλεμος"},
-                 {"NG", "amo", "αγάπη"},     {"RU", "strato", "улица"},    {"RU", "laboro", "работа"},
+    } cases[] = {{"DU", "laboro", "Arbeit"}, {"DU", "milito", "Krieg"}, {"DU", "paco", "Frieden"},
+                 {"NL", "strato", "straat"}, {"NL", "reĝo", "koning"},  {"NG", "milito", "πόλεμος"},
+                 {"NG", "amo", "αγάπη"},     {"RU", "strato", "улица"}, {"RU", "laboro", "работа"},
                  {"JA", "milito", "sensō"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Code + " " + c.Word);
@@ -59,6 +59,22 @@ TEST_F(CommonWords, CuratedEntriesWinOverDerivedOnes) {
         std::string out = Lookup({"--json", "ES", "DU", word});
         EXPECT_THAT(out, HasSubstr("\"found\": true"));
         EXPECT_THAT(out, Not(HasSubstr("via ")));
+    }
+}
+
+// Months, weekdays, numbers and countries come from CLDR in every language, Esperanto included.
+TEST_F(CommonWords, CldrNamesInEveryLanguage) {
+    struct Case {
+        std::string Code, Esperanto, Word;
+    } cases[] = {{"DU", "januaro", "Januar"},    {"NG", "januaro", "Ιανουάριος"},
+                 {"RU", "lundo", "понедельник"}, {"HE", "januaro", "ינואר"},
+                 {"TH", "lundo", "วันจันทร์"},      {"IG", "Francujo", "an Fhrainc"},
+                 {"JA", "Francujo", "huransu"},  {"PE", "sep", "هفت"},
+                 {"LO", "januaro", "ມັງກອນ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code + " " + c.Word);
+        EXPECT_THAT(Lookup({"ES", c.Code, c.Esperanto}), HasSubstr(c.Word));
+        EXPECT_THAT(Lookup({c.Code, "ES", c.Word}), HasSubstr(c.Esperanto + "\t"));
     }
 }
 

@@ -63,7 +63,8 @@ std::string WriteDictd(const wendra::test::TempDir& dir, const std::string& base
     std::string index, dict = "00-database-info\n" + info + "\n";
     index += "00-database-info\tA\t" + DictNumber(dict.size()) + "\n";
     for (const std::string& a : articles) {
-        index += a.substr(0, a.find_first_of(" \n")) + "\t" + DictNumber(dict.size()) + "\t" + DictNumber(a.size()) + "\n";
+        index +=
+            a.substr(0, a.find_first_of(" \n")) + "\t" + DictNumber(dict.size()) + "\t" + DictNumber(a.size()) + "\n";
         dict += a;
     }
     dir.Write(base + ".index", index);
@@ -160,10 +161,10 @@ TEST(TwoPivots, RemarksNameThePivotsAndMarkTheLineDerived) {
     struct Case {
         std::string Remark;
         bool Derived;
-    } cases[] = {{"via English", true},          {"via English and French", true},
-                 {"via German", true},           {"via English, French and Spanish", true},
-                 {"via Latin", false},           {"via English and", false},
-                 {"Geldinstitut", false},        {"", false}};
+    } cases[] = {{"via English", true},   {"via English and French", true},
+                 {"via German", true},    {"via English, French and Spanish", true},
+                 {"via Latin", false},    {"via English and", false},
+                 {"Geldinstitut", false}, {"", false}};
     for (const Case& c : cases) {
         Translation t;
         t.Opm = c.Remark;

@@ -40,8 +40,8 @@ void BlankWikDictGlosses(std::string_view index, std::string& dict) {
             std::size_t eol = std::min(dict.find('\n', pos), end);
             std::string_view text = TrimBlanks(std::string_view(dict).substr(pos, eol - pos));
             auto blank = [&](std::size_t from, std::size_t to) {
-                std::fill(dict.begin() + static_cast<std::ptrdiff_t>(from), dict.begin() + static_cast<std::ptrdiff_t>(to),
-                          ' ');
+                std::fill(dict.begin() + static_cast<std::ptrdiff_t>(from),
+                          dict.begin() + static_cast<std::ptrdiff_t>(to), ' ');
             };
             if (!text.empty() && ++lineNo > 2 && !IsSenseNumber(text)) {
                 blank(pos, eol);

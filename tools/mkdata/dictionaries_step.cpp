@@ -195,6 +195,7 @@ DictionarySources DictionarySources::Installed() {
     s.Apertium = DefaultApertiumPairs();
     s.Derived = DefaultDerivedLanguages();
     s.Analysers = AnalyserFiles::Installed();
+    s.Names = NameSources{};
     return s;
 }
 
@@ -268,6 +269,11 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         return a;
     });
 
+    std::vector<std::string> codes;
+    for (const Language& l : languages) codes.push_back(l.Code);
+    auto standardNames = std::async(
+        std::launch::async, [&] { return sources.Names ? ReadStandardNames(*sources.Names, codes) : StandardNames{}; });
+
     Lexicon lex = curated.get();
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
@@ -278,6 +284,14 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
+    {
+        StandardNames names = standardNames.get();
+        for (const auto& w : names.Warnings) warn(w);
+        for (const auto& [code, n] : AddStandardNames(names, map, lex))
+            say("names from CLDR and iso-codes " + code + ": " + std::to_string(n.Added) + " added, " +
+                std::to_string(n.Translated) + " Esperanto words translated otherwise, " +
+                std::to_string(n.Unwritable) + " not writable");
+    }
     if (!sources.Derived.empty()) DeriveThroughPivots(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
     say("Dutch: " + std::to_string(CompleteNationalTypes(lex)) + " nouns and verbs classed by their ending");

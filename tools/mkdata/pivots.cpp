@@ -181,7 +181,8 @@ void AddConfirmedPairs(const std::vector<ConfirmedPair>& pairs, const CharMap& m
 }
 
 bool PivotIsDerived(const DerivedLanguage& d, const std::vector<DerivedLanguage>& all) {
-    return std::any_of(all.begin(), all.end(), [&](const DerivedLanguage& o) { return !o.Measure && o.Code == d.Pivot; });
+    return std::any_of(all.begin(), all.end(),
+                       [&](const DerivedLanguage& o) { return !o.Measure && o.Code == d.Pivot; });
 }
 
 namespace {
@@ -217,7 +218,8 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
         if (d.Measure || PivotIsDerived(d, languages)) continue;
         auto& list = byCode[d.Code];
         if (list.empty()) codes.push_back(d.Code);
-        bool samePivot = std::any_of(list.begin(), list.end(), [&](const DerivedLanguage* o) { return o->Pivot == d.Pivot; });
+        bool samePivot =
+            std::any_of(list.begin(), list.end(), [&](const DerivedLanguage* o) { return o->Pivot == d.Pivot; });
         if (!samePivot) list.push_back(&d);
     }
     struct Result {
@@ -252,10 +254,9 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
         const TwoPivotCounts& n = r.Counts;
         report.push_back("two pivots " + codes[i] + " (" + PivotList(r.Pivots) + "): " + std::to_string(n.Candidates) +
                          " pairs reached through two, " + std::to_string(n.Kept) + " kept; dropped " +
-                         std::to_string(n.ClassDiffers) + " with another part of speech, " +
-                         std::to_string(n.NotBest) + " less confirmed than another pair; " +
-                         std::to_string(n.Added) + " pairs added, " + std::to_string(n.Curated) +
-                         " left to the curated list");
+                         std::to_string(n.ClassDiffers) + " with another part of speech, " + std::to_string(n.NotBest) +
+                         " less confirmed than another pair; " + std::to_string(n.Added) + " pairs added, " +
+                         std::to_string(n.Curated) + " left to the curated list");
     }
     return report;
 }
@@ -272,8 +273,8 @@ std::vector<std::string> DeriveThroughDerivedPivots(const std::vector<DerivedLan
         std::vector<DerivedPair> pairs = DerivePairs(lex.Language(d.Pivot), p.ToX, p.FromX, rule, &n, PivotKey);
         AddDerivedPairs(pairs, map, lex.Language(d.Code), n, DerivedRemark(d.Pivot));
         report.push_back(DerivedRemark(d.Pivot) + " " + d.Code + ": " + std::to_string(n.Candidates) +
-                         " candidate pairs, " + std::to_string(n.Kept) + " confirmed; " +
-                         std::to_string(n.Curated) + " left to the curated list, " + std::to_string(n.Unwritable) +
+                         " candidate pairs, " + std::to_string(n.Kept) + " confirmed; " + std::to_string(n.Curated) +
+                         " left to the curated list, " + std::to_string(n.Unwritable) +
                          " words dropped: a character without a number");
     }
     return report;

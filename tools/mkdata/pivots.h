@@ -29,7 +29,7 @@ struct PivotReach {
 
 // Every X word a pivot word of an Esperanto entry leads to, in either dictionary.
 struct PivotLinks {
-    std::string Pivot; // "EN"
+    std::string Pivot;                                                                  // "EN"
     std::unordered_map<std::string, std::unordered_map<std::string, PivotReach>> Pairs; // Esperanto -> X -> reach
 };
 
