@@ -106,9 +106,12 @@ TEST(StandardNames, NamesFillWhatTheLanguageDoesNotTranslateAndMissingSourcesAre
     src.CldrRbnf = dir.MakeDir("rbnf") + "/";
     src.IsoJson = dir.MakeDir("json") + "/";
     src.Locales = dir.MakeDir("locale") + "/";
-    dir.Write("main/eo.xml", Cldr("<territory type=\"FR\">Francujo</territory><territory type=\"DE\">Germanujo</territory>", ""));
-    dir.Write("main/de.xml", Cldr("<territory type=\"FR\">Frankreich</territory><territory type=\"DE\">Deutschland</territory>", ""));
-    dir.Write("main/ja.xml", Cldr("<territory type=\"FR\">フランス</territory><territory type=\"DE\">独逸</territory>", ""));
+    dir.Write("main/eo.xml",
+              Cldr("<territory type=\"FR\">Francujo</territory><territory type=\"DE\">Germanujo</territory>", ""));
+    dir.Write("main/de.xml",
+              Cldr("<territory type=\"FR\">Frankreich</territory><territory type=\"DE\">Deutschland</territory>", ""));
+    dir.Write("main/ja.xml",
+              Cldr("<territory type=\"FR\">フランス</territory><territory type=\"DE\">独逸</territory>", ""));
     dir.Write("json/iso_3166-1.json", "{\"3166-1\": [{\"name\": \"Albania\"}]}");
     dir.Write("locale/eo/LC_MESSAGES/iso_3166-1.mo", Catalog({{"Albania", "Albanio"}}));
     dir.Write("locale/de/LC_MESSAGES/iso_3166-1.mo", Catalog({{"Albania", "Albanien"}}));
@@ -136,7 +139,7 @@ TEST(StandardNames, NamesFillWhatTheLanguageDoesNotTranslateAndMissingSourcesAre
     EXPECT_EQ(words(de, "Albanio"), "Albanien;");
     EXPECT_EQ(counts["DU"].Translated, 1u);
     EXPECT_EQ(words(lex.Languages.at("JA"), "Francujo"), "huransu;"); // in kana: romanised
-    EXPECT_EQ(words(lex.Languages.at("JA"), "Germanujo"), "");         // in kanji: no reading
+    EXPECT_EQ(words(lex.Languages.at("JA"), "Germanujo"), "");        // in kanji: no reading
 
     NameSources none;
     none.CldrMain = dir.File("nothing/");

@@ -126,7 +126,8 @@ std::uint32_t Read32(std::string_view s, std::size_t at, bool swap) {
 std::string LowerFirst(std::string s) {
     if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') {
         s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    } else if (s.size() >= 2 && (static_cast<unsigned char>(s[0]) == 0xC4 || static_cast<unsigned char>(s[0]) == 0xC5)) {
+    } else if (s.size() >= 2 &&
+               (static_cast<unsigned char>(s[0]) == 0xC4 || static_cast<unsigned char>(s[0]) == 0xC5)) {
         // Ĉ Ĝ Ĥ Ĵ Ŝ Ŭ: the small letter is the next code point.
         static constexpr const char* kCapitals[] = {"Ĉ", "Ĝ", "Ĥ", "Ĵ", "Ŝ", "Ŭ"};
         static constexpr const char* kSmall[] = {"ĉ", "ĝ", "ĥ", "ĵ", "ŝ", "ŭ"};
