@@ -155,6 +155,26 @@ TEST(TwoPivots, APairTwoPivotsReachIsKeptWhereEachPivotIsAmbiguous) {
     EXPECT_EQ(german.Entries[german.EntryIndex.at("verko")].Translations.size(), 1u);
 }
 
+// French and Spanish share false friends, so they confirm nothing without English; a name is
+// sought with its capital, apart from the common word of the same letters.
+TEST(TwoPivots, RelatedPivotsCountOnceAndNamesKeepTheirCapital) {
+    const auto N = PartOfSpeech::Noun;
+    const auto V = PartOfSpeech::Verb;
+    LanguageLexicon english = Lexicon("EN", {{"kunĵuri", "conspire"}, {"Merkuro", "Mercury"}, {"hidrargo", "mercury"}});
+    LanguageLexicon french = Lexicon("FR", {{"kunĵuri", "conjurer"}, {"Merkuro", "Mercure"}, {"hidrargo", "mercure"}});
+    LanguageLexicon spanish = Lexicon("SP", {{"kunĵuri", "conjurar"}});
+    BilingualDict engDeu =
+        Dict({{"conspire", "verschwören", V}, {"Mercury", "Merkur", N}, {"mercury", "Quecksilber", N}});
+    BilingualDict fraDeu = Dict({{"conjurer", "bannen", V}, {"Mercure", "Merkur", N}, {"mercure", "Quecksilber", N}});
+    BilingualDict spaDeu = Dict({{"conjurar", "bannen", V}});
+    std::vector<PivotLinks> links = {LinksThrough(english, &engDeu, nullptr, EnglishKey, "EN"),
+                                     LinksThrough(french, &fraDeu, nullptr, PivotKey, "FR"),
+                                     LinksThrough(spanish, &spaDeu, nullptr, PivotKey, "SP")};
+    std::vector<std::string> got;
+    for (const ConfirmedPair& p : ConfirmByTwoPivots(links)) got.push_back(p.Pair.Esperanto + "=" + p.Pair.X.Word);
+    EXPECT_THAT(got, ElementsAre("Merkuro=Merkur", "hidrargo=Quecksilber"));
+}
+
 TEST(TwoPivots, RemarksNameThePivotsAndMarkTheLineDerived) {
     EXPECT_EQ(DerivedRemark(std::vector<std::string>{"EN", "FR", "SP"}), "via English, French and Spanish");
     EXPECT_EQ(DerivedRemark("DU"), "via German");

@@ -1,5 +1,7 @@
 #include "mkdata/pivots.h"
 
+#include "mkdata/text_trim.h"
+
 #include <algorithm>
 #include <future>
 #include <map>
@@ -11,15 +13,41 @@ namespace mkdata {
 namespace {
 
 // A pivot word that leads to more X words than this says nothing of any of them.
-constexpr std::size_t kMaxWordsOfPivotWord = 24;
+constexpr std::size_t kMaxWordsOfPivotWord = 80;
 // An Esperanto word keeps at most this many pairs of equal best confirmation.
 constexpr int kMaxPerEntry = 2;
+
+// French and Spanish share their false friends ("conjurer", "conjurar": to ward off, not to
+// conspire), so the two of them count as one confirmation.
+std::string FamilyOf(const std::string& pivot) { return pivot == "FR" || pivot == "SP" ? "Romance" : pivot; }
+
+int Families(const std::vector<std::string>& pivots) {
+    std::set<std::string> f;
+    for (const std::string& p : pivots) f.insert(FamilyOf(p));
+    return static_cast<int>(f.size());
+}
 
 struct Score {
     int Pivots = 0, Via = 0;
     bool operator<(const Score& o) const { return Pivots != o.Pivots ? Pivots < o.Pivots : Via < o.Via; }
     bool operator==(const Score& o) const { return Pivots == o.Pivots && Via == o.Via; }
 };
+
+// The word begins with a capital: an ASCII one or one of the Latin, Greek and Cyrillic blocks
+// (two-byte letters whose upper-case forms the lower-case ones follow or precede).
+bool IsCapitalised(std::string_view w) {
+    w = TrimBlanks(w);
+    if (w.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(w[0]);
+    if (c >= 'A' && c <= 'Z') return true;
+    if (c < 0xC3 || c > 0xD0 || w.size() < 2) return false;
+    char32_t cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[1]) & 0x3F);
+    if (cp >= 0xC0 && cp <= 0xDE) return cp != 0xD7;    // À to Þ
+    if (cp >= 0x100 && cp <= 0x17F) return cp % 2 == 0; // Ā, Ĉ, Ŝ ... (even)
+    if (cp >= 0x391 && cp <= 0x3A9) return true;        // Greek
+    if (cp >= 0x400 && cp <= 0x42F) return true;        // Cyrillic
+    return false;
+}
 
 void Note(PivotReach& r, const DictWord& w) {
     if (r.Class == PartOfSpeech::Unknown) r.Class = w.Class;
@@ -30,21 +58,28 @@ void Note(PivotReach& r, const DictWord& w) {
 
 PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, const BilingualDict* fromX,
                         PivotKeyFunction keyOf, const std::string& pivotCode) {
-    // Pivot key -> the X words it leads to, from either dictionary.
-    std::unordered_map<std::string, std::map<std::string, DictWord>> byKey;
-    auto add = [&](const std::string& key, const DictWord& x) {
-        if (x.Word.empty() || std::count(x.Word.begin(), x.Word.end(), ' ') > 3) return;
-        auto [it, added] = byKey[key].try_emplace(x.Word, x);
+    // Pivot key -> the X words it leads to, from either dictionary. A name keeps its capital
+    // ("Mercury" the planet, "mercury" the metal): capitalised pivot words are also listed as
+    // they are written, and a capitalised Esperanto word is looked up that way.
+    // A common word prefers the pivot words written in small letters where there are any.
+    using Table = std::unordered_map<std::string, std::map<std::string, DictWord>>;
+    Table byKey, byName, bySmall;
+    auto put = [](Table& table, const std::string& key, const DictWord& x) {
+        auto [it, added] = table[key].try_emplace(x.Word, x);
         if (!added) {
             if (it->second.Class == PartOfSpeech::Unknown) it->second.Class = x.Class;
             if (it->second.Gender.empty()) it->second.Gender = x.Gender;
         }
     };
+    auto add = [&](const std::string& written, const DictWord& x) {
+        if (x.Word.empty() || std::count(x.Word.begin(), x.Word.end(), ' ') > 3) return;
+        put(byKey, keyOf(written), x);
+        put(IsCapitalised(written) ? byName : bySmall,
+            IsCapitalised(written) ? std::string(TrimBlanks(written)) : keyOf(written), x);
+    };
     if (toX)
-        for (const auto& [head, words] : toX->Entries) {
-            std::string key = keyOf(head);
-            for (const DictWord& w : words) add(key, w);
-        }
+        for (const auto& [head, words] : toX->Entries)
+            for (const DictWord& w : words) add(head, w);
     if (fromX)
         for (const auto& [head, words] : fromX->Entries) {
             auto h = fromX->Heads.find(head);
@@ -53,19 +88,28 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
             for (const DictWord& w : words) {
                 DictWord withClass = x;
                 if (withClass.Class == PartOfSpeech::Unknown) withClass.Class = w.Class;
-                add(keyOf(w.Word), withClass);
+                add(w.Word, withClass);
             }
         }
     PivotLinks out;
     out.Pivot = pivotCode;
     for (const LanguageEntry& e : pivot.Entries) {
+        const bool name = IsCapitalised(e.Headword);
         std::set<std::string> keys;
-        for (const Translation& t : e.Translations) keys.insert(keyOf(t.Word));
+        for (const Translation& t : e.Translations) keys.insert(name ? std::string(TrimBlanks(t.Word)) : keyOf(t.Word));
         for (const std::string& k : keys) {
-            auto row = byKey.find(k);
-            if (row == byKey.end() || row->second.size() > kMaxWordsOfPivotWord) continue;
+            const std::map<std::string, DictWord>* words = nullptr;
+            for (const Table* t :
+                 name ? std::vector<const Table*>{&byName} : std::vector<const Table*>{&bySmall, &byKey}) {
+                auto row = t->find(k);
+                if (row != t->end()) {
+                    words = &row->second;
+                    break;
+                }
+            }
+            if (!words || words->size() > kMaxWordsOfPivotWord) continue;
             auto& pairs = out.Pairs[e.Headword];
-            for (const auto& [word, x] : row->second) {
+            for (const auto& [word, x] : *words) {
                 PivotReach& r = pairs[word];
                 ++r.Via;
                 Note(r, x);
@@ -109,6 +153,7 @@ std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& lin
                     if (c.Pair.Pair.X.Class == PartOfSpeech::Unknown) c.Pair.Pair.X.Class = x->second.Class;
                     if (c.Pair.Pair.X.Gender.empty()) c.Pair.Pair.X.Gender = x->second.Gender;
                 }
+                c.S.Pivots = Families(c.Pair.Pivots);
                 if (c.S.Pivots < 2) continue;
                 ++n.Candidates;
                 PartOfSpeech esperantoClass = EsperantoPartOfSpeech(esperanto);
