@@ -108,6 +108,19 @@ TEST(DictSources, TheGlossesOfAWikDictDictionaryAreNoTranslations) {
     EXPECT_THAT(Words(*d, "vivre"), ElementsAre("жить", "здравствовать"));
 }
 
+TEST(DictSources, PiecesOfMarkupAndPronunciationAreNoWords) {
+    BilingualDict d;
+    d.Entries["cuaderno"] = {{"Heft <n", PartOfSpeech::Noun, ""}, {"Schreibheft", PartOfSpeech::Noun, ""}};
+    d.Entries["oral"] = {{"/ˌɛmdˌiːˈɛl/", PartOfSpeech::Unknown, ""}};
+    d.Entries["el_extranjero"] = {{"Ausland", PartOfSpeech::Noun, ""}};
+    d.Entries["multimedia"] = {{"Multimedia…", PartOfSpeech::Noun, ""}, {"Multimedia", PartOfSpeech::Noun, ""}};
+    EXPECT_EQ(DropDebris(d), 4u);
+    EXPECT_THAT(Words(d, "cuaderno"), ElementsAre("Schreibheft"));
+    EXPECT_THAT(Words(d, "multimedia"), ElementsAre("Multimedia"));
+    EXPECT_EQ(d.Entries.count("oral"), 0u);
+    EXPECT_EQ(d.Entries.count("el_extranjero"), 0u);
+}
+
 LanguageLexicon Lexicon(const std::string& code, const std::vector<std::pair<std::string, std::string>>& pairs) {
     LanguageLexicon l;
     l.Code = code;

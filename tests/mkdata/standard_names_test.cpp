@@ -141,6 +141,15 @@ TEST(StandardNames, NamesFillWhatTheLanguageDoesNotTranslateAndMissingSourcesAre
     EXPECT_EQ(words(lex.Languages.at("JA"), "Francujo"), "huransu;"); // in kana: romanised
     EXPECT_EQ(words(lex.Languages.at("JA"), "Germanujo"), "");        // in kanji: no reading
 
+    // A name in another script than the language's is left out.
+    StandardNames lao;
+    lao.ByLanguage["ES"] = {{"number:0", "nulo"}, {"number:1", "unu"}, {"territory:CL", "Ĉilio"}};
+    lao.ByLanguage["LO"] = {{"number:0", "ศูนย์"}, {"number:1", "ໜຶ່ງ"}, {"territory:CL", "Chile"}};
+    AddStandardNames(lao, map, lex);
+    EXPECT_EQ(words(lex.Languages.at("LO"), "unu"), "ໜຶ່ງ;");
+    EXPECT_EQ(words(lex.Languages.at("LO"), "nulo"), "");
+    EXPECT_EQ(words(lex.Languages.at("LO"), "Ĉilio"), "");
+
     NameSources none;
     none.CldrMain = dir.File("nothing/");
     none.IsoJson = dir.File("nothing/");

@@ -106,6 +106,32 @@ void MergeDicts(BilingualDict& into, BilingualDict&& from) {
     for (auto& [form, reading] : from.Readings) into.Readings.try_emplace(form, std::move(reading));
 }
 
+namespace {
+
+// Pieces of markup and pronunciation that a dictionary line left in a word ("Heft <n",
+// "/ˌɛmdˌiːˈɛl/", "Multimedia…", "el_extranjero"): no word of any language has them.
+bool IsDebris(std::string_view word) {
+    for (std::string_view bad : {"<", ">", "/", "_", "{", "}", "[", "]", "\"", "…", "\t"})
+        if (word.find(bad) != std::string_view::npos) return true;
+    return false;
+}
+
+} // namespace
+
+std::size_t DropDebris(BilingualDict& d) {
+    std::size_t dropped = 0;
+    for (auto it = d.Entries.begin(); it != d.Entries.end();) {
+        auto& words = it->second;
+        std::size_t before = words.size();
+        if (IsDebris(it->first)) words.clear();
+        words.erase(std::remove_if(words.begin(), words.end(), [](const DictWord& w) { return IsDebris(w.Word); }),
+                    words.end());
+        dropped += before - words.size();
+        it = words.empty() ? d.Entries.erase(it) : std::next(it);
+    }
+    return dropped;
+}
+
 std::optional<BilingualDict> ReadDictSource(const std::string& source, std::string* warning, HeadwordForm form) {
     std::optional<BilingualDict> out;
     std::string warnings;
@@ -130,6 +156,7 @@ std::optional<BilingualDict> ReadDictSource(const std::string& source, std::stri
             warnings += (warnings.empty() ? "" : "; ") + label + why + ", left out";
             continue;
         }
+        DropDebris(*d);
         if (!out)
             out = std::move(d);
         else

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -135,6 +136,35 @@ std::string LowerFirst(std::string s) {
             if (s.compare(0, 2, kCapitals[i]) == 0) s.replace(0, 2, kSmall[i]);
     }
     return s;
+}
+
+// The letters a language's names are written in, for the languages that do not write in Latin
+// letters: a name of another script (CLDR's Lao zero "ศูนย์" is Thai) is left out.
+bool InOwnScript(const std::string& code, std::string_view word) {
+    struct Block {
+        std::string_view Code;
+        char32_t From, To;
+    };
+    static constexpr Block kBlocks[] = {{"RU", 0x400, 0x4FF}, {"NG", 0x370, 0x3FF}, {"NG", 0x1F00, 0x1FFF},
+                                        {"HE", 0x590, 0x5FF}, {"PE", 0x600, 0x6FF}, {"PE", 0xFB50, 0xFEFF},
+                                        {"TH", 0xE00, 0xE7F}, {"LO", 0xE80, 0xEFF}, {"SA", 0x900, 0x97F}};
+    bool known = false;
+    for (const Block& b : kBlocks) known = known || b.Code == code;
+    if (!known) return true;
+    for (std::size_t i = 0; i < word.size();) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < word.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(word[i + k]) & 0x3F);
+        i += n;
+        if (cp < 0x80 && std::isalpha(static_cast<int>(cp))) return false; // a Latin letter
+        bool other = cp >= 0x370;
+        for (const Block& b : kBlocks)
+            if (b.Code == code && cp >= b.From && cp <= b.To) other = false;
+        if (other && cp != 0x200C && cp != 0x200D && cp != 0x2019 && !(cp >= 0x2000 && cp <= 0x206F)) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -283,7 +313,7 @@ std::map<std::string, NameCounts> AddStandardNames(const StandardNames& names, c
             std::string word = code == "JA" ? RomaniseKana(name) : name;
             // CLDR's Sanskrit writes the visarga as a colon ("राज्य:").
             if (code == "SA" && word.ends_with(":")) word.replace(word.size() - 1, 1, "\u0903");
-            if (word.empty() || word.size() > 60) continue;
+            if (word.empty() || word.size() > 60 || !InOwnScript(code, word)) continue;
             if (translated.count(headword)) {
                 const auto& ts = into.Entries[into.EntryIndex.at(headword)].Translations;
                 bool same = std::any_of(ts.begin(), ts.end(), [&](const Translation& t) { return t.Word == word; });
