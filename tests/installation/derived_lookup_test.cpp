@@ -12,6 +12,7 @@ namespace wendra {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
     MapEnvironment env;
@@ -52,13 +53,13 @@ TEST(DerivedLookup, TypedSpellingsOfDerivedWords) {
     env.Vars["LANG"] = "C";
     struct Case {
         std::string Code, Typed, Line;
-    } cases[] = {{"JA", "hachinosu", "abelujo\thatinosu\n"},
-                 {"JA", "meepurushiroppu", "acersiropo\tmēpurusiroppu\n"},
-                 {"DU", "Scheusslichkeit", "abomenaĵo\tScheußlichkeit\n"}};
+    } cases[] = {{"JA", "hachinosu", "abelujo\thatinosu"},
+                 {"JA", "meepurushiroppu", "acersiropo\tmēpurusiroppu"},
+                 {"DU", "Scheusslichkeit", "abomenaĵo\tScheußlichkeit"}};
     for (const Case& c : cases) {
         std::string out, err;
         EXPECT_EQ(RunLookupCommand({c.Code, "ES", c.Typed}, env, out, err), 0) << c.Typed << ": " << err;
-        EXPECT_EQ(out, c.Line) << c.Typed;
+        EXPECT_THAT(out, StartsWith(c.Line)) << c.Typed; // the entry's other words may follow
     }
 }
 

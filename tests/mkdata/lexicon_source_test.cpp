@@ -4,6 +4,8 @@
 
 #include "platform/files.h"
 
+#include "support/temp_dir.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,32 @@ TEST(LexiconSource, MistakesNameFileAndLine) {
         } catch (const MkdataError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.Message)) << c.Text;
         }
+    }
+}
+
+// The core vocabulary in core/ is read after the files of the folder itself; its entries join
+// those of the same language, and its mistakes name the file with its folder.
+TEST(LexiconSource, TheFolderReadsItsCoreVocabularyToo) {
+    wendra::test::TempDir dir;
+    dir.Write("german.lex", "@language DU\nhundo = Hund {Type=0 GType=M}\n");
+    dir.Write("core/german.lex", "@language DU\nlaboro = Arbeit {Type=0 GType=F}\nhundo = Köter\n");
+    dir.Write("core/notes.txt", "not a word list\n");
+    Lexicon lex;
+    ReadLexiconFolder(dir.Path(), lex);
+    const LanguageLexicon& de = lex.Languages.at("DU");
+    ASSERT_EQ(de.Entries.size(), 2u);
+    EXPECT_EQ(de.Entries[0].Translations.size(), 2u);
+    EXPECT_EQ(de.Entries[0].Translations[0].Word, "Hund");
+    EXPECT_EQ(de.Entries[1].Headword, "laboro");
+    EXPECT_EQ(de.Entries[1].Translations[0].Place.Text(), "core/german.lex:2");
+
+    dir.Write("core/greek.lex", "@language NG\nakvo = νερό\nmalbona linio\n");
+    Lexicon broken;
+    try {
+        ReadLexiconFolder(dir.Path(), broken);
+        ADD_FAILURE() << "the malformed line was read";
+    } catch (const MkdataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("core/greek.lex:3:"));
     }
 }
 

@@ -553,9 +553,51 @@ Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const Language
     return m;
 }
 
-std::string DerivedRemark(const std::string& pivotCode) { return pivotCode == "FR" ? "via French" : "via English"; }
+namespace {
 
-bool IsDerived(const Translation& t) { return t.Opm == "via English" || t.Opm == "via French"; }
+constexpr std::pair<std::string_view, std::string_view> kPivotNames[] = {
+    {"EN", "English"}, {"FR", "French"}, {"SP", "Spanish"}, {"DU", "German"}};
+
+std::string PivotName(const std::string& code) {
+    for (auto [c, name] : kPivotNames)
+        if (c == code) return std::string(name);
+    return code;
+}
+
+} // namespace
+
+std::string DerivedRemark(const std::string& pivotCode) { return "via " + PivotName(pivotCode); }
+
+std::string DerivedRemark(const std::vector<std::string>& pivotCodes) {
+    std::string out = "via";
+    for (std::size_t i = 0; i < pivotCodes.size(); ++i)
+        out += (i == 0 ? " " : i + 1 == pivotCodes.size() ? " and " : ", ") + PivotName(pivotCodes[i]);
+    return out;
+}
+
+bool IsDerived(const Translation& t) {
+    // "via English", "via English and French", "via English, French and Spanish".
+    std::string_view rest(t.Opm);
+    if (!rest.starts_with("via ")) return false;
+    rest.remove_prefix(4);
+    while (true) {
+        bool named = false;
+        for (auto [c, name] : kPivotNames)
+            if (rest.starts_with(name)) {
+                rest.remove_prefix(name.size());
+                named = true;
+                break;
+            }
+        if (!named) return false;
+        if (rest.empty()) return true;
+        if (rest.starts_with(", "))
+            rest.remove_prefix(2);
+        else if (rest.starts_with(" and "))
+            rest.remove_prefix(5);
+        else
+            return false;
+    }
+}
 
 void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, LanguageLexicon& into,
                      DerivationCounts& counts, const std::string& remark) {
@@ -612,23 +654,36 @@ std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const La
     return added;
 }
 
-std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir) {
+std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir, const std::string& transDeEn) {
     auto base = [&](const char* name) { return dictdDir + "freedict-" + name; };
+    // German-English of FreeDict and of Richter's dictionary, read as one (the direction after "#").
+    const std::string engDeu = base("eng-deu") + "+" + transDeEn + "#en-de";
+    const std::string deuEng = base("deu-eng") + "+" + transDeEn + "#de-en";
     return {
         {"FR", base("eng-fra"), base("fra-eng"), true},
         {"SP", base("eng-spa"), base("spa-eng"), true},
         // The same with English-X alone, as Russian is derived.
         {"FR", base("eng-fra"), "", true},
         {"SP", base("eng-spa"), "", true},
-        {"DU", base("eng-deu"), base("deu-eng"), false},
+        {"DU", engDeu, deuEng, false},
         {"NL", base("eng-nld"), base("nld-eng"), false},
         {"NG", base("eng-ell"), base("ell-eng"), false},
         {"RU", base("eng-rus"), "", false, HeadwordForm::AsWritten, "EN", RussianPartOfSpeech},
         {"IG", base("eng-gle"), base("gle-eng"), false},
         {"JA", base("eng-jpn"), base("jpn-eng"), false, HeadwordForm::JapaneseKana},
-        // Through French: measured on English, then the Dutch words English leaves out.
+        // Through French: measured on English, then the words English leaves out.
         {"EN", base("fra-eng"), base("eng-fra"), true, HeadwordForm::AsWritten, "FR"},
         {"NL", base("fra-nld"), base("nld-fra"), false, HeadwordForm::AsWritten, "FR"},
+        {"DU", base("fra-deu"), base("deu-fra"), false, HeadwordForm::AsWritten, "FR"},
+        {"NG", base("fra-ell"), base("ell-fra"), false, HeadwordForm::AsWritten, "FR"},
+        {"RU", base("fra-rus"), "", false, HeadwordForm::AsWritten, "FR", RussianPartOfSpeech},
+        {"JA", base("fra-jpn"), base("jpn-fra"), false, HeadwordForm::JapaneseKana, "FR"},
+        // Through Spanish.
+        {"DU", base("spa-deu"), base("deu-spa"), false, HeadwordForm::AsWritten, "SP"},
+        {"NL", "", base("nld-spa"), false, HeadwordForm::AsWritten, "SP"},
+        {"NG", "", base("ell-spa"), false, HeadwordForm::AsWritten, "SP"},
+        // Through German, once German is derived.
+        {"SA", "", base("san-deu"), false, HeadwordForm::AsWritten, "DU"},
     };
 }
 

@@ -154,8 +154,10 @@ struct Measurement {
 Measurement MeasurePairs(const std::vector<DerivedPair>& derived, const LanguageLexicon& reference,
                          const LanguageLexicon& english);
 
-// The remark of a line derived through a pivot ("via English").
+// The remark of a line derived through a pivot ("via English"), or confirmed by several
+// ("via English and French").
 std::string DerivedRemark(const std::string& pivotCode);
+std::string DerivedRemark(const std::vector<std::string>& pivotCodes);
 // Whether a translation was derived through a pivot (its remark says so).
 bool IsDerived(const Translation& t);
 
@@ -174,14 +176,17 @@ std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const La
 // derived through several pivots; the earlier one in the list wins for an Esperanto word.
 struct DerivedLanguage {
     std::string Code;     // "DU"
-    std::string ToX;      // FreeDict base of pivot-X ("" = none)
-    std::string FromX;    // FreeDict base of X-pivot ("" = none)
+    std::string ToX;      // source of pivot-X ("" = none): a FreeDict base, or several joined by "+"
+    std::string FromX;    // source of X-pivot ("" = none)
     bool Measure = false; // compared with the reference the lexicon has, not added
     HeadwordForm FromXHeadwords = HeadwordForm::AsWritten;
     std::string Pivot = "EN"; // the language the Esperanto words are joined through
     // The class of an X word from its form, for dictionaries that tag none; null = none.
     PartOfSpeech (*ClassOfForm)(std::string_view) = nullptr;
 };
-std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/");
+// Each `ToX` and `FromX` is a source text of ReadDictSource: German reads FreeDict and Richter's
+// German-English file `transDeEn` as one dictionary.
+std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/",
+                                                     const std::string& transDeEn = "/usr/share/trans/de-en");
 
 } // namespace mkdata

@@ -8,8 +8,10 @@
 #include "mkdata/apertium.h"
 #include "mkdata/assembly.h"
 #include "mkdata/char_map.h"
+#include "mkdata/dict_sources.h"
 #include "mkdata/freedict.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/pivots.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
@@ -95,7 +97,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     std::map<std::string, SourceDict> read;
     for (auto& [base, f] : files) {
         read[base] = f.get();
-        if (!read[base].Dict) warn("FreeDict " + read[base].Warning + ", left out");
+        if (!read[base].Warning.empty()) warn(read[base].Warning);
     }
     for (const DerivedLanguage& d : languages)
         if (d.ClassOfForm)
@@ -121,7 +123,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         const DerivedLanguage& d = languages[i];
         const BilingualDict* toX = dict(d.ToX);
         const BilingualDict* fromX = dict(d.FromX);
-        if (!toX && !fromX) {
+        if ((!toX && !fromX) || PivotIsDerived(d, languages)) { // the latter once their pivot is derived
             derived.emplace_back();
             continue;
         }
@@ -175,6 +177,8 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
             std::to_string(n.Unwritable) + " words dropped: a character without a number; " + std::to_string(places) +
             " place names");
     }
+    for (const std::string& line : AddTwoPivotPairs(languages, dict, map, lex)) say(line);
+    for (const std::string& line : DeriveThroughDerivedPivots(languages, dict, map, lex)) say(line);
     std::set<std::string> done;
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !done.insert(d.Code).second) continue;
@@ -191,6 +195,7 @@ DictionarySources DictionarySources::Installed() {
     s.Apertium = DefaultApertiumPairs();
     s.Derived = DefaultDerivedLanguages();
     s.Analysers = AnalyserFiles::Installed();
+    s.Names = NameSources{};
     return s;
 }
 
@@ -248,7 +253,7 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
                 HeadwordForm form = base == d.FromX ? d.FromXHeadwords : HeadwordForm::AsWritten;
                 bilingual[base] = std::async(std::launch::async, [base, form] {
                     SourceDict r;
-                    r.Dict = ReadBilingualDict(base, &r.Warning, form);
+                    r.Dict = ReadDictSource(base, &r.Warning, form);
                     return r;
                 });
             }
@@ -264,6 +269,11 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         return a;
     });
 
+    std::vector<std::string> codes;
+    for (const Language& l : languages) codes.push_back(l.Code);
+    auto standardNames = std::async(
+        std::launch::async, [&] { return sources.Names ? ReadStandardNames(*sources.Names, codes) : StandardNames{}; });
+
     Lexicon lex = curated.get();
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
@@ -274,6 +284,14 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
     CharMap map = charMap.get();
+    {
+        StandardNames names = standardNames.get();
+        for (const auto& w : names.Warnings) warn(w);
+        for (const auto& [code, n] : AddStandardNames(names, map, lex))
+            say("names from CLDR and iso-codes " + code + ": " + std::to_string(n.Added) + " added, " +
+                std::to_string(n.Translated) + " Esperanto words translated otherwise, " +
+                std::to_string(n.Unwritable) + " not writable");
+    }
     if (!sources.Derived.empty()) DeriveThroughPivots(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);
     say("Dutch: " + std::to_string(CompleteNationalTypes(lex)) + " nouns and verbs classed by their ending");

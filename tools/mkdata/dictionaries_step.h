@@ -5,8 +5,10 @@
 #include "mkdata/apertium.h"
 #include "mkdata/derived.h"
 #include "mkdata/inflection_forms.h"
+#include "mkdata/standard_names.h"
 #include "mkdata/steps.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct DictionarySources {
     std::vector<ApertiumPair> Apertium;   // empty = no Apertium
     std::vector<DerivedLanguage> Derived; // languages derived through a pivot; empty = none
     AnalyserFiles Analysers;              // irregular English and French forms; "" = none
+    std::optional<NameSources> Names;     // CLDR and iso-codes; none = no such names
 
     // The Debian packages' files.
     static DictionarySources Installed();

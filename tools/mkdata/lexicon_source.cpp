@@ -485,14 +485,24 @@ void ParseLexiconSource(const std::string& text, const std::string& fileName, Le
     LineParser(fileName, into).Parse(text);
 }
 
-void ReadLexiconFolder(const std::string& dir, Lexicon& into) {
+namespace {
+
+void ReadLexFiles(const std::filesystem::path& dir, const std::string& prefix, Lexicon& into) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return;
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == wendra::kLexiconSourceExt) files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) ParseLexiconSource(wendra::ReadTextFile(f.string()), f.filename().string(), into);
+    for (const auto& f : files)
+        ParseLexiconSource(wendra::ReadTextFile(f.string()), prefix + f.filename().string(), into);
+}
+
+} // namespace
+
+void ReadLexiconFolder(const std::string& dir, Lexicon& into) {
+    ReadLexFiles(dir, "", into);
+    ReadLexFiles(std::filesystem::path(dir) / kCoreVocabularyDir, std::string(kCoreVocabularyDir) + "/", into);
 }
 
 } // namespace mkdata

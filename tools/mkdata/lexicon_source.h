@@ -11,7 +11,11 @@ namespace mkdata {
 // Parses one source text; `fileName` names it in messages and in the SourcePlace of its data.
 void ParseLexiconSource(const std::string& text, const std::string& fileName, Lexicon& into);
 
-// Reads every *.lex file of `dir` in name order. A missing folder adds nothing.
+// The subfolder of the lexicon folder that holds the core vocabulary, one file per language.
+inline constexpr const char* kCoreVocabularyDir = "core";
+
+// Reads every *.lex file of `dir` in name order, then those of its subfolder core/ (named
+// "core/german.lex" in messages). A missing folder adds nothing.
 void ReadLexiconFolder(const std::string& dir, Lexicon& into);
 
 // True for a valid Esperanto headword: Esperanto letters, blanks, hyphens and apostrophes,

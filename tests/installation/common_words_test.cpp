@@ -1,0 +1,82 @@
+// The common words of the derived languages in the installation the build put beside the
+// program: both ways, the curated entries before the derived ones, and the pairs that two
+// pivot languages confirm.
+
+#include "app/lookup_command.h"
+
+#include "platform/environment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class CommonWords : public ::testing::Test {
+protected:
+    CommonWords() {
+        env_.Vars["WDR"] = WENDRA_BIN_DIR;
+        env_.Vars["LANG"] = "C";
+    }
+    std::string Lookup(const std::vector<std::string>& args) {
+        std::string out, err;
+        RunLookupCommand(args, env_, out, err);
+        return out;
+    }
+    MapEnvironment env_;
+};
+
+TEST_F(CommonWords, CommonWordsLeadIntoEsperantoAndBack) {
+    struct Case {
+        std::string Code, Esperanto, Word;
+    } cases[] = {{"DU", "laboro", "Arbeit"}, {"DU", "milito", "Krieg"}, {"DU", "paco", "Frieden"},
+                 {"NL", "strato", "straat"}, {"NL", "reĝo", "koning"},  {"NG", "milito", "πόλεμος"},
+                 {"NG", "amo", "αγάπη"},     {"RU", "strato", "улица"}, {"RU", "laboro", "работа"},
+                 {"JA", "milito", "sensō"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code + " " + c.Word);
+        EXPECT_THAT(Lookup({"ES", c.Code, c.Esperanto}), HasSubstr(c.Esperanto + "\t"));
+        EXPECT_THAT(Lookup({"ES", c.Code, c.Esperanto}), HasSubstr(c.Word));
+        EXPECT_THAT(Lookup({c.Code, "ES", c.Word}), HasSubstr(c.Esperanto + "\t"));
+    }
+}
+
+// "laboro" is too polysemous for one pivot ("work", "travail", "trabajo" each have several
+// German words); the three pivots agree on "Arbeit".
+TEST_F(CommonWords, APairConfirmedByTwoPivotsSaysThroughWhich) {
+    EXPECT_THAT(Lookup({"--json", "ES", "DU", "laboro"}),
+                HasSubstr("\"translations\": [\"Arbeit\"], \"remarks\": [\"via English, French and Spanish\"]"));
+}
+
+// The curated German entries keep their own words and no remark of a pivot, although the
+// pivots reach these Esperanto words too.
+TEST_F(CommonWords, CuratedEntriesWinOverDerivedOnes) {
+    for (const char* word : {"hundo", "domo", "akvo", "tero", "banko"}) {
+        SCOPED_TRACE(word);
+        std::string out = Lookup({"--json", "ES", "DU", word});
+        EXPECT_THAT(out, HasSubstr("\"found\": true"));
+        EXPECT_THAT(out, Not(HasSubstr("via ")));
+    }
+}
+
+// Months, weekdays, numbers and countries come from CLDR in every language, Esperanto included.
+TEST_F(CommonWords, CldrNamesInEveryLanguage) {
+    struct Case {
+        std::string Code, Esperanto, Word;
+    } cases[] = {{"DU", "januaro", "Januar"},    {"NG", "januaro", "Ιανουάριος"},
+                 {"RU", "lundo", "понедельник"}, {"HE", "januaro", "ינואר"},
+                 {"TH", "lundo", "วันจันทร์"},      {"IG", "Francujo", "an Fhrainc"},
+                 {"JA", "Francujo", "huransu"},  {"PE", "sep", "هفت"},
+                 {"LO", "januaro", "ມັງກອນ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code + " " + c.Word);
+        EXPECT_THAT(Lookup({"ES", c.Code, c.Esperanto}), HasSubstr(c.Word));
+        EXPECT_THAT(Lookup({c.Code, "ES", c.Word}), HasSubstr(c.Esperanto + "\t"));
+    }
+}
+
+} // namespace
+} // namespace wendra
