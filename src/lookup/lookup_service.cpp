@@ -96,6 +96,11 @@ void LookupService::Close() {
 }
 
 CharText LookupService::WordOfUtf8(const std::string& utf8) const {
+    // Read in the source language's script, as the field takes typed letters (Irish letters
+    // have numbers of their own).
+    ScriptState& script = data_.Script;
+    const int before = script.CurrentScript;
+    script.CurrentScript = sourceScript_;
     CharText chars;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= utf8.size(); ++i) {
@@ -107,6 +112,7 @@ CharText LookupService::WordOfUtf8(const std::string& utf8) const {
         if (i < utf8.size()) chars.push_back(utf8[i] == '?' ? kCharAnySingle : kCharAnySequence);
         start = i + 1;
     }
+    script.CurrentScript = before;
     return chars;
 }
 
