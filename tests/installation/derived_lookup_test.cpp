@@ -53,7 +53,7 @@ TEST(DerivedLookup, TypedSpellingsOfDerivedWords) {
     env.Vars["LANG"] = "C";
     struct Case {
         std::string Code, Typed, Line;
-    } cases[] = {{"JA", "hachinosu", "abelujo\thatinosu"},
+    } cases[] = {{"JA", "mitsubachi no su", "abelujo\tmitubati no su"}, // a curated word, typed in Hepburn
                  {"JA", "meepurushiroppu", "acersiropo\tmēpurusiroppu"},
                  {"DU", "Scheusslichkeit", "abomenaĵo\tScheußlichkeit"}};
     for (const Case& c : cases) {
