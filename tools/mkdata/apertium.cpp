@@ -1,5 +1,6 @@
 #include "mkdata/apertium.h"
 
+#include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
 #include "mkdata/steps.h"
 #include "mkdata/utf8.h"
@@ -280,10 +281,13 @@ LemmaTags SplitLemma(std::string_view path) {
 
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root) {
     return {
-        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true},
-        {"FR", root + "apertium-eo-fr/fr-eo.autobil.bin", false},
-        {"SP", root + "apertium-es-eo/es-eo.autobil.bin", false},
-        {"CA", root + "apertium-ca-eo/ca-eo.autobil.bin", false},
+        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true, "", "apertium-eo-en"},
+        {"FR", root + "apertium-eo-fr/fr-eo.autobil.bin", false, root + "apertium-eo-fr/fr-eo.automorf.bin",
+         "apertium-eo-fr"},
+        {"SP", root + "apertium-es-eo/es-eo.autobil.bin", false, root + "apertium-es-eo/es-eo.automorf.bin",
+         "apertium-eo-es"},
+        {"CA", root + "apertium-ca-eo/ca-eo.autobil.bin", false, root + "apertium-ca-eo/ca-eo.automorf.bin",
+         "apertium-eo-ca"},
     };
 }
 
@@ -429,7 +433,8 @@ bool HasLetter(const std::string& s) {
 
 } // namespace
 
-void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into) {
+void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
+                      std::vector<FeminineNoun>* feminine) {
     LanguageLexicon& lang = into.Language(pair.Code);
     const std::string sourceName = "apertium-" + pair.Code;
     for (const TransducerPath& p : paths) {
@@ -458,6 +463,12 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
         t.Type = nc.Type;
         t.GType = nc.GType;
         t.Place = SourcePlace{sourceName, 0};
+        if (NamesFeminine(eo)) {
+            if (feminine)
+                feminine->push_back(
+                    FeminineNoun{eo.Lemma, FeminineAnalysis(pair.EsperantoFirst ? p.Output : p.Input), std::move(t)});
+            continue;
+        }
         lang.AddTranslation(eo.Lemma, std::move(t));
     }
 }

@@ -10,6 +10,8 @@
 
 #include "mkdata/lexicon.h"
 
+#include <optional>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,6 +49,8 @@ std::vector<TransducerPath> WalkTransducerText(std::string_view text, Transducer
 
 // A lemma and its tags: "take# over<vblex><sep>" gives "take over" and {"vblex", "sep"}. The "#"
 // that marks the fixed part of a multi-word entry is removed.
+struct FeminineNoun;
+
 struct LemmaTags {
     std::string Lemma;
     std::vector<std::string> Tags;
@@ -55,11 +59,14 @@ struct LemmaTags {
 LemmaTags SplitLemma(std::string_view path);
 
 // The pair files of the installation: the transducer path, the language code and whether
-// Esperanto is the input side.
+// Esperanto is the input side; the analyser of the national language, whose forms give the
+// written feminine of a lemma, and the package the files come from.
 struct ApertiumPair {
-    std::string Code;    // "EN", "FR", "SP", "CA"
-    std::string BinPath; // the *.autobil.bin file
-    bool EsperantoFirst; // eo-en: Esperanto is the input side; fr-eo: the output side
+    std::string Code;           // "EN", "FR", "SP", "CA"
+    std::string BinPath;        // the *.autobil.bin file
+    bool EsperantoFirst;        // eo-en: Esperanto is the input side; fr-eo: the output side
+    std::string MorphPath = {}; // the national language's *.automorf.bin; "" = lemmas as they are
+    std::string Package = {};   // "apertium-eo-fr"
 };
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root = "/usr/share/apertium/");
 
@@ -78,7 +85,9 @@ WordClass EsperantoClassFromTags(const LemmaTags& eo);
 WordClass NationalClassFromTags(const std::string& code, const LemmaTags& word);
 
 // Adds the pairs of one transducer to the lexicon: translations of the Esperanto lemmas in
-// `pair.Code`, and the Esperanto word classes where the lexicon has none yet.
-void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into);
+// `pair.Code`, and the Esperanto word classes where the lexicon has none yet. The pairs that
+// name the feminine of their Esperanto noun go into `feminine` instead (dropped when null).
+void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
+                      std::vector<FeminineNoun>* feminine = nullptr);
 
 } // namespace mkdata

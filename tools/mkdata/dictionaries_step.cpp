@@ -9,7 +9,9 @@
 #include "mkdata/assembly.h"
 #include "mkdata/char_map.h"
 #include "mkdata/freedict.h"
+#include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/lttoolbox.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
@@ -30,8 +32,11 @@ namespace {
 
 struct SourceResult {
     Lexicon Lex;
-    std::vector<std::string> Notes;    // report lines
-    std::vector<std::string> Warnings; // a source that was skipped
+    std::vector<std::string> Notes;     // report lines
+    std::vector<std::string> Warnings;  // a source that was skipped
+    std::string Code;                   // Apertium: the language
+    std::vector<FeminineNoun> Feminine; // Apertium: pairs held back for the -ino words
+    std::vector<std::string> FeminineForms;
 };
 
 SourceResult ReadApertium(const ApertiumPair& pair) {
@@ -49,7 +54,14 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     }
     TransducerWalkStats stats;
     auto paths = WalkTransducerText(text, &stats);
-    AddApertiumPaths(pair, paths, r.Lex);
+    AddApertiumPaths(pair, paths, r.Lex, &r.Feminine);
+    r.Code = pair.Code;
+    if (!pair.MorphPath.empty() && !r.Feminine.empty()) {
+        ScratchDir dir;
+        std::vector<std::string> analyses;
+        for (const FeminineNoun& f : r.Feminine) analyses.push_back(f.Analysis);
+        r.FeminineForms = Generate(InvertAnalyser(pair.MorphPath, dir, pair.Package), analyses, pair.Package);
+    }
     std::size_t headwords = r.Lex.Languages.count(pair.Code) ? r.Lex.Languages.at(pair.Code).Entries.size() : 0;
     r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(stats.Paths) + " paths, " +
                       std::to_string(headwords) + " Esperanto headwords (skipped: " + std::to_string(stats.CycleArcs) +
@@ -265,14 +277,24 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     });
 
     Lexicon lex = curated.get();
+    std::vector<SourceResult> held; // the feminine pairs, added once every headword is known
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
         for (const auto& n : r.Notes) say(n);
         for (const auto& w : r.Warnings) warn(w);
         lex.Merge(std::move(r.Lex));
+        if (!r.Feminine.empty()) held.push_back(std::move(r));
     };
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
+    const std::set<std::string> known = KnownHeadwords(lex);
+    for (const SourceResult& r : held) {
+        FeminineCounts n = AddFeminineNouns(r.Code, r.Feminine, r.FeminineForms, known, lex);
+        say("Apertium " + r.Code + ": " + std::to_string(n.Pairs) + " feminine nouns, " + std::to_string(n.Added) +
+            " under their -ino word (" + std::to_string(n.Generated) +
+            " written as the generator gives the feminine), " + std::to_string(n.NoWord) +
+            " dropped: no -ino word in the Esperanto dictionary");
+    }
     CharMap map = charMap.get();
     if (!sources.Derived.empty()) DeriveThroughPivots(sources.Derived, bilingual, map, lex, say, warn);
     CompleteEsperanto(lex);

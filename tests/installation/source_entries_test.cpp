@@ -1,0 +1,58 @@
+// Entries of the built installation that must say what their sources say, looked up both ways
+// through the command-line lookup.
+
+#include "app/lookup_command.h"
+
+#include "platform/environment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace wendra {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Lookup(const std::vector<std::string>& args) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    std::string out, err;
+    RunLookupCommand(args, env, out, err);
+    return out;
+}
+
+// The ";"-separated words of a result line, framed by "; " so that a whole word can be sought.
+std::string Words(const std::string& line) {
+    std::size_t tab = line.find('\t');
+    std::string words = tab == std::string::npos ? line : line.substr(tab + 1);
+    while (!words.empty() && words.back() == '\n') words.pop_back();
+    return "; " + words + "; ";
+}
+
+// A feminine word pairs with the Esperanto -ino word, never with the base word.
+TEST(SourceEntries, FeminineWordsPairWithTheInoWord) {
+    struct Case {
+        std::string Code, Base, Masculine, Feminine, FeminineWord;
+    } cases[] = {
+        {"EN", "patro", "father", "patrino", "mother"}, {"EN", "reĝo", "king", "reĝino", "queen"},
+        {"EN", "filo", "son", "filino", "daughter"},    {"EN", "knabo", "boy", "knabino", "girl"},
+        {"FR", "viro", "homme", "virino", "femme"},     {"FR", "reĝo", "roi", "reĝino", "reine"},
+        {"FR", "patro", "père", "patrino", "mère"},     {"FR", "edzo", "époux", "edzino", "épouse"},
+        {"SP", "viro", "varón", "virino", "mujer"},     {"SP", "patro", "padre", "patrino", "madre"},
+        {"CA", "dio", "déu", "diino", "deesa"},         {"CA", "edzo", "marit", "edzino", "muller"},
+    };
+    for (const Case& c : cases) {
+        std::string base = Words(Lookup({"ES", c.Code, c.Base}));
+        EXPECT_THAT(base, HasSubstr("; " + c.Masculine + "; ")) << c.Code << " " << c.Base;
+        EXPECT_THAT(base, Not(HasSubstr("; " + c.FeminineWord + "; "))) << c.Code << " " << c.Base;
+        EXPECT_THAT(Words(Lookup({"ES", c.Code, c.Feminine})), HasSubstr("; " + c.FeminineWord + "; "))
+            << c.Code << " " << c.Feminine;
+        EXPECT_THAT(Lookup({c.Code, "ES", c.FeminineWord}), HasSubstr(c.Feminine + "\t")) << c.Code;
+        EXPECT_THAT(Lookup({c.Code, "ES", c.FeminineWord}), Not(HasSubstr(c.Base + "\t"))) << c.Code;
+    }
+}
+
+} // namespace
+} // namespace wendra

@@ -1,0 +1,73 @@
+// Feminine nouns of the Apertium pairs: the national word goes under the Esperanto -ino word,
+// written as the language's generator gives the feminine, and is dropped where the Esperanto
+// dictionary has no -ino word.
+
+#include "mkdata/apertium.h"
+#include "mkdata/gender.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace mkdata {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Gender, FeminineEsperantoWords) {
+    struct Case {
+        const char *Base, *Feminine;
+    } cases[] = {{"patro", "patrino"},       {"reĝoj", "reĝinoj"}, {"filo de la ĉielo", "filino de la ĉielo"},
+                 {"virino", ""},             {"bela", ""},         {"o", ""},
+                 {"kuzinoj", ""},            {"knabo", "knabino"}};
+    for (const Case& c : cases) EXPECT_EQ(FeminineEsperanto(c.Base), c.Feminine) << c.Base;
+    EXPECT_EQ(FeminineAnalysis("époux<n><f>"), "époux<n><f><sg>");
+    EXPECT_EQ(FeminineAnalysis("fils# du ciel<n><f>"), "fils<n><f><sg># du ciel");
+    EXPECT_EQ(FeminineAnalysis("niño<n><f><pl>"), "niño<n><f><sg>");
+}
+
+Translation Word(const LanguageLexicon& lang, const std::string& headword, std::size_t i = 0) {
+    return lang.Entries[lang.EntryIndex.at(headword)].Translations.at(i);
+}
+
+TEST(Gender, FeminineTagsLeadToTheInoWord) {
+    std::vector<TransducerPath> paths = {
+        {"père<n><m>", "patro<n><m>"},
+        {"mère<n><f>", "patro<n><f>"},     // the feminine of patro
+        {"époux<n><f>", "edzo<n><f>"},     // a masculine lemma: the generator writes épouse
+        {"époux<n><m>", "edzo<n><m>"},
+        {"Nantais<n><f>", "nantano<n><f>"}, // no nantanino in the Esperanto dictionary
+        {"femme<n><f>", "virino<n><f>"},    // already the -ino word
+        {"chienne<n><f>", "hundo<n>"},      // the Esperanto side names no feminine
+    };
+    Lexicon lex;
+    std::vector<FeminineNoun> feminine;
+    AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex, &feminine);
+    const LanguageLexicon& fr = lex.Languages.at("FR");
+    EXPECT_EQ(fr.Entries[fr.EntryIndex.at("patro")].Translations.size(), 1u);
+    EXPECT_EQ(Word(fr, "patro").Word, "père");
+    EXPECT_EQ(Word(fr, "edzo").Word, "époux");
+    EXPECT_EQ(Word(fr, "virino").Word, "femme");
+    EXPECT_EQ(Word(fr, "hundo").Word, "chienne");
+    ASSERT_EQ(feminine.size(), 3u);
+    EXPECT_EQ(feminine[1].Analysis, "époux<n><f><sg>");
+
+    for (const char* w : {"patrino", "edzino"}) {
+        Translation t;
+        t.Word = "x";
+        lex.Language("EN").AddTranslation(w, t);
+    }
+    FeminineCounts n = AddFeminineNouns("FR", feminine, {"mère", "épouse", ""}, KnownHeadwords(lex), lex);
+    EXPECT_EQ(n.Pairs, 3u);
+    EXPECT_EQ(n.Added, 2u);
+    EXPECT_EQ(n.Generated, 1u);
+    EXPECT_EQ(n.NoWord, 1u);
+    const LanguageLexicon& after = lex.Languages.at("FR");
+    EXPECT_EQ(Word(after, "patrino").Word, "mère");
+    EXPECT_EQ(Word(after, "patrino").GType, "F");
+    EXPECT_EQ(Word(after, "edzino").Word, "épouse");
+    EXPECT_FALSE(after.EntryIndex.count("nantanino"));
+    EXPECT_FALSE(after.EntryIndex.count("nantano"));
+}
+
+} // namespace
+} // namespace mkdata

@@ -1,0 +1,72 @@
+#include "mkdata/gender.h"
+
+#include <set>
+
+namespace mkdata {
+
+std::string FeminineEsperanto(std::string_view base) {
+    // Of several words the first is the noun: "filo de la ĉielo" -> "filino de la ĉielo".
+    std::size_t blank = base.find(' ');
+    if (blank != std::string_view::npos) {
+        std::string first = FeminineEsperanto(base.substr(0, blank));
+        return first.empty() ? first : first + std::string(base.substr(blank));
+    }
+    std::string_view stem = base;
+    std::string_view ending = "o";
+    if (stem.ends_with("oj")) {
+        ending = "oj";
+    } else if (!stem.ends_with("o")) {
+        return {};
+    }
+    stem.remove_suffix(ending.size());
+    if (stem.size() < 2 || stem.ends_with("in")) return {};
+    return std::string(stem) + "in" + std::string(ending);
+}
+
+bool NamesFeminine(const LemmaTags& eo) { return eo.Has("n") && eo.Has("f") && !FeminineEsperanto(eo.Lemma).empty(); }
+
+std::string FeminineAnalysis(std::string_view side) {
+    std::size_t lt = side.find('<');
+    std::string_view words = side.substr(0, lt);
+    std::size_t hash = words.find('#');
+    std::string head(words.substr(0, hash));
+    std::string out = head + "<n><f><sg>";
+    if (hash != std::string_view::npos) out += "#" + std::string(words.substr(hash + 1));
+    return out;
+}
+
+std::set<std::string> KnownHeadwords(const Lexicon& lex) {
+    std::set<std::string> known;
+    for (const auto& [word, index] : lex.EsperantoIndex) known.insert(word);
+    for (const auto& [c, lang] : lex.Languages)
+        for (const auto& [word, index] : lang.EntryIndex)
+            if (!lang.Entries[index].Translations.empty()) known.insert(word);
+    return known;
+}
+
+FeminineCounts AddFeminineNouns(const std::string& code, const std::vector<FeminineNoun>& nouns,
+                                const std::vector<std::string>& generated, const std::set<std::string>& known,
+                                Lexicon& lex) {
+    FeminineCounts n;
+    n.Pairs = nouns.size();
+    if (nouns.empty()) return n;
+    LanguageLexicon& into = lex.Language(code);
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        const FeminineNoun& f = nouns[i];
+        std::string feminine = FeminineEsperanto(f.Esperanto);
+        if (!known.count(feminine)) {
+            ++n.NoWord;
+            continue;
+        }
+        Translation t = f.Word;
+        if (i < generated.size() && !generated[i].empty() && generated[i] != t.Word) {
+            t.Word = generated[i];
+            ++n.Generated;
+        }
+        into.AddTranslation(feminine, std::move(t));
+        ++n.Added;
+    }
+    return n;
+}
+
+} // namespace mkdata
