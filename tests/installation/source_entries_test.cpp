@@ -54,5 +54,32 @@ TEST(SourceEntries, FeminineWordsPairWithTheInoWord) {
     }
 }
 
+// The personal pronouns, from the pairs' internal lemma and their generators; no internal
+// lemma is a word.
+TEST(SourceEntries, PersonalPronounsAndNoInternalLemmas) {
+    struct Case {
+        std::string Code, Pronoun, Word;
+    } cases[] = {
+        {"EN", "mi", "I"},     {"EN", "li", "he"},   {"EN", "ŝi", "she"},       {"EN", "ni", "we"},
+        {"EN", "ili", "they"}, {"FR", "mi", "je"},   {"FR", "vi", "vous"},      {"FR", "li", "il"},
+        {"FR", "ŝi", "elle"},  {"FR", "ni", "nous"}, {"FR", "ili", "ils"},      {"FR", "oni", "on"},
+        {"SP", "mi", "yo"},    {"SP", "li", "él"},   {"SP", "ŝi", "ella"},      {"SP", "ni", "nosotros"},
+        {"CA", "mi", "jo"},    {"CA", "li", "ell"},  {"CA", "ni", "nosaltres"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(Words(Lookup({"ES", c.Code, c.Pronoun})), HasSubstr("; " + c.Word + "; "))
+            << c.Code << " " << c.Pronoun;
+        EXPECT_THAT(Lookup({c.Code, "ES", c.Word}), HasSubstr(c.Pronoun + "\t")) << c.Code << " " << c.Word;
+    }
+    EXPECT_THAT(Words(Lookup({"ES", "SP", "mi"})), Not(HasSubstr("; mi; ")));
+    EXPECT_THAT(Words(Lookup({"ES", "FR", "lesivo"})), HasSubstr("; eau de javel; "));
+    for (const char* code : {"EN", "FR", "SP", "CA"}) {
+        EXPECT_EQ(Lookup({code, "ES", "prpers"}), "") << code;
+        EXPECT_EQ(Lookup({"ES", code, "prpers"}), "") << code;
+    }
+    EXPECT_EQ(Lookup({"FR", "ES", "convoi_ens"}), "");
+    EXPECT_EQ(Lookup({"SP", "ES", "a_de"}), "");
+}
+
 } // namespace
 } // namespace wendra

@@ -16,9 +16,9 @@ using ::testing::ElementsAre;
 TEST(Gender, FeminineEsperantoWords) {
     struct Case {
         const char *Base, *Feminine;
-    } cases[] = {{"patro", "patrino"},       {"reĝoj", "reĝinoj"}, {"filo de la ĉielo", "filino de la ĉielo"},
-                 {"virino", ""},             {"bela", ""},         {"o", ""},
-                 {"kuzinoj", ""},            {"knabo", "knabino"}};
+    } cases[] = {{"patro", "patrino"}, {"reĝoj", "reĝinoj"}, {"filo de la ĉielo", "filino de la ĉielo"},
+                 {"virino", ""},       {"bela", ""},         {"o", ""},
+                 {"kuzinoj", ""},      {"knabo", "knabino"}};
     for (const Case& c : cases) EXPECT_EQ(FeminineEsperanto(c.Base), c.Feminine) << c.Base;
     EXPECT_EQ(FeminineAnalysis("époux<n><f>"), "époux<n><f><sg>");
     EXPECT_EQ(FeminineAnalysis("fils# du ciel<n><f>"), "fils<n><f><sg># du ciel");
@@ -31,17 +31,16 @@ Translation Word(const LanguageLexicon& lang, const std::string& headword, std::
 
 TEST(Gender, FeminineTagsLeadToTheInoWord) {
     std::vector<TransducerPath> paths = {
-        {"père<n><m>", "patro<n><m>"},
-        {"mère<n><f>", "patro<n><f>"},     // the feminine of patro
-        {"époux<n><f>", "edzo<n><f>"},     // a masculine lemma: the generator writes épouse
-        {"époux<n><m>", "edzo<n><m>"},
-        {"Nantais<n><f>", "nantano<n><f>"}, // no nantanino in the Esperanto dictionary
-        {"femme<n><f>", "virino<n><f>"},    // already the -ino word
-        {"chienne<n><f>", "hundo<n>"},      // the Esperanto side names no feminine
+        {"père<n><m>", "patro<n><m>"},   {"mère<n><f>", "patro<n><f>"}, // the feminine of patro
+        {"époux<n><f>", "edzo<n><f>"}, // a masculine lemma: the generator writes épouse
+        {"époux<n><m>", "edzo<n><m>"},   {"Nantais<n><f>", "nantano<n><f>"}, // no nantanino in the Esperanto dictionary
+        {"femme<n><f>", "virino<n><f>"},                                     // already the -ino word
+        {"chienne<n><f>", "hundo<n>"},                                       // the Esperanto side names no feminine
     };
     Lexicon lex;
-    std::vector<FeminineNoun> feminine;
-    AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex, &feminine);
+    ApertiumHeld held;
+    AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex, &held);
+    std::vector<FeminineNoun>& feminine = held.Feminine;
     const LanguageLexicon& fr = lex.Languages.at("FR");
     EXPECT_EQ(fr.Entries[fr.EntryIndex.at("patro")].Translations.size(), 1u);
     EXPECT_EQ(Word(fr, "patro").Word, "père");

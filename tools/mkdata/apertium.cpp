@@ -2,6 +2,7 @@
 
 #include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/pronouns.h"
 #include "mkdata/steps.h"
 #include "mkdata/utf8.h"
 
@@ -265,7 +266,7 @@ LemmaTags SplitLemma(std::string_view path) {
             i = close + 1;
             continue;
         }
-        if (path[i] != '#') out.Lemma += path[i];
+        out.Lemma += path[i] == '#' ? ' ' : path[i];
         ++i;
     }
     // Blanks at the ends or doubled (a "#" before a blank) are not part of the lemma.
@@ -279,9 +280,12 @@ LemmaTags SplitLemma(std::string_view path) {
     return out;
 }
 
+bool IsInternalLemma(const std::string& lemma) { return lemma.find('_') != std::string::npos || lemma == "prpers"; }
+
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root) {
     return {
-        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true, "", "apertium-eo-en"},
+        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true, "", "apertium-eo-en",
+         root + "apertium-eo-en/eo-en.autogen.bin"},
         {"FR", root + "apertium-eo-fr/fr-eo.autobil.bin", false, root + "apertium-eo-fr/fr-eo.automorf.bin",
          "apertium-eo-fr"},
         {"SP", root + "apertium-es-eo/es-eo.autobil.bin", false, root + "apertium-es-eo/es-eo.automorf.bin",
@@ -434,14 +438,27 @@ bool HasLetter(const std::string& s) {
 } // namespace
 
 void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
-                      std::vector<FeminineNoun>* feminine) {
+                      ApertiumHeld* held) {
     LanguageLexicon& lang = into.Language(pair.Code);
     const std::string sourceName = "apertium-" + pair.Code;
     for (const TransducerPath& p : paths) {
         LemmaTags eo = SplitLemma(pair.EsperantoFirst ? p.Input : p.Output);
         LemmaTags other = SplitLemma(pair.EsperantoFirst ? p.Output : p.Input);
         if (eo.Lemma.empty() || other.Lemma.empty() || !HasLetter(eo.Lemma) || !HasLetter(other.Lemma)) continue;
+        if (IsPronounLemma(eo) || IsPronounLemma(other)) {
+            if (held) held->Pronouns.push_back(p);
+            continue;
+        }
+        if (IsInternalLemma(eo.Lemma) || IsInternalLemma(other.Lemma)) {
+            if (held) ++held->InternalLemmas;
+            continue;
+        }
         if (!IsImportedHeadword(eo.Lemma)) continue;
+        // A noun under a personal pronoun's headword (Spanish "mi", the note) is another word.
+        if (eo.Has("n") && IsPersonalPronoun(eo.Lemma)) {
+            if (held) ++held->InternalLemmas;
+            continue;
+        }
         WordClass ec = EsperantoClassFromTags(eo);
         if (ec.Type) {
             EsperantoEntry& e = into.EsperantoFor(eo.Lemma);
@@ -464,8 +481,8 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
         t.GType = nc.GType;
         t.Place = SourcePlace{sourceName, 0};
         if (NamesFeminine(eo)) {
-            if (feminine)
-                feminine->push_back(
+            if (held)
+                held->Feminine.push_back(
                     FeminineNoun{eo.Lemma, FeminineAnalysis(pair.EsperantoFirst ? p.Output : p.Input), std::move(t)});
             continue;
         }

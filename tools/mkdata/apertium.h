@@ -48,15 +48,17 @@ std::vector<TransducerPath> WalkTransducerText(std::string_view text, Transducer
                                                std::size_t maxPaths = 5'000'000);
 
 // A lemma and its tags: "take# over<vblex><sep>" gives "take over" and {"vblex", "sep"}. The "#"
-// that marks the fixed part of a multi-word entry is removed.
-struct FeminineNoun;
-
+// that marks the fixed part of a multi-word entry is removed; it also parts two words
+// ("eau#de javel" is "eau de javel").
 struct LemmaTags {
     std::string Lemma;
     std::vector<std::string> Tags;
     bool Has(std::string_view tag) const;
 };
 LemmaTags SplitLemma(std::string_view path);
+
+// A lemma of the transfer rules rather than a word: "de_pri", "det__a", "prpers".
+bool IsInternalLemma(const std::string& lemma);
 
 // The pair files of the installation: the transducer path, the language code and whether
 // Esperanto is the input side; the analyser of the national language, whose forms give the
@@ -67,6 +69,8 @@ struct ApertiumPair {
     bool EsperantoFirst;        // eo-en: Esperanto is the input side; fr-eo: the output side
     std::string MorphPath = {}; // the national language's *.automorf.bin; "" = lemmas as they are
     std::string Package = {};   // "apertium-eo-fr"
+    // The generator of the national language; "" = the analyser turned round.
+    std::string NationalGenerator = {};
 };
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root = "/usr/share/apertium/");
 
@@ -84,10 +88,27 @@ struct WordClass {
 WordClass EsperantoClassFromTags(const LemmaTags& eo);
 WordClass NationalClassFromTags(const std::string& code, const LemmaTags& word);
 
+// A feminine pair held back until every source is read: the Esperanto base word, the national word and
+// the analysis that gives its feminine form.
+struct FeminineNoun {
+    std::string Esperanto; // "patro"
+    std::string Analysis;  // "mère<n><f><sg>"
+    Translation Word;      // the national lemma as the pair gives it
+};
+
+// The pairs that AddApertiumPaths holds back for the generators, and the ones it drops.
+struct ApertiumHeld {
+    std::vector<FeminineNoun> Feminine;   // the feminine of their Esperanto noun
+    std::vector<TransducerPath> Pronouns; // a personal pronoun written with the internal lemma
+    // Dropped: a lemma of the transfer rules ("de_pri"), or a noun under a pronoun ("mi", a note).
+    std::size_t InternalLemmas = 0;
+};
+
 // Adds the pairs of one transducer to the lexicon: translations of the Esperanto lemmas in
 // `pair.Code`, and the Esperanto word classes where the lexicon has none yet. The pairs that
-// name the feminine of their Esperanto noun go into `feminine` instead (dropped when null).
+// name the feminine of their Esperanto noun and the personal pronouns go into `held` instead
+// (dropped when null).
 void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
-                      std::vector<FeminineNoun>* feminine = nullptr);
+                      ApertiumHeld* held = nullptr);
 
 } // namespace mkdata

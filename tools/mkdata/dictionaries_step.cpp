@@ -12,6 +12,7 @@
 #include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
 #include "mkdata/lttoolbox.h"
+#include "mkdata/pronouns.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
@@ -39,6 +40,31 @@ struct SourceResult {
     std::vector<std::string> FeminineForms;
 };
 
+// The feminine forms and the personal pronouns of a pair, from its generators.
+void ResolveWithGenerators(const ApertiumPair& pair, const std::vector<TransducerPath>& pronouns, SourceResult& r) {
+    ScratchDir dir;
+    std::string generator = pair.NationalGenerator;
+    auto nationalGenerator = [&]() -> const std::string& {
+        if (generator.empty() && !pair.MorphPath.empty()) generator = InvertAnalyser(pair.MorphPath, dir, pair.Package);
+        return generator;
+    };
+    if (!pair.MorphPath.empty() && !r.Feminine.empty()) {
+        std::vector<std::string> analyses;
+        for (const FeminineNoun& f : r.Feminine) analyses.push_back(f.Analysis);
+        r.FeminineForms = Generate(nationalGenerator(), analyses, pair.Package);
+    }
+    GenerateFunction generate;
+    if (!nationalGenerator().empty())
+        generate = [&](const std::vector<std::string>& a) { return Generate(generator, a, pair.Package); };
+    AnalyseFunction analyse;
+    if (!pair.MorphPath.empty())
+        analyse = [&](const std::vector<std::string>& w) { return Analyse(pair.MorphPath, w, pair.Package); };
+    PronounCounts n = AddPronouns(pair, pronouns, generate, analyse, r.Lex.Language(pair.Code));
+    r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(n.Pairs) + " pairs of personal pronouns, " +
+                      std::to_string(n.Added) + " translations of the Esperanto pronouns, " +
+                      std::to_string(n.Dropped) + " dropped: no person or no written form");
+}
+
 SourceResult ReadApertium(const ApertiumPair& pair) {
     SourceResult r;
     if (!wendra::IsRegularFile(pair.BinPath)) {
@@ -54,20 +80,17 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     }
     TransducerWalkStats stats;
     auto paths = WalkTransducerText(text, &stats);
-    AddApertiumPaths(pair, paths, r.Lex, &r.Feminine);
+    ApertiumHeld held;
+    AddApertiumPaths(pair, paths, r.Lex, &held);
     r.Code = pair.Code;
-    if (!pair.MorphPath.empty() && !r.Feminine.empty()) {
-        ScratchDir dir;
-        std::vector<std::string> analyses;
-        for (const FeminineNoun& f : r.Feminine) analyses.push_back(f.Analysis);
-        r.FeminineForms = Generate(InvertAnalyser(pair.MorphPath, dir, pair.Package), analyses, pair.Package);
-    }
+    r.Feminine = std::move(held.Feminine);
+    ResolveWithGenerators(pair, held.Pronouns, r);
     std::size_t headwords = r.Lex.Languages.count(pair.Code) ? r.Lex.Languages.at(pair.Code).Entries.size() : 0;
     r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(stats.Paths) + " paths, " +
                       std::to_string(headwords) + " Esperanto headwords (skipped: " + std::to_string(stats.CycleArcs) +
                       " arcs into cycles, " + std::to_string(stats.RegexArcs) + " <re> arcs, " +
                       std::to_string(stats.FanArcs) + " fan arcs; " + std::to_string(stats.DeadStates) +
-                      " dead states)");
+                      " dead states; " + std::to_string(held.InternalLemmas) + " pairs with an internal lemma)");
     if (stats.Truncated) r.Warnings.push_back("Apertium " + pair.Code + ": too many paths, the rest left out");
     return r;
 }

@@ -29,14 +29,6 @@ bool NamesFeminine(const LemmaTags& eo);
 // gives "époux<n><f><sg>", "fils# du ciel<n><f>" gives "fils<n><f><sg># du ciel".
 std::string FeminineAnalysis(std::string_view side);
 
-// A pair held back until every source is read: the Esperanto base word, the national word and
-// the analysis that gives its feminine form.
-struct FeminineNoun {
-    std::string Esperanto; // "patro"
-    std::string Analysis;  // "mère<n><f><sg>"
-    Translation Word;      // the national lemma as the pair gives it
-};
-
 struct FeminineCounts {
     std::size_t Pairs = 0;     // feminine pairs of the source
     std::size_t Added = 0;     // added under the -ino word

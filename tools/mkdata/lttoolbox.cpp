@@ -46,7 +46,8 @@ ScratchDir::ScratchDir() {
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "mkdata-XXXXXX").string();
     if (ec) pattern = "/tmp/mkdata-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw MkdataError("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    if (!mkdtemp(pattern.data()))
+        throw MkdataError("cannot make a temporary folder: " + std::string(std::strerror(errno)));
     path_ = pattern;
 }
 
@@ -78,7 +79,20 @@ std::vector<std::string> Generate(const std::string& genBin, const std::vector<s
         // An unknown analysis comes back marked with "#" (or "*" / "@"); alternatives are split by "/".
         if (line.empty() || line[0] == '#' || line[0] == '*' || line[0] == '@') continue;
         if (analyses[i].find_first_of("^$/\\\n") != std::string::npos) continue;
+        // Of the alternatives the first that stands alone: "la" rather than the elided "l'".
+        std::size_t start = 0;
         out[i] = line.substr(0, line.find('/'));
+        while (start <= line.size()) {
+            std::size_t slash = line.find('/', start);
+            std::string form = line.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            bool elided = form.ends_with("'") || form.ends_with("´") || form.ends_with("ʼ") || form.ends_with("’");
+            if (!form.empty() && !elided) {
+                out[i] = form;
+                break;
+            }
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
     }
     return out;
 }
@@ -90,6 +104,42 @@ std::string InvertAnalyser(const std::string& morfBin, const ScratchDir& dir, co
     static std::atomic<int> counter{0};
     std::string out = dir.Path() + "/inverted" + std::to_string(counter++) + ".bin";
     RunTool({"lt-invert", morfBin, out}, "lttoolbox");
+    return out;
+}
+
+} // namespace mkdata
+
+namespace mkdata {
+
+std::vector<std::vector<std::string>> Analyse(const std::string& morfBin, const std::vector<std::string>& words,
+                                              const std::string& package) {
+    std::vector<std::vector<std::string>> out(words.size());
+    if (words.empty()) return out;
+    if (!wendra::IsRegularFile(morfBin))
+        throw MkdataError("the Apertium analyser " + morfBin + " is missing (install the Debian package " + package +
+                          ")");
+    ScratchDir dir;
+    const std::string in = dir.Path() + "/in.txt", result = dir.Path() + "/out.txt";
+    {
+        std::ofstream f(in, std::ios::binary);
+        for (const std::string& w : words) f << (w.find_first_of("^$/\\\n[]") == std::string::npos ? w : "-") << "\n";
+        if (!f) throw MkdataError("cannot write " + in);
+    }
+    RunTool({"lt-proc", "-a", morfBin, in, result}, "lttoolbox");
+    std::ifstream f(result, std::ios::binary);
+    std::string line;
+    for (std::size_t i = 0; i < words.size() && std::getline(f, line); ++i) {
+        // "^vous/vous<prn><tn>.../vous<prn><pro>...$"; an unknown word has "*" as its analysis.
+        if (line.size() < 2 || line.front() != '^' || line.back() != '$') continue;
+        std::string body = line.substr(1, line.size() - 2);
+        std::size_t slash = body.find('/');
+        while (slash != std::string::npos) {
+            std::size_t next = body.find('/', slash + 1);
+            std::string a = body.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+            if (!a.empty() && a[0] != '*') out[i].push_back(a);
+            slash = next;
+        }
+    }
     return out;
 }
 

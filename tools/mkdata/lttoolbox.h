@@ -27,7 +27,7 @@ private:
 
 // A generator: the written form of each analysis, in the same order; "" where the generator
 // does not know the analysis or it cannot be written in the stream (it holds ^, $, / or \).
-// Where several forms are generated, the first. `genBin` is a compiled generator
+// Where several forms are generated, the first that is not elided ("la", not "l'"). `genBin` is a compiled generator
 // (*.autogen.bin, or an analyser turned round by lt-invert); `package` names the Debian package
 // for the messages.
 std::vector<std::string> Generate(const std::string& genBin, const std::vector<std::string>& analyses,
@@ -35,5 +35,14 @@ std::vector<std::string> Generate(const std::string& genBin, const std::vector<s
 
 // Turns the analyser `morfBin` round into a generator inside `dir` and returns its path.
 std::string InvertAnalyser(const std::string& morfBin, const ScratchDir& dir, const std::string& package);
+
+} // namespace mkdata
+
+namespace mkdata {
+
+// An analyser: the analyses of each word ("vous" -> {"vous<prn><tn><p2><mf><pl>", ...}), in
+// the same order; none where the analyser does not know the word.
+std::vector<std::vector<std::string>> Analyse(const std::string& morfBin, const std::vector<std::string>& words,
+                                              const std::string& package);
 
 } // namespace mkdata
