@@ -81,5 +81,18 @@ TEST(SourceEntries, PersonalPronounsAndNoInternalLemmas) {
     EXPECT_EQ(Lookup({"SP", "ES", "a_de"}), "");
 }
 
+// German from FreeDict: the words, not the example sentences, pronunciations or tags.
+TEST(SourceEntries, GermanWordsWithoutFreeDictDebris) {
+    for (const char* eo : {"respondo", "eble", "bloki", "centimetro", "aborto", "julie"}) {
+        std::string line = Lookup({"ES", "DU", eo});
+        EXPECT_THAT(line, Not(HasSubstr("/"))) << eo;
+        EXPECT_THAT(line, Not(HasSubstr("<"))) << eo;
+        EXPECT_THAT(line, Not(HasSubstr("\""))) << eo;
+        EXPECT_THAT(line, Not(HasSubstr(". "))) << eo;
+    }
+    EXPECT_THAT(Words(Lookup({"ES", "DU", "centimetro"})), HasSubstr("; Zentimeter; "));
+    EXPECT_THAT(Words(Lookup({"ES", "DU", "respondo"})), HasSubstr("; Antwort; "));
+}
+
 } // namespace
 } // namespace wendra

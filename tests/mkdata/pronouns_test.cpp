@@ -22,11 +22,11 @@ std::vector<std::string> Words(const LanguageLexicon& lang, const std::string& h
 TEST(Pronouns, EsperantoPronounOfPersonNumberAndGender) {
     struct Case {
         const char *Tags, *Pronoun;
-    } cases[] = {{"prpers<prn><subj><p1><mf><sg>", "mi"}, {"prpers<prn><obj><p1><mf><pl>", "ni"},
-                 {"prpers<prn><subj><p2><mf><sp>", "vi"}, {"prpers<prn><subj><p3><m><sg>", "li"},
-                 {"prpers<prn><subj><p3><f><sg>", "ŝi"},  {"prpers<prn><p3><nt><sg>", "ĝi"},
+    } cases[] = {{"prpers<prn><subj><p1><mf><sg>", "mi"},  {"prpers<prn><obj><p1><mf><pl>", "ni"},
+                 {"prpers<prn><subj><p2><mf><sp>", "vi"},  {"prpers<prn><subj><p3><m><sg>", "li"},
+                 {"prpers<prn><subj><p3><f><sg>", "ŝi"},   {"prpers<prn><p3><nt><sg>", "ĝi"},
                  {"prpers<prn><subj><p3><mf><pl>", "ili"}, {"prpers<prn><p3><mf><sg>", "oni"},
-                 {"prpers<prn><subj><p3><m>", "li"},     {"prpers<prn><subj>", ""}};
+                 {"prpers<prn><subj><p3><m>", "li"},       {"prpers<prn><subj>", ""}};
     for (const Case& c : cases) EXPECT_EQ(EsperantoPronoun(SplitLemma(c.Tags)), c.Pronoun) << c.Tags;
 }
 
@@ -65,10 +65,10 @@ TEST(Pronouns, GeneratorAndAnalyserGiveTheWords) {
 
 TEST(ApertiumImport, InternalLemmasAreDroppedAndMultiwordLemmasKeepTheirBlanks) {
     std::vector<TransducerPath> paths = {
-        {"eau#de javel<n><f>", "lesivo<n>"},  // the "#" parts two words
-        {"convoi_ens<n><m>", "konvojo<n>"},   // a lemma of the transfer rules
-        {"a_de<pr>", "de<pr>"},               //
-        {"mi<n><m>", "mi<n>"},                // a note under a pronoun's headword
+        {"eau#de javel<n><f>", "lesivo<n>"}, // the "#" parts two words
+        {"convoi_ens<n><m>", "konvojo<n>"},  // a lemma of the transfer rules
+        {"a_de<pr>", "de<pr>"},              //
+        {"mi<n><m>", "mi<n>"},               // a note under a pronoun's headword
         {"prpers<prn><tn><p1><mf><sg>", "prpers<prn><subj><p1><mf><sg>"},
         {"croisée# des chemins<n><f>", "vojkruciĝo<n>"},
     };

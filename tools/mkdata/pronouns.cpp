@@ -75,8 +75,8 @@ PronounCounts AddPronouns(const ApertiumPair& pair, const std::vector<Transducer
             toAnalyse.push_back(s.National.Lemma);
         sides.push_back(std::move(s));
     }
-    std::vector<std::string> generated = toGenerate.empty() || !generate ? std::vector<std::string>(toGenerate.size())
-                                                                         : generate(toGenerate);
+    std::vector<std::string> generated =
+        toGenerate.empty() || !generate ? std::vector<std::string>(toGenerate.size()) : generate(toGenerate);
     std::vector<std::vector<std::string>> analysed =
         toAnalyse.empty() || !analyse ? std::vector<std::vector<std::string>>(toAnalyse.size()) : analyse(toAnalyse);
     generated.resize(toGenerate.size());
