@@ -94,5 +94,16 @@ TEST(SourceEntries, GermanWordsWithoutFreeDictDebris) {
     EXPECT_THAT(Words(Lookup({"ES", "DU", "respondo"})), HasSubstr("; Antwort; "));
 }
 
+// Dutch words that FreeDict writes with the ligature ĳ are stored with the letters ij, and
+// found typed either way.
+TEST(SourceEntries, DutchIjAsTwoLetters) {
+    struct Case {
+        std::string Typed, Esperanto;
+    } cases[] = {{"ijsvogel", "alcedo"}, {"ĳsvogel", "alcedo"}, {"dichtbij", "apud"}, {"makkelijk", "facila"}};
+    for (const Case& c : cases) EXPECT_THAT(Lookup({"NL", "ES", c.Typed}), HasSubstr(c.Esperanto + "\t")) << c.Typed;
+    EXPECT_THAT(Lookup({"ES", "NL", "alcedo"}), HasSubstr("ijsvogel"));
+    EXPECT_THAT(Lookup({"ES", "NL", "alcedo"}), Not(HasSubstr("ĳ")));
+}
+
 } // namespace
 } // namespace wendra

@@ -1,5 +1,6 @@
 #include "mkdata/derived.h"
 
+#include "mkdata/dutch_spelling.h"
 #include "mkdata/freedict.h"
 #include "mkdata/steps.h"
 #include "mkdata/text_trim.h"
@@ -101,7 +102,11 @@ PartOfSpeech LabelPartOfSpeech(std::string_view label) {
     return PartOfSpeech::Unknown;
 }
 
-void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form) {
+void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form) {
+    bool ligature = false;
+    const std::string letters = WithIjLetters(whole, &ligature);
+    if (ligature) ++into.Ligatures;
+    std::string_view text = letters;
     std::string_view head;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');

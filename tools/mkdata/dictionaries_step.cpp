@@ -131,10 +131,10 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     for (auto& [base, f] : files) {
         read[base] = f.get();
         if (!read[base].Dict) warn("FreeDict " + read[base].Warning + ", left out");
-        if (const auto& d = read[base].Dict; d && d->Debris.Total())
+        if (const auto& d = read[base].Dict; d && (d->Debris.Total() || d->Ligatures))
             say(d->Name + ": left out " + std::to_string(d->Debris.Sentences) + " example sentences, " +
                 std::to_string(d->Debris.Pronunciations) + " pronunciations, " + std::to_string(d->Debris.Tags) +
-                " pieces of tags");
+                " pieces of tags; " + std::to_string(d->Ligatures) + " articles written with the ligature ĳ");
     }
     for (const DerivedLanguage& d : languages)
         if (d.ClassOfForm)
