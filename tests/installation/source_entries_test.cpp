@@ -105,5 +105,15 @@ TEST(SourceEntries, DutchIjAsTwoLetters) {
     EXPECT_THAT(Lookup({"ES", "NL", "alcedo"}), Not(HasSubstr("ĳ")));
 }
 
+// Curated Japanese words are found as people type them, in Hepburn without macrons, as the
+// derived ones are.
+TEST(SourceEntries, CuratedJapaneseWordsInHepburn) {
+    struct Case {
+        std::string Typed, Esperanto, Stored;
+    } cases[] = {{"tomodachi", "amiko", "tomodati"}, {"tsuki", "luno", "tuki"},      {"jikan", "horo", "zikan"},
+                 {"gakko", "lernejo", "gakkō"},      {"gakkou", "lernejo", "gakkō"}, {"shinbun", "gazeto", "sinbun"}};
+    for (const Case& c : cases) EXPECT_THAT(Lookup({"JA", "ES", c.Typed}), HasSubstr(c.Esperanto + "\t")) << c.Typed;
+}
+
 } // namespace
 } // namespace wendra

@@ -44,7 +44,7 @@ Translation Derived(const std::string& word) {
     return t;
 }
 
-TEST(SpellingVariants, OnlyUnambiguousVariantsOfDerivedWordsThatAreNoWordsThemselves) {
+TEST(SpellingVariants, OnlyUnambiguousVariantsThatAreNoWordsThemselves) {
     LanguageLexicon german;
     german.Code = "DU";
     german.AddTranslation("vojo", Derived("Straße"));
@@ -53,14 +53,15 @@ TEST(SpellingVariants, OnlyUnambiguousVariantsOfDerivedWordsThatAreNoWordsThemse
     german.AddTranslation("piedo", Derived("Fuß"));
     german.AddTranslation("fluo", Derived("Fluß"));
     Translation curated;
-    curated.Word = "Gruß"; // curated words keep the spellings their list gives
+    curated.Word = "Gruß"; // curated words are typed the same way
     german.AddTranslation("saluto", curated);
     german.AltSpellings.push_back({"Fluss", "Fluß", {}});
-    EXPECT_EQ(AddSpellingVariants(german), 2u);
-    ASSERT_EQ(german.AltSpellings.size(), 3u);
+    EXPECT_EQ(AddSpellingVariants(german), 3u);
+    ASSERT_EQ(german.AltSpellings.size(), 4u);
     EXPECT_EQ(german.AltSpellings[1].Variant, "Strasse");
     EXPECT_EQ(german.AltSpellings[1].Standard, "Straße");
     EXPECT_EQ(german.AltSpellings[2].Variant, "Fuss");
+    EXPECT_EQ(german.AltSpellings[3].Variant, "Gruss");
 
     // Two Japanese words that one variant stands for: neither gets it.
     LanguageLexicon japanese;

@@ -218,7 +218,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !done.insert(d.Code).second) continue;
         std::size_t n = AddSpellingVariants(lex.Language(d.Code));
-        if (n) say("derived " + d.Code + ": " + std::to_string(n) + " alternative spellings as the words are typed");
+        if (n) say(d.Code + ": " + std::to_string(n) + " alternative spellings as the words are typed");
     }
 }
 

@@ -106,7 +106,6 @@ std::size_t AddSpellingVariants(LanguageLexicon& lang) {
     std::vector<std::string> order;
     for (const LanguageEntry& e : lang.Entries)
         for (const Translation& t : e.Translations) {
-            if (!IsDerived(t)) continue;
             for (const std::string& v : SpellingVariants(lang.Code, t.Word)) {
                 std::string key = Folded(v);
                 if (words.count(key) || taken.count(key)) continue;

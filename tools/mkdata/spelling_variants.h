@@ -1,5 +1,5 @@
 #pragma once
-// Spellings of derived words that users of the language type where the dictionary writes the
+// Spellings of words that users of the language type where the dictionary writes the
 // word otherwise: German "ss" for "ß", Russian "е" for "ё", and Japanese in Hepburn and without
 // macrons ("tokyo", "toukyou" for "tōkyō", "sushi" for "susi"). They become alternative
 // spellings, so that the typed variant is replaced by the word the dictionary holds.
@@ -16,7 +16,8 @@ namespace mkdata {
 // when the word is written the only way it is typed.
 std::vector<std::string> SpellingVariants(const std::string& code, const std::string& word);
 
-// Adds the variants of the derived words of `lang` to its alternative spellings, leaving out a
+// Adds the variants of the words of `lang`, curated and derived alike, to its alternative
+// spellings, leaving out a
 // variant that is itself a word of the language, that a curated alternative spelling already
 // has, or that two different words share. Returns how many were added.
 std::size_t AddSpellingVariants(LanguageLexicon& lang);
