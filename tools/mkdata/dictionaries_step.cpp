@@ -95,19 +95,14 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     return r;
 }
 
-// The forms of one morphological analyser; a missing or unreadable one gives none.
-AnalyserForms ReadAnalyser(const std::string& binPath, std::vector<std::string>& warnings) {
+// The forms of one morphological analyser. A missing one stops the build: without it the
+// installation would have no irregular forms.
+AnalyserForms ReadAnalyser(const std::string& binPath, const std::string& package) {
     if (binPath.empty()) return {};
-    if (!wendra::IsRegularFile(binPath)) {
-        warnings.push_back("Apertium analyser " + binPath + " not found, no irregular forms from it");
-        return {};
-    }
-    try {
-        return ReadAnalyserForms(WalkTransducerText(RunLtPrint(binPath)));
-    } catch (const MkdataError& e) {
-        warnings.push_back(std::string("Apertium analyser: ") + e.what() + ", no irregular forms from it");
-        return {};
-    }
+    if (!wendra::IsRegularFile(binPath))
+        throw MkdataError("the Apertium analyser " + binPath + " is missing (install the Debian package " + package +
+                          ")");
+    return ReadAnalyserForms(WalkTransducerText(RunLtPrint(binPath)));
 }
 
 struct SourceDict {
@@ -298,8 +293,8 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     };
     auto analysers = std::async(std::launch::async, [&] {
         Analysers a;
-        a.English = ReadAnalyser(sources.Analysers.English, a.Warnings);
-        a.French = ReadAnalyser(sources.Analysers.French, a.Warnings);
+        a.English = ReadAnalyser(sources.Analysers.English, "apertium-eo-en");
+        a.French = ReadAnalyser(sources.Analysers.French, "apertium-eo-fr");
         return a;
     });
 
@@ -329,10 +324,19 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     {
         Analysers a = analysers.get();
         for (const auto& w : a.Warnings) warn(w);
-        InflectionCounts n = AddInflectionForms(lex, a.English, a.French);
-        say("irregular forms from the analysers: " + std::to_string(n.EnglishNouns) + " English nouns, " +
-            std::to_string(n.EnglishVerbs) + " English verbs, " + std::to_string(n.FrenchNouns) + " French nouns; " +
-            std::to_string(n.FrenchElided) + " French nouns take l'");
+        // The English forms come from the generator, for the words the lexicon has.
+        AnalyserForms english;
+        if (!sources.Analysers.EnglishGenerator.empty()) {
+            std::vector<std::string> wanted = EnglishAnalysesWanted(lex);
+            english = GeneratedForms(wanted, Generate(sources.Analysers.EnglishGenerator, wanted, "apertium-eo-en"));
+        }
+        InflectionCounts n = AddInflectionForms(lex, english, a.French, a.English);
+        say("irregular forms: " + std::to_string(n.EnglishNouns) + " English nouns and " +
+            std::to_string(n.EnglishVerbs) + " English verbs from the generator, " + std::to_string(n.EnglishForms) +
+            " English translations that are forms of another word left without a table; " +
+            std::to_string(n.FrenchNouns) + " French nouns from the analyser, " + std::to_string(n.FrenchMadeUp) +
+            " made-up plurals of the analyser left to the rule; " + std::to_string(n.FrenchElided) +
+            " French nouns take l'");
     }
 
     std::vector<LanguageTarget> targets;
