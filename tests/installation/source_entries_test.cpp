@@ -115,5 +115,17 @@ TEST(SourceEntries, CuratedJapaneseWordsInHepburn) {
     for (const Case& c : cases) EXPECT_THAT(Lookup({"JA", "ES", c.Typed}), HasSubstr(c.Esperanto + "\t")) << c.Typed;
 }
 
+// Names that Apertium copies unchanged are no Esperanto headwords; names with an Esperanto
+// form are.
+TEST(SourceEntries, NamesApartFromWords) {
+    for (const char* code : {"SP", "CA"}) {
+        EXPECT_EQ(Lookup({"ES", code, "Seto"}), "") << code;
+        EXPECT_EQ(Lookup({"ES", code, "Ammar"}), "") << code;
+    }
+    EXPECT_THAT(Words(Lookup({"ES", "SP", "Parizo"})), HasSubstr("; París; "));
+    EXPECT_THAT(Lookup({"SP", "ES", "Madrid"}), HasSubstr("Madrido\t"));
+    EXPECT_THAT(Words(Lookup({"ES", "EN", "Seto"})), HasSubstr("; Seth; "));
+}
+
 } // namespace
 } // namespace wendra

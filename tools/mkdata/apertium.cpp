@@ -459,6 +459,20 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
             if (held) ++held->InternalLemmas;
             continue;
         }
+        // A place on both sides also goes into the place names (eo-en tags places <top>, the
+        // others <loc>).
+        auto place = [](const LemmaTags& w) { return w.Has("np") && (w.Has("top") || w.Has("loc")); };
+        // A name written on both sides as the language writes it (Apertium copies the names it
+        // has no Esperanto form for) is no Esperanto word: a place stays in the place names only.
+        const bool copiedName = eo.Has("np") && eo.Lemma == other.Lemma;
+        if (place(eo) && place(other)) {
+            if (!copiedName) into.EsperantoFor(eo.Lemma).Toponym = true;
+            into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
+        }
+        if (copiedName) {
+            if (held) ++held->CopiedNames;
+            continue;
+        }
         WordClass ec = EsperantoClassFromTags(eo);
         if (ec.Type) {
             EsperantoEntry& e = into.EsperantoFor(eo.Lemma);
@@ -466,13 +480,6 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
                 e.Type = ec.Type;
                 e.SubType = ec.SubType;
             }
-        }
-        // A place on both sides also goes into the place names (eo-en tags places <top>, the
-        // others <loc>).
-        auto place = [](const LemmaTags& w) { return w.Has("np") && (w.Has("top") || w.Has("loc")); };
-        if (place(eo) && place(other)) {
-            into.EsperantoFor(eo.Lemma).Toponym = true;
-            into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
         }
         WordClass nc = NationalClassFromTags(pair.Code, other);
         Translation t;

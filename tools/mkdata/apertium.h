@@ -102,6 +102,7 @@ struct ApertiumHeld {
     std::vector<TransducerPath> Pronouns; // a personal pronoun written with the internal lemma
     // Dropped: a lemma of the transfer rules ("de_pri"), or a noun under a pronoun ("mi", a note).
     std::size_t InternalLemmas = 0;
+    std::size_t CopiedNames = 0; // dropped: a name the same on both sides, no Esperanto form
 };
 
 // Adds the pairs of one transducer to the lexicon: translations of the Esperanto lemmas in

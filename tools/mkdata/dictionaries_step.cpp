@@ -90,7 +90,8 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
                       std::to_string(headwords) + " Esperanto headwords (skipped: " + std::to_string(stats.CycleArcs) +
                       " arcs into cycles, " + std::to_string(stats.RegexArcs) + " <re> arcs, " +
                       std::to_string(stats.FanArcs) + " fan arcs; " + std::to_string(stats.DeadStates) +
-                      " dead states; " + std::to_string(held.InternalLemmas) + " pairs with an internal lemma)");
+                      " dead states; " + std::to_string(held.InternalLemmas) + " pairs with an internal lemma, " +
+                      std::to_string(held.CopiedNames) + " names without an Esperanto form)");
     if (stats.Truncated) r.Warnings.push_back("Apertium " + pair.Code + ": too many paths, the rest left out");
     return r;
 }
