@@ -127,5 +127,12 @@ TEST(SourceEntries, NamesApartFromWords) {
     EXPECT_THAT(Words(Lookup({"ES", "EN", "Seto"})), HasSubstr("; Seth; "));
 }
 
+// A derived Russian translation of an Esperanto verb is a verb.
+TEST(SourceEntries, RussianVerbsAreVerbs) {
+    EXPECT_EQ(Lookup({"ES", "RU", "konsterniĝi"}), "");
+    EXPECT_EQ(Lookup({"ES", "RU", "bombi"}), "");
+    EXPECT_THAT(Words(Lookup({"ES", "RU", "ami"})), HasSubstr("; любить; "));
+}
+
 } // namespace
 } // namespace wendra

@@ -12,6 +12,7 @@
 #include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
 #include "mkdata/lttoolbox.h"
+#include "mkdata/pos_agreement.h"
 #include "mkdata/pronouns.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
@@ -198,6 +199,8 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
                 " (" + std::to_string(m.Found) + " of " + std::to_string(m.Reference) + ")");
             continue;
         }
+        const std::size_t clashes = DropClassClashes(d.Code, lex, pairs);
+        if (clashes) line += "; " + std::to_string(clashes) + " whose X word is another part of speech by its form";
         LanguageLexicon& into = lex.Language(d.Code);
         std::size_t before = 0;
         for (const LanguageEntry& e : into.Entries) before += !e.Translations.empty();

@@ -1,0 +1,39 @@
+// Derived pairs whose X word is by its form another part of speech than the Esperanto word.
+
+#include "mkdata/pos_agreement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace mkdata {
+namespace {
+
+TEST(PosAgreement, RussianInfinitives) {
+    for (const char* w : {"любить", "идти", "мочь", "бороться", "учиться", "объявить амнистию", "нестись"})
+        EXPECT_TRUE(IsRussianInfinitive(w)) << w;
+    for (const char* w : {"будильник", "бомба", "они", "наложитьарест на", "радость ", ""})
+        EXPECT_FALSE(IsRussianInfinitive(w)) << w;
+}
+
+TEST(PosAgreement, RussianPairsOfAnotherPartOfSpeechAreDropped) {
+    Lexicon lex;
+    lex.EsperantoFor("ili").Type = 7; // a pronoun, whatever its ending
+    auto pair = [](const char* eo, const char* x) {
+        DerivedPair p;
+        p.Esperanto = eo;
+        p.X.Word = x;
+        return p;
+    };
+    std::vector<DerivedPair> pairs = {pair("konsterniĝi", "будильник"), pair("ami", "любить"),
+                                      pair("amo", "любить"),             pair("ili", "они"),
+                                      pair("hundo", "собака"),           pair("bone", "хорошо")};
+    EXPECT_EQ(DropClassClashes("RU", lex, pairs), 2u);
+    std::vector<std::string> kept;
+    for (const DerivedPair& p : pairs) kept.push_back(p.Esperanto);
+    EXPECT_THAT(kept, ::testing::ElementsAre("ami", "ili", "hundo", "bone"));
+    std::vector<DerivedPair> german = {pair("konsterniĝi", "Wecker")};
+    EXPECT_EQ(DropClassClashes("DU", lex, german), 0u);
+}
+
+} // namespace
+} // namespace mkdata
