@@ -29,6 +29,9 @@ TEST(FreeDictDebris, KindsOfDebris) {
         {"jˈuː jˈuː", DebrisKind::Pronunciation},
         {"abblocken <v", DebrisKind::Tag},
         {"intr>", DebrisKind::Tag},
+        {"Algen…", DebrisKind::Fragment},
+        {"Einspeise...", DebrisKind::Fragment},
+        {"…ismus", DebrisKind::Fragment},
     };
     for (const Case& c : cases) EXPECT_EQ(ClassifyDebris(c.Text), c.Kind) << c.Text;
 }

@@ -24,13 +24,25 @@ TEST(PosAgreement, RussianPairsOfAnotherPartOfSpeechAreDropped) {
         p.X.Word = x;
         return p;
     };
-    std::vector<DerivedPair> pairs = {pair("konsterniĝi", "будильник"), pair("ami", "любить"),
-                                      pair("amo", "любить"),             pair("ili", "они"),
-                                      pair("hundo", "собака"),           pair("bone", "хорошо")};
-    EXPECT_EQ(DropClassClashes("RU", lex, pairs), 2u);
+    std::vector<DerivedPair> pairs = {pair("konsterniĝi", "будильник"),
+                                      pair("ami", "любить"),
+                                      pair("amo", "любить"),
+                                      pair("ili", "они"),
+                                      pair("hundo", "собака"),
+                                      pair("bone", "хорошо"),
+                                      pair("afrika", "африканец"),
+                                      pair("blanka", "белый"),
+                                      pair("asketo", "аскетический"),
+                                      pair("geniulo", "гений"),
+                                      pair("duona", "половина"),
+                                      pair("mezmara", "Средиземное море"),
+                                      pair("graveda", "беременная"),
+                                      pair("ruso", "русский")};
+    EXPECT_EQ(DropClassClashes("RU", lex, pairs), 5u);
     std::vector<std::string> kept;
     for (const DerivedPair& p : pairs) kept.push_back(p.Esperanto);
-    EXPECT_THAT(kept, ::testing::ElementsAre("ami", "ili", "hundo", "bone"));
+    EXPECT_THAT(
+        kept, ::testing::ElementsAre("ami", "ili", "hundo", "bone", "blanka", "geniulo", "mezmara", "graveda", "ruso"));
     std::vector<DerivedPair> german = {pair("konsterniĝi", "Wecker")};
     EXPECT_EQ(DropClassClashes("DU", lex, german), 0u);
 }

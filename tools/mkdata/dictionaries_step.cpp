@@ -131,7 +131,8 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         if (const auto& d = read[base].Dict; d && (d->Debris.Total() || d->Ligatures))
             say(d->Name + ": left out " + std::to_string(d->Debris.Sentences) + " example sentences, " +
                 std::to_string(d->Debris.Pronunciations) + " pronunciations, " + std::to_string(d->Debris.Tags) +
-                " pieces of tags; " + std::to_string(d->Ligatures) + " articles written with the ligature ĳ");
+                " pieces of tags, " + std::to_string(d->Debris.Fragments) + " parts of compounds; " +
+                std::to_string(d->Ligatures) + " articles written with the ligature ĳ");
     }
     for (const DerivedLanguage& d : languages)
         if (d.ClassOfForm)

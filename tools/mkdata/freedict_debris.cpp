@@ -27,6 +27,7 @@ DebrisKind ClassifyDebris(std::string_view t) {
     if (t.empty()) return DebrisKind::None;
     if (t.find('<') != std::string_view::npos || t.find('>') != std::string_view::npos) return DebrisKind::Tag;
     if (t.front() == '/' || t.back() == '/') return DebrisKind::Pronunciation;
+    if (t.ends_with("…") || t.ends_with("...") || t.starts_with("…")) return DebrisKind::Fragment;
     for (std::string_view m : kIpaMarks)
         if (t.find(m) != std::string_view::npos) return DebrisKind::Pronunciation;
     if (t.find('"') != std::string_view::npos || t.find("“") != std::string_view::npos ||
@@ -46,6 +47,7 @@ void DebrisCounts::Count(DebrisKind kind) {
     case DebrisKind::Sentence: ++Sentences; break;
     case DebrisKind::Pronunciation: ++Pronunciations; break;
     case DebrisKind::Tag: ++Tags; break;
+    case DebrisKind::Fragment: ++Fragments; break;
     case DebrisKind::None: break;
     }
 }

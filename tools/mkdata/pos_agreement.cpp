@@ -15,6 +15,26 @@ bool IsRussianInfinitive(std::string_view phrase) {
     return first.ends_with("ть") || first.ends_with("ти") || first.ends_with("чь");
 }
 
+bool IsRussianAdjectiveForm(std::string_view w) {
+    for (std::string_view e : {"ый", "ий", "ой", "ая", "яя"})
+        if (w.ends_with(e)) return true;
+    return false;
+}
+
+namespace {
+
+bool Clashes(PartOfSpeech eo, std::string_view x) {
+    if ((eo == PartOfSpeech::Verb) != IsRussianInfinitive(x)) return true;
+    const bool single = x.find(' ') == std::string_view::npos;
+    if (!single) return false;
+    if (eo == PartOfSpeech::Adjective && !IsRussianAdjectiveForm(x)) return true;
+    // Nouns in -ческий and -ный are rare, the adjectives many (логический, умный); -ский is
+    // left alone: русский is a Russian too.
+    return eo == PartOfSpeech::Noun && (x.ends_with("ческий") || x.ends_with("ный"));
+}
+
+} // namespace
+
 PartOfSpeech EsperantoClassOf(const Lexicon& lex, const std::string& headword) {
     auto it = lex.EsperantoIndex.find(headword);
     if (it != lex.EsperantoIndex.end() && lex.Esperanto[it->second].Type) {
@@ -34,8 +54,7 @@ std::size_t DropClassClashes(const std::string& code, const Lexicon& lex, std::v
     const std::size_t before = pairs.size();
     std::erase_if(pairs, [&](const DerivedPair& p) {
         const PartOfSpeech eo = EsperantoClassOf(lex, p.Esperanto);
-        if (eo == PartOfSpeech::Unknown) return false;
-        return (eo == PartOfSpeech::Verb) != IsRussianInfinitive(p.X.Word);
+        return eo != PartOfSpeech::Unknown && Clashes(eo, p.X.Word);
     });
     return before - pairs.size();
 }

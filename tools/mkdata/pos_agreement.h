@@ -22,9 +22,17 @@ bool IsRussianInfinitive(std::string_view phrase);
 // else its ending.
 PartOfSpeech EsperantoClassOf(const Lexicon& lex, const std::string& headword);
 
+// Whether a single Russian word has the form of an adjective in its dictionary form: -ый, -ий,
+// -ой, or in the feminine -ая, -яя ("белый", "синий", "беременная"); a few nouns end so too
+// (гений, герой), so only a word that cannot be one is certain: a single word without these
+// endings is no adjective.
+bool IsRussianAdjectiveForm(std::string_view word);
+
 // Drops the pairs of language `code` whose X word cannot be of the Esperanto word's part of
 // speech, and returns how many it dropped. Russian: an Esperanto verb with a word that is no
-// infinitive, and an Esperanto noun, adjective or adverb with an infinitive.
+// infinitive, an Esperanto noun, adjective or adverb with an infinitive, an Esperanto
+// adjective with a single word that has no adjective ending, and an Esperanto noun with a
+// word in -ческий or -ный.
 std::size_t DropClassClashes(const std::string& code, const Lexicon& lex, std::vector<DerivedPair>& pairs);
 
 } // namespace mkdata
