@@ -18,7 +18,8 @@ TEST(Gender, FeminineEsperantoWords) {
         const char *Base, *Feminine;
     } cases[] = {{"patro", "patrino"}, {"reĝoj", "reĝinoj"}, {"filo de la ĉielo", "filino de la ĉielo"},
                  {"virino", ""},       {"bela", ""},         {"o", ""},
-                 {"kuzinoj", ""},      {"knabo", "knabino"}};
+                 {"kuzinoj", ""},      {"knabo", "knabino"}, {"meza avanulo", "meza avanulino"},
+                 {"la tuta", ""}};
     for (const Case& c : cases) EXPECT_EQ(FeminineEsperanto(c.Base), c.Feminine) << c.Base;
     EXPECT_EQ(FeminineAnalysis("époux<n><f>"), "époux<n><f><sg>");
     EXPECT_EQ(FeminineAnalysis("fils# du ciel<n><f>"), "fils<n><f><sg># du ciel");

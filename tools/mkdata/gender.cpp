@@ -5,11 +5,19 @@
 namespace mkdata {
 
 std::string FeminineEsperanto(std::string_view base) {
-    // Of several words the first is the noun: "filo de la ĉielo" -> "filino de la ĉielo".
+    // Of several words the first noun is the one: "filo de la ĉielo" -> "filino de la ĉielo",
+    // "meza avanulo" -> "meza avanulino".
     std::size_t blank = base.find(' ');
     if (blank != std::string_view::npos) {
-        std::string first = FeminineEsperanto(base.substr(0, blank));
-        return first.empty() ? first : first + std::string(base.substr(blank));
+        std::size_t start = 0;
+        while (start < base.size()) {
+            std::size_t end = base.find(' ', start);
+            if (end == std::string_view::npos) end = base.size();
+            std::string word = FeminineEsperanto(base.substr(start, end - start));
+            if (!word.empty()) return std::string(base.substr(0, start)) + word + std::string(base.substr(end));
+            start = end + 1;
+        }
+        return {};
     }
     std::string_view stem = base;
     std::string_view ending = "o";
