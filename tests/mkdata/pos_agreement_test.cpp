@@ -38,11 +38,16 @@ TEST(PosAgreement, RussianPairsOfAnotherPartOfSpeechAreDropped) {
                                       pair("mezmara", "Средиземное море"),
                                       pair("graveda", "беременная"),
                                       pair("ruso", "русский")};
-    EXPECT_EQ(DropClassClashes("RU", lex, pairs), 5u);
+    EXPECT_EQ(DropClassClashes("RU", lex, pairs), 6u); // mezmara: a common word, a name
     std::vector<std::string> kept;
     for (const DerivedPair& p : pairs) kept.push_back(p.Esperanto);
-    EXPECT_THAT(
-        kept, ::testing::ElementsAre("ami", "ili", "hundo", "bone", "blanka", "geniulo", "mezmara", "graveda", "ruso"));
+    EXPECT_THAT(kept, ::testing::ElementsAre("ami", "ili", "hundo", "bone", "blanka", "geniulo", "graveda", "ruso"));
+    std::vector<DerivedPair> names = {pair("arkanĝelo", "Архангельск"), pair("Arĥangelsko", "Архангельск"),
+                                      pair("Ĉinio", "Китай"), pair("Esperanto", "эсперанто")};
+    EXPECT_EQ(DropClassClashes("RU", lex, names), 1u);
+    EXPECT_EQ(names.front().Esperanto, "Arĥangelsko");
+    EXPECT_TRUE(StartsWithCapital("Ĉinio"));
+    EXPECT_FALSE(StartsWithCapital("ĉinio"));
     std::vector<DerivedPair> german = {pair("konsterniĝi", "Wecker")};
     EXPECT_EQ(DropClassClashes("DU", lex, german), 0u);
 }

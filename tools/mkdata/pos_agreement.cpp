@@ -49,10 +49,25 @@ PartOfSpeech EsperantoClassOf(const Lexicon& lex, const std::string& headword) {
     return EsperantoPartOfSpeech(headword);
 }
 
+bool StartsWithCapital(std::string_view s) {
+    if (s.empty()) return false;
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    if (c < 0x80) return c >= 'A' && c <= 'Z';
+    if (s.size() < 2) return false;
+    // Cyrillic capitals: U+0400 to U+042F, D0 80 to D0 AF in UTF-8.
+    const unsigned char c1 = static_cast<unsigned char>(s[1]);
+    if (c == 0xD0 && c1 >= 0x80 && c1 <= 0xAF) return true;
+    // Esperanto's capitals Ĉ Ĝ Ĥ Ĵ Ŝ Ŭ have even code points in C4 and C5.
+    return (c == 0xC4 || c == 0xC5) && c1 % 2 == 0;
+}
+
 std::size_t DropClassClashes(const std::string& code, const Lexicon& lex, std::vector<DerivedPair>& pairs) {
     if (code != "RU") return 0;
     const std::size_t before = pairs.size();
     std::erase_if(pairs, [&](const DerivedPair& p) {
+        // Russian writes only names with a capital: a common word never pairs with one
+        // (arkanĝelo and Архангельск).
+        if (!StartsWithCapital(p.Esperanto) && StartsWithCapital(p.X.Word)) return true;
         const PartOfSpeech eo = EsperantoClassOf(lex, p.Esperanto);
         return eo != PartOfSpeech::Unknown && Clashes(eo, p.X.Word);
     });

@@ -31,8 +31,10 @@ bool IsRussianAdjectiveForm(std::string_view word);
 // Drops the pairs of language `code` whose X word cannot be of the Esperanto word's part of
 // speech, and returns how many it dropped. Russian: an Esperanto verb with a word that is no
 // infinitive, an Esperanto noun, adjective or adverb with an infinitive, an Esperanto
-// adjective with a single word that has no adjective ending, and an Esperanto noun with a
-// word in -ческий or -ный.
+// adjective with a single word that has no adjective ending, an Esperanto noun with a word in
+// -ческий or -ный, and a common Esperanto word with a name (a Russian word with a capital).
+bool StartsWithCapital(std::string_view utf8); // Latin, Esperanto or Cyrillic capital
+
 std::size_t DropClassClashes(const std::string& code, const Lexicon& lex, std::vector<DerivedPair>& pairs);
 
 } // namespace mkdata
