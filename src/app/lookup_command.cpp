@@ -57,7 +57,7 @@ struct WordLookup {
 };
 
 const char* kUsage =
-    "usage: wendra lookup [--json] [--forms] [--output latin|phonetic] FROM TO WORD...\n"
+    "usage: wendra lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...\n"
     "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*')\n";
 
 constexpr const char* kMsgNoPatternMatch = "There were no words found with this pattern.";
@@ -294,14 +294,18 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
     json.EndObject();
 }
 
-// Each result on a line: the headword, a tab and the translations separated by "; ".
-void WriteTextWord(std::string& out, const WordLookup& w) {
+// Each result on a line: the headword, a tab and the translations separated by "; ", with
+// `remarks` each followed by its remark ("Tulpe (via English)").
+void WriteTextWord(std::string& out, const WordLookup& w, bool remarks) {
     for (const auto& result : w.Results) {
         out += result.Headword;
         out += '\t';
         for (std::size_t t = 0; t < result.Translations.size(); ++t) {
             if (t) out += "; ";
             out += result.Translations[t];
+            const std::string remark = remarks && t < result.Remarks.size() ? result.Remarks[t] : std::string();
+            if (!remark.empty())
+                out += remark.front() == '(' || remark.front() == '[' ? " " + remark : " (" + remark + ")";
         }
         out += '\n';
         // The tables under the result: the word and its language, then the lines indented.
@@ -345,7 +349,7 @@ DictWin* OpenDictionary(Program& program, ConsoleShell& shell, const std::string
 
 // Looks every word up in a program set up for the command; the exit status.
 int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, bool forms,
-                OutputChoice output, std::string& out, std::string& err) {
+                bool remarks, OutputChoice output, std::string& out, std::string& err) {
     int status = 1;
     try {
         DictWin* dict = OpenDictionary(program, shell, rest[0], rest[1], err);
@@ -361,13 +365,13 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
         for (std::size_t i = 2; i < rest.size(); ++i) {
-            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json, forms);
+            const WordLookup w = CollectWord(program, shell, *dict, rest[i], json || remarks, forms);
             for (const auto& m : w.Messages) err += m + "\n";
             if (w.Found) status = 0;
             if (json)
                 WriteJsonWord(writer, w);
             else
-                WriteTextWord(out, w);
+                WriteTextWord(out, w, remarks);
         }
         if (json) {
             writer.EndArray();
@@ -387,7 +391,7 @@ int LookUpWords(Program& program, ConsoleShell& shell, const std::vector<std::st
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
                      const std::function<void(int status)>& whenDone) {
-    bool json = false, forms = false;
+    bool json = false, forms = false, remarks = false;
     OutputChoice output = OutputChoice::Stored;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -396,6 +400,8 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
             json = true;
         } else if (a == "--forms") {
             forms = true;
+        } else if (a == "--remarks") {
+            remarks = true;
         } else if (a == "--output" || a.starts_with("--output=")) {
             const std::string value = a == "--output" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
             if (value == "latin") {
@@ -422,7 +428,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     program.ProgramTitle = kProgramTitle;
     program.Headless = true;
     RegisterWindows(program);
-    int status = LookUpWords(program, shell, rest, json, forms, output, out, err);
+    int status = LookUpWords(program, shell, rest, json, forms, remarks, output, out, err);
     if (whenDone) whenDone(status);
     return status;
 }

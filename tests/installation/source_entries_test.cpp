@@ -134,5 +134,14 @@ TEST(SourceEntries, RussianVerbsAreVerbs) {
     EXPECT_THAT(Words(Lookup({"ES", "RU", "ami"})), HasSubstr("; любить; "));
 }
 
+// The remarks reach the command line: the provenance of a derived word, the note of a
+// curated one.
+TEST(SourceEntries, RemarksAfterEachTranslation) {
+    EXPECT_EQ(Lookup({"--remarks", "ES", "DU", "tulipo"}), "tulipo\tTulpe (via English)\n");
+    EXPECT_EQ(Lookup({"ES", "DU", "tulipo"}), "tulipo\tTulpe\n");
+    EXPECT_EQ(Lookup({"--remarks", "ES", "DU", "horo"}), "horo\tStunde; Uhr (bei Uhrzeiten)\n");
+    EXPECT_EQ(Lookup({"--remarks", "ES", "FR", "hundo"}), "hundo\tchien\n");
+}
+
 } // namespace
 } // namespace wendra
