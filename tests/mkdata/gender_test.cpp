@@ -69,5 +69,31 @@ TEST(Gender, FeminineTagsLeadToTheInoWord) {
     EXPECT_FALSE(after.EntryIndex.count("nantano"));
 }
 
+TEST(Gender, DerivedGermanFemininesGoToTheInoWord) {
+    BilingualDict deu;
+    for (auto [word, gender] : {std::pair{"Experte", "M"}, std::pair{"Begleiter", "M"}, std::pair{"Medizin", "F"},
+                                std::pair{"Klassiker", "M"}})
+        deu.Heads[word] = DictWord{word, PartOfSpeech::Noun, gender};
+    auto pair = [](const char* eo, const char* x, const char* gender) {
+        DerivedPair p;
+        p.Esperanto = eo;
+        p.X.Word = x;
+        p.X.Gender = gender;
+        return p;
+    };
+    std::vector<DerivedPair> pairs = {pair("eksperto", "Expertin", "F"),      pair("akompananto", "Begleiterin", "F"),
+                                      pair("klasikisto", "Klassikerin", "F"), pair("medicino", "Medizin", "F"),
+                                      pair("eksperto", "Experte", "M"),       pair("amikino", "Freundin", "F")};
+    DerivedFeminineCounts n = MoveDerivedFeminines("DU", &deu, {"ekspertino", "akompanantino"}, pairs);
+    EXPECT_EQ(n.Moved, 2u);
+    EXPECT_EQ(n.Dropped, 1u); // no klasikistino
+    std::vector<std::string> got;
+    for (const DerivedPair& p : pairs) got.push_back(p.Esperanto + "=" + p.X.Word);
+    EXPECT_THAT(got, ElementsAre("ekspertino=Expertin", "akompanantino=Begleiterin", "medicino=Medizin",
+                                 "eksperto=Experte", "amikino=Freundin"));
+    std::vector<DerivedPair> dutch = {pair("eksperto", "Expertin", "F")};
+    EXPECT_EQ(MoveDerivedFeminines("NL", &deu, {}, dutch).Dropped, 0u);
+}
+
 } // namespace
 } // namespace mkdata

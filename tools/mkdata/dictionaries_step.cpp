@@ -202,6 +202,11 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
         }
         const std::size_t clashes = DropClassClashes(d.Code, lex, pairs);
         if (clashes) line += "; " + std::to_string(clashes) + " whose X word is another part of speech by its form";
+        if (d.Code == "DU") {
+            DerivedFeminineCounts f = MoveDerivedFeminines(d.Code, dict(d.FromX), KnownHeadwords(lex), pairs);
+            line += "; " + std::to_string(f.Moved) + " feminine words moved to the -ino word, " +
+                    std::to_string(f.Dropped) + " dropped: no -ino word";
+        }
         LanguageLexicon& into = lex.Language(d.Code);
         std::size_t before = 0;
         for (const LanguageEntry& e : into.Entries) before += !e.Translations.empty();

@@ -77,4 +77,46 @@ FeminineCounts AddFeminineNouns(const std::string& code, const std::vector<Femin
     return n;
 }
 
+namespace {
+
+// Whether a German word in -in is the feminine of a masculine headword of `heads`.
+bool GermanFeminineOfMasculine(const BilingualDict& heads, const DictWord& w) {
+    const std::string& word = w.Word;
+    if (word.size() < 5 || !word.ends_with("in") || word.find(' ') != std::string::npos) return false;
+    auto gender = [&](const std::string& h) {
+        auto it = heads.Heads.find(h);
+        return it == heads.Heads.end() ? std::string() : it->second.Gender;
+    };
+    if (w.Gender != "F" && gender(word) != "F") return false;
+    const std::string stem = word.substr(0, word.size() - 2);
+    return gender(stem) == "M" || gender(stem + "e") == "M";
+}
+
+} // namespace
+
+DerivedFeminineCounts MoveDerivedFeminines(const std::string& code, const BilingualDict* heads,
+                                           const std::set<std::string>& known, std::vector<DerivedPair>& pairs) {
+    DerivedFeminineCounts n;
+    if (code != "DU" || !heads) return n;
+    std::vector<DerivedPair> kept;
+    kept.reserve(pairs.size());
+    for (DerivedPair& p : pairs) {
+        const bool ino = p.Esperanto.ends_with("ino") || p.Esperanto.ends_with("inoj");
+        if (ino || !GermanFeminineOfMasculine(*heads, p.X)) {
+            kept.push_back(std::move(p));
+            continue;
+        }
+        std::string feminine = FeminineEsperanto(p.Esperanto);
+        if (feminine.empty() || !known.count(feminine)) {
+            ++n.Dropped;
+            continue;
+        }
+        p.Esperanto = std::move(feminine);
+        kept.push_back(std::move(p));
+        ++n.Moved;
+    }
+    pairs = std::move(kept);
+    return n;
+}
+
 } // namespace mkdata

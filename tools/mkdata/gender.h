@@ -7,6 +7,7 @@
 // generator.
 
 #include "mkdata/apertium.h"
+#include "mkdata/derived.h"
 #include "mkdata/lexicon.h"
 
 #include <cstddef>
@@ -46,5 +47,16 @@ std::set<std::string> KnownHeadwords(const Lexicon& lex);
 FeminineCounts AddFeminineNouns(const std::string& code, const std::vector<FeminineNoun>& nouns,
                                 const std::vector<std::string>& generated, const std::set<std::string>& known,
                                 Lexicon& lex);
+
+// German words derived through a pivot that are the feminine of a masculine noun of the
+// German dictionary (Expertin beside Experte, Begleiterin beside Begleiter: "-in" on the
+// masculine, or on it without its final e) belong under the Esperanto -ino word like the
+// Apertium feminines: the pair moves there when `known` has it, and is dropped otherwise.
+// `heads` is the German-English dictionary, whose headwords carry their genders.
+struct DerivedFeminineCounts {
+    std::size_t Moved = 0, Dropped = 0;
+};
+DerivedFeminineCounts MoveDerivedFeminines(const std::string& code, const BilingualDict* heads,
+                                           const std::set<std::string>& known, std::vector<DerivedPair>& pairs);
 
 } // namespace mkdata
