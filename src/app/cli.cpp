@@ -16,7 +16,7 @@ namespace wendra {
 std::vector<CliCommand> CliCommands() {
     std::vector<CliCommand> commands;
     commands.push_back(RenderCommand());
-    commands.push_back({"lookup [--json] [--forms] [--output latin|phonetic] FROM TO WORD...",
+    commands.push_back({"lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...",
                         "look words up; a WORD with ? or * is a pattern (exit 0 when something was found)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;

@@ -58,7 +58,7 @@ struct WordLookup {
 };
 
 const char* kUsage =
-    "usage: wendra lookup [--json] [--forms] [--output latin|phonetic] FROM TO WORD...\n"
+    "usage: wendra lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...\n"
     "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*')\n";
 
 // How the command shows the translations: as stored, or in Latin or phonetic letters.
@@ -127,6 +127,7 @@ struct LookupRun {
     int OutputConversion = 0;
     OutputConversionState OutputState;
     bool Details = false;
+    bool Remarks = false; // each translation with its remark in the text output
     bool Forms = false;
 };
 
@@ -224,14 +225,18 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
     json.EndObject();
 }
 
-// Each result on a line: the headword, a tab and the translations separated by "; ".
-void WriteTextWord(std::string& out, const WordLookup& w) {
+// Each result on a line: the headword, a tab and the translations separated by "; ", with
+// `remarks` each followed by its remark ("Tulpe (via English)").
+void WriteTextWord(std::string& out, const WordLookup& w, bool remarks) {
     for (const auto& result : w.Results) {
         out += result.Headword;
         out += '\t';
         for (std::size_t t = 0; t < result.Translations.size(); ++t) {
             if (t) out += "; ";
             out += result.Translations[t];
+            const std::string remark = remarks && t < result.Remarks.size() ? result.Remarks[t] : std::string();
+            if (!remark.empty())
+                out += remark.front() == '(' || remark.front() == '[' ? " " + remark : " (" + remark + ")";
         }
         out += '\n';
         // The tables under the result: the word and its language, then the lines indented.
@@ -306,7 +311,7 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
             if (json)
                 WriteJsonWord(writer, w);
             else
-                WriteTextWord(out, w);
+                WriteTextWord(out, w, run.Remarks);
         }
         if (json) {
             writer.EndArray();
@@ -326,7 +331,7 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
                      const std::function<void(int status)>& whenDone) {
-    bool json = false, forms = false;
+    bool json = false, forms = false, remarks = false;
     OutputChoice output = OutputChoice::Stored;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -335,6 +340,8 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
             json = true;
         } else if (a == "--forms") {
             forms = true;
+        } else if (a == "--remarks") {
+            remarks = true;
         } else if (a == "--output" || a.starts_with("--output=")) {
             const std::string value = a == "--output" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
             if (value == "latin") {
@@ -361,7 +368,8 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     run.S.ProgramTitle = kProgramTitle;
     run.S.Headless = true;
     run.Output = output;
-    run.Details = json;
+    run.Details = json || remarks;
+    run.Remarks = remarks;
     run.Forms = forms;
     int status = LookUpWords(run, shell, rest, json, out, err);
     if (whenDone) whenDone(status);

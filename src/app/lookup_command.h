@@ -1,8 +1,9 @@
 #pragma once
 // The command-line lookup: `wendra lookup FROM TO WORD...` looks every word up through the
-// dictionary window's own model and prints the results in Unicode, one per line, or as JSON.
+// lookup service and prints the results in Unicode, one per line, or as JSON.
 // With --forms each result is followed by the table of forms of its Esperanto headword and,
-// for a Dutch, French or English target, of each translation.
+// for a Dutch, French or English target, of each translation; with --remarks each translation
+// is followed by its remark.
 
 #include <functional>
 #include <string>

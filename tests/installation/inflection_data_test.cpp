@@ -5,12 +5,17 @@
 
 #include "platform/database.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace wendra {
 namespace {
@@ -29,6 +34,20 @@ std::string LtProc(const std::string& options, const std::string& bin, const std
     pclose(p);
     while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
     return out;
+}
+
+// What the generator makes of each analysis, in one run.
+std::vector<std::string> Generate(const std::string& bin, const std::vector<std::string>& analyses) {
+    test::TempDir dir;
+    std::string input;
+    for (const std::string& a : analyses) input += "^" + a + "$\n";
+    const std::string in = dir.Write("in.txt", input), out = dir.File("out.txt");
+    const std::string command = "lt-proc -g '" + bin + "' '" + in + "' '" + out + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    std::istringstream lines(test::ReadFile(out));
+    std::vector<std::string> forms;
+    for (std::string line; std::getline(lines, line);) forms.push_back(line);
+    return forms;
 }
 
 struct Translation {
@@ -108,6 +127,64 @@ TEST_F(InflectionData, EnglishIrregularFormsAreTheGeneratorsForms) {
     EXPECT_EQ(LtProc("-g", generator, "^dog<n><pl>$"), "dogs");
 }
 
+// Every irregular row of the English database is what the generator writes for its word.
+TEST_F(InflectionData, EveryEnglishIrregularRowIsTheGenerators) {
+    Database db = Database::Open(kBin + "English.MDB", false, true);
+    std::map<int, std::string> nouns, verbs; // KeyNo -> the word
+    Table english = db.OpenTable("English", true);
+    for (english.MoveFirst(); !english.Eof(); english.MoveNext()) {
+        if (english.Field("KeyNo").IsNull() || english.Field("Type").IsNull()) continue;
+        const int type = static_cast<int>(english.Field("Type").AsLong());
+        const int key = static_cast<int>(english.Field("KeyNo").AsLong());
+        (type == 46 ? verbs : nouns).emplace(key, english.Field("XEntry").AsText());
+    }
+    ASSERT_GT(nouns.size(), 100u);
+    ASSERT_GT(verbs.size(), 100u);
+    std::vector<std::string> analyses;
+    std::vector<std::pair<std::string, std::string>> stored; // table and field, per analysis
+    std::vector<int> keys;
+    for (const auto& [key, word] : nouns) {
+        analyses.push_back(word + "<n><pl>");
+        stored.push_back({"IrregularNouns", "Meervoud"});
+        keys.push_back(key);
+    }
+    for (const auto& [key, word] : verbs) {
+        // The verb's class: the one whose past the generator knows.
+        for (const char* field : {"SingPast", "PastPart", "PresentPart", "3rdSingPresent"}) {
+            const char* form = std::string(field) == "SingPast"      ? "<past>"
+                               : std::string(field) == "PastPart"    ? "<pp>"
+                               : std::string(field) == "PresentPart" ? "<ger>"
+                                                                     : "<pres><p3><sg>";
+            analyses.push_back(word + "<vblex>" + form);
+            stored.push_back({"IrregVerbs", field});
+            keys.push_back(key);
+        }
+    }
+    std::vector<std::string> generated = Generate(kApertium + "apertium-eo-en/eo-en.autogen.bin", analyses);
+    ASSERT_EQ(generated.size(), analyses.size());
+    int compared = 0;
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        const std::string& g = generated[i];
+        if (g.empty() || g[0] == '#') continue; // have, do and the modals are not <vblex>
+        std::string form = g.substr(0, g.find('/'));
+        EXPECT_EQ(Field(db, stored[i].first, keys[i], stored[i].second), form) << analyses[i];
+        ++compared;
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// A translation that is itself a form of another word has no table of its own.
+TEST_F(InflectionData, EnglishFormsOfOtherWordsHaveNoTable) {
+    Database db = Database::Open(kBin + "English.MDB", false, true);
+    for (const char* word : {"been", "went", "children"}) {
+        std::optional<Translation> t = Row(db, "English", word);
+        if (!t) continue;
+        EXPECT_FALSE(t->Type) << word;
+        EXPECT_FALSE(t->KeyNo) << word;
+    }
+    ASSERT_TRUE(Row(db, "English", "been"));
+}
+
 TEST_F(InflectionData, FrenchIrregularPluralsReadBackAsPlurals) {
     Database db = Database::Open(kBin + "French.MDB", false, true);
     const std::string analyser = kApertium + "apertium-eo-fr/fr-eo.automorf.bin";
@@ -141,6 +218,12 @@ TEST_F(InflectionData, FrenchIrregularPluralsReadBackAsPlurals) {
     EXPECT_TRUE(found);
     EXPECT_NE(LtProc("", analyser, "yeux").find("<n><m><pl>"), std::string::npos);
     // A regular noun keeps its class; a noun before a vowel takes "l'".
+    // The analyser's made-up plurals are not stored: the rule makes the true ones.
+    for (const char* word : {"atlas", "autobus", "bambou"}) {
+        std::optional<Translation> t = Row(db, "French", word);
+        ASSERT_TRUE(t) << word;
+        EXPECT_FALSE(t->KeyNo) << word;
+    }
     std::optional<Translation> chat = Row(db, "French", "chat");
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->Type, 0);

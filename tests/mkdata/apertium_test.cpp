@@ -119,7 +119,8 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
         {"table<n><f>", "tablo<n>"},
         {"manger<vblex>", "manĝi<vbtr>"},
         {"Paris<np><loc><m>", "Parizo<np><loc>"},
-        {"McKay<np><cog>", "McKay<np><cog>"}, // a name as written in its language
+        {"McKay<np><cog>", "McKay<np><cog>"}, // a name without an Esperanto form: no word
+        {"Aalst<np><loc>", "Aalst<np><loc>"}, // ... a place: in the place names only
         {"Londres<np><loc>", "Londono<n>"},   // a place on one side only
         {"3D<adj>", "3D<adj>"},               // digits
         {"-<guio>", "-<guio>"},               // no letters
@@ -128,7 +129,7 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
     Lexicon lex;
     AddApertiumPaths({"FR", "fr-eo.autobil.bin", false}, paths, lex);
     const LanguageLexicon& fr = lex.Languages.at("FR");
-    ASSERT_EQ(fr.Entries.size(), 6u);
+    ASSERT_EQ(fr.Entries.size(), 5u);
     const LanguageEntry& hundo = fr.Entries[fr.EntryIndex.at("hundo")];
     ASSERT_EQ(hundo.Translations.size(), 2u);
     EXPECT_EQ(hundo.Translations[0].Word, "chien");
@@ -146,12 +147,15 @@ TEST(ApertiumImport, AddsTranslationsWithClassesAndGenders) {
     EXPECT_EQ(esp("Parizo").SubType, 0);
     // Places go into the place names as well; other names do not.
     EXPECT_TRUE(esp("Parizo").Toponym);
-    EXPECT_FALSE(esp("McKay").Toponym);
-    ASSERT_EQ(lex.PlaceNames.size(), 1u);
+    EXPECT_FALSE(lex.EsperantoIndex.count("McKay"));
+    EXPECT_FALSE(lex.EsperantoIndex.count("Aalst"));
+    ASSERT_EQ(lex.PlaceNames.size(), 2u);
     EXPECT_EQ(lex.PlaceNames[0].Esperanto, "Parizo");
     EXPECT_EQ(lex.PlaceNames[0].Name, "Paris");
     EXPECT_EQ(lex.PlaceNames[0].Code, "FR");
-    EXPECT_TRUE(fr.EntryIndex.count("McKay"));
+    EXPECT_EQ(lex.PlaceNames[1].Name, "Aalst");
+    EXPECT_FALSE(fr.EntryIndex.count("McKay"));
+    EXPECT_FALSE(fr.EntryIndex.count("Aalst"));
     EXPECT_FALSE(fr.EntryIndex.count("3D"));
 }
 

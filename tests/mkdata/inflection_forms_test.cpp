@@ -109,6 +109,33 @@ TEST(AddInflectionForms, IrregularWordsGetTheirClassKeyAndRow) {
     EXPECT_NE(cheval.KeyNo, oeil.KeyNo);
 }
 
+TEST(AddInflectionForms, FormsOfOtherWordsLoseTheirTable) {
+    AnalyserForms generated =
+        GeneratedForms({"go<vblex><past>", "been<vblex><past>", "children<n><pl>"}, {"went", "", ""});
+    AnalyserForms analyser = ReadAnalyserForms(
+        {{"been", "be<vbser><pp>"}, {"children", "child<n><pl>"}, {"saw", "see<vblex><past>"}, {"saw", "saw<n><sg>"}});
+    Lexicon lex;
+    LanguageLexicon& english = lex.Language("EN");
+    for (Translation t : {Word("been", 42), Word("children", 10), Word("saw", 10), Word("walk", 42)})
+        english.AddTranslation("x" + t.Word, t);
+    InflectionCounts n = AddInflectionForms(lex, generated, {}, analyser);
+    EXPECT_EQ(n.EnglishForms, 2);
+    EXPECT_FALSE(english.EntryFor("xbeen").Translations[0].Type);
+    EXPECT_FALSE(english.EntryFor("xchildren").Translations[0].Type);
+    EXPECT_EQ(english.EntryFor("xsaw").Translations[0].Type, 10); // a word of its own too
+    EXPECT_EQ(english.EntryFor("xwalk").Translations[0].Type, 42);
+}
+
+TEST(FrenchPlurals, MadeUpPluralsOfTheAnalyser) {
+    struct Case {
+        const char *Word, *Plural;
+        bool MadeUp;
+    } cases[] = {{"atlas", "atlass", true},   {"autobus", "autobuss", true}, {"nez", "nezs", true},
+                 {"bambou", "bamboux", true}, {"bijou", "bijoux", false},    {"cheval", "chevaux", false},
+                 {"œil", "yeux", false},      {"prix", "prix", false},       {"trou", "trous", false}};
+    for (const Case& c : cases) EXPECT_EQ(FrenchPluralMadeUp(c.Word, c.Plural), c.MadeUp) << c.Word;
+}
+
 TEST(FrenchElides, VowelsAndMuteH) {
     for (const char* w : {"arbre", "œil", "école", "heure", "homme", "île"}) EXPECT_TRUE(FrenchElides(w)) << w;
     for (const char* w : {"chat", "héros", "hibou", "", "yaourt"}) EXPECT_FALSE(FrenchElides(w)) << w;

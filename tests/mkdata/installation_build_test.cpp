@@ -338,5 +338,34 @@ TEST_P(InstallationBuildSources, MissingOrDamagedPackagesAndAMisnamedDatabaseAre
 
 INSTANTIATE_TEST_SUITE_P(MissingAndDamaged, InstallationBuildSources, ::testing::Bool());
 
+// Without an analyser or generator the installation would have no forms: the build stops and
+// names the package to install.
+TEST(InstallationBuildForms, AMissingAnalyserOrGeneratorStopsTheBuildNamingThePackage) {
+    wendra::test::TempDir dir;
+    dir.Write("src/languages.txt", "Esperanto|ES|Esperant\nEnglish|EN|English\n");
+    dir.Write("src/lexicon/en.lex", "@language EN\nhundo = dog {Type=10}\n");
+    dir.Write("src/chars/chars.txt", wendra::test::ReadFile(kSource + "chars/chars.txt"));
+    Context ctx;
+    ctx.SourceDir = dir.File("src/");
+    ctx.OutDir = dir.MakeDir("out") + "/";
+    struct Case {
+        AnalyserFiles Files;
+        const char* Package;
+    } cases[] = {{{"", dir.File("no/fr-eo.automorf.bin"), ""}, "apertium-eo-fr"},
+                 {{dir.File("no/en-eo.automorf.bin"), "", ""}, "apertium-eo-en"},
+                 {{"", "", dir.File("no/eo-en.autogen.bin")}, "apertium-eo-en"}};
+    for (const Case& c : cases) {
+        DictionarySources sources;
+        sources.Analysers = c.Files;
+        try {
+            BuildDictionaries(ctx, sources);
+            ADD_FAILURE() << "no error for " << c.Package;
+        } catch (const MkdataError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.Package));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("missing"));
+        }
+    }
+}
+
 } // namespace
 } // namespace mkdata

@@ -1,6 +1,8 @@
 #include "mkdata/apertium.h"
 
+#include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/pronouns.h"
 #include "mkdata/steps.h"
 #include "mkdata/utf8.h"
 
@@ -264,7 +266,7 @@ LemmaTags SplitLemma(std::string_view path) {
             i = close + 1;
             continue;
         }
-        if (path[i] != '#') out.Lemma += path[i];
+        out.Lemma += path[i] == '#' ? ' ' : path[i];
         ++i;
     }
     // Blanks at the ends or doubled (a "#" before a blank) are not part of the lemma.
@@ -278,12 +280,18 @@ LemmaTags SplitLemma(std::string_view path) {
     return out;
 }
 
+bool IsInternalLemma(const std::string& lemma) { return lemma.find('_') != std::string::npos || lemma == "prpers"; }
+
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root) {
     return {
-        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true},
-        {"FR", root + "apertium-eo-fr/fr-eo.autobil.bin", false},
-        {"SP", root + "apertium-es-eo/es-eo.autobil.bin", false},
-        {"CA", root + "apertium-ca-eo/ca-eo.autobil.bin", false},
+        {"EN", root + "apertium-eo-en/eo-en.autobil.bin", true, "", "apertium-eo-en",
+         root + "apertium-eo-en/eo-en.autogen.bin"},
+        {"FR", root + "apertium-eo-fr/fr-eo.autobil.bin", false, root + "apertium-eo-fr/fr-eo.automorf.bin",
+         "apertium-eo-fr"},
+        {"SP", root + "apertium-es-eo/es-eo.autobil.bin", false, root + "apertium-es-eo/es-eo.automorf.bin",
+         "apertium-eo-es"},
+        {"CA", root + "apertium-ca-eo/ca-eo.autobil.bin", false, root + "apertium-ca-eo/ca-eo.automorf.bin",
+         "apertium-eo-ca"},
     };
 }
 
@@ -429,14 +437,42 @@ bool HasLetter(const std::string& s) {
 
 } // namespace
 
-void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into) {
+void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
+                      ApertiumHeld* held) {
     LanguageLexicon& lang = into.Language(pair.Code);
     const std::string sourceName = "apertium-" + pair.Code;
     for (const TransducerPath& p : paths) {
         LemmaTags eo = SplitLemma(pair.EsperantoFirst ? p.Input : p.Output);
         LemmaTags other = SplitLemma(pair.EsperantoFirst ? p.Output : p.Input);
         if (eo.Lemma.empty() || other.Lemma.empty() || !HasLetter(eo.Lemma) || !HasLetter(other.Lemma)) continue;
+        if (IsPronounLemma(eo) || IsPronounLemma(other)) {
+            if (held) held->Pronouns.push_back(p);
+            continue;
+        }
+        if (IsInternalLemma(eo.Lemma) || IsInternalLemma(other.Lemma)) {
+            if (held) ++held->InternalLemmas;
+            continue;
+        }
         if (!IsImportedHeadword(eo.Lemma)) continue;
+        // A noun under a personal pronoun's headword (Spanish "mi", the note) is another word.
+        if (eo.Has("n") && IsPersonalPronoun(eo.Lemma)) {
+            if (held) ++held->InternalLemmas;
+            continue;
+        }
+        // A place on both sides also goes into the place names (eo-en tags places <top>, the
+        // others <loc>).
+        auto place = [](const LemmaTags& w) { return w.Has("np") && (w.Has("top") || w.Has("loc")); };
+        // A name written on both sides as the language writes it (Apertium copies the names it
+        // has no Esperanto form for) is no Esperanto word: a place stays in the place names only.
+        const bool copiedName = eo.Has("np") && eo.Lemma == other.Lemma;
+        if (place(eo) && place(other)) {
+            if (!copiedName) into.EsperantoFor(eo.Lemma).Toponym = true;
+            into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
+        }
+        if (copiedName) {
+            if (held) ++held->CopiedNames;
+            continue;
+        }
         WordClass ec = EsperantoClassFromTags(eo);
         if (ec.Type) {
             EsperantoEntry& e = into.EsperantoFor(eo.Lemma);
@@ -445,19 +481,18 @@ void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath
                 e.SubType = ec.SubType;
             }
         }
-        // A place on both sides also goes into the place names (eo-en tags places <top>, the
-        // others <loc>).
-        auto place = [](const LemmaTags& w) { return w.Has("np") && (w.Has("top") || w.Has("loc")); };
-        if (place(eo) && place(other)) {
-            into.EsperantoFor(eo.Lemma).Toponym = true;
-            into.PlaceNames.push_back(PlaceName{eo.Lemma, other.Lemma, pair.Code, SourcePlace{sourceName, 0}});
-        }
         WordClass nc = NationalClassFromTags(pair.Code, other);
         Translation t;
         t.Word = other.Lemma;
         t.Type = nc.Type;
         t.GType = nc.GType;
         t.Place = SourcePlace{sourceName, 0};
+        if (NamesFeminine(eo)) {
+            if (held)
+                held->Feminine.push_back(
+                    FeminineNoun{eo.Lemma, FeminineAnalysis(pair.EsperantoFirst ? p.Output : p.Input), std::move(t)});
+            continue;
+        }
         lang.AddTranslation(eo.Lemma, std::move(t));
     }
 }

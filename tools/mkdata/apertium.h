@@ -10,6 +10,8 @@
 
 #include "mkdata/lexicon.h"
 
+#include <optional>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,7 +48,8 @@ std::vector<TransducerPath> WalkTransducerText(std::string_view text, Transducer
                                                std::size_t maxPaths = 5'000'000);
 
 // A lemma and its tags: "take# over<vblex><sep>" gives "take over" and {"vblex", "sep"}. The "#"
-// that marks the fixed part of a multi-word entry is removed.
+// that marks the fixed part of a multi-word entry is removed; it also parts two words
+// ("eau#de javel" is "eau de javel").
 struct LemmaTags {
     std::string Lemma;
     std::vector<std::string> Tags;
@@ -54,12 +57,20 @@ struct LemmaTags {
 };
 LemmaTags SplitLemma(std::string_view path);
 
+// A lemma of the transfer rules rather than a word: "de_pri", "det__a", "prpers".
+bool IsInternalLemma(const std::string& lemma);
+
 // The pair files of the installation: the transducer path, the language code and whether
-// Esperanto is the input side.
+// Esperanto is the input side; the analyser of the national language, whose forms give the
+// written feminine of a lemma, and the package the files come from.
 struct ApertiumPair {
-    std::string Code;    // "EN", "FR", "SP", "CA"
-    std::string BinPath; // the *.autobil.bin file
-    bool EsperantoFirst; // eo-en: Esperanto is the input side; fr-eo: the output side
+    std::string Code;           // "EN", "FR", "SP", "CA"
+    std::string BinPath;        // the *.autobil.bin file
+    bool EsperantoFirst;        // eo-en: Esperanto is the input side; fr-eo: the output side
+    std::string MorphPath = {}; // the national language's *.automorf.bin; "" = lemmas as they are
+    std::string Package = {};   // "apertium-eo-fr"
+    // The generator of the national language; "" = the analyser turned round.
+    std::string NationalGenerator = {};
 };
 std::vector<ApertiumPair> DefaultApertiumPairs(const std::string& root = "/usr/share/apertium/");
 
@@ -77,8 +88,28 @@ struct WordClass {
 WordClass EsperantoClassFromTags(const LemmaTags& eo);
 WordClass NationalClassFromTags(const std::string& code, const LemmaTags& word);
 
+// A feminine pair held back until every source is read: the Esperanto base word, the national word and
+// the analysis that gives its feminine form.
+struct FeminineNoun {
+    std::string Esperanto; // "patro"
+    std::string Analysis;  // "mère<n><f><sg>"
+    Translation Word;      // the national lemma as the pair gives it
+};
+
+// The pairs that AddApertiumPaths holds back for the generators, and the ones it drops.
+struct ApertiumHeld {
+    std::vector<FeminineNoun> Feminine;   // the feminine of their Esperanto noun
+    std::vector<TransducerPath> Pronouns; // a personal pronoun written with the internal lemma
+    // Dropped: a lemma of the transfer rules ("de_pri"), or a noun under a pronoun ("mi", a note).
+    std::size_t InternalLemmas = 0;
+    std::size_t CopiedNames = 0; // dropped: a name the same on both sides, no Esperanto form
+};
+
 // Adds the pairs of one transducer to the lexicon: translations of the Esperanto lemmas in
-// `pair.Code`, and the Esperanto word classes where the lexicon has none yet.
-void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into);
+// `pair.Code`, and the Esperanto word classes where the lexicon has none yet. The pairs that
+// name the feminine of their Esperanto noun and the personal pronouns go into `held` instead
+// (dropped when null).
+void AddApertiumPaths(const ApertiumPair& pair, const std::vector<TransducerPath>& paths, Lexicon& into,
+                      ApertiumHeld* held = nullptr);
 
 } // namespace mkdata

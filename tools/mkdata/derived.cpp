@@ -1,5 +1,6 @@
 #include "mkdata/derived.h"
 
+#include "mkdata/dutch_spelling.h"
 #include "mkdata/freedict.h"
 #include "mkdata/steps.h"
 #include "mkdata/text_trim.h"
@@ -43,7 +44,10 @@ DictWord TakeTags(std::string_view text) {
             else if (tag.find("neut") != std::string_view::npos)
                 w.Gender = "N";
         }
-        text.remove_prefix(gt + 1);
+        // What follows a tag without a blank is an abbreviation of the word ("<fem>Antw.").
+        std::size_t after = gt + 1;
+        while (after < text.size() && text[after] != ' ' && text[after] != '<') ++after;
+        text.remove_prefix(after);
     }
     w.Word = std::string(TrimBlanks(plain));
     return w;
@@ -98,7 +102,11 @@ PartOfSpeech LabelPartOfSpeech(std::string_view label) {
     return PartOfSpeech::Unknown;
 }
 
-void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form) {
+void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form) {
+    bool ligature = false;
+    const std::string letters = WithIjLetters(whole, &ligature);
+    if (ligature) ++into.Ligatures;
+    std::string_view text = letters;
     std::string_view head;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
@@ -115,6 +123,10 @@ void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form)
         headword.Word = std::string(TrimBlanks(headword.Word));
     }
     if (headword.Word.empty()) return;
+    if (DebrisKind debris = ClassifyDebris(headword.Word); debris != DebrisKind::None) {
+        into.Debris.Count(debris); // an example sentence as a headword
+        return;
+    }
 
     std::vector<DictWord> words;
     while (!text.empty()) {
@@ -122,16 +134,24 @@ void ParseArticle(std::string_view text, BilingualDict& into, HeadwordForm form)
         std::string_view line = StripNumber(TrimBlanks(text.substr(0, nl)));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         if (line.empty() || IsAnnotation(line)) continue;
+        if (IsExampleLine(line)) {
+            into.Debris.Count(DebrisKind::Sentence);
+            continue;
+        }
         if (line.front() == '{') continue;               // cross-references
         if (line.front() == '(' && line.back() == ')') { // a label, not a translation
             if (headword.Class == PartOfSpeech::Unknown) headword.Class = LabelPartOfSpeech(line);
             continue;
         }
-        for (const std::string& piece : SplitFreeDictTranslations(line)) {
+        for (const std::string& piece : SplitFreeDictTranslations(line, true)) {
             DictWord w = TakeTags(piece);
             std::string word, remark;
             SplitRemark(w.Word, word, remark);
             if (word.empty() || word.find(':') != std::string::npos) continue;
+            if (DebrisKind debris = ClassifyDebris(word); debris != DebrisKind::None) {
+                into.Debris.Count(debris);
+                continue;
+            }
             if (w.Class == PartOfSpeech::Unknown) w.Class = headword.Class;
             w.Word = std::move(word);
             bool repeated =

@@ -16,6 +16,7 @@
 // "via English" in their remarks; a curated entry of the language is never replaced.
 
 #include "mkdata/char_map.h"
+#include "mkdata/freedict_debris.h"
 #include "mkdata/lexicon.h"
 
 #include <cstddef>
@@ -55,7 +56,9 @@ struct BilingualDict {
     // Japanese: every written form of a headword line (kanji or kana) -> its romanised reading.
     std::unordered_map<std::string, std::string> Readings;
     std::size_t Articles = 0;
-    std::size_t BadLines = 0; // index lines that point outside the text or are not readable
+    std::size_t BadLines = 0;  // index lines that point outside the text or are not readable
+    DebrisCounts Debris;       // example sentences, pronunciations and tags left out
+    std::size_t Ligatures = 0; // words written with ĳ, stored with the letters ij
 };
 
 // How the headword of an article is taken.

@@ -10,8 +10,12 @@
 #include "mkdata/char_map.h"
 #include "mkdata/dict_sources.h"
 #include "mkdata/freedict.h"
+#include "mkdata/gender.h"
 #include "mkdata/lexicon_source.h"
+#include "mkdata/lttoolbox.h"
 #include "mkdata/pivots.h"
+#include "mkdata/pos_agreement.h"
+#include "mkdata/pronouns.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
 
@@ -32,9 +36,37 @@ namespace {
 
 struct SourceResult {
     Lexicon Lex;
-    std::vector<std::string> Notes;    // report lines
-    std::vector<std::string> Warnings; // a source that was skipped
+    std::vector<std::string> Notes;     // report lines
+    std::vector<std::string> Warnings;  // a source that was skipped
+    std::string Code;                   // Apertium: the language
+    std::vector<FeminineNoun> Feminine; // Apertium: pairs held back for the -ino words
+    std::vector<std::string> FeminineForms;
 };
+
+// The feminine forms and the personal pronouns of a pair, from its generators.
+void ResolveWithGenerators(const ApertiumPair& pair, const std::vector<TransducerPath>& pronouns, SourceResult& r) {
+    ScratchDir dir;
+    std::string generator = pair.NationalGenerator;
+    auto nationalGenerator = [&]() -> const std::string& {
+        if (generator.empty() && !pair.MorphPath.empty()) generator = InvertAnalyser(pair.MorphPath, dir, pair.Package);
+        return generator;
+    };
+    if (!pair.MorphPath.empty() && !r.Feminine.empty()) {
+        std::vector<std::string> analyses;
+        for (const FeminineNoun& f : r.Feminine) analyses.push_back(f.Analysis);
+        r.FeminineForms = Generate(nationalGenerator(), analyses, pair.Package);
+    }
+    GenerateFunction generate;
+    if (!nationalGenerator().empty())
+        generate = [&](const std::vector<std::string>& a) { return Generate(generator, a, pair.Package); };
+    AnalyseFunction analyse;
+    if (!pair.MorphPath.empty())
+        analyse = [&](const std::vector<std::string>& w) { return Analyse(pair.MorphPath, w, pair.Package); };
+    PronounCounts n = AddPronouns(pair, pronouns, generate, analyse, r.Lex.Language(pair.Code));
+    r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(n.Pairs) + " pairs of personal pronouns, " +
+                      std::to_string(n.Added) + " translations of the Esperanto pronouns, " +
+                      std::to_string(n.Dropped) + " dropped: no person or no written form");
+}
 
 SourceResult ReadApertium(const ApertiumPair& pair) {
     SourceResult r;
@@ -51,30 +83,30 @@ SourceResult ReadApertium(const ApertiumPair& pair) {
     }
     TransducerWalkStats stats;
     auto paths = WalkTransducerText(text, &stats);
-    AddApertiumPaths(pair, paths, r.Lex);
+    ApertiumHeld held;
+    AddApertiumPaths(pair, paths, r.Lex, &held);
+    r.Code = pair.Code;
+    r.Feminine = std::move(held.Feminine);
+    ResolveWithGenerators(pair, held.Pronouns, r);
     std::size_t headwords = r.Lex.Languages.count(pair.Code) ? r.Lex.Languages.at(pair.Code).Entries.size() : 0;
     r.Notes.push_back("Apertium " + pair.Code + ": " + std::to_string(stats.Paths) + " paths, " +
                       std::to_string(headwords) + " Esperanto headwords (skipped: " + std::to_string(stats.CycleArcs) +
                       " arcs into cycles, " + std::to_string(stats.RegexArcs) + " <re> arcs, " +
                       std::to_string(stats.FanArcs) + " fan arcs; " + std::to_string(stats.DeadStates) +
-                      " dead states)");
+                      " dead states; " + std::to_string(held.InternalLemmas) + " pairs with an internal lemma, " +
+                      std::to_string(held.CopiedNames) + " names without an Esperanto form)");
     if (stats.Truncated) r.Warnings.push_back("Apertium " + pair.Code + ": too many paths, the rest left out");
     return r;
 }
 
-// The forms of one morphological analyser; a missing or unreadable one gives none.
-AnalyserForms ReadAnalyser(const std::string& binPath, std::vector<std::string>& warnings) {
+// The forms of one morphological analyser. A missing one stops the build: without it the
+// installation would have no irregular forms.
+AnalyserForms ReadAnalyser(const std::string& binPath, const std::string& package) {
     if (binPath.empty()) return {};
-    if (!wendra::IsRegularFile(binPath)) {
-        warnings.push_back("Apertium analyser " + binPath + " not found, no irregular forms from it");
-        return {};
-    }
-    try {
-        return ReadAnalyserForms(WalkTransducerText(RunLtPrint(binPath)));
-    } catch (const MkdataError& e) {
-        warnings.push_back(std::string("Apertium analyser: ") + e.what() + ", no irregular forms from it");
-        return {};
-    }
+    if (!wendra::IsRegularFile(binPath))
+        throw MkdataError("the Apertium analyser " + binPath + " is missing (install the Debian package " + package +
+                          ")");
+    return ReadAnalyserForms(WalkTransducerText(RunLtPrint(binPath)));
 }
 
 struct SourceDict {
@@ -98,6 +130,11 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     for (auto& [base, f] : files) {
         read[base] = f.get();
         if (!read[base].Warning.empty()) warn(read[base].Warning);
+        if (const auto& d = read[base].Dict; d && (d->Debris.Total() || d->Ligatures))
+            say(d->Name + ": left out " + std::to_string(d->Debris.Sentences) + " example sentences, " +
+                std::to_string(d->Debris.Pronunciations) + " pronunciations, " + std::to_string(d->Debris.Tags) +
+                " pieces of tags, " + std::to_string(d->Debris.Fragments) + " parts of compounds; " +
+                std::to_string(d->Ligatures) + " articles written with the ligature ĳ");
     }
     for (const DerivedLanguage& d : languages)
         if (d.ClassOfForm)
@@ -165,6 +202,13 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
                 " (" + std::to_string(m.Found) + " of " + std::to_string(m.Reference) + ")");
             continue;
         }
+        const std::size_t clashes = DropClassClashes(d.Code, lex, pairs);
+        if (clashes) line += "; " + std::to_string(clashes) + " whose X word is another part of speech by its form";
+        if (d.Code == "DU") {
+            DerivedFeminineCounts f = MoveDerivedFeminines(d.Code, dict(d.FromX), KnownHeadwords(lex), pairs);
+            line += "; " + std::to_string(f.Moved) + " feminine words moved to the -ino word, " +
+                    std::to_string(f.Dropped) + " dropped: no -ino word";
+        }
         LanguageLexicon& into = lex.Language(d.Code);
         std::size_t before = 0;
         for (const LanguageEntry& e : into.Entries) before += !e.Translations.empty();
@@ -183,7 +227,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !done.insert(d.Code).second) continue;
         std::size_t n = AddSpellingVariants(lex.Language(d.Code));
-        if (n) say("derived " + d.Code + ": " + std::to_string(n) + " alternative spellings as the words are typed");
+        if (n) say(d.Code + ": " + std::to_string(n) + " alternative spellings as the words are typed");
     }
 }
 
@@ -264,8 +308,8 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     };
     auto analysers = std::async(std::launch::async, [&] {
         Analysers a;
-        a.English = ReadAnalyser(sources.Analysers.English, a.Warnings);
-        a.French = ReadAnalyser(sources.Analysers.French, a.Warnings);
+        a.English = ReadAnalyser(sources.Analysers.English, "apertium-eo-en");
+        a.French = ReadAnalyser(sources.Analysers.French, "apertium-eo-fr");
         return a;
     });
 
@@ -275,14 +319,24 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
         std::launch::async, [&] { return sources.Names ? ReadStandardNames(*sources.Names, codes) : StandardNames{}; });
 
     Lexicon lex = curated.get();
+    std::vector<SourceResult> held; // the feminine pairs, added once every headword is known
     auto take = [&](std::future<SourceResult>& f) {
         SourceResult r = f.get();
         for (const auto& n : r.Notes) say(n);
         for (const auto& w : r.Warnings) warn(w);
         lex.Merge(std::move(r.Lex));
+        if (!r.Feminine.empty()) held.push_back(std::move(r));
     };
     for (auto& f : apertium) take(f);
     if (freeDict.valid()) take(freeDict);
+    const std::set<std::string> known = KnownHeadwords(lex);
+    for (const SourceResult& r : held) {
+        FeminineCounts n = AddFeminineNouns(r.Code, r.Feminine, r.FeminineForms, known, lex);
+        say("Apertium " + r.Code + ": " + std::to_string(n.Pairs) + " feminine nouns, " + std::to_string(n.Added) +
+            " under their -ino word (" + std::to_string(n.Generated) +
+            " written as the generator gives the feminine), " + std::to_string(n.NoWord) +
+            " dropped: no -ino word in the Esperanto dictionary");
+    }
     CharMap map = charMap.get();
     {
         StandardNames names = standardNames.get();
@@ -298,10 +352,19 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
     {
         Analysers a = analysers.get();
         for (const auto& w : a.Warnings) warn(w);
-        InflectionCounts n = AddInflectionForms(lex, a.English, a.French);
-        say("irregular forms from the analysers: " + std::to_string(n.EnglishNouns) + " English nouns, " +
-            std::to_string(n.EnglishVerbs) + " English verbs, " + std::to_string(n.FrenchNouns) + " French nouns; " +
-            std::to_string(n.FrenchElided) + " French nouns take l'");
+        // The English forms come from the generator, for the words the lexicon has.
+        AnalyserForms english;
+        if (!sources.Analysers.EnglishGenerator.empty()) {
+            std::vector<std::string> wanted = EnglishAnalysesWanted(lex);
+            english = GeneratedForms(wanted, Generate(sources.Analysers.EnglishGenerator, wanted, "apertium-eo-en"));
+        }
+        InflectionCounts n = AddInflectionForms(lex, english, a.French, a.English);
+        say("irregular forms: " + std::to_string(n.EnglishNouns) + " English nouns and " +
+            std::to_string(n.EnglishVerbs) + " English verbs from the generator, " + std::to_string(n.EnglishForms) +
+            " English translations that are forms of another word left without a table; " +
+            std::to_string(n.FrenchNouns) + " French nouns from the analyser, " + std::to_string(n.FrenchMadeUp) +
+            " made-up plurals of the analyser left to the rule; " + std::to_string(n.FrenchElided) +
+            " French nouns take l'");
     }
 
     std::vector<LanguageTarget> targets;

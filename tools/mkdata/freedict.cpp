@@ -61,13 +61,13 @@ std::optional<std::uint64_t> DecodeDictNumber(std::string_view text) {
     return v;
 }
 
-std::vector<std::string> SplitFreeDictTranslations(std::string_view line) {
+std::vector<std::string> SplitFreeDictTranslations(std::string_view line, bool tags) {
     std::vector<std::string> out;
     std::string closers; // stack of the closing brackets awaited
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line.size(); ++i) {
         char c = i < line.size() ? line[i] : ',';
-        if (char close = ClosingOf(c)) {
+        if (char close = tags && c == '<' ? '>' : ClosingOf(c)) {
             closers += close;
         } else if (!closers.empty() && c == closers.back()) {
             closers.pop_back();

@@ -29,8 +29,9 @@ std::optional<std::uint64_t> DecodeDictNumber(std::string_view text);
 // split at "," and ";" outside brackets; a bracketed remark goes into Opm.
 FreeDictArticle ParseFreeDictArticle(std::string_view text);
 
-// Splits a line of translations at "," and ";" outside (), [] and {}.
-std::vector<std::string> SplitFreeDictTranslations(std::string_view line);
+// Splits a line of translations at "," and ";" outside (), [] and {}, and outside <> when
+// `tags` (the English-X dictionaries write "abblocken <v, intr>").
+std::vector<std::string> SplitFreeDictTranslations(std::string_view line, bool tags = false);
 
 // Separates the bracketed remarks of one translation from its word: "keep (on)" gives the
 // word "keep" and the remark "(on)".

@@ -28,7 +28,48 @@ AnalyserForms ReadAnalyserForms(const std::vector<TransducerPath>& paths) {
 }
 
 AnalyserFiles AnalyserFiles::Installed(const std::string& root) {
-    return {root + "apertium-eo-en/en-eo.automorf.bin", root + "apertium-eo-fr/fr-eo.automorf.bin"};
+    return {root + "apertium-eo-en/en-eo.automorf.bin", root + "apertium-eo-fr/fr-eo.automorf.bin",
+            root + "apertium-eo-en/eo-en.autogen.bin"};
+}
+
+namespace {
+
+constexpr std::array<const char*, 4> kEnglishVerbTags = {"<vblex>", "<vbhaver>", "<vbdo>", "<vbmod>"};
+constexpr std::array<const char*, 4> kEnglishVerbForms = {"<past>", "<pp>", "<ger>", "<pres><p3><sg>"};
+
+bool IsEnglishNoun(const Translation& t) { return t.Type && (*t.Type == 0 || *t.Type == 10); }
+bool IsEnglishVerb(const Translation& t) { return t.Type && *t.Type >= 40 && *t.Type <= 46; }
+
+} // namespace
+
+std::vector<std::string> EnglishAnalysesWanted(const Lexicon& lex) {
+    std::set<std::string> wanted;
+    auto it = lex.Languages.find("EN");
+    if (it == lex.Languages.end()) return {};
+    for (const LanguageEntry& e : it->second.Entries)
+        for (const Translation& t : e.Translations) {
+            if (t.KeyNo || t.Word.empty() || t.Word.find(' ') != std::string::npos) continue;
+            if (IsEnglishNoun(t)) wanted.insert(t.Word + "<n><pl>");
+            if (IsEnglishVerb(t))
+                for (const char* tag : kEnglishVerbTags)
+                    for (const char* form : kEnglishVerbForms) wanted.insert(t.Word + tag + form);
+        }
+    return {wanted.begin(), wanted.end()};
+}
+
+AnalyserForms GeneratedForms(const std::vector<std::string>& analyses, const std::vector<std::string>& forms) {
+    AnalyserForms out;
+    for (std::size_t i = 0; i < analyses.size() && i < forms.size(); ++i)
+        if (!forms[i].empty()) out.Forms[analyses[i]] = {forms[i]};
+    return out;
+}
+
+bool FrenchPluralMadeUp(const std::string& word, const std::string& plural) {
+    if (word.empty() || plural.size() != word.size() + 1 || !plural.starts_with(word)) return false;
+    const char last = word.back();
+    if (last == 's' || last == 'x' || last == 'z') return true;
+    static const std::set<std::string> kOux = {"bijou", "caillou", "chou", "genou", "hibou", "joujou", "pou"};
+    return plural.back() == 'x' && word.ends_with("ou") && !kOux.count(word);
 }
 
 namespace {
@@ -101,7 +142,21 @@ struct Mark {
     int KeyNo;
 };
 
-void MarkEnglish(LanguageLexicon& lang, const AnalyserForms& a, InflectionCounts& n) {
+// The written forms of the analyser that are forms of another word: "went", "been", "children".
+std::set<std::string> FormsOfOtherWords(const AnalyserForms& analyser) {
+    std::set<std::string> out;
+    for (const auto& [analysis, forms] : analyser.Forms) {
+        const std::string lemma = analysis.substr(0, analysis.find('<'));
+        for (const std::string& f : forms)
+            if (f != lemma) out.insert(f);
+    }
+    // A word that is also a lemma of its own ("left", "saw") keeps its class.
+    for (const auto& [analysis, forms] : analyser.Forms) out.erase(analysis.substr(0, analysis.find('<')));
+    return out;
+}
+
+void MarkEnglish(LanguageLexicon& lang, const AnalyserForms& a, const AnalyserForms& analyser, InflectionCounts& n) {
+    const std::set<std::string> formsOfOthers = FormsOfOtherWords(analyser);
     Keys nounKeys(lang, "IrregularNouns"), verbKeys(lang, "IrregVerbs");
     std::map<std::string, int> nounKey, verbKey; // each word's row once
     std::vector<Row> rows;
@@ -113,6 +168,11 @@ void MarkEnglish(LanguageLexicon& lang, const AnalyserForms& a, InflectionCounts
                 const std::string regular = wendra::EnglishPlural(w);
                 std::optional<std::string> plural = TrueForm(a, w + "<n><pl>", regular);
                 if (!plural && a.Of(w + "<n><sp>")) plural = w; // sheep
+                if (!plural && formsOfOthers.count(w)) {        // "children" is the plural of child
+                    t.Type.reset();
+                    ++n.EnglishForms;
+                    continue;
+                }
                 if (!plural || *plural == regular) continue;
                 auto [it, added] = nounKey.try_emplace(w, 0);
                 if (added) {
@@ -128,6 +188,11 @@ void MarkEnglish(LanguageLexicon& lang, const AnalyserForms& a, InflectionCounts
                     continue;
                 }
                 std::optional<std::string> cls = EnglishVerbClass(a, w);
+                if (!cls && formsOfOthers.count(w)) { // "been", "went": forms of be and go
+                    t.Type.reset();
+                    ++n.EnglishForms;
+                    continue;
+                }
                 if (!cls) continue;
                 const wendra::ENRegularVerb r = wendra::EnglishRegularVerb(w);
                 const std::string past = TrueForm(a, *cls + "<past>", r.Ed).value_or(r.Ed);
@@ -163,7 +228,7 @@ void MarkEnglish(LanguageLexicon& lang, const AnalyserForms& a, InflectionCounts
             }
         }
     }
-    for (Row& r : rows) lang.Rows.push_back({std::move(r.Table), std::move(r.Fields), {"apertium-en-eo analyser", 0}});
+    for (Row& r : rows) lang.Rows.push_back({std::move(r.Table), std::move(r.Fields), {"apertium-eo-en generator", 0}});
 }
 
 // The analyser's gender tags that fit a gender code.
@@ -192,6 +257,10 @@ void MarkFrench(LanguageLexicon& lang, const AnalyserForms& a, InflectionCounts&
                 if (a.Of(w + "<n>" + g + "<sp>")) plural = w; // the same in both numbers
                 if (auto p = TrueForm(a, w + "<n>" + g + "<pl>", regular)) plural = p;
                 if (plural) break;
+            }
+            if (plural && FrenchPluralMadeUp(w, *plural)) {
+                ++n.FrenchMadeUp;
+                continue;
             }
             if (!plural || *plural == regular) continue;
             auto [it, added] = nounKey.try_emplace(w, 0);
@@ -231,9 +300,10 @@ bool FrenchElides(const std::string& word) {
     return false;
 }
 
-InflectionCounts AddInflectionForms(Lexicon& lex, const AnalyserForms& english, const AnalyserForms& french) {
+InflectionCounts AddInflectionForms(Lexicon& lex, const AnalyserForms& english, const AnalyserForms& french,
+                                    const AnalyserForms& englishAnalyser) {
     InflectionCounts n;
-    if (!english.Empty() && lex.Languages.count("EN")) MarkEnglish(lex.Language("EN"), english, n);
+    if (!english.Empty() && lex.Languages.count("EN")) MarkEnglish(lex.Language("EN"), english, englishAnalyser, n);
     if (lex.Languages.count("FR")) MarkFrench(lex.Language("FR"), french, n);
     return n;
 }
