@@ -247,6 +247,39 @@ TEST(DictWinView, AResizeRedrawsThePageAndTheWindowKeepsTheWidthItIsGiven) {
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
+// What the lookup service gives for a word typed into the real field: an inflected Esperanto
+// word is shown as its base form with the underline of its entry, a word typed in Hepburn as the
+// dictionary's spelling; Enter then looks the word shown up again, not the one typed.
+TEST(DictWinView, TheFieldShowsTheWordTheLookupTook) {
+    struct Case {
+        const char *From, *To, *Typed, *Shown, *Headword;
+    };
+    for (const Case& c :
+         {Case{"ES", "EN", "hundojn", "hundo", "hundo"}, Case{"JA", "ES", "tomodachi", "tomodati", "amiko"}}) {
+        SCOPED_TRACE(c.Typed);
+        Desktop d;
+        DictWinView* view = d.OpenDictionary(c.From, c.To);
+        ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+        d.LookUp(view, c.Typed);
+        ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_EQ(FieldWord(d.prog), c.Shown);
+        ASSERT_GE(d.dict->Answer.Results.size(), 1u);
+        if (std::string(c.From) == "ES") {
+            EXPECT_NE(d.dict->InputEntryNumber, 0);
+            EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Translation), "dog;hound");
+        } else {
+            EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Results[0].Headword), c.Headword);
+        }
+        EXPECT_FALSE(d.dict->VTaalInv.Pic.IsBlank());
+        for (int i = 0; i < 20 && !view->VTaalInv->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        PressKey(view->VTaalInv, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->Answer.Typed), c.Shown);
+        EXPECT_FALSE(d.dict->Answer.BaseForm || d.dict->Answer.StandardSpelling);
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+    }
+}
+
 TEST(DictWinView, NewWordClearsTheFieldAlsoWhileTheFieldHasTheFocus) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("EN", "ES");
