@@ -44,11 +44,14 @@ TEST_F(CommonWords, CommonWordsLeadIntoEsperantoAndBack) {
     }
 }
 
-// "laboro" is too polysemous for one pivot ("work", "travail", "trabajo" each have several
-// German words); the three pivots agree on "Arbeit".
+// A derived pair that the English and the French or Spanish pivots lead to says through which
+// ("abdication" and "abdication"/"abdicación" each lead to "Abdankung"), and a curated entry
+// of the core vocabulary wins over the derived ones and says nothing ("laboro" is "Arbeit").
 TEST_F(CommonWords, APairConfirmedByTwoPivotsSaysThroughWhich) {
+    EXPECT_THAT(Lookup({"--json", "ES", "DU", "abdiko"}),
+                HasSubstr("\"translations\": [\"Abdankung\"], \"remarks\": [\"via English, French and Spanish\"]"));
     EXPECT_THAT(Lookup({"--json", "ES", "DU", "laboro"}),
-                HasSubstr("\"translations\": [\"Arbeit\"], \"remarks\": [\"via English, French and Spanish\"]"));
+                HasSubstr("\"translations\": [\"Arbeit\"], \"remarks\": [\"\"]"));
 }
 
 // The curated German entries keep their own words and no remark of a pivot, although the

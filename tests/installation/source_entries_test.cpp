@@ -99,7 +99,11 @@ TEST(SourceEntries, GermanWordsWithoutFreeDictDebris) {
 TEST(SourceEntries, DutchIjAsTwoLetters) {
     struct Case {
         std::string Typed, Esperanto;
-    } cases[] = {{"ijsvogel", "alcedo"}, {"ĳsvogel", "alcedo"}, {"dichtbij", "apud"}, {"makkelijk", "facila"}};
+    } cases[] = {{"ijsvogel", "alcedo"},
+                 {"ĳsvogel", "alcedo"},
+                 {"vijver", "lageto"},
+                 {"vĳver", "lageto"},
+                 {"makkelijk", "facila"}};
     for (const Case& c : cases) EXPECT_THAT(Lookup({"NL", "ES", c.Typed}), HasSubstr(c.Esperanto + "\t")) << c.Typed;
     EXPECT_THAT(Lookup({"ES", "NL", "alcedo"}), HasSubstr("ijsvogel"));
     EXPECT_THAT(Lookup({"ES", "NL", "alcedo"}), Not(HasSubstr("ĳ")));
