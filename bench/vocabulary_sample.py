@@ -38,7 +38,7 @@ def pairs_of(wendra, code):
                 line = line.rstrip("\n")
                 if "\t" not in line:
                     continue
-                eo, xs = line.split("\t", 1)
+                eo, xs = line.split("\t", 2)[:2]  # a third column holds the remarks
                 for x in xs.split(";"):
                     if x.strip():
                         pairs.append((eo, x.strip()))

@@ -39,6 +39,7 @@ def read(path):
     with open(path, encoding="utf-8") as f:
         for line in f:
             head, _, words = line.rstrip("\n").partition("\t")
+            words = words.split("\t")[0]  # a third column holds the remarks
             entries[head] = [w.strip() for w in words.split(";") if w.strip()]
     return entries
 

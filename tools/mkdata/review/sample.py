@@ -19,6 +19,7 @@ def pairs(path):
     with open(path, encoding="utf-8") as f:
         for line in f:
             head, _, words = line.rstrip("\n").partition("\t")
+            words = words.split("\t")[0]  # a third column holds the remarks
             for w in words.split(";"):
                 w = w.strip()
                 if w:
