@@ -19,7 +19,8 @@ DisplayEncoding DatabaseEncoding(const std::string& code);
 // of the program's letter table, which also names the letters of the other scripts (so a Greek
 // or an Irish word is not a row of "?").
 char TranslationKeyLetter(DisplayEncoding encoding, CharNum n);
-// The key of a translation of the language `code`.
+// The key of a translation of the language `code`: a key letter a character, and "#" with the
+// five digits of its number for a character the encoding has no letter for.
 std::string TranslationKey(const std::string& code, std::span<const CharNum> text);
 
 } // namespace wendra

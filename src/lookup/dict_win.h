@@ -40,7 +40,6 @@ struct ResultSlot {
     bool HeadwordClickable = false;
     std::int64_t EspEntryNumber = 0;
     CharText TransLine;
-    std::string LineLetters;
     int TransCount = 0;
     std::array<int, 16> TransStart{};
     std::array<int, 16> TransEnd{};
@@ -206,6 +205,10 @@ public:
     // The pointer at x twips, y twips below the top of the hit area of translation line i.
     void ShowRemark(int i, int x, int y);
     void HideRemark();
+    // The key under which the target's database keeps translation t (from 1) of a slot's line:
+    // the stored characters, whatever the page shows for them, so that the translation's row is
+    // found in every script and output conversion; "" for a slot without an entry.
+    std::string TranslationKeyOf(const ResultSlot& slot, int t) const;
 
     // "&Paste": types the clipboard text into the input field (paste.cpp).
     void PasteText();

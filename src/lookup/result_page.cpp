@@ -43,28 +43,6 @@ bool FieldPresent(Table& t, const char* name) {
     }
 }
 
-// The letters of translation t (from 1) of a slot: the t-th part of its line letters split
-// at ";", without surrounding blanks.
-std::string TranslationLetters(const ResultSlot& slot, int t) {
-    const std::string& text = slot.LineLetters;
-    int part = 1;
-    std::size_t start = 0;
-    std::string word;
-    for (;;) {
-        std::size_t pos = text.find(';', start);
-        if (part == t) {
-            word = text.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
-            break;
-        }
-        if (pos == std::string::npos) break;
-        start = pos + 1;
-        ++part;
-    }
-    std::size_t first = word.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return word.substr(first, word.find_last_not_of(' ') - first + 1);
-}
-
 // The first translation (from 1) of a slot with an entry whose span holds x, or 0.
 int TranslationAt(const ResultSlot& slot, int x) {
     for (int t = 1; t <= 15; ++t) {
@@ -192,7 +170,6 @@ void DictWin::DrawTranslationLine(ResultSlot& slot, const CharText& translations
     slot.TransCount = 1;
     slot.TransStart[1] = static_cast<int>(f.PenX);
     slot.TransLine = translations;
-    slot.LineLetters.assign(slot.TransLine.size(), ' ');
     for (std::size_t i = 0; i < slot.TransLine.size(); ++i) DrawTranslationChar(slot, i);
     slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
 }
@@ -208,17 +185,10 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
         ConvertForOutput(OutputState, OutputConversion, data_.S.TargetCode, c, static_cast<int>(i) + 1, next);
     if (c != kSeparator && c != kPhoneticSeparator) {
         for (CharNum o : shown) AppendChar(script, o, page);
-        // The key of the stored character, whatever the page shows for it, so that the
-        // translation's row is found in every script and output conversion.
-        if (withEntry) {
-            const std::string& code = Set.Target.Code.empty() ? data_.S.TargetCode : Set.Target.Code;
-            slot.LineLetters[i] = TranslationKeyLetter(DatabaseEncoding(code), c);
-        }
         return;
     }
     // A separator ends a translation: its end is kept, and the next one starts after a blank.
     if (withEntry) {
-        slot.LineLetters[i] = ';';
         if (slot.TransCount < 15) {
             slot.TransEnd[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX) - 60;
             ++slot.TransCount;
@@ -229,11 +199,19 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
     if (withEntry) slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
 }
 
+std::string DictWin::TranslationKeyOf(const ResultSlot& slot, int t) const {
+    if (slot.EspEntryNumber == 0 || t < 1) return "";
+    const std::vector<CharText> parts = SplitTranslations(slot.TransLine);
+    if (t > static_cast<int>(parts.size())) return "";
+    const std::string& code = Set.Target.Code.empty() ? data_.S.TargetCode : Set.Target.Code;
+    return TranslationKey(code, parts[static_cast<std::size_t>(t - 1)]);
+}
+
 void DictWin::MarkTranslationEntries(ResultSlot& slot) {
     const int y = static_cast<int>(data_.Script.Field().PenY) / Px(data_.S);
     Table& table = *Tables.Remarks();
     for (int t = 1; t <= slot.TransCount; ++t) {
-        std::string word = TranslationLetters(slot, t);
+        const std::string word = TranslationKeyOf(slot, t);
         if (word.empty() || !SeekTranslation(table, slot.EspEntryNumber, word)) continue;
         MarkTranslation(slot, t, y, table);
     }
@@ -347,8 +325,8 @@ void DictWin::SelectTranslation(int i, int x) {
     ResultSlot& slot = Slots[static_cast<std::size_t>(i + 1)];
     const int t = TranslationAt(slot, x);
     if (t == 0) return;
-    std::string word = TranslationLetters(slot, t);
-    if (!SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
+    const std::string word = TranslationKeyOf(slot, t);
+    if (word.empty() || !SeekTranslation(Tables.TransTable, slot.EspEntryNumber, word)) {
         p.S.UI.Beep();
         return;
     }
@@ -376,7 +354,7 @@ void DictWin::ShowRemark(int i, int x, int y) {
     }
     CurrentPointer = Pointer::Hand;
     try {
-        std::string word = TranslationLetters(slot, t);
+        const std::string word = TranslationKeyOf(slot, t);
         Table* remarks = Tables.Remarks();
         if (remarks && SeekTranslation(*remarks, slot.EspEntryNumber, word) && FieldPresent(*remarks, db::kOpm)) {
             lblOpm.Caption = RemarkText(data_.Script, remarks->Field(db::kOpm).Text());

@@ -83,3 +83,32 @@ TEST_F(CommonWords, CldrNamesInEveryLanguage) {
 
 } // namespace
 } // namespace wendra
+
+namespace wendra {
+namespace {
+
+// Each translation of a line keeps its own remark in every script: two Thai, Lao, Hebrew,
+// Persian or Greek words of the same length once shared one key, so that the second showed
+// the first's remark or none.
+TEST(CuratedRemarks, EachTranslationShowsItsOwnRemarkInEveryScript) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    struct Case {
+        std::string Code, Esperanto, Line;
+    } cases[] = {
+        {"TH", "de", "de\tของ (แสดงความเป็นเจ้าของ); จาก (จากที่ใด)\n"},
+        {"TH", "al", "al\tถึง; แก่ (ให้แก่ผู้ใด); ไปยัง (ทิศทาง)\n"},
+        {"HE", "ludi", "ludi\tלשחק; לנגן (בכלי נגינה)\n"},
+        {"PE", "kara", "kara\tعزیز; گران (قیمت)\n"},
+        {"NG", "tulipo", "tulipo\tτουλίπα (via English)\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(RunLookupCommand({"--remarks", "ES", c.Code, c.Esperanto}, env, out, err), 0) << err;
+        EXPECT_EQ(out, c.Line) << c.Code;
+    }
+}
+
+} // namespace
+} // namespace wendra

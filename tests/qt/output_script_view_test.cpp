@@ -66,7 +66,7 @@ TEST(OutputScriptView, TheMenuChoiceConvertsTheDrawnTranslations) {
     EXPECT_NE(cyrillic, latin);
     // The letters kept for the underlines are the converted ones: "sobaka" and "pës".
     const ResultSlot& slot = dict->Slots[1];
-    EXPECT_EQ(slot.LineLetters.substr(0, 6), "sobaka") << slot.LineLetters;
+    EXPECT_EQ(dict->TranslationKeyOf(slot, 1), "sobaka");
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/dictionary-russian-latin.png");
     ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Unload(WindowKind::DictWin); }));
