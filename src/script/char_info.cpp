@@ -124,12 +124,12 @@ MasterListCheck CheckMasterList(const Session& session, std::int64_t characters)
     // Checked from its line ends and its last record, without reading every record: a lookup
     // reads only the records it needs, and UnicodeValue reports one found out of sequence.
     const std::string_view text = reader->Text();
+    if (text.empty()) return {false, 1};
     // memchr finds the line ends many bytes at a time; the list has a few thousand of them.
     std::int64_t lines = 0;
     for (const char *at = text.data(), *end = text.data() + text.size();
          (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
         ++lines;
-    if (text.empty()) return {false, 1};
     if (text.back() != '\n') return {false, lines + 1}; // the last record is cut off
     std::size_t last = text.find_last_of('\n', text.size() - 2);
     last = last == std::string_view::npos ? 0 : last + 1;
