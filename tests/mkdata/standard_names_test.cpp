@@ -112,9 +112,14 @@ TEST(StandardNames, NamesFillWhatTheLanguageDoesNotTranslateAndMissingSourcesAre
               Cldr("<territory type=\"FR\">Frankreich</territory><territory type=\"DE\">Deutschland</territory>", ""));
     dir.Write("main/ja.xml",
               Cldr("<territory type=\"FR\">フランス</territory><territory type=\"DE\">独逸</territory>", ""));
-    dir.Write("json/iso_3166-1.json", "{\"3166-1\": [{\"name\": \"Albania\"}]}");
-    dir.Write("locale/eo/LC_MESSAGES/iso_3166-1.mo", Catalog({{"Albania", "Albanio"}}));
-    dir.Write("locale/de/LC_MESSAGES/iso_3166-1.mo", Catalog({{"Albania", "Albanien"}}));
+    dir.Write("json/iso_3166-1.json",
+              "{\"3166-1\": [{\"name\": \"Albania\"}, {\"name\": \"Sogdiana\"}, {\"name\": \"Virgin Islands\"}]}");
+    dir.Write("locale/eo/LC_MESSAGES/iso_3166-1.mo",
+              Catalog({{"Albania", "Albanio"}, {"Sogdiana", "Sogdio"}, {"Virgin Islands", "Virgulininsuloj"}}));
+    // A catalogue that gives the English name back has not translated it; one with a comma gives
+    // an index form.
+    dir.Write("locale/de/LC_MESSAGES/iso_3166-1.mo",
+              Catalog({{"Albania", "Albanien"}, {"Sogdiana", "Sogdiana"}, {"Virgin Islands", "Inseln, Jungfern"}}));
 
     StandardNames names = ReadStandardNames(src, {"DU", "JA"});
     ASSERT_EQ(names.Warnings.size(), 1u); // the languages of iso_639-2
@@ -137,6 +142,8 @@ TEST(StandardNames, NamesFillWhatTheLanguageDoesNotTranslateAndMissingSourcesAre
     EXPECT_EQ(words(de, "Francujo"), "Gallien;"); // the word the language had wins
     EXPECT_EQ(words(de, "Germanujo"), "Deutschland;");
     EXPECT_EQ(words(de, "Albanio"), "Albanien;");
+    EXPECT_EQ(words(de, "Sogdio"), "");
+    EXPECT_EQ(words(de, "Virgulininsuloj"), "");
     EXPECT_EQ(counts["DU"].Translated, 1u);
     EXPECT_EQ(words(lex.Languages.at("JA"), "Francujo"), "huransu;"); // in kana: romanised
     EXPECT_EQ(words(lex.Languages.at("JA"), "Germanujo"), "");        // in kanji: no reading

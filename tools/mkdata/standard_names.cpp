@@ -282,7 +282,10 @@ StandardNames ReadStandardNames(const NameSources& sources, const std::vector<st
                 auto it = catalog.find(english);
                 if (code == "EN")
                     table[d.Kind + english] = english;
-                else if (it != catalog.end())
+                else if (it != catalog.end() && it->second != english && it->second.find(", ") == std::string::npos)
+                    // A catalogue that gives the English name back has not translated it
+                    // ("Sogdian", "Madurese" as Spanish), and one with a comma gives the index
+                    // form of a list ("Australianas, lenguas"): such names are left to CLDR.
                     table[d.Kind + english] = it->second;
             }
         }
