@@ -16,8 +16,7 @@ namespace wendra::export_internal {
 
 void TranslationRemarks::Read(DataState& data, Database& esperantoDb, const std::string& code) {
     code_ = code;
-    byNumber_.clear();
-    numbers_.clear();
+    byWord_.clear();
     const std::string path = LanguageDatabasePath(data, code);
     if (path.empty() || !FileExists(path)) return;
     try {
@@ -26,44 +25,47 @@ void TranslationRemarks::Read(DataState& data, Database& esperantoDb, const std:
         if (!db.HasTable(tableName)) return;
         Table translations = db.OpenTable(tableName, true);
         if (!translations.HasField(db::kOpm)) return;
-        ReadTranslations(translations);
-        if (byNumber_.empty()) return;
+        std::unordered_map<std::int64_t, Remarks> byNumber;
+        ReadTranslations(translations, byNumber);
+        if (byNumber.empty()) return;
         Table esperanto = esperantoDb.OpenTable(db::kEsperanto, true);
-        ReadEntryNumbers(esperanto);
+        ReadEsperantoWords(esperanto, byNumber);
     } catch (const WendraError&) {
         // The remarks are an addition to the list; a database that cannot be read leaves them out.
-        byNumber_.clear();
-        numbers_.clear();
+        byWord_.clear();
     }
 }
 
 // The rows with a remark, in the order in which they were added: of two rows with one key the
 // first counts, as for a seek.
-void TranslationRemarks::ReadTranslations(Table& table) {
-    table.ReadAll({db::kNummer, db::kXEntry, db::kOpm}, [this](const std::vector<FieldValue>& row) {
+void TranslationRemarks::ReadTranslations(Table& table, std::unordered_map<std::int64_t, Remarks>& byNumber) {
+    table.ReadAll({db::kNummer, db::kXEntry, db::kOpm}, [&byNumber](const std::vector<FieldValue>& row) {
         if (!row[2].IsText() || row[2].Text().empty()) return;
         std::string text = row[2].Text();
         // A tab or a line break would break the list's columns and lines.
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-        byNumber_[row[0].AsLong()].push_back({row[1].AsText(), std::move(text)});
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+        byNumber[row[0].AsLong()].push_back({row[1].AsText(), std::move(text)});
     });
 }
 
-// The entry number of each Esperanto word that has remarks (a word has one record).
-void TranslationRemarks::ReadEntryNumbers(Table& table) {
-    numbers_.reserve(byNumber_.size());
-    table.ReadAll({db::kEntry, db::kNummer}, [this](const std::vector<FieldValue>& row) {
-        const std::int64_t n = row[1].AsLong();
-        if (byNumber_.contains(n)) numbers_.emplace(row[0].AsText(), n);
+// The remarks by the Esperanto word of their entry number (a word has one record, a number
+// one word).
+void TranslationRemarks::ReadEsperantoWords(Table& table, std::unordered_map<std::int64_t, Remarks>& byNumber) {
+    byWord_.reserve(byNumber.size());
+    table.ReadAll({db::kEntry, db::kNummer}, [&](const std::vector<FieldValue>& row) {
+        const auto found = byNumber.find(row[1].AsLong());
+        if (found != byNumber.end() && !found->second.empty())
+            byWord_.emplace(row[0].AsText(), std::move(found->second));
     });
 }
 
 void TranslationRemarks::Add(std::span<const CharNum> esperanto, const CharText& line,
                              std::vector<CharText>& out) const {
-    const std::vector<Remark>* remarks = nullptr;
-    if (!numbers_.empty()) {
-        const auto number = numbers_.find(NumbersToLetters(esperanto));
-        if (number != numbers_.end()) remarks = &byNumber_.at(number->second);
+    const Remarks* remarks = nullptr;
+    if (!byWord_.empty()) {
+        const auto found = byWord_.find(NumbersToLetters(esperanto));
+        if (found != byWord_.end()) remarks = &found->second;
     }
     const std::vector<CharText> translations = SplitTranslations(line);
     if (!remarks) {

@@ -27,7 +27,7 @@ public:
     // language without a database or translation table, or one that cannot be read, has none:
     // the list is then written with an empty remarks column.
     void Read(DataState& data, Database& esperantoDb, const std::string& code);
-    bool Empty() const { return byNumber_.empty(); }
+    bool Empty() const { return byWord_.empty(); }
 
     // Adds to `out` the remark of each translation of `line` (split as the lookup splits a
     // line) under the Esperanto headword `esperanto`, an empty text for one without.
@@ -38,12 +38,12 @@ private:
         std::string Key; // the translation's key (XEntry)
         std::string Opm;
     };
-    void ReadTranslations(Table& table);
-    void ReadEntryNumbers(Table& table);
+    using Remarks = std::vector<Remark>;
+    void ReadTranslations(Table& table, std::unordered_map<std::int64_t, Remarks>& byNumber);
+    void ReadEsperantoWords(Table& table, std::unordered_map<std::int64_t, Remarks>& byNumber);
 
     std::string code_;
-    std::unordered_map<std::int64_t, std::vector<Remark>> byNumber_;
-    std::unordered_map<std::string, std::int64_t> numbers_; // Esperanto letters -> entry number
+    std::unordered_map<std::string, Remarks> byWord_; // by the letters of the Esperanto headword
 };
 
 } // namespace wendra::export_internal
