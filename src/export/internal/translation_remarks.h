@@ -27,7 +27,6 @@ public:
     // language without a database or translation table, or one that cannot be read, has none:
     // the list is then written with an empty remarks column.
     void Read(DataState& data, Database& esperantoDb, const std::string& code);
-    bool Empty() const { return byWord_.empty(); }
 
     // Adds to `out` the remark of each translation of `line` (split as the lookup splits a
     // line) under the Esperanto headword `esperanto`, an empty text for one without.
