@@ -15,6 +15,7 @@
 #include "export/internal/export_filters.h"
 #include "export/internal/export_lookup.h"
 #include "export/internal/rank_file.h"
+#include "export/internal/translation_remarks.h"
 #include "export/internal/word_class_tags.h"
 #include "export/internal/wordlist_writer.h"
 #include "platform/database.h"
@@ -152,6 +153,7 @@ private:
     DictionarySet set_;
     Table ambig_;
     ExportLookup lookup_;
+    TranslationRemarks remarks_;  // of the target, for a tab-separated list with translations
     bool esperantoWords_ = false; // the words of the Esperanto table, not of dictionary files
     EntrySource entries_;
     std::optional<WordlistWriter> writer_;
@@ -336,6 +338,7 @@ void WordlistRun::OpenModeSet() {
             set_.Tables.Ambig = nullptr;
         }
     }
+    if (tabs_ && (mode == 1 || mode == 3)) remarks_.Read(data_, espDb_, targetCode_);
     if (mode == 3)
         entries_ = EsperantoEntries(set_);
     else if (!esperantoWords_)
@@ -417,8 +420,10 @@ bool WordlistRun::WriteEntry(std::span<const CharNum> word, std::span<const Char
 void WordlistRun::WriteEsperantoEntry(std::span<const CharNum> word, std::span<const CharNum> translation) {
     if (WordClassRejects(word) || texts_.Rejects(word)) return;
     CharText line(translation.begin(), translation.end());
+    std::vector<CharText> remarks;
+    if (tabs_) remarks_.Add(word, line, remarks);
     if (tags_) line = tags_->Tagged(word, line);
-    writer_->WithTranslation(word, line);
+    writer_->WithTranslation(word, line, remarks);
     ++w_.EntriesWritten;
 }
 
@@ -440,10 +445,19 @@ void WordlistRun::WriteTranslationsEntry(std::span<const CharNum> word) {
     }
     if (kept.empty() && !w_.AWords.Value) return;
     const bool questionMarks = w_.OUWords.Value;
+    std::vector<CharText> remarks;
+    if (tabs_ && !questionMarks) {
+        for (const ExportTranslation& t : kept) {
+            if (t.NotFound)
+                remarks.emplace_back(); // the "?" of a translation not found
+            else
+                remarks_.Add(t.Esperanto, t.Translation, remarks);
+        }
+    }
     if (tags_ && !questionMarks)
         for (ExportTranslation& t : kept)
             if (!t.NotFound) t.Translation = tags_->Tagged(t.Esperanto, t.Translation);
-    writer_->WithTranslations(word, kept, questionMarks);
+    writer_->WithTranslations(word, kept, questionMarks, remarks);
     ++w_.EntriesWritten;
 }
 

@@ -34,8 +34,8 @@ bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::str
     return SeekTranslation(transTable, entryNumber, TranslationKey(code, translation));
 }
 
-std::string RemarkText(ScriptState& script, std::string_view opm) {
-    return Utf8Of(script, MarkupToNumbers(opm, kScriptLatin));
-}
+CharText RemarkCharacters(std::string_view opm) { return MarkupToNumbers(opm, kScriptLatin); }
+
+std::string RemarkText(ScriptState& script, std::string_view opm) { return Utf8Of(script, RemarkCharacters(opm)); }
 
 } // namespace wendra

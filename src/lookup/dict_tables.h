@@ -38,8 +38,9 @@ bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::str
 bool SeekTranslation(Table& transTable, std::int64_t entryNumber, const std::string& code,
                      std::span<const CharNum> translation);
 
-// A translation's remark (its Opm) as Unicode text. The field holds markup read in Latin
-// script, so that brackets and letters of every script keep their characters.
+// A translation's remark (its Opm) in character numbers, and as Unicode text. The field holds
+// markup read in Latin script, so that brackets and letters of every script keep their characters.
+CharText RemarkCharacters(std::string_view opm);
 std::string RemarkText(ScriptState& script, std::string_view opm);
 
 } // namespace wendra

@@ -325,6 +325,12 @@ public:
         std::function<void(std::int64_t k, const std::vector<FieldValue>& read, std::vector<FieldValue>& write)>;
     std::int64_t UpdateAll(const std::vector<std::string>& readFields, const std::vector<std::string>& writeFields,
                            const RecordChange& change);
+    // The fast way to read every record, of a read-only table too: one statement visits the
+    // records in the order of the current index, calling visit(values) with the values of
+    // `readFields`; the cursor stays where it is. `visit` must not change the database.
+    // Returns the number of records.
+    using RecordVisit = std::function<void(const std::vector<FieldValue>& values)>;
+    std::int64_t ReadAll(const std::vector<std::string>& readFields, const RecordVisit& visit) const;
 
 private:
     friend class Database;

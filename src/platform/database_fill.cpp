@@ -270,6 +270,23 @@ std::int64_t Table::UpdateAll(const std::vector<std::string>& readFields, const 
     return static_cast<std::int64_t>(records.size());
 }
 
+std::int64_t Table::ReadAll(const std::vector<std::string>& readFields, const RecordVisit& visit) const {
+    auto& c = Cur(cur_);
+    c.Fresh(); // the fields of a table changed since it was opened
+    std::string sql = "SELECT rowid";
+    for (const auto& f : readFields) sql += ", " + Quote(c.Fields[c.FieldOf(f)].Name);
+    sql += " FROM " + Quote(c.Name) + " ORDER BY " + c.OrderAsc;
+    Use q(c.C(), sql);
+    std::vector<FieldValue> values(readFields.size());
+    std::int64_t n = 0;
+    while (q.Step()) {
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = q.Value(static_cast<int>(i) + 1);
+        visit(values);
+        ++n;
+    }
+    return n;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Filling a field of every record
 

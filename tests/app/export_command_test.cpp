@@ -32,7 +32,7 @@ protected:
 TEST_F(ExportCommand, WritesATabSeparatedListAndSaysSoByItsStatus) {
     EXPECT_EQ(Run({"ES", "EN", "--format", "tsv", Out()}), 0) << err;
     const std::string text = ReadTextFile(Out());
-    EXPECT_NE(text.find("hundo\tdog;hound\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hundo\tdog;hound\tinformal: pooch; \n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Wordlist"), std::string::npos);
 }
 
@@ -41,11 +41,40 @@ TEST_F(ExportCommand, WritesATabSeparatedListAndSaysSoByItsStatus) {
 TEST_F(ExportCommand, RunsWithoutTheGlyphFontButNotWithoutTheCharacterList) {
     std::filesystem::remove(f.Dir.Path() + "UTEXT.TEK");
     EXPECT_EQ(Run({"NL", "EN", "--format", "tsv", Out()}), 0) << err;
-    EXPECT_NE(ReadTextFile(Out()).find("hond\tdog;hound\n"), std::string::npos);
+    EXPECT_NE(ReadTextFile(Out()).find("hond\tdog;hound\tinformal: pooch; \n"), std::string::npos);
     std::filesystem::remove(f.Dir.Path() + "ALLCHAR.GEG");
     EXPECT_EQ(Run({"NL", "EN", "--format", "tsv", f.Dir.Path() + "other.tsv"}), 2);
     EXPECT_NE(err.find("ALLCHAR.GEG"), std::string::npos) << err;
     EXPECT_FALSE(FileExists(f.Dir.Path() + "other.tsv"));
+}
+
+// The third column holds each translation's remark in the order of the translations, through
+// Esperanto over the lines of all its headwords, and stays there, empty, where no translation
+// has one or the language has no database.
+TEST_F(ExportCommand, ATabSeparatedListHasTheRemarksOfTheTranslationsInAThirdColumn) {
+    test::AddUneditedLanguage(f); // Testish: hundo -> hunt (via English) and dogge (no remark)
+    test::AddTranslationRemark(f, "English", "arbo", "tree", "the plant");
+    struct Case {
+        std::string From, To;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"ES", "XX", {"hundo\thunt;dogge\tvia English; \n"}},
+        {"NL", "XX", {"hond\thunt;dogge\tvia English; \n"}},
+        {"NL",
+         "EN",
+         {"hond\tdog;hound\tinformal: pooch; \n",
+          "ding\tcat; tree; book; apple; beautiful; go\t; the plant; ; ; ; \n"}},
+        {"ES", "EN", {"arbo\ttree\tthe plant\n", "granda\tbig;large;great\t\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.From + " " + c.To);
+        ASSERT_EQ(Run({c.From, c.To, "--format", "tsv", Out()}), 0) << err;
+        const std::string text = ReadTextFile(Out());
+        for (const std::string& line : c.Lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+    std::filesystem::remove(f.Dir.Path() + "Testish.MDB");
+    ASSERT_EQ(Run({"ES", "XX", "--format", "tsv", Out()}), 0) << err;
+    EXPECT_EQ(ReadTextFile(Out()), "hundo\thunt;dogge\t\n");
 }
 
 TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {

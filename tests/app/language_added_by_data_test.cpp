@@ -84,7 +84,8 @@ TEST_F(LanguageAddedByData, IsExportedInEitherDirection) {
     EXPECT_EQ(RunExportCommand({"CY", "ES", "--format", "tsv", path}, env, err), 0) << err;
     EXPECT_EQ(ReadTextFile(path), "afal\tpomo\ncath\tkato\nci\thundo\ncoeden\tarbo\nllyfr\tlibro\n");
     EXPECT_EQ(RunExportCommand({"ES", "CY", "--format", "tsv", path}, env, err), 0) << err;
-    EXPECT_EQ(ReadTextFile(path), "arbo\tcoeden\nhundo\tci\nkato\tcath\nlibro\tllyfr\npomo\tafal\n");
+    EXPECT_EQ(ReadTextFile(path),
+              "arbo\tcoeden\t\nhundo\tci\t\nkato\tcath\tthe animal\nlibro\tllyfr\t\npomo\tafal\t\n");
 }
 
 // Its database comes with the sort index on the table its file base names: the browser opens

@@ -144,7 +144,7 @@ TEST_F(ExportTest, ModesTwoOneFourWriteTheirEntryLines) {
         {"NL", "EN", ExportFormat::Type1A, "hond\r\n  1. dog;hound (hundo)\r\n"},
         {"NL", "EN", ExportFormat::Type2A, "\r\nhond\r\n  1. dog;hound\r\n"},
         {"NL", "", ExportFormat::Type1A, "\r\nhond\r\n"},
-        {"NL", "EN", ExportFormat::TabSeparated, "hond\tdog;hound\n"},
+        {"NL", "EN", ExportFormat::TabSeparated, "hond\tdog;hound\tinformal: pooch; \n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.From + "-" + c.To);
@@ -221,6 +221,8 @@ TEST_F(ExportTest, TypeBTagsTheTranslationsOfEveryModeThatHasThem) {
 
 // "water" has no English translation (akvo has none); "ding" has six and one without.
 TEST_F(ExportTest, TheWordSelectionKeepsTranslatableOrUntranslatablePairsOrAllWords) {
+    // A tab-separated list gives each translation's remark in its place, "?" counting as one.
+    AddTranslationRemark(f, "English", "arbo", "tree", "the plant");
     struct Case {
         const char* Selection;
         bool Tabs;
@@ -234,10 +236,14 @@ TEST_F(ExportTest, TheWordSelectionKeepsTranslatableOrUntranslatablePairsOrAllWo
          false,
          {"\r\nwater\r\n  1. ? (akvo)\r\n", "\r\nding\r\n  1. ? (akvo)\r\n"},
          {"\r\nhond\r\n", "(kato)"}},
-        {"untranslatable", true, {"water\t?\n", "ding\t?\n"}, {"hond\t"}},
+        {"untranslatable", true, {"water\t?\t\n", "ding\t?\t\n"}, {"hond\t"}},
         // A pair without a translation keeps the set's image of "?" (missing in the small set).
         {"all", false, {"\r\nwater\r\n  1. @ (akvo)\r\n", "\r\nhond\r\n  1. dog;hound (hundo)\r\n"}, {}},
-        {"all", true, {"water\t?\n", "hond\tdog;hound\n", "ding\tcat; tree; book; apple; ?; beautiful; go\n"}, {}},
+        {"all",
+         true,
+         {"water\t?\t\n", "hond\tdog;hound\tinformal: pooch; \n",
+          "ding\tcat; tree; book; apple; ?; beautiful; go\t; the plant; ; ; ; ; \n"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Selection) + (c.Tabs ? " tab-separated" : ""));

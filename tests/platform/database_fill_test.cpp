@@ -138,5 +138,28 @@ TEST(DatabaseTransactions, UpdateAllVisitsInIndexOrderAndAnExceptionChangesNothi
     EXPECT_EQ(t.Field("Entry").AsText(), "c");
 }
 
+TEST(DatabaseTransactions, ReadAllReadsTheChosenFieldsInIndexOrderOfAReadOnlyTable) {
+    TempDir dir;
+    Database writable = MakeWords(dir, {"ccc", "a", "bb"});
+    writable.AppendIndex("Words", {"Word", {"Word"}, false, false});
+    writable.Close();
+    Database readOnly = Database::Open(dir.File("WORDS.MDB"), false, true);
+    Table t = readOnly.OpenTable("Words", true);
+    std::vector<std::string> seen;
+    auto collect = [&](const std::vector<FieldValue>& v) {
+        ASSERT_EQ(v.size(), 2u);
+        seen.push_back(v[1].AsText() + "=" + v[0].AsText());
+    };
+    EXPECT_EQ(t.ReadAll({"len", "Word"}, collect), 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ccc=", "a=", "bb="})); // the order of adding
+    t.SetIndex("Word");
+    t.Seek("=", FieldValue("bb"));
+    seen.clear();
+    EXPECT_EQ(t.ReadAll({"Len", "Word"}, collect), 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=", "bb=", "ccc="}));
+    EXPECT_EQ(t.Field("Word").AsText(), "bb"); // the cursor stays
+    EXPECT_EQ(ErrorOf([&] { t.ReadAll({"Nothing"}, collect); }), kErrMissingField);
+}
+
 } // namespace
 } // namespace wendra

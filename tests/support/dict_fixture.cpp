@@ -296,4 +296,15 @@ void AddWelsh(ProgramFixture& f) {
                     {});
 }
 
+void AddTranslationRemark(ProgramFixture& f, const std::string& fileBase, const std::string& esperanto,
+                          const std::string& word, const std::string& remark) {
+    Database db = Database::Open(f.Dir.Path() + fileBase + ".MDB");
+    Table t = db.OpenTable(fileBase);
+    t.AddNew();
+    t.SetField("Nummer", FieldValue(NummerOf(esperanto)));
+    t.SetField("XEntry", FieldValue(word));
+    t.SetField("Opm", FieldValue(remark));
+    t.Update();
+}
+
 } // namespace wendra::test

@@ -29,4 +29,9 @@ void AddUneditedLanguage(ProgramFixture& f);
 // libro and pomo.
 void AddWelsh(ProgramFixture& f);
 
+// Adds a row with a remark to the translation table of a language database of the
+// installation (file base `fileBase`): `word` under the Esperanto word `esperanto`.
+void AddTranslationRemark(ProgramFixture& f, const std::string& fileBase, const std::string& esperanto,
+                          const std::string& word, const std::string& remark);
+
 } // namespace wendra::test

@@ -1,5 +1,7 @@
 #include "export/internal/wordlist_writer.h"
 
+#include <algorithm>
+
 namespace wendra::export_internal {
 
 WordlistWriter::WordlistWriter(ScriptState& script, const CharSetTable& table, ListFormat format)
@@ -27,12 +29,25 @@ void WordlistWriter::Word(std::span<const CharNum> word) {
     list_.End();
 }
 
-void WordlistWriter::WithTranslation(std::span<const CharNum> word, std::span<const CharNum> line) {
+void WordlistWriter::WithTranslation(std::span<const CharNum> word, std::span<const CharNum> line,
+                                     std::span<const CharText> remarks) {
     StartEntry();
     list_.Chars(word);
     list_.Plain(format_.TabSeparated ? "\t" : ": ");
     list_.Chars(line);
+    if (format_.TabSeparated) RemarksColumn(remarks);
     list_.End();
+}
+
+// A tab and the remarks separated by "; ", so that the n-th remark belongs to the n-th
+// translation; nothing after the tab when no translation has a remark.
+void WordlistWriter::RemarksColumn(std::span<const CharText> remarks) {
+    list_.Plain("\t");
+    if (std::all_of(remarks.begin(), remarks.end(), [](const CharText& r) { return r.empty(); })) return;
+    for (std::size_t i = 0; i < remarks.size(); ++i) {
+        if (i > 0) list_.Plain("; ");
+        list_.Chars(remarks[i]);
+    }
 }
 
 void WordlistWriter::WithEsperantoWords(std::span<const CharNum> word, const std::vector<CharText>& headwords) {
@@ -56,12 +71,13 @@ void WordlistWriter::WithEsperantoWords(std::span<const CharNum> word, const std
 }
 
 void WordlistWriter::WithTranslations(std::span<const CharNum> word, const std::vector<ExportTranslation>& translations,
-                                      bool questionMarks) {
+                                      bool questionMarks, std::span<const CharText> remarks) {
     StartEntry();
     list_.Chars(word);
     if (format_.TabSeparated) {
         list_.Plain("\t");
         TranslationsOnALine(translations, questionMarks);
+        RemarksColumn(remarks);
         list_.End();
     } else {
         list_.End();

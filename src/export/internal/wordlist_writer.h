@@ -1,10 +1,11 @@
 #pragma once
 // The lines of a word list, one function per kind of entry, in the list's format: type 1 or 2
 // (type 2 puts an empty line before each entry and leaves the Esperanto word out of a
-// translation through Esperanto), or the tab-separated list (one line an entry, no header).
+// translation through Esperanto), or the tab-separated list (one line an entry, no header;
+// a list with translations has a third column with their remarks, empty when none has one).
 //
 //   type 1:  hond                     type 2:               tab-separated:
-//              1. dog;hound (hundo)     (empty line)          hond<TAB>dog;hound
+//              1. dog;hound (hundo)     (empty line)          hond<TAB>dog;hound<TAB>; via English
 //                                       hond
 //                                         1. dog;hound
 
@@ -30,15 +31,17 @@ public:
     void Header(const std::string& languages, const std::string& programTitle, const std::string& setName);
     // A word alone (a list of one language).
     void Word(std::span<const CharNum> word);
-    // An Esperanto word with its translation line: "word: translation".
-    void WithTranslation(std::span<const CharNum> word, std::span<const CharNum> line);
+    // An Esperanto word with its translation line: "word: translation". `remarks` (of a
+    // tab-separated list) hold the remark of each translation of the line, "" for one without.
+    void WithTranslation(std::span<const CharNum> word, std::span<const CharNum> line,
+                         std::span<const CharText> remarks = {});
     // A word with its Esperanto headwords, numbered.
     void WithEsperantoWords(std::span<const CharNum> word, const std::vector<CharText>& headwords);
     // A word with its translations through Esperanto, numbered; "?" for each translation when
     // `questionMarks` (a list of untranslatable words), and for one not found in a
-    // tab-separated list.
+    // tab-separated list; `remarks` as for WithTranslation, over the translations of all lines.
     void WithTranslations(std::span<const CharNum> word, const std::vector<ExportTranslation>& translations,
-                          bool questionMarks);
+                          bool questionMarks, std::span<const CharText> remarks = {});
     // The closing line of an interrupted list.
     void Interrupted();
 
@@ -48,6 +51,7 @@ private:
     void StartEntry();
     void Numbered(int i);
     void TranslationsOnALine(const std::vector<ExportTranslation>& translations, bool questionMarks);
+    void RemarksColumn(std::span<const CharText> remarks);
     void TranslationsNumbered(const std::vector<ExportTranslation>& translations, bool questionMarks);
 
     ListText list_;
