@@ -33,22 +33,6 @@ struct Score {
     bool operator==(const Score& o) const { return Pivots == o.Pivots && Via == o.Via; }
 };
 
-// The word begins with a capital: an ASCII one or one of the Latin, Greek and Cyrillic blocks
-// (two-byte letters whose upper-case forms the lower-case ones follow or precede).
-bool IsCapitalised(std::string_view w) {
-    w = TrimBlanks(w);
-    if (w.empty()) return false;
-    unsigned char c = static_cast<unsigned char>(w[0]);
-    if (c >= 'A' && c <= 'Z') return true;
-    if (c < 0xC3 || c > 0xD0 || w.size() < 2) return false;
-    char32_t cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[1]) & 0x3F);
-    if (cp >= 0xC0 && cp <= 0xDE) return cp != 0xD7;    // À to Þ
-    if (cp >= 0x100 && cp <= 0x17F) return cp % 2 == 0; // Ā, Ĉ, Ŝ ... (even)
-    if (cp >= 0x391 && cp <= 0x3A9) return true;        // Greek
-    if (cp >= 0x400 && cp <= 0x42F) return true;        // Cyrillic
-    return false;
-}
-
 void Note(PivotReach& r, const DictWord& w) {
     if (r.Class == PartOfSpeech::Unknown) r.Class = w.Class;
     if (r.Gender.empty()) r.Gender = w.Gender;
@@ -59,11 +43,11 @@ void Note(PivotReach& r, const DictWord& w) {
 PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, const BilingualDict* fromX,
                         PivotKeyFunction keyOf, const std::string& pivotCode) {
     // Pivot key -> the X words it leads to, from either dictionary. A name keeps its capital
-    // ("Mercury" the planet, "mercury" the metal): capitalised pivot words are also listed as
-    // they are written, and a capitalised Esperanto word is looked up that way.
-    // A common word prefers the pivot words written in small letters where there are any.
+    // ("Mercury" the planet, "mercury" the metal, "Archangel" the town): a capitalised pivot
+    // word is looked up as it is written, among the capitalised ones; a small one among the
+    // small ones.
     using Table = std::unordered_map<std::string, std::map<std::string, DictWord>>;
-    Table byKey, byName, bySmall;
+    Table byName, bySmall;
     auto put = [](Table& table, const std::string& key, const DictWord& x) {
         auto [it, added] = table[key].try_emplace(x.Word, x);
         if (!added) {
@@ -73,7 +57,6 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     };
     auto add = [&](const std::string& written, const DictWord& x) {
         if (x.Word.empty() || std::count(x.Word.begin(), x.Word.end(), ' ') > 3) return;
-        put(byKey, keyOf(written), x);
         put(IsCapitalised(written) ? byName : bySmall,
             IsCapitalised(written) ? std::string(TrimBlanks(written)) : keyOf(written), x);
     };
@@ -94,22 +77,17 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     PivotLinks out;
     out.Pivot = pivotCode;
     for (const LanguageEntry& e : pivot.Entries) {
-        const bool name = IsCapitalised(e.Headword);
-        std::set<std::string> keys;
-        for (const Translation& t : e.Translations) keys.insert(name ? std::string(TrimBlanks(t.Word)) : keyOf(t.Word));
-        for (const std::string& k : keys) {
-            const std::map<std::string, DictWord>* words = nullptr;
-            for (const Table* t :
-                 name ? std::vector<const Table*>{&byName} : std::vector<const Table*>{&bySmall, &byKey}) {
-                auto row = t->find(k);
-                if (row != t->end()) {
-                    words = &row->second;
-                    break;
-                }
-            }
-            if (!words || words->size() > kMaxWordsOfPivotWord) continue;
+        std::set<std::pair<bool, std::string>> keys; // (capitalised, key)
+        for (const Translation& t : e.Translations) {
+            const bool name = IsCapitalised(t.Word);
+            keys.emplace(name, name ? std::string(TrimBlanks(t.Word)) : keyOf(t.Word));
+        }
+        for (const auto& [name, k] : keys) {
+            const Table& table = name ? byName : bySmall;
+            auto row = table.find(k);
+            if (row == table.end() || row->second.size() > kMaxWordsOfPivotWord) continue;
             auto& pairs = out.Pairs[e.Headword];
-            for (const auto& [word, x] : *words) {
+            for (const auto& [word, x] : row->second) {
                 PivotReach& r = pairs[word];
                 ++r.Via;
                 Note(r, x);
@@ -119,7 +97,8 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     return out;
 }
 
-std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts) {
+std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts,
+                                              NameCase nameCase) {
     TwoPivotCounts local;
     TwoPivotCounts& n = counts ? *counts : local;
     struct Candidate {
@@ -161,6 +140,10 @@ std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& lin
                 if (esperantoClass != PartOfSpeech::Unknown && xClass != PartOfSpeech::Unknown &&
                     esperantoClass != xClass) {
                     ++n.ClassDiffers;
+                    continue;
+                }
+                if (NamesClash(nameCase, esperanto, word)) {
+                    ++n.NameClash;
                     continue;
                 }
                 candidates.push_back(std::move(c));
@@ -287,7 +270,7 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
                                              d->Pivot == "EN" ? EnglishKey : PivotKey, d->Pivot));
                 r.Pivots.push_back(d->Pivot);
             }
-            if (links.size() >= 2) r.Pairs = ConfirmByTwoPivots(links, &r.Counts);
+            if (links.size() >= 2) r.Pairs = ConfirmByTwoPivots(links, &r.Counts, NameCaseOf(*list.front()));
             return r;
         }));
     }
@@ -299,9 +282,10 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
         const TwoPivotCounts& n = r.Counts;
         report.push_back("two pivots " + codes[i] + " (" + PivotList(r.Pivots) + "): " + std::to_string(n.Candidates) +
                          " pairs reached through two, " + std::to_string(n.Kept) + " kept; dropped " +
-                         std::to_string(n.ClassDiffers) + " with another part of speech, " + std::to_string(n.NotBest) +
-                         " less confirmed than another pair; " + std::to_string(n.Added) + " pairs added, " +
-                         std::to_string(n.Curated) + " left to the curated list");
+                         std::to_string(n.ClassDiffers) + " with another part of speech, " +
+                         std::to_string(n.NameClash) + " pairing a name with a common word, " +
+                         std::to_string(n.NotBest) + " less confirmed than another pair; " + std::to_string(n.Added) +
+                         " pairs added, " + std::to_string(n.Curated) + " left to the curated list");
     }
     return report;
 }
@@ -309,9 +293,10 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
 std::vector<std::string> DeriveThroughDerivedPivots(const std::vector<DerivedLanguage>& languages,
                                                     const DictLookup& dict, const CharMap& map, Lexicon& lex) {
     std::vector<std::string> report;
-    const ConfirmationRule rule;
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !PivotIsDerived(d, languages)) continue;
+        ConfirmationRule rule;
+        rule.Case = NameCaseOf(d);
         PivotDicts p = DictsOf(d, dict);
         if (!p.ToX && !p.FromX) continue;
         DerivationCounts n;
