@@ -37,10 +37,17 @@ std::string UsageLabel(std::string_view text) {
         std::string_view Label;
     };
     static constexpr Mark kMarks[] = {
-        {"vulg", false, "vulgar"},         {"vulgair", false, "vulgar"},   {"obscene", false, "vulgar"},
-        {"pej", false, "derogatory"},      {"derog", false, "derogatory"}, {"offensive", false, "derogatory"},
-        {"scheldwoord", false, "derogatory"}, {"beledigend", false, "derogatory"}, {"slur", true, "derogatory"},
-        {"slang", false, "slang"},         {"sl", true, "slang"},
+        {"vulg", false, "vulgar"},
+        {"vulgair", false, "vulgar"},
+        {"obscene", false, "vulgar"},
+        {"pej", false, "derogatory"},
+        {"derog", false, "derogatory"},
+        {"offensive", false, "derogatory"},
+        {"scheldwoord", false, "derogatory"},
+        {"beledigend", false, "derogatory"},
+        {"slur", true, "derogatory"},
+        {"slang", false, "slang"},
+        {"sl", true, "slang"},
     };
     for (const Mark& m : kMarks)
         if (HasWord(t, m.Word, m.WholeWord)) return std::string(m.Label);
@@ -78,13 +85,13 @@ void UsageMarks::AddFromX(const BilingualDict& fromX) {
 
 std::string UsageMarks::LabelOf(const std::string& word) const {
     auto it = words_.find(word);
-    if (it == words_.end() || !it->second.Marked || it->second.Plain) return {};
+    if (it == words_.end() || it->second.Marked <= it->second.Plain) return {};
     return it->second.Label;
 }
 
 std::size_t UsageMarks::Size() const {
     return static_cast<std::size_t>(
-        std::count_if(words_.begin(), words_.end(), [](const auto& w) { return w.second.Marked && !w.second.Plain; }));
+        std::count_if(words_.begin(), words_.end(), [](const auto& w) { return w.second.Marked > w.second.Plain; }));
 }
 
 UsageCounts ApplyUsageMarks(const UsageMarks& marks, LanguageLexicon& into) {

@@ -20,8 +20,8 @@ namespace mkdata {
 std::string UsageLabel(std::string_view text);
 
 // How each X word of a language is labelled across its dictionaries. Only dictionaries that
-// label usage at all count: a word is marked when one of them marks it and none of them gives
-// it without a label.
+// label usage at all count: a word is marked when they give it with a label more often than
+// without (English-German labels "Schwuchtel" five times, Spanish-German gives it twice bare).
 class UsageMarks {
 public:
     // `toX` gives X words as translations, `fromX` as headwords (a headword is marked when every
