@@ -26,8 +26,8 @@ std::string DictNumber(std::size_t v) {
 BilingualDict Dict(const std::vector<std::string>& articles, HeadwordForm form = HeadwordForm::AsWritten) {
     std::string index, dict;
     for (const std::string& a : articles) {
-        index += a.substr(0, a.find_first_of(" \n")) + "\t" + DictNumber(dict.size()) + "\t" + DictNumber(a.size()) +
-                 "\n";
+        index +=
+            a.substr(0, a.find_first_of(" \n")) + "\t" + DictNumber(dict.size()) + "\t" + DictNumber(a.size()) + "\n";
         dict += a;
     }
     return ParseBilingualDict(index, dict, "test", form);
@@ -61,12 +61,22 @@ TEST(UsageLabel, TheLabelsOfTheDictionariesAndNotTheirLookalikes) {
     struct Case {
         std::string Text, Label;
     } cases[] = {
-        {"[vulg.]", "vulgar"},         {"[pej.]  [relig.]", "derogatory"}, {"(slightly pejorative)", "derogatory"},
-        {"(derogatory)", "derogatory"}, {"(scheldwoord)", "derogatory"},     {"(offensive)", "derogatory"},
-        {"[slang]", "slang"},           {"[sl.]", "slang"},                  {"(vulgar, slang)", "vulgar"},
+        {"[vulg.]", "vulgar"},
+        {"[pej.]  [relig.]", "derogatory"},
+        {"(slightly pejorative)", "derogatory"},
+        {"(derogatory)", "derogatory"},
+        {"(scheldwoord)", "derogatory"},
+        {"(offensive)", "derogatory"},
+        {"[slang]", "slang"},
+        {"[sl.]", "slang"},
+        {"(vulgar, slang)", "vulgar"},
         {" derogatoryespada", "derogatory"}, // a note run into the next line
-        {"[coll.]", ""},                {"[ugs.]", ""},                      {"(sloping)", ""},
-        {"(slightly)", ""},             {"[obs.]", ""},                      {"(swimming stroke)", ""},
+        {"[coll.]", ""},
+        {"[ugs.]", ""},
+        {"(sloping)", ""},
+        {"(slightly)", ""},
+        {"[obs.]", ""},
+        {"(swimming stroke)", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(UsageLabel(c.Text), c.Label) << c.Text;
 }
@@ -75,12 +85,13 @@ TEST(UsageLabel, TheLabelsOfTheDictionariesAndNotTheirLookalikes) {
 // English words of an X-English line (then the line's), in a note, in a gloss or on a sense
 // line of the article; a word with an unlabelled sense is not marked.
 TEST(UsageMarks, ALabelMarksAWordOnlyWhereNoSenseOfItIsPlain) {
-    BilingualDict engDeu = Dict({"idol /i/\nAbgott <masc>, Götze <masc> [pej.]  [relig.]\n", "pig /p/\nSchwein <neut>\n",
-                                 "cow /c/\nKuh <fem> [pej.], Rind <neut>\n"});
+    BilingualDict engDeu = Dict({"idol /i/\nAbgott <masc>, Götze <masc> [pej.]  [relig.]\n",
+                                 "pig /p/\nSchwein <neut>\n", "cow /c/\nKuh <fem> [pej.], Rind <neut>\n"});
     BilingualDict deuEng = Dict({"Götze /g/ <masc, n, sg>\n [pej.]  [relig.] idol <n>, false god\n",
                                  "Schwein /s/ <neut, n, sg>\npig <n>\n", "Schweinehund /s/ <masc>\n [pej.] swine\n"});
-    BilingualDict nldSpa = Dict({"flikker /f/ <n>\nmarica, culero\n4.  (scheldwoord)  man met een voorkeur voor mannen\n",
-                                 "homo /h/ <n>\nhomosexual\n"});
+    BilingualDict nldSpa =
+        Dict({"flikker /f/ <n>\nmarica, culero\n4.  (scheldwoord)  man met een voorkeur voor mannen\n",
+              "homo /h/ <n>\nhomosexual\n"});
     BilingualDict jpnEng = Dict({"すべた /s/\n1. (noun (common) (futsuumeishi))\n\n         Note: derogatory\nbitch\n"},
                                 HeadwordForm::JapaneseKana);
     EXPECT_EQ(engDeu.Entries.at("idol")[1].Mark, "derogatory");
@@ -157,11 +168,16 @@ TEST(NamesThroughAPivot, ANameNeverTakesACommonWordNorACommonWordAPlace) {
         NameCase Rule;
         bool Clash;
     } cases[] = {
-        {"Saturno", "satān", NameCase::None, false},        {"Saturno", "ад", NameCase::CommonSmall, true},
-        {"Saturno", "Saturn", NameCase::NamesOnly, false},  {"Irlanda Maro", "mer d'Irlande", NameCase::CommonSmall, false},
-        {"Decembro", "décembre", NameCase::CommonSmall, false}, {"PC", "pc", NameCase::CommonSmall, false},
-        {"Parizano", "parisien", NameCase::CommonSmall, false}, {"Biblia", "biblisch", NameCase::NamesOnly, false},
-        {"melono", "Melone", NameCase::NamesOnly, false},   {"Ŝeolo", "ifreann", NameCase::CommonSmall, true},
+        {"Saturno", "satān", NameCase::None, false},
+        {"Saturno", "ад", NameCase::CommonSmall, true},
+        {"Saturno", "Saturn", NameCase::NamesOnly, false},
+        {"Irlanda Maro", "mer d'Irlande", NameCase::CommonSmall, false},
+        {"Decembro", "décembre", NameCase::CommonSmall, false},
+        {"PC", "pc", NameCase::CommonSmall, false},
+        {"Parizano", "parisien", NameCase::CommonSmall, false},
+        {"Biblia", "biblisch", NameCase::NamesOnly, false},
+        {"melono", "Melone", NameCase::NamesOnly, false},
+        {"Ŝeolo", "ifreann", NameCase::CommonSmall, true},
     };
     for (const Case& c : cases) EXPECT_EQ(NamesClash(c.Rule, c.Esperanto, c.X), c.Clash) << c.Esperanto << " " << c.X;
 

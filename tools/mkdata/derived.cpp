@@ -459,6 +459,7 @@ struct Link {
     bool Back = false;    // X-English gives it
     PartOfSpeech Class = PartOfSpeech::Unknown;
     std::string Gender;
+    bool Plain = false; // a word written small gives it (not only a capitalised one)
 };
 
 using LinkTable = std::unordered_map<std::string, std::map<std::string, Link>>;
@@ -472,10 +473,11 @@ void Note(Link& l, const DictWord& w) {
 
 namespace {
 
-// Whether the Esperanto root `whole` is `part` joined with another root that `roots` knows,
-// before or after it, with a blank, a hyphen or a joining vowel between them ("papili" +
-// "kraŭl"). Suffixes and short roots do not make a compound here ("sign" + "al", "astronomi"
-// + "ist", "Meksik" + "land"): a derivation keeps the sense of its root.
+// Whether the Esperanto root `whole` is `part` followed by another root that `roots` knows,
+// with a blank, a hyphen or a joining vowel between them ("papili" + "kraŭl"): `part` is the
+// modifier, not the head (veselkapitano is a captain, papilikraŭlo no butterfly). Suffixes and
+// short roots do not make a compound here ("sign" + "al", "astronomi" + "ist", "Meksik" +
+// "land"): a derivation keeps the sense of its root.
 bool IsCompoundOf(std::string_view part, std::string_view whole, const std::unordered_set<std::string>& roots) {
     static constexpr std::string_view kSuffixes[] = {"estr", "land", "uj", "ing", "ebl", "end", "ind", "ist", "ism"};
     auto known = [&](std::string_view rest) {
@@ -490,8 +492,7 @@ bool IsCompoundOf(std::string_view part, std::string_view whole, const std::unor
         return roots.count(std::string(rest)) > 0;
     };
     if (part.size() < 3 || whole.size() < part.size() + 4) return false;
-    if (whole.starts_with(part) && known(whole.substr(part.size()))) return true;
-    return whole.ends_with(part) && known(whole.substr(0, whole.size() - part.size()));
+    return whole.starts_with(part) && known(whole.substr(part.size()));
 }
 
 // An Esperanto word without its ending and homonym digit ("papilikraŭlo" -> "papilikraŭl").
@@ -546,9 +547,11 @@ bool WinsOver(const DerivedPair& winner, const DerivedPair& loser,
 std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
                                      const BilingualDict* fromX, const ConfirmationRule& rule, DerivationCounts* counts,
                                      PivotKeyFunction keyOf) {
-    // A capitalised pivot word is a name and keeps its capital: "Saturn" is not "saturn",
-    // "Archangel" (the town) not "archangel".
-    auto caseKey = [keyOf](std::string_view w) { return IsCapitalised(w) ? std::string(TrimBlanks(w)) : keyOf(w); };
+    // Whether a small dictionary word gives a link, or only a capitalised one: "archangel"
+    // reaches Архангельск only through "Archangel", the town (see ConfirmationRule::Case).
+    auto dictKeys = [&](std::string_view w) {
+        return std::vector<std::pair<std::string, bool>>{{keyOf(w), !IsCapitalised(w)}};
+    };
     DerivationCounts local;
     DerivationCounts& n = counts ? *counts : local;
     const bool oneWay = !toX || !fromX;
@@ -558,21 +561,22 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
     std::unordered_map<std::string, int> esperantoCount;
     for (const LanguageEntry& e : english.Entries) {
         std::set<std::string> keys;
-        for (const Translation& t : e.Translations) keys.insert(caseKey(t.Word));
+        for (const Translation& t : e.Translations) keys.insert(keyOf(t.Word));
         for (const std::string& k : keys) ++esperantoCount[k];
     }
     LinkTable links; // English key -> X word -> link
     if (toX)
-        for (const auto& [head, words] : toX->Entries) {
-            std::string key = caseKey(head);
-            if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
-            auto& row = links[key];
-            for (const DictWord& w : words) {
-                Link& l = row[w.Word];
-                l.Forward = true;
-                Note(l, w);
+        for (const auto& [head, words] : toX->Entries)
+            for (const auto& [key, plain] : dictKeys(head)) {
+                if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
+                auto& row = links[key];
+                for (const DictWord& w : words) {
+                    Link& l = row[w.Word];
+                    l.Forward = true;
+                    l.Plain = l.Plain || plain;
+                    Note(l, w);
+                }
             }
-        }
     if (fromX)
         for (const auto& [head, words] : fromX->Entries) {
             auto h = fromX->Heads.find(head);
@@ -580,11 +584,13 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                        h == fromX->Heads.end() ? std::string() : h->second.Gender};
             for (const DictWord& w : words) {
                 if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
-                std::string key = caseKey(w.Word);
-                if (!esperantoCount.count(key)) continue;
-                Link& l = links[key][head];
-                l.Back = true;
-                Note(l, x);
+                for (const auto& [key, plain] : dictKeys(w.Word)) {
+                    if (!esperantoCount.count(key)) continue;
+                    Link& l = links[key][head];
+                    l.Back = true;
+                    l.Plain = l.Plain || plain;
+                    Note(l, x);
+                }
             }
         }
     // How many English words lead to each X word; only those that Esperanto-English knows
@@ -602,14 +608,17 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
     std::unordered_map<std::string, int> bestOfX;
     for (const LanguageEntry& e : english.Entries) {
         std::vector<std::string> keys;
+        bool namePivot = false; // a capitalised English word of the entry ("Frenchman")
         for (const Translation& t : e.Translations) {
-            std::string k = caseKey(t.Word);
+            std::string k = keyOf(t.Word);
+            namePivot = namePivot || IsCapitalised(t.Word);
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
         }
         struct Candidate {
             std::vector<std::string> Via;
             const Link* First = nullptr;
             bool BothWays = false;
+            bool ThroughName = true; // only capitalised dictionary words lead there
         };
         std::map<std::string, Candidate> candidates;
         std::vector<std::string> order;
@@ -624,6 +633,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                 if (!c.First || (link.Class != PartOfSpeech::Unknown && c.First->Class == PartOfSpeech::Unknown))
                     c.First = &link;
                 c.BothWays = c.BothWays || (link.Forward && link.Back);
+                c.ThroughName = c.ThroughName && !link.Plain;
             }
         }
         const PartOfSpeech esperantoClass = EsperantoPartOfSpeech(e.Headword);
@@ -651,7 +661,10 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                 ++n.ClassDiffers;
                 continue;
             }
-            if (NamesClash(rule.Case, e.Headword, x)) {
+            // A common word does not take a capitalised word that only a name leads to.
+            const bool place = rule.Case == NameCase::CommonSmall && c.ThroughName && !namePivot &&
+                               !IsCapitalised(e.Headword) && IsCapitalised(x);
+            if (place || (c.ThroughName && NamesClash(rule.Case, e.Headword, x))) {
                 ++n.NameClash;
                 continue;
             }

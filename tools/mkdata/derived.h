@@ -133,8 +133,9 @@ struct ConfirmationRule {
     // With one dictionary only (English-X without X-English) no link can be given both ways: a
     // single English word then suffices when it is unambiguous, and the share must be higher.
     double OneWayMinShare = 0.9;
-    // A name (a capitalised Esperanto word) pairs only with an X word written with a capital
-    // (see NamesClash).
+    // Where only capitalised pivot words of the dictionaries lead to an X word, a name (a
+    // capitalised Esperanto word) pairs with it only when it is written with a capital (see
+    // NamesClash); and where common words are written small, a common word not when it is.
     NameCase Case = NameCase::CommonSmall;
     // Where two Esperanto words reach the same X word equally well through the same pivot
     // words, the simple word wins over its compound ("papilio" over "papilikraŭlo", both

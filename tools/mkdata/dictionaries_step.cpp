@@ -144,7 +144,9 @@ std::vector<std::string> LabelUsage(const std::vector<DerivedLanguage>& language
     std::vector<std::string> report;
     for (auto& [code, m] : marks) {
         UsageCounts n = ApplyUsageMarks(m, lex.Language(code));
-        const std::size_t places = DropPlacesOfCommonWords(lex, lex.Language(code));
+        // German writes its nouns with capitals: a place name there may be a common noun too
+        // (Tukan, the bird and the constellation).
+        const std::size_t places = code == "DU" ? 0 : DropPlacesOfCommonWords(lex, lex.Language(code));
         report.push_back(code + ": " + std::to_string(m.Size()) + " words the dictionaries mark vulgar, derogatory " +
                          "or slang; " + std::to_string(n.Labelled) + " derived translations labelled, " +
                          std::to_string(n.Dropped) + " dropped: no unmarked word beside them; " +

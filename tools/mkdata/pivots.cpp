@@ -43,11 +43,11 @@ void Note(PivotReach& r, const DictWord& w) {
 PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, const BilingualDict* fromX,
                         PivotKeyFunction keyOf, const std::string& pivotCode) {
     // Pivot key -> the X words it leads to, from either dictionary. A name keeps its capital
-    // ("Mercury" the planet, "mercury" the metal, "Archangel" the town): a capitalised pivot
-    // word is looked up as it is written, among the capitalised ones; a small one among the
-    // small ones.
+    // ("Mercury" the planet, "mercury" the metal): capitalised pivot words are also listed as
+    // they are written, and a capitalised Esperanto word is looked up that way.
+    // A common word prefers the pivot words written in small letters where there are any.
     using Table = std::unordered_map<std::string, std::map<std::string, DictWord>>;
-    Table byName, bySmall;
+    Table byKey, byName, bySmall;
     auto put = [](Table& table, const std::string& key, const DictWord& x) {
         auto [it, added] = table[key].try_emplace(x.Word, x);
         if (!added) {
@@ -57,6 +57,7 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     };
     auto add = [&](const std::string& written, const DictWord& x) {
         if (x.Word.empty() || std::count(x.Word.begin(), x.Word.end(), ' ') > 3) return;
+        put(byKey, keyOf(written), x);
         put(IsCapitalised(written) ? byName : bySmall,
             IsCapitalised(written) ? std::string(TrimBlanks(written)) : keyOf(written), x);
     };
@@ -77,17 +78,22 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     PivotLinks out;
     out.Pivot = pivotCode;
     for (const LanguageEntry& e : pivot.Entries) {
-        std::set<std::pair<bool, std::string>> keys; // (capitalised, key)
-        for (const Translation& t : e.Translations) {
-            const bool name = IsCapitalised(t.Word);
-            keys.emplace(name, name ? std::string(TrimBlanks(t.Word)) : keyOf(t.Word));
-        }
-        for (const auto& [name, k] : keys) {
-            const Table& table = name ? byName : bySmall;
-            auto row = table.find(k);
-            if (row == table.end() || row->second.size() > kMaxWordsOfPivotWord) continue;
+        const bool name = IsCapitalised(e.Headword);
+        std::set<std::string> keys;
+        for (const Translation& t : e.Translations) keys.insert(name ? std::string(TrimBlanks(t.Word)) : keyOf(t.Word));
+        for (const std::string& k : keys) {
+            const std::map<std::string, DictWord>* words = nullptr;
+            for (const Table* t :
+                 name ? std::vector<const Table*>{&byName} : std::vector<const Table*>{&bySmall, &byKey}) {
+                auto row = t->find(k);
+                if (row != t->end()) {
+                    words = &row->second;
+                    break;
+                }
+            }
+            if (!words || words->size() > kMaxWordsOfPivotWord) continue;
             auto& pairs = out.Pairs[e.Headword];
-            for (const auto& [word, x] : row->second) {
+            for (const auto& [word, x] : *words) {
                 PivotReach& r = pairs[word];
                 ++r.Via;
                 Note(r, x);
