@@ -76,8 +76,9 @@ TEST(DerivedLookup, SlursNamesAndCompoundsThroughAPivot) {
         // flikker is derogatory: labelled, and never the only Dutch word of geja or gejo.
         {{"--remarks", "ES", "NL", "geja"}, {"flikker (via English; derogatory)", "homofiel"}, {}},
         {{"--remarks", "NL", "ES", "flikker"}, {"geja\t", "derogatory"}, {"flikker (via English);"}},
-        // Schwuchtel (through French "tante") keeps its label beside Tante.
-        {{"--remarks", "ES", "DU", "onklino"}, {"Tante"}, {"Schwuchtel (via French);", "Schwuchtel (via French)\n"}},
+        // Words the German dictionaries label vulgar stand only beside a neutral word.
+        {{"ES", "DU", "piĉo"}, {}, {"Möse"}},
+        {{"ES", "DU", "kokaino"}, {"Kokain"}, {}},
         // The names keep their capitals; arkianĝelo is not the town Архангельск.
         {{"ES", "NL", "Saturno"}, {"Saturnus"}, {}},
         {{"ES", "RU", "Saturno"}, {"Сатурн"}, {}},

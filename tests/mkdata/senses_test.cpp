@@ -95,13 +95,13 @@ TEST(UsageMarks, ALabelMarksAWordOnlyWhereNoSenseOfItIsPlain) {
     BilingualDict jpnEng = Dict({"すべた /s/\n1. (noun (common) (futsuumeishi))\n\n         Note: derogatory\nbitch\n"},
                                 HeadwordForm::JapaneseKana);
     EXPECT_EQ(engDeu.Entries.at("idol")[1].Mark, "derogatory");
-    EXPECT_EQ(engDeu.Entries.at("idol")[0].Mark, "derogatory"); // a label after the last word is the line's
+    EXPECT_EQ(engDeu.Entries.at("idol")[0].Mark, ""); // a label after a word is that word's
     UsageMarks de;
     de.AddToX(engDeu);
     de.AddFromX(deuEng);
     EXPECT_EQ(de.LabelOf("Götze"), "derogatory");
     EXPECT_EQ(de.LabelOf("Schweinehund"), "derogatory");
-    EXPECT_EQ(de.LabelOf("Abgott"), "derogatory");
+    EXPECT_EQ(de.LabelOf("Abgott"), "");
     EXPECT_EQ(de.LabelOf("Schwein"), "");
     EXPECT_EQ(de.LabelOf("Kuh"), "derogatory");
     EXPECT_EQ(de.LabelOf("Rind"), "");
@@ -114,12 +114,17 @@ TEST(UsageMarks, ALabelMarksAWordOnlyWhereNoSenseOfItIsPlain) {
     // A dictionary that labels nothing says nothing: its plain "flikker" does not unmark it.
     nl.AddToX(Dict({"gay /g/\nflikker, homo\n"}));
     EXPECT_EQ(nl.LabelOf("flikker"), "derogatory");
-    // One that labels others and gives it bare outweighs a single label, not more of them.
-    UsageMarks once = nl;
-    once.AddToX(Dict({"queer /q/\nflikker\n", "sod /s/\nklootzak [vulg.]\n"}));
-    EXPECT_EQ(once.LabelOf("flikker"), "");
-    nl.AddToX(Dict({"poof /p/\nflikker [pej.]\n", "fag /f/\nflikker [pej.]\n", "queer /q/\nflikker\n"}));
+    // The dictionary that has the word as a headword decides; for the other words the
+    // English-X dictionaries do, by the greater number.
+    nl.AddToX(Dict({"queer /q/\nflikker, mietje [pej.]\n", "sod /s/\nklootzak [vulg.]\n", "cocaine /c/\nsneeuw\n",
+                    "coke /c/\ncoke [sl.]\n"}));
     EXPECT_EQ(nl.LabelOf("flikker"), "derogatory");
+    EXPECT_EQ(nl.LabelOf("klootzak"), "vulgar");
+    EXPECT_EQ(nl.LabelOf("mietje"), "derogatory");
+    EXPECT_EQ(nl.LabelOf("sneeuw"), "");
+    UsageMarks bare = nl;
+    bare.AddToX(Dict({"snow /s/\nmietje\n", "pansy /p/\nmietje\n", "jerk /j/\nzak [vulg.]\n"}));
+    EXPECT_EQ(bare.LabelOf("mietje"), "");
 }
 
 // A marked word keeps its label beside a plain one and is left out where it would stand alone;

@@ -155,15 +155,12 @@ void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form
             if (lineMark.empty()) lineMark = UsageLabel(rest.substr(1, close - 1));
             rest = TrimBlanks(rest.substr(close + 1));
         }
-        const std::size_t lineStart = words.size();
-        std::string lastMark; // the label of the line's last word
         for (const std::string& piece : SplitFreeDictTranslations(line, true)) {
             DictWord w = TakeTags(piece);
             std::string word, remark;
             SplitRemark(w.Word, word, remark);
             if (word.empty() || word.find(':') != std::string::npos) continue;
             w.Mark = remark.empty() ? lineMark : UsageLabel(remark);
-            lastMark = w.Mark;
             if (w.Mark.empty()) w.Mark = lineMark;
             // A labelled gloss ("alternative term for Russian (derogatory)") labels the article.
             if (!w.Mark.empty() && std::count(word.begin(), word.end(), ' ') >= 2 && articleMark.empty())
@@ -178,10 +175,6 @@ void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form
                 std::any_of(words.begin(), words.end(), [&](const DictWord& o) { return o.Word == w.Word; });
             if (!repeated) words.push_back(std::move(w));
         }
-        // A label after the last word is the line's: "Schwuchtel <fem>, Tunte <fem> [slang]".
-        if (!lastMark.empty())
-            for (std::size_t i = lineStart; i < words.size(); ++i)
-                if (words[i].Mark.empty()) words[i].Mark = lastMark;
     }
     if (words.empty()) return;
     ++into.Articles;

@@ -73,7 +73,7 @@ void UsageMarks::AddFromX(const BilingualDict& fromX) {
     for (const auto& [head, words] : fromX.Entries) {
         // Marked when every sense is ("Schwein": pig, and [pej.] swine, is not).
         auto plain = std::find_if(words.begin(), words.end(), [](const DictWord& w) { return w.Mark.empty(); });
-        Tally& t = words_[head];
+        Tally& t = heads_[head];
         if (plain != words.end() || words.empty()) {
             ++t.Plain;
             continue;
@@ -84,14 +84,19 @@ void UsageMarks::AddFromX(const BilingualDict& fromX) {
 }
 
 std::string UsageMarks::LabelOf(const std::string& word) const {
-    auto it = words_.find(word);
-    if (it == words_.end() || it->second.Marked <= it->second.Plain) return {};
-    return it->second.Label;
+    auto it = heads_.find(word);
+    if (it == heads_.end()) {
+        it = words_.find(word);
+        if (it == words_.end()) return {};
+    }
+    return it->second.Marked > it->second.Plain ? it->second.Label : std::string();
 }
 
 std::size_t UsageMarks::Size() const {
-    return static_cast<std::size_t>(
-        std::count_if(words_.begin(), words_.end(), [](const auto& w) { return w.second.Marked > w.second.Plain; }));
+    std::size_t n = 0;
+    for (const auto& [word, t] : heads_) n += !LabelOf(word).empty();
+    for (const auto& [word, t] : words_) n += !heads_.count(word) && !LabelOf(word).empty();
+    return n;
 }
 
 UsageCounts ApplyUsageMarks(const UsageMarks& marks, LanguageLexicon& into) {

@@ -20,8 +20,11 @@ namespace mkdata {
 std::string UsageLabel(std::string_view text);
 
 // How each X word of a language is labelled across its dictionaries. Only dictionaries that
-// label usage at all count: a word is marked when they give it with a label more often than
-// without (English-German labels "Schwuchtel" five times, Spanish-German gives it twice bare).
+// label usage at all count. The dictionaries that have the word as a headword say how it is
+// used: it is marked when they label its senses more often than not (German-English labels
+// "Schwuchtel" [slang], and gives "Kokain" bare though English-German labels a line of
+// "coke" [slang]); a word no such dictionary has is marked when the English-X dictionaries
+// give it labelled more often than bare.
 class UsageMarks {
 public:
     // `toX` gives X words as translations, `fromX` as headwords (a headword is marked when every
@@ -37,7 +40,7 @@ private:
         std::size_t Marked = 0, Plain = 0;
         std::string Label;
     };
-    std::unordered_map<std::string, Tally> words_;
+    std::unordered_map<std::string, Tally> heads_, words_;
 };
 
 struct UsageCounts {
