@@ -462,6 +462,42 @@ void Note(Link& l, const DictWord& w) {
     if (l.Gender.empty()) l.Gender = w.Gender;
 }
 
+// The links of the English words that Esperanto-English knows (`known`) to X words, from
+// either dictionary. Whether a small dictionary word gives a link, or only a capitalised one:
+// "archangel" reaches Архангельск only through "Archangel", the town (see ConfirmationRule::Case).
+LinkTable LinksOf(const BilingualDict* toX, const BilingualDict* fromX,
+                  const std::unordered_map<std::string, int>& known, PivotKeyFunction keyOf) {
+    LinkTable links;
+    if (toX)
+        for (const auto& [head, words] : toX->Entries) {
+            std::string key = keyOf(head);
+            if (!known.count(key)) continue; // no Esperanto word could reach it
+            auto& row = links[key];
+            for (const DictWord& w : words) {
+                Link& l = row[w.Word];
+                l.Forward = true;
+                l.Plain = l.Plain || !IsCapitalised(head);
+                Note(l, w);
+            }
+        }
+    if (fromX)
+        for (const auto& [head, words] : fromX->Entries) {
+            auto h = fromX->Heads.find(head);
+            DictWord x{head, h == fromX->Heads.end() ? PartOfSpeech::Unknown : h->second.Class,
+                       h == fromX->Heads.end() ? std::string() : h->second.Gender};
+            for (const DictWord& w : words) {
+                if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
+                std::string key = keyOf(w.Word);
+                if (!known.count(key)) continue;
+                Link& l = links[key][head];
+                l.Back = true;
+                l.Plain = l.Plain || !IsCapitalised(w.Word);
+                Note(l, x);
+            }
+        }
+    return links;
+}
+
 } // namespace
 
 namespace {
@@ -537,14 +573,37 @@ bool WinsOver(const DerivedPair& winner, const DerivedPair& loser,
            IsCompoundOf(EsperantoRoot(winner.Esperanto), EsperantoRoot(loser.Esperanto), esperantoRoots);
 }
 
+namespace {
+
+// A pair that passed the rules of one pair, and the English words that confirm it.
+struct KeptPair {
+    DerivedPair Pair;
+    int Senses;
+};
+
+// The pairs among the best of their X word that a simpler Esperanto word takes from its
+// compound (see ConfirmationRule::NarrowerWins).
+std::vector<bool> LosingCompounds(const std::vector<KeptPair>& kept,
+                                  const std::unordered_map<std::string, int>& bestOfX, const LanguageLexicon& english) {
+    std::unordered_set<std::string> roots;
+    for (const LanguageEntry& e : english.Entries) roots.insert(std::string(EsperantoRoot(e.Headword)));
+    std::unordered_map<std::string, std::vector<std::size_t>> ofX; // the best pairs of each X word
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].Senses == bestOfX.at(kept[i].Pair.X.Word)) ofX[kept[i].Pair.X.Word].push_back(i);
+    std::vector<bool> loses(kept.size(), false);
+    for (const auto& [x, list] : ofX)
+        for (std::size_t a : list)
+            for (std::size_t b : list)
+                if (kept[a].Pair.Esperanto != kept[b].Pair.Esperanto && WinsOver(kept[b].Pair, kept[a].Pair, roots))
+                    loses[a] = true;
+    return loses;
+}
+
+} // namespace
+
 std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const BilingualDict* toX,
                                      const BilingualDict* fromX, const ConfirmationRule& rule, DerivationCounts* counts,
                                      PivotKeyFunction keyOf) {
-    // Whether a small dictionary word gives a link, or only a capitalised one: "archangel"
-    // reaches Архангельск only through "Archangel", the town (see ConfirmationRule::Case).
-    auto dictKeys = [&](std::string_view w) {
-        return std::vector<std::pair<std::string, bool>>{{keyOf(w), !IsCapitalised(w)}};
-    };
     DerivationCounts local;
     DerivationCounts& n = counts ? *counts : local;
     const bool oneWay = !toX || !fromX;
@@ -557,35 +616,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
         for (const Translation& t : e.Translations) keys.insert(keyOf(t.Word));
         for (const std::string& k : keys) ++esperantoCount[k];
     }
-    LinkTable links; // English key -> X word -> link
-    if (toX)
-        for (const auto& [head, words] : toX->Entries)
-            for (const auto& [key, plain] : dictKeys(head)) {
-                if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
-                auto& row = links[key];
-                for (const DictWord& w : words) {
-                    Link& l = row[w.Word];
-                    l.Forward = true;
-                    l.Plain = l.Plain || plain;
-                    Note(l, w);
-                }
-            }
-    if (fromX)
-        for (const auto& [head, words] : fromX->Entries) {
-            auto h = fromX->Heads.find(head);
-            DictWord x{head, h == fromX->Heads.end() ? PartOfSpeech::Unknown : h->second.Class,
-                       h == fromX->Heads.end() ? std::string() : h->second.Gender};
-            for (const DictWord& w : words) {
-                if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
-                for (const auto& [key, plain] : dictKeys(w.Word)) {
-                    if (!esperantoCount.count(key)) continue;
-                    Link& l = links[key][head];
-                    l.Back = true;
-                    l.Plain = l.Plain || plain;
-                    Note(l, x);
-                }
-            }
-        }
+    LinkTable links = LinksOf(toX, fromX, esperantoCount, keyOf); // English key -> X word -> link
     // How many English words lead to each X word; only those that Esperanto-English knows
     // could be shared, so only they are in the table and count.
     std::unordered_map<std::string, int> englishOfX;
@@ -593,11 +624,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
         for (const auto& [x, link] : row) ++englishOfX[x];
 
     // Every pair that passes the rules of one pair; then the ranking between pairs.
-    struct Kept {
-        DerivedPair Pair;
-        int Senses;
-    };
-    std::vector<Kept> kept;
+    std::vector<KeptPair> kept;
     std::unordered_map<std::string, int> bestOfX;
     for (const LanguageEntry& e : english.Entries) {
         std::vector<std::string> keys;
@@ -667,29 +694,17 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             kept.push_back({DerivedPair{e.Headword, DictWord{x, xClass, c.First->Gender}, c.Via}, senses});
         }
     }
-    std::vector<bool> narrower(kept.size(), false);
-    if (rule.NarrowerWins) {
-        std::unordered_set<std::string> roots;
-        for (const LanguageEntry& e : english.Entries) roots.insert(std::string(EsperantoRoot(e.Headword)));
-
-        std::unordered_map<std::string, std::vector<std::size_t>> ofX; // the best pairs of each X word
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            if (kept[i].Senses == bestOfX[kept[i].Pair.X.Word]) ofX[kept[i].Pair.X.Word].push_back(i);
-        for (const auto& [x, list] : ofX)
-            for (std::size_t a : list)
-                for (std::size_t b : list)
-                    if (kept[a].Pair.Esperanto != kept[b].Pair.Esperanto && WinsOver(kept[b].Pair, kept[a].Pair, roots))
-                        narrower[a] = true;
-    }
+    const std::vector<bool> narrower =
+        rule.NarrowerWins ? LosingCompounds(kept, bestOfX, english) : std::vector<bool>(kept.size(), false);
     std::vector<DerivedPair> out;
     for (std::size_t i = 0; i < kept.size();) {
         std::size_t end = i;
         int best = 0;
         while (end < kept.size() && kept[end].Pair.Esperanto == kept[i].Pair.Esperanto)
             best = std::max(best, kept[end++].Senses);
-        std::vector<Kept*> chosen;
+        std::vector<KeptPair*> chosen;
         for (std::size_t j = i; j < end; ++j) {
-            Kept& k = kept[j];
+            KeptPair& k = kept[j];
             if (narrower[j]) {
                 ++n.Narrower;
                 continue;
@@ -701,7 +716,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             chosen.push_back(&k);
         }
         std::stable_sort(chosen.begin(), chosen.end(),
-                         [](const Kept* a, const Kept* b) { return a->Senses > b->Senses; });
+                         [](const KeptPair* a, const KeptPair* b) { return a->Senses > b->Senses; });
         for (std::size_t j = 0; j < chosen.size(); ++j) {
             if (rule.MaxPerEntry > 0 && static_cast<int>(j) >= rule.MaxPerEntry) {
                 ++n.NotBest;
