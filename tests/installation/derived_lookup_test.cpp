@@ -63,5 +63,40 @@ TEST(DerivedLookup, TypedSpellingsOfDerivedWords) {
     }
 }
 
+// Senses through a pivot, both ways: a slur only beside a neutral word and with its label, a
+// name never with a common word, a compound never with the sense of its simple word.
+TEST(DerivedLookup, SlursNamesAndCompoundsThroughAPivot) {
+    MapEnvironment env;
+    env.Vars["WDR"] = WENDRA_BIN_DIR;
+    env.Vars["LANG"] = "C";
+    struct Case {
+        std::vector<std::string> Args;
+        std::vector<std::string> Has, HasNot;
+    } cases[] = {
+        // flikker is derogatory: labelled, and never the only Dutch word of geja or gejo.
+        {{"--remarks", "ES", "NL", "geja"}, {"flikker (via English; derogatory)", "homofiel"}, {}},
+        {{"--remarks", "NL", "ES", "flikker"}, {"geja\t", "derogatory"}, {"flikker (via English);"}},
+        // Words the German dictionaries label vulgar stand only beside a neutral word.
+        {{"ES", "DU", "piĉo"}, {}, {"Möse"}},
+        {{"ES", "DU", "kokaino"}, {"Kokain"}, {}},
+        // The names keep their capitals; arkianĝelo is not the town Архангельск.
+        {{"ES", "NL", "Saturno"}, {"Saturnus"}, {}},
+        {{"ES", "RU", "Saturno"}, {"Сатурн"}, {}},
+        {{"ES", "RU", "arkianĝelo"}, {}, {"Архангельск"}},
+        {{"RU", "ES", "Архангельск"}, {}, {"arkianĝelo"}},
+        // papilikraŭlo is the butterfly stroke; the insect belongs to papilio.
+        {{"ES", "RU", "papilikraŭlo"}, {}, {"бабочка"}},
+        {{"RU", "ES", "бабочка"}, {"papilio\t"}, {"papilikraŭlo"}},
+        {{"ES", "IG", "papilikraŭlo"}, {}, {"féileacán"}},
+    };
+    for (const Case& c : cases) {
+        std::string out, err;
+        RunLookupCommand(c.Args, env, out, err);
+        std::string name = c.Args[c.Args.size() - 3] + " " + c.Args[c.Args.size() - 2] + " " + c.Args.back();
+        for (const std::string& h : c.Has) EXPECT_THAT(out, HasSubstr(h)) << name;
+        for (const std::string& h : c.HasNot) EXPECT_THAT(out, ::testing::Not(HasSubstr(h))) << name;
+    }
+}
+
 } // namespace
 } // namespace wendra

@@ -4,6 +4,7 @@
 #include "mkdata/freedict.h"
 #include "mkdata/steps.h"
 #include "mkdata/text_trim.h"
+#include "mkdata/usage_marks.h"
 
 #include "platform/files.h"
 
@@ -129,10 +130,13 @@ void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form
     }
 
     std::vector<DictWord> words;
+    std::string articleMark; // a note or a gloss that labels the whole article
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
         std::string_view line = StripNumber(TrimBlanks(text.substr(0, nl)));
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        if ((line.starts_with("Note:") || line.starts_with("Usage:")) && articleMark.empty())
+            articleMark = UsageLabel(line.substr(line.find(':') + 1));
         if (line.empty() || IsAnnotation(line)) continue;
         if (IsExampleLine(line)) {
             into.Debris.Count(DebrisKind::Sentence);
@@ -143,11 +147,24 @@ void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form
             if (headword.Class == PartOfSpeech::Unknown) headword.Class = LabelPartOfSpeech(line);
             continue;
         }
+        // Labels before the first word are the line's ("[ugs.] [pej.] crazy business, charade").
+        std::string lineMark;
+        for (std::string_view rest = line; !rest.empty() && (rest.front() == '[' || rest.front() == '(');) {
+            std::size_t close = rest.find(rest.front() == '[' ? ']' : ')');
+            if (close == std::string_view::npos) break;
+            if (lineMark.empty()) lineMark = UsageLabel(rest.substr(1, close - 1));
+            rest = TrimBlanks(rest.substr(close + 1));
+        }
         for (const std::string& piece : SplitFreeDictTranslations(line, true)) {
             DictWord w = TakeTags(piece);
             std::string word, remark;
             SplitRemark(w.Word, word, remark);
             if (word.empty() || word.find(':') != std::string::npos) continue;
+            w.Mark = remark.empty() ? lineMark : UsageLabel(remark);
+            if (w.Mark.empty()) w.Mark = lineMark;
+            // A labelled gloss ("alternative term for Russian (derogatory)") labels the article.
+            if (!w.Mark.empty() && std::count(word.begin(), word.end(), ' ') >= 2 && articleMark.empty())
+                articleMark = w.Mark;
             if (DebrisKind debris = ClassifyDebris(word); debris != DebrisKind::None) {
                 into.Debris.Count(debris);
                 continue;
@@ -161,6 +178,11 @@ void ParseArticle(std::string_view whole, BilingualDict& into, HeadwordForm form
     }
     if (words.empty()) return;
     ++into.Articles;
+    if (!articleMark.empty())
+        for (DictWord& w : words)
+            if (w.Mark.empty()) w.Mark = articleMark;
+    into.Marked += static_cast<std::size_t>(
+        std::count_if(words.begin(), words.end(), [](const DictWord& w) { return !w.Mark.empty(); }));
     if (headword.Class != PartOfSpeech::Unknown || !headword.Gender.empty())
         into.Heads.try_emplace(headword.Word, headword);
     auto& list = into.Entries[headword.Word];
@@ -218,6 +240,44 @@ void AddClassesFromForm(BilingualDict& dict, PartOfSpeech (*classOf)(std::string
     for (auto& [head, words] : dict.Entries)
         for (DictWord& w : words)
             if (w.Class == PartOfSpeech::Unknown) w.Class = classOf(w.Word);
+}
+
+namespace {
+
+// The code point of the first letter when it is a two-byte one (Latin, Greek, Cyrillic); 0 else.
+char32_t FirstTwoByteLetter(std::string_view w) {
+    if (w.size() < 2) return 0;
+    unsigned char c = static_cast<unsigned char>(w[0]);
+    if (c < 0xC3 || c > 0xD3) return 0;
+    return ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[1]) & 0x3F);
+}
+
+} // namespace
+
+bool IsCapitalised(std::string_view w) {
+    w = TrimBlanks(w);
+    if (w.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(w[0]);
+    if (c >= 'A' && c <= 'Z') return true;
+    char32_t cp = FirstTwoByteLetter(w);
+    if (cp >= 0xC0 && cp <= 0xDE) return cp != 0xD7;    // À to Þ
+    if (cp >= 0x100 && cp <= 0x17F) return cp % 2 == 0; // Ā, Ĉ, Ŝ ... (even)
+    if (cp == 0x386 || (cp >= 0x388 && cp <= 0x38F) || (cp >= 0x391 && cp <= 0x3A9)) return true; // Greek
+    if (cp >= 0x400 && cp <= 0x42F) return true;                                                  // Cyrillic
+    return false;
+}
+
+bool IsSmall(std::string_view w) {
+    w = TrimBlanks(w);
+    if (w.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(w[0]);
+    if (c >= 'a' && c <= 'z') return true;
+    char32_t cp = FirstTwoByteLetter(w);
+    if (cp >= 0xDF && cp <= 0xFF) return cp != 0xF7;
+    if (cp >= 0x100 && cp <= 0x17F) return cp % 2 == 1;
+    if (cp >= 0x3AC && cp <= 0x3CE) return true; // Greek
+    if (cp >= 0x430 && cp <= 0x45F) return true; // Cyrillic
+    return false;
 }
 
 std::string PivotKey(std::string_view word) { return Lower(TrimBlanks(word)); }
@@ -366,6 +426,7 @@ BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const Biling
     out.Name = toJapanese.Name;
     out.Articles = toJapanese.Articles;
     out.BadLines = toJapanese.BadLines;
+    out.Marked = toJapanese.Marked;
     out.Heads = toJapanese.Heads;
     for (const auto& [head, words] : toJapanese.Entries) {
         std::vector<DictWord> read;
@@ -377,7 +438,7 @@ BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const Biling
                 roman = it->second;
             }
             bool repeated = std::any_of(read.begin(), read.end(), [&](const DictWord& o) { return o.Word == roman; });
-            if (!repeated) read.push_back(DictWord{roman, w.Class, w.Gender});
+            if (!repeated) read.push_back(DictWord{roman, w.Class, w.Gender, w.Mark});
         }
         if (!read.empty()) out.Entries.emplace(head, std::move(read));
     }
@@ -391,6 +452,7 @@ struct Link {
     bool Back = false;    // X-English gives it
     PartOfSpeech Class = PartOfSpeech::Unknown;
     std::string Gender;
+    bool Plain = false; // a word written small gives it (not only a capitalised one)
 };
 
 using LinkTable = std::unordered_map<std::string, std::map<std::string, Link>>;
@@ -398,6 +460,143 @@ using LinkTable = std::unordered_map<std::string, std::map<std::string, Link>>;
 void Note(Link& l, const DictWord& w) {
     if (l.Class == PartOfSpeech::Unknown) l.Class = w.Class;
     if (l.Gender.empty()) l.Gender = w.Gender;
+}
+
+// The links of the English words that Esperanto-English knows (`known`) to X words, from
+// either dictionary. Whether a small dictionary word gives a link, or only a capitalised one:
+// "archangel" reaches Архангельск only through "Archangel", the town (see ConfirmationRule::Case).
+LinkTable LinksOf(const BilingualDict* toX, const BilingualDict* fromX,
+                  const std::unordered_map<std::string, int>& known, PivotKeyFunction keyOf) {
+    LinkTable links;
+    if (toX)
+        for (const auto& [head, words] : toX->Entries) {
+            std::string key = keyOf(head);
+            if (!known.count(key)) continue; // no Esperanto word could reach it
+            auto& row = links[key];
+            for (const DictWord& w : words) {
+                Link& l = row[w.Word];
+                l.Forward = true;
+                l.Plain = l.Plain || !IsCapitalised(head);
+                Note(l, w);
+            }
+        }
+    if (fromX)
+        for (const auto& [head, words] : fromX->Entries) {
+            auto h = fromX->Heads.find(head);
+            DictWord x{head, h == fromX->Heads.end() ? PartOfSpeech::Unknown : h->second.Class,
+                       h == fromX->Heads.end() ? std::string() : h->second.Gender};
+            for (const DictWord& w : words) {
+                if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
+                std::string key = keyOf(w.Word);
+                if (!known.count(key)) continue;
+                Link& l = links[key][head];
+                l.Back = true;
+                l.Plain = l.Plain || !IsCapitalised(w.Word);
+                Note(l, x);
+            }
+        }
+    return links;
+}
+
+} // namespace
+
+namespace {
+
+// Whether the Esperanto root `whole` is `part` followed by another root that `roots` knows,
+// with a blank, a hyphen or a joining vowel between them ("papili" + "kraŭl"): `part` is the
+// modifier, not the head (veselkapitano is a captain, papilikraŭlo no butterfly). Suffixes and
+// short roots do not make a compound here ("sign" + "al", "astronomi" + "ist", "Meksik" +
+// "land"): a derivation keeps the sense of its root.
+bool IsCompoundOf(std::string_view part, std::string_view whole, const std::unordered_set<std::string>& roots) {
+    static constexpr std::string_view kSuffixes[] = {"estr", "land", "uj", "ing", "ebl", "end", "ind", "ist", "ism"};
+    auto known = [&](std::string_view rest) {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '-')) rest.remove_suffix(1);
+        if (!rest.empty() && std::string_view("oaie").find(rest.front()) != std::string_view::npos &&
+            !roots.count(std::string(rest)))
+            rest.remove_prefix(1); // a joining vowel: papil-o-kraŭlo
+        if (rest.size() < 4) return false;
+        for (std::string_view s : kSuffixes)
+            if (rest == s) return false;
+        return roots.count(std::string(rest)) > 0;
+    };
+    if (part.size() < 3 || whole.size() < part.size() + 4) return false;
+    return whole.starts_with(part) && known(whole.substr(part.size()));
+}
+
+// An Esperanto word without its ending and homonym digit ("papilikraŭlo" -> "papilikraŭl").
+std::string_view EsperantoRoot(std::string_view w) {
+    if (!w.empty() && w.back() >= '1' && w.back() <= '9') w.remove_suffix(1);
+    if (w.ends_with('j')) w.remove_suffix(1);
+    if (!w.empty() && std::string_view("oaie").find(w.back()) != std::string_view::npos) w.remove_suffix(1);
+    return w;
+}
+
+} // namespace
+
+bool NamesClash(NameCase rule, const std::string& esperanto, const std::string& x) {
+    if (rule == NameCase::None || !IsCapitalised(esperanto)) return false;
+    // Acronyms (PC, KD), the months and days some sources capitalise, and the words derived
+    // from names (Parizano, Biblia) are written small in many languages.
+    if (esperanto.size() > 1 && IsCapitalised(esperanto.substr(1))) return false;
+    if (EsperantoPartOfSpeech(esperanto) != PartOfSpeech::Noun &&
+        EsperantoPartOfSpeech(esperanto) != PartOfSpeech::Unknown)
+        return false;
+    // The months and days without their first letter (Januaro, Ĵaŭdo).
+    static constexpr std::string_view kCalendar[] = {"anuar",  "ebruar",  "art",    "pril",   "aj",     "uni", "uli",
+                                                     "ŭgust",  "eptembr", "ktobr",  "ovembr", "ecembr", "und", "ard",
+                                                     "erkred", "aŭd",     "endred", "abat",   "imanĉ"};
+    const std::string_view root = EsperantoRoot(esperanto);
+    const std::size_t first = static_cast<unsigned char>(root[0]) < 0x80 ? 1 : 2;
+    if (root.size() > first &&
+        std::find(std::begin(kCalendar), std::end(kCalendar), root.substr(first)) != std::end(kCalendar))
+        return false;
+    if (root.ends_with("an") || root.ends_with("ism") || root.ends_with("ist")) return false;
+    if (esperanto == "Esperanto" || esperanto == "Latino") return false;
+    // A name: no word of the X word capitalised ("mer d'Irlande" is a name, "ад" is not).
+    std::size_t start = 0;
+    while (start < x.size()) {
+        std::size_t end = x.find_first_of(" '-", start);
+        if (end == std::string::npos) end = x.size();
+        if (IsCapitalised(std::string_view(x).substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    return IsSmall(x);
+}
+
+bool WinsOver(const DerivedPair& winner, const DerivedPair& loser,
+              const std::unordered_set<std::string>& esperantoRoots) {
+    // The same pivot words: the simple Esperanto word wins over its compound, whose sense the
+    // X dictionaries do not give under the shared pivot word.
+    std::set<std::string> a(winner.Via.begin(), winner.Via.end()), b(loser.Via.begin(), loser.Via.end());
+    return !a.empty() && a == b &&
+           IsCompoundOf(EsperantoRoot(winner.Esperanto), EsperantoRoot(loser.Esperanto), esperantoRoots);
+}
+
+namespace {
+
+// A pair that passed the rules of one pair, and the English words that confirm it.
+struct KeptPair {
+    DerivedPair Pair;
+    int Senses;
+};
+
+// The pairs among the best of their X word that a simpler Esperanto word takes from its
+// compound (see ConfirmationRule::NarrowerWins).
+std::vector<bool> LosingCompounds(const std::vector<KeptPair>& kept,
+                                  const std::unordered_map<std::string, int>& bestOfX, const LanguageLexicon& english) {
+    std::unordered_set<std::string> roots;
+    for (const LanguageEntry& e : english.Entries) roots.insert(std::string(EsperantoRoot(e.Headword)));
+    std::unordered_map<std::string, std::vector<std::size_t>> ofX; // the best pairs of each X word
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].Senses == bestOfX.at(kept[i].Pair.X.Word)) ofX[kept[i].Pair.X.Word].push_back(i);
+    std::vector<bool> loses(kept.size(), false);
+    for (const auto& [x, list] : ofX)
+        for (std::size_t a : list)
+            for (std::size_t b : list)
+                if (kept[a].Pair.Esperanto != kept[b].Pair.Esperanto && WinsOver(kept[b].Pair, kept[a].Pair, roots))
+                    loses[a] = true;
+    return loses;
 }
 
 } // namespace
@@ -417,32 +616,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
         for (const Translation& t : e.Translations) keys.insert(keyOf(t.Word));
         for (const std::string& k : keys) ++esperantoCount[k];
     }
-    LinkTable links; // English key -> X word -> link
-    if (toX)
-        for (const auto& [head, words] : toX->Entries) {
-            std::string key = keyOf(head);
-            if (!esperantoCount.count(key)) continue; // no Esperanto word could reach it
-            auto& row = links[key];
-            for (const DictWord& w : words) {
-                Link& l = row[w.Word];
-                l.Forward = true;
-                Note(l, w);
-            }
-        }
-    if (fromX)
-        for (const auto& [head, words] : fromX->Entries) {
-            auto h = fromX->Heads.find(head);
-            DictWord x{head, h == fromX->Heads.end() ? PartOfSpeech::Unknown : h->second.Class,
-                       h == fromX->Heads.end() ? std::string() : h->second.Gender};
-            for (const DictWord& w : words) {
-                if (x.Class == PartOfSpeech::Unknown) x.Class = w.Class;
-                std::string key = keyOf(w.Word);
-                if (!esperantoCount.count(key)) continue;
-                Link& l = links[key][head];
-                l.Back = true;
-                Note(l, x);
-            }
-        }
+    LinkTable links = LinksOf(toX, fromX, esperantoCount, keyOf); // English key -> X word -> link
     // How many English words lead to each X word; only those that Esperanto-English knows
     // could be shared, so only they are in the table and count.
     std::unordered_map<std::string, int> englishOfX;
@@ -450,22 +624,21 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
         for (const auto& [x, link] : row) ++englishOfX[x];
 
     // Every pair that passes the rules of one pair; then the ranking between pairs.
-    struct Kept {
-        DerivedPair Pair;
-        int Senses;
-    };
-    std::vector<Kept> kept;
+    std::vector<KeptPair> kept;
     std::unordered_map<std::string, int> bestOfX;
     for (const LanguageEntry& e : english.Entries) {
         std::vector<std::string> keys;
+        bool namePivot = false; // a capitalised English word of the entry ("Frenchman")
         for (const Translation& t : e.Translations) {
             std::string k = keyOf(t.Word);
+            namePivot = namePivot || IsCapitalised(t.Word);
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(std::move(k));
         }
         struct Candidate {
             std::vector<std::string> Via;
             const Link* First = nullptr;
             bool BothWays = false;
+            bool ThroughName = true; // only capitalised dictionary words lead there
         };
         std::map<std::string, Candidate> candidates;
         std::vector<std::string> order;
@@ -480,6 +653,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                 if (!c.First || (link.Class != PartOfSpeech::Unknown && c.First->Class == PartOfSpeech::Unknown))
                     c.First = &link;
                 c.BothWays = c.BothWays || (link.Forward && link.Back);
+                c.ThroughName = c.ThroughName && !link.Plain;
             }
         }
         const PartOfSpeech esperantoClass = EsperantoPartOfSpeech(e.Headword);
@@ -507,21 +681,34 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
                 ++n.ClassDiffers;
                 continue;
             }
+            // A common word does not take a capitalised word that only a name leads to.
+            const bool place = rule.Case == NameCase::CommonSmall && c.ThroughName && !namePivot &&
+                               !IsCapitalised(e.Headword) && IsCapitalised(x);
+            if (place || (c.ThroughName && NamesClash(rule.Case, e.Headword, x))) {
+                ++n.NameClash;
+                continue;
+            }
             int senses = static_cast<int>(c.Via.size());
             int& best = bestOfX[x];
             best = std::max(best, senses);
             kept.push_back({DerivedPair{e.Headword, DictWord{x, xClass, c.First->Gender}, c.Via}, senses});
         }
     }
+    const std::vector<bool> narrower =
+        rule.NarrowerWins ? LosingCompounds(kept, bestOfX, english) : std::vector<bool>(kept.size(), false);
     std::vector<DerivedPair> out;
     for (std::size_t i = 0; i < kept.size();) {
         std::size_t end = i;
         int best = 0;
         while (end < kept.size() && kept[end].Pair.Esperanto == kept[i].Pair.Esperanto)
             best = std::max(best, kept[end++].Senses);
-        std::vector<Kept*> chosen;
+        std::vector<KeptPair*> chosen;
         for (std::size_t j = i; j < end; ++j) {
-            Kept& k = kept[j];
+            KeptPair& k = kept[j];
+            if (narrower[j]) {
+                ++n.Narrower;
+                continue;
+            }
             if (rule.MutualBest && (k.Senses < best || k.Senses < bestOfX[k.Pair.X.Word])) {
                 ++n.NotBest;
                 continue;
@@ -529,7 +716,7 @@ std::vector<DerivedPair> DerivePairs(const LanguageLexicon& english, const Bilin
             chosen.push_back(&k);
         }
         std::stable_sort(chosen.begin(), chosen.end(),
-                         [](const Kept* a, const Kept* b) { return a->Senses > b->Senses; });
+                         [](const KeptPair* a, const KeptPair* b) { return a->Senses > b->Senses; });
         for (std::size_t j = 0; j < chosen.size(); ++j) {
             if (rule.MaxPerEntry > 0 && static_cast<int>(j) >= rule.MaxPerEntry) {
                 ++n.NotBest;
@@ -609,7 +796,7 @@ bool IsDerived(const Translation& t) {
                 break;
             }
         if (!named) return false;
-        if (rest.empty()) return true;
+        if (rest.empty() || rest.starts_with("; ")) return true; // "via English; vulgar"
         if (rest.starts_with(", "))
             rest.remove_prefix(2);
         else if (rest.starts_with(" and "))
@@ -657,6 +844,23 @@ void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, 
     }
 }
 
+std::size_t DropPlacesOfCommonWords(const Lexicon& lex, LanguageLexicon& into) {
+    std::unordered_set<std::string> places;
+    for (const PlaceName& p : lex.PlaceNames)
+        if (p.Code == into.Code && IsCapitalised(p.Name)) places.insert(p.Name);
+    std::size_t dropped = 0;
+    for (LanguageEntry& e : into.Entries) {
+        if (IsCapitalised(e.Headword)) continue;
+        auto& ts = e.Translations;
+        const std::size_t before = ts.size();
+        ts.erase(std::remove_if(ts.begin(), ts.end(),
+                                [&](const Translation& t) { return IsDerived(t) && places.count(t.Word); }),
+                 ts.end());
+        dropped += before - ts.size();
+    }
+    return dropped;
+}
+
 std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const LanguageLexicon& into, Lexicon& lex) {
     std::size_t added = 0;
     for (const DerivedPair& p : pairs) {
@@ -672,6 +876,11 @@ std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const La
         ++added;
     }
     return added;
+}
+
+NameCase NameCaseOf(const DerivedLanguage& d) {
+    if (d.FromXHeadwords == HeadwordForm::JapaneseKana || d.Code == "SA") return NameCase::None;
+    return d.Code == "DU" ? NameCase::NamesOnly : NameCase::CommonSmall;
 }
 
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir, const std::string& transDeEn) {

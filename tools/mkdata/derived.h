@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mkdata {
@@ -44,6 +45,9 @@ struct DictWord {
     std::string Word;
     PartOfSpeech Class = PartOfSpeech::Unknown;
     std::string Gender; // "M", "F", "N" from <masc>, <fem>, <neut>; else empty
+    // The usage label of the link ("vulgar", "derogatory", "slang"): of the X word in an
+    // English-X dictionary, of the article in an X-English one; else empty.
+    std::string Mark = {};
 };
 
 // One FreeDict dictionary as headword -> translations (both without pronunciations, tags,
@@ -59,6 +63,7 @@ struct BilingualDict {
     std::size_t BadLines = 0;  // index lines that point outside the text or are not readable
     DebrisCounts Debris;       // example sentences, pronunciations and tags left out
     std::size_t Ligatures = 0; // words written with ĳ, stored with the letters ij
+    std::size_t Marked = 0;    // words with a usage label (vulgar, derogatory, slang)
 };
 
 // How the headword of an article is taken.
@@ -90,6 +95,18 @@ std::string RomaniseKana(std::string_view utf8);
 // reading is left out.
 BilingualDict WithJapaneseReadings(const BilingualDict& toJapanese, const BilingualDict& readings);
 
+// The word begins with a capital letter (Latin, Greek or Cyrillic).
+bool IsCapitalised(std::string_view word);
+// The word begins with a small letter of a script with capitals (Latin, Greek or Cyrillic).
+bool IsSmall(std::string_view word);
+
+// How the case of the X words tells names from common words.
+enum class NameCase {
+    None,        // no capitals (Japanese in Latin letters): case says nothing
+    NamesOnly,   // a name is capitalised, but so are common nouns (German)
+    CommonSmall, // names are capitalised, common words are not
+};
+
 // The English key of a word: lower-case, without a leading "to " and surrounding blanks.
 std::string EnglishKey(std::string_view word);
 // The key of a word of another pivot language: lower-case, without surrounding blanks.
@@ -116,6 +133,15 @@ struct ConfirmationRule {
     // With one dictionary only (English-X without X-English) no link can be given both ways: a
     // single English word then suffices when it is unambiguous, and the share must be higher.
     double OneWayMinShare = 0.9;
+    // Where only capitalised pivot words of the dictionaries lead to an X word, a name (a
+    // capitalised Esperanto word) pairs with it only when it is written with a capital (see
+    // NamesClash); and where common words are written small, a common word not when it is.
+    NameCase Case = NameCase::CommonSmall;
+    // Where two Esperanto words reach the same X word equally well through the same pivot
+    // words, the simple word wins over its compound ("papilio" over "papilikraŭlo", both
+    // "butterfly"): the pivot word stands for a phrase ("butterfly stroke") in the compound,
+    // and the X dictionaries translate it in its own sense.
+    bool NarrowerWins = true;
 };
 
 struct DerivedPair {
@@ -131,10 +157,22 @@ struct DerivationCounts {
     std::size_t FewShared = 0;    // rejected: the two share too few of their English words
     std::size_t ClassDiffers = 0; // rejected: the parts of speech disagree
     std::size_t NotBest = 0;      // rejected: another pair of either word is better confirmed
+    std::size_t NameClash = 0;    // rejected: a name with a common word
+    std::size_t Narrower = 0;     // rejected: a compound whose X word its simple word takes
     std::size_t Unwritable = 0;   // dropped: a character of the X word has no number
     std::size_t Curated = 0;      // Esperanto entries left to the curated list
     std::size_t Earlier = 0;      // Esperanto entries already derived through an earlier pivot
 };
+
+// Whether pairing the capitalised `esperanto` (a name: Saturno) with `x` puts it with a
+// common word: no word of `x` is capitalised, in a language that writes names with capitals.
+// Acronyms, months and days, and words derived from names (-ano, -ismo) are not held to it.
+bool NamesClash(NameCase rule, const std::string& esperanto, const std::string& x);
+// Of two pairs that reach the same X word equally well through the same pivot words, whether
+// `winner` keeps it and `loser` loses it: the loser's Esperanto word is a compound of the
+// winner's and another root of `esperantoRoots` (see ConfirmationRule::NarrowerWins).
+bool WinsOver(const DerivedPair& winner, const DerivedPair& loser,
+              const std::unordered_set<std::string>& esperantoRoots);
 
 // The pairs that `rule` keeps. `toX` is English-X, `fromX` X-English; either may be empty.
 // The Esperanto-English lexicon is `english` (the "EN" language of the merged lexicon). Another
@@ -175,6 +213,10 @@ void AddDerivedPairs(const std::vector<DerivedPair>& pairs, const CharMap& map, 
 // Returns how many did.
 std::size_t AddDerivedPlaceNames(const std::vector<DerivedPair>& pairs, const LanguageLexicon& into, Lexicon& lex);
 
+// Drops the derived translations of a common (small) Esperanto word that are place names of
+// the language (arkianĝelo is not Архангельск); returns how many.
+std::size_t DropPlacesOfCommonWords(const Lexicon& lex, LanguageLexicon& into);
+
 // A language derived through a pivot language from two FreeDict files. A language may be
 // derived through several pivots; the earlier one in the list wins for an Esperanto word.
 struct DerivedLanguage {
@@ -187,6 +229,9 @@ struct DerivedLanguage {
     // The class of an X word from its form, for dictionaries that tag none; null = none.
     PartOfSpeech (*ClassOfForm)(std::string_view) = nullptr;
 };
+// How the case of the language's words tells names from common words.
+NameCase NameCaseOf(const DerivedLanguage& d);
+
 // Each `ToX` and `FromX` is a source text of ReadDictSource: German reads FreeDict and Richter's
 // German-English file `transDeEn` as one dictionary.
 std::vector<DerivedLanguage> DefaultDerivedLanguages(const std::string& dictdDir = "/usr/share/dictd/",

@@ -95,11 +95,15 @@ void MergeDicts(BilingualDict& into, BilingualDict&& from) {
     into.Name = into.Name.empty() ? from.Name : into.Name + "+" + from.Name;
     into.Articles += from.Articles;
     into.BadLines += from.BadLines;
+    into.Marked += from.Marked;
     for (auto& [head, words] : from.Entries) {
         auto& list = into.Entries[head];
         for (DictWord& w : words) {
-            bool repeated = std::any_of(list.begin(), list.end(), [&](const DictWord& o) { return o.Word == w.Word; });
-            if (!repeated) list.push_back(std::move(w));
+            auto same = std::find_if(list.begin(), list.end(), [&](const DictWord& o) { return o.Word == w.Word; });
+            if (same == list.end())
+                list.push_back(std::move(w));
+            else if (same->Mark.empty())
+                same->Mark = w.Mark; // either source's label
         }
     }
     for (auto& [head, w] : from.Heads) into.Heads.try_emplace(head, std::move(w));

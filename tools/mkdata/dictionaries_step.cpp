@@ -18,6 +18,7 @@
 #include "mkdata/pronouns.h"
 #include "mkdata/spelling_variants.h"
 #include "mkdata/steps.h"
+#include "mkdata/usage_marks.h"
 
 #include "platform/files.h"
 #include "platform/installation_files.h"
@@ -120,6 +121,40 @@ std::string Percent(double v) {
     return buf;
 }
 
+// Labels the derived words that the dictionaries of their language mark vulgar, derogatory or
+// slang, and drops those that stand alone, and the place names given to common words;
+// returns report lines.
+std::vector<std::string> LabelUsage(const std::vector<DerivedLanguage>& languages, const DictLookup& dict,
+                                    Lexicon& lex) {
+    std::map<std::string, UsageMarks> marks;
+    std::set<std::string> read; // each dictionary once per language and direction
+    for (const DerivedLanguage& d : languages) {
+        if (d.Measure) continue;
+        UsageMarks& m = marks[d.Code];
+        const BilingualDict* to = d.ToX.empty() ? nullptr : dict(d.ToX);
+        const BilingualDict* from = d.FromX.empty() ? nullptr : dict(d.FromX);
+        if (to && read.insert(d.Code + ">" + d.ToX).second) {
+            if (d.FromXHeadwords == HeadwordForm::JapaneseKana) // the words as the lexicon writes them
+                m.AddToX(from ? WithJapaneseReadings(*to, *from) : BilingualDict{});
+            else
+                m.AddToX(*to);
+        }
+        if (from && read.insert(d.Code + "<" + d.FromX).second) m.AddFromX(*from);
+    }
+    std::vector<std::string> report;
+    for (auto& [code, m] : marks) {
+        UsageCounts n = ApplyUsageMarks(m, lex.Language(code));
+        // German writes its nouns with capitals: a place name there may be a common noun too
+        // (Tukan, the bird and the constellation).
+        const std::size_t places = code == "DU" ? 0 : DropPlacesOfCommonWords(lex, lex.Language(code));
+        report.push_back(code + ": " + std::to_string(m.Size()) + " words the dictionaries mark vulgar, derogatory " +
+                         "or slang; " + std::to_string(n.Labelled) + " derived translations labelled, " +
+                         std::to_string(n.Dropped) + " dropped: no unmarked word beside them; " +
+                         std::to_string(places) + " place names dropped from common words");
+    }
+    return report;
+}
+
 // Derives every language through its pivot, after the other sources are merged (the curated
 // lists must be there to win, Apertium to measure against).
 template <typename Say, typename Warn>
@@ -164,7 +199,9 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
             derived.emplace_back();
             continue;
         }
-        derived.push_back(std::async(std::launch::async, [pivot = pivots[i], &rule, &d, toX, fromX] {
+        derived.push_back(std::async(std::launch::async, [pivot = pivots[i], rule, &d, toX, fromX] {
+            ConfirmationRule own = rule;
+            own.Case = NameCaseOf(d);
             BilingualDict read; // English-Japanese in the readings of Japanese-English
             const BilingualDict* to = toX;
             if (d.FromXHeadwords == HeadwordForm::JapaneseKana && toX) {
@@ -172,7 +209,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
                 to = &read;
             }
             Derived r;
-            r.Pairs = DerivePairs(*pivot, to, fromX, rule, &r.Counts, d.Pivot == "EN" ? EnglishKey : PivotKey);
+            r.Pairs = DerivePairs(*pivot, to, fromX, own, &r.Counts, d.Pivot == "EN" ? EnglishKey : PivotKey);
             return r;
         }));
     }
@@ -189,7 +226,9 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
                            std::to_string(n.Kept) + " confirmed; dropped " + std::to_string(n.OneSense) +
                            " led by one " + pivotWord + " only, " + std::to_string(n.FewShared) + " sharing too few " +
                            pivotWord + "s, " + std::to_string(n.ClassDiffers) + " with another part of speech, " +
-                           std::to_string(n.NotBest) + " less confirmed than another pair";
+                           std::to_string(n.NotBest) + " less confirmed than another pair, " +
+                           std::to_string(n.NameClash) + " pairing a name with a common word, " +
+                           std::to_string(n.Narrower) + " compounds whose X word their simple word takes";
         if (d.Measure) {
             auto ref = lex.Languages.find(d.Code);
             if (ref == lex.Languages.end() || ref->second.Entries.empty()) {
@@ -223,6 +262,7 @@ void DeriveThroughPivots(const std::vector<DerivedLanguage>& languages,
     }
     for (const std::string& line : AddTwoPivotPairs(languages, dict, map, lex)) say(line);
     for (const std::string& line : DeriveThroughDerivedPivots(languages, dict, map, lex)) say(line);
+    for (const std::string& line : LabelUsage(languages, dict, lex)) say(line);
     std::set<std::string> done;
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !done.insert(d.Code).second) continue;

@@ -33,22 +33,6 @@ struct Score {
     bool operator==(const Score& o) const { return Pivots == o.Pivots && Via == o.Via; }
 };
 
-// The word begins with a capital: an ASCII one or one of the Latin, Greek and Cyrillic blocks
-// (two-byte letters whose upper-case forms the lower-case ones follow or precede).
-bool IsCapitalised(std::string_view w) {
-    w = TrimBlanks(w);
-    if (w.empty()) return false;
-    unsigned char c = static_cast<unsigned char>(w[0]);
-    if (c >= 'A' && c <= 'Z') return true;
-    if (c < 0xC3 || c > 0xD0 || w.size() < 2) return false;
-    char32_t cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(w[1]) & 0x3F);
-    if (cp >= 0xC0 && cp <= 0xDE) return cp != 0xD7;    // À to Þ
-    if (cp >= 0x100 && cp <= 0x17F) return cp % 2 == 0; // Ā, Ĉ, Ŝ ... (even)
-    if (cp >= 0x391 && cp <= 0x3A9) return true;        // Greek
-    if (cp >= 0x400 && cp <= 0x42F) return true;        // Cyrillic
-    return false;
-}
-
 void Note(PivotReach& r, const DictWord& w) {
     if (r.Class == PartOfSpeech::Unknown) r.Class = w.Class;
     if (r.Gender.empty()) r.Gender = w.Gender;
@@ -119,7 +103,8 @@ PivotLinks LinksThrough(const LanguageLexicon& pivot, const BilingualDict* toX, 
     return out;
 }
 
-std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts) {
+std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts,
+                                              NameCase nameCase) {
     TwoPivotCounts local;
     TwoPivotCounts& n = counts ? *counts : local;
     struct Candidate {
@@ -161,6 +146,10 @@ std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& lin
                 if (esperantoClass != PartOfSpeech::Unknown && xClass != PartOfSpeech::Unknown &&
                     esperantoClass != xClass) {
                     ++n.ClassDiffers;
+                    continue;
+                }
+                if (NamesClash(nameCase, esperanto, word)) {
+                    ++n.NameClash;
                     continue;
                 }
                 candidates.push_back(std::move(c));
@@ -287,7 +276,7 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
                                              d->Pivot == "EN" ? EnglishKey : PivotKey, d->Pivot));
                 r.Pivots.push_back(d->Pivot);
             }
-            if (links.size() >= 2) r.Pairs = ConfirmByTwoPivots(links, &r.Counts);
+            if (links.size() >= 2) r.Pairs = ConfirmByTwoPivots(links, &r.Counts, NameCaseOf(*list.front()));
             return r;
         }));
     }
@@ -299,9 +288,10 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
         const TwoPivotCounts& n = r.Counts;
         report.push_back("two pivots " + codes[i] + " (" + PivotList(r.Pivots) + "): " + std::to_string(n.Candidates) +
                          " pairs reached through two, " + std::to_string(n.Kept) + " kept; dropped " +
-                         std::to_string(n.ClassDiffers) + " with another part of speech, " + std::to_string(n.NotBest) +
-                         " less confirmed than another pair; " + std::to_string(n.Added) + " pairs added, " +
-                         std::to_string(n.Curated) + " left to the curated list");
+                         std::to_string(n.ClassDiffers) + " with another part of speech, " +
+                         std::to_string(n.NameClash) + " pairing a name with a common word, " +
+                         std::to_string(n.NotBest) + " less confirmed than another pair; " + std::to_string(n.Added) +
+                         " pairs added, " + std::to_string(n.Curated) + " left to the curated list");
     }
     return report;
 }
@@ -309,9 +299,10 @@ std::vector<std::string> AddTwoPivotPairs(const std::vector<DerivedLanguage>& la
 std::vector<std::string> DeriveThroughDerivedPivots(const std::vector<DerivedLanguage>& languages,
                                                     const DictLookup& dict, const CharMap& map, Lexicon& lex) {
     std::vector<std::string> report;
-    const ConfirmationRule rule;
     for (const DerivedLanguage& d : languages) {
         if (d.Measure || !PivotIsDerived(d, languages)) continue;
+        ConfirmationRule rule;
+        rule.Case = NameCaseOf(d);
         PivotDicts p = DictsOf(d, dict);
         if (!p.ToX && !p.FromX) continue;
         DerivationCounts n;

@@ -46,12 +46,14 @@ struct TwoPivotCounts {
     std::size_t Kept = 0;
     std::size_t ClassDiffers = 0;
     std::size_t NotBest = 0;
-    std::size_t Added = 0;   // pairs the language did not have
-    std::size_t Curated = 0; // left to the curated list
+    std::size_t NameClash = 0; // a name with a common word
+    std::size_t Added = 0;     // pairs the language did not have
+    std::size_t Curated = 0;   // left to the curated list
 };
 
 // The pairs at least two of `links` reach, best first per Esperanto word.
-std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts = nullptr);
+std::vector<ConfirmedPair> ConfirmByTwoPivots(const std::vector<PivotLinks>& links, TwoPivotCounts* counts = nullptr,
+                                              NameCase nameCase = NameCase::CommonSmall);
 
 // Adds confirmed pairs to `into` with the remark naming their pivots ("via English and
 // French"). The curated entries win: an Esperanto word or an X word a curated line has gets no

@@ -1,5 +1,7 @@
 #include "mkdata/trans_de_en.h"
 
+#include "mkdata/usage_marks.h"
+
 #include "mkdata/text_trim.h"
 
 #include "platform/files.h"
@@ -11,7 +13,8 @@ namespace mkdata {
 namespace {
 
 // The words of one sense: synonyms separated by "; ", without their bracketed notes
-// ("[ugs.]", "(des Bodenprofils)", "<Aalmolch>") and with the class and gender of their tags.
+// ("[ugs.]", "(des Bodenprofils)", "<Aalmolch>") and with the class and gender of their tags
+// and the usage label of their notes ("Warmer {m} [slang]": the label is the word's).
 std::vector<DictWord> SenseWords(std::string_view sense) {
     std::vector<DictWord> out;
     while (!sense.empty()) {
@@ -23,7 +26,9 @@ std::vector<DictWord> SenseWords(std::string_view sense) {
         int depth = 0;
         std::string tag;
         bool inTag = false;
+        std::string notes; // the bracketed notes of the word ("[slang]": its usage label)
         for (char c : piece) {
+            if (depth > 0 && !inTag) notes += c;
             if (inTag) {
                 if (c == '}') {
                     inTag = false;
@@ -55,6 +60,7 @@ std::vector<DictWord> SenseWords(std::string_view sense) {
         // "sich (etw.) ansehen" reads "sich ansehen"; a line of sentence punctuation is a phrase.
         if (word.find_first_of(".!?,") != std::string::npos) continue;
         w.Word = std::move(word);
+        w.Mark = UsageLabel(notes);
         bool repeated = std::any_of(out.begin(), out.end(), [&](const DictWord& o) { return o.Word == w.Word; });
         if (!repeated) out.push_back(std::move(w));
     }
@@ -95,6 +101,9 @@ BilingualDict ParseTransDeEn(std::string_view text, bool toGerman) {
         std::vector<DictWord> english = SenseWords(FirstSense(line.substr(sep + 4)));
         if (german.empty() || english.empty()) continue;
         ++d.Articles;
+        for (const auto* side : {&german, &english})
+            d.Marked += static_cast<std::size_t>(
+                std::count_if(side->begin(), side->end(), [](const DictWord& w) { return !w.Mark.empty(); }));
         if (toGerman) {
             for (DictWord& e : english) {
                 if (e.Class == PartOfSpeech::Unknown) e.Class = german.front().Class;
