@@ -4,7 +4,9 @@
 #include "app/lookup_command.h"
 #include "app/render_command.h"
 #include "platform/environment.h"
+#include "platform/version.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,18 +51,34 @@ std::vector<CliCommand> CliCommands() {
 
 namespace {
 
-void PrintUsage(const std::vector<CliCommand>& commands) {
-    std::printf("usage: wendra                      start the dictionary\n"
-                "       wendra --send COMMAND       send an execute command (\"OpenDict;NL;EN\", \"Run\")\n");
-    for (const auto& c : commands) std::printf("       wendra %-22s %s\n", c.Name.c_str(), c.Summary.c_str());
+void PrintUsage(const std::vector<CliCommand>& commands, std::FILE* to) {
+    std::fprintf(to, "usage: wendra                      start the dictionary\n"
+                     "       wendra --send COMMAND       send an execute command (\"OpenDict;NL;EN\", \"Run\")\n"
+                     "       wendra --version | -V       print the version\n"
+                     "       wendra --help | -h          print this help\n");
+    for (const auto& c : commands)
+        std::fprintf(to, "       wendra %s\n           %s\n", c.Name.c_str(), c.Summary.c_str());
+    std::fprintf(to, "Each command takes --help; \"--\" ends the options.\n"
+                     "Exit status: 0 when at least one word got a translation in the target language (lookup)\n"
+                     "or the work was done, 1 when nothing was found or done, 2 for a usage or installation\n"
+                     "error, 3 when the output could not be written.\n");
+}
+
+// The status of a run that wrote to standard output: 3 when the output could not be written.
+int WithOutputStatus(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "wendra: could not write the output: %s\n", std::strerror(errno));
+        return 3;
+    }
+    return status;
 }
 
 // Runs a command; an exception it lets through (memory running out, above all) ends it with a
 // message instead of an abort.
-int RunGuarded(const CliCommand& command, int argc, char** argv) {
+int RunGuarded(const CliCommand& command, int first, int argc, char** argv) {
     const std::string name = command.Name.substr(0, command.Name.find(' '));
     try {
-        return command.Run(std::vector<std::string>(argv + 2, argv + argc));
+        return command.Run(std::vector<std::string>(argv + first + 1, argv + argc));
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "wendra %s: not enough memory\n", name.c_str());
     } catch (const std::exception& e) {
@@ -73,13 +91,18 @@ int RunGuarded(const CliCommand& command, int argc, char** argv) {
 
 int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
     auto commands = CliCommands();
+    int first = 1;
     if (argc >= 2) {
-        std::string first = argv[1];
-        if (first == "--help" || first == "-h") {
-            PrintUsage(commands);
-            return 0;
+        const std::string option = argv[1];
+        if (option == "--help" || option == "-h") {
+            PrintUsage(commands, stdout);
+            return WithOutputStatus(0);
         }
-        if (first == "--send") {
+        if (option == "--version" || option == "-V") {
+            std::printf("wendra %s\n", kProgramVersion);
+            return WithOutputStatus(0);
+        }
+        if (option == "--send") {
             if (argc < 3) {
                 std::fprintf(stderr, "wendra: --send needs a command text\n");
                 return 2;
@@ -90,14 +113,20 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
             }
             return hooks.SendCommand(argv[2], argc, argv);
         }
+        if (option == "--") first = 2;
+    }
+    if (first < argc) {
+        const std::string word = argv[first];
         for (const auto& c : commands) {
-            if (c.Name.substr(0, c.Name.find(' ')) == first) return RunGuarded(c, argc, argv);
+            if (c.Name.substr(0, c.Name.find(' ')) == word) return RunGuarded(c, first, argc, argv);
         }
-        if (!first.empty() && first[0] != '-') {
-            std::fprintf(stderr, "wendra: unknown command \"%s\"\n", first.c_str());
-            PrintUsage(commands);
-            return 2;
-        }
+        // Anything else is a usage error; it never starts the desktop.
+        if (first == 1 && word.starts_with('-'))
+            std::fprintf(stderr, "wendra: unknown option \"%s\"\n", word.c_str());
+        else
+            std::fprintf(stderr, "wendra: unknown command \"%s\"\n", word.c_str());
+        PrintUsage(commands, stderr);
+        return 2;
     }
     if (!hooks.RunDesktop) {
         std::fprintf(stderr, "wendra: this build has no desktop program (built without the Qt front end)\n");
