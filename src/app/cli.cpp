@@ -41,8 +41,9 @@ std::vector<CliCommand> CliCommands() {
     commands.push_back({"export FROM TO [...] OUT", "write a word list (wendra export --help)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
-                            std::string err;
-                            int status = RunExportCommand(args, env, err);
+                            std::string out, err;
+                            int status = RunExportCommand(args, env, err, &out);
+                            std::fwrite(out.data(), 1, out.size(), stdout);
                             std::fwrite(err.data(), 1, err.size(), stderr);
                             return status;
                         }});

@@ -1,5 +1,6 @@
 #include "app/export_command.h"
 
+#include "app/command_options.h"
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
@@ -42,26 +43,33 @@ struct ExportArgs {
     bool Sorted = false;
 };
 
-bool ParseArgs(const std::vector<std::string>& args, ExportArgs& a, std::string& err) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if ((arg == "--charset" || arg == "--format") && i + 1 < args.size()) {
-            (arg == "--charset" ? a.CharSet : a.Format) = args[++i];
-        } else if (arg == "--sorted") {
-            a.Sorted = true;
-        } else if (arg.starts_with("--")) {
-            err += "wendra: unknown option " + arg + "\n";
-            return false;
-        } else {
-            rest.push_back(arg);
-        }
+// What the arguments ask for.
+enum class Parsed { Run, Help, Usage };
+
+Parsed ParseArgs(const std::vector<std::string>& args, ExportArgs& a, std::string& err) {
+    enum { kCharSet = 1000, kFormat, kSorted };
+    const option longOptions[] = {{"charset", required_argument, nullptr, kCharSet},
+                                  {"format", required_argument, nullptr, kFormat},
+                                  {"sorted", no_argument, nullptr, kSorted},
+                                  {"help", no_argument, nullptr, 'h'},
+                                  {nullptr, 0, nullptr, 0}};
+    const CommandOptions read = ReadCommandOptions("export", args, "h", longOptions);
+    if (!read.Error.empty()) {
+        err += read.Error + "\n";
+        return Parsed::Usage;
     }
-    if (rest.size() != 3) return false;
+    for (const auto& [code, value] : read.Options) {
+        if (code == 'h') return Parsed::Help;
+        if (code == kCharSet) a.CharSet = value;
+        if (code == kFormat) a.Format = value;
+        if (code == kSorted) a.Sorted = true;
+    }
+    const std::vector<std::string>& rest = read.Operands;
+    if (rest.size() != 3) return Parsed::Usage;
     a.From = rest[0] == "-" ? std::string() : rest[0];
     a.To = rest[1] == "-" ? std::string() : rest[1];
     a.Out = rest[2];
-    return true;
+    return Parsed::Run;
 }
 
 MenuItem* FormatItem(ExportList& w, const std::string& format) {
@@ -75,11 +83,12 @@ MenuItem* FormatItem(ExportList& w, const std::string& format) {
 
 } // namespace
 
-int RunExportCommand(const std::vector<std::string>& args, Environment& env, std::string& err) {
+int RunExportCommand(const std::vector<std::string>& args, Environment& env, std::string& err, std::string* out) {
     ExportArgs a;
-    if (!ParseArgs(args, a, err)) {
-        err += kUsage;
-        return 2;
+    switch (ParseArgs(args, a, err)) {
+    case Parsed::Help: (out ? *out : err) += kUsage; return 0;
+    case Parsed::Usage: err += kUsage; return 2;
+    case Parsed::Run: break;
     }
     ExportShell shell;
     shell.Quiet = true;

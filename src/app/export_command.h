@@ -10,7 +10,9 @@ namespace wendra {
 class Environment;
 
 // Runs the command; returns the exit status (0 the list was written, 1 it was not, 2 usage or
-// installation error). The program's messages go to `err`.
-int RunExportCommand(const std::vector<std::string>& args, Environment& env, std::string& err);
+// installation error). The program's messages go to `err`; the help that --help asks for to
+// `out` when given.
+int RunExportCommand(const std::vector<std::string>& args, Environment& env, std::string& err,
+                     std::string* out = nullptr);
 
 } // namespace wendra

@@ -1,5 +1,6 @@
 #include "app/lookup_command.h"
 
+#include "app/command_options.h"
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
@@ -333,17 +334,23 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
                      const std::function<void(int status)>& whenDone) {
     bool json = false, forms = false, remarks = false;
     OutputChoice output = OutputChoice::Stored;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--forms") {
-            forms = true;
-        } else if (a == "--remarks") {
-            remarks = true;
-        } else if (a == "--output" || a.starts_with("--output=")) {
-            const std::string value = a == "--output" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
+    enum { kJson = 1000, kForms, kRemarks, kOutput };
+    const option longOptions[] = {
+        {"json", no_argument, nullptr, kJson},       {"forms", no_argument, nullptr, kForms},
+        {"remarks", no_argument, nullptr, kRemarks}, {"output", required_argument, nullptr, kOutput},
+        {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0}};
+    const CommandOptions read = ReadCommandOptions("lookup", args, "h", longOptions);
+    if (!read.Error.empty()) {
+        err += read.Error + "\n" + kUsage;
+        return 2;
+    }
+    for (const auto& [code, value] : read.Options) {
+        switch (code) {
+        case 'h': out += kUsage; return 0;
+        case kJson: json = true; break;
+        case kForms: forms = true; break;
+        case kRemarks: remarks = true; break;
+        case kOutput:
             if (value == "latin") {
                 output = OutputChoice::Latin;
             } else if (value == "phonetic") {
@@ -353,10 +360,10 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
                 err += kUsage;
                 return 2;
             }
-        } else {
-            rest.push_back(a);
+            break;
         }
     }
+    const std::vector<std::string>& rest = read.Operands;
     if (rest.size() < 3) {
         err += kUsage;
         return 2;

@@ -1,5 +1,6 @@
 #include "app/render_command.h"
 
+#include "app/command_options.h"
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
@@ -79,12 +80,12 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, int zoom) {
                           std::to_string(kMaxPicturePixels) + " are drawn");
 }
 
-void PrintRenderUsage() {
-    std::fprintf(stderr,
-                 "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
-                 "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
-                 "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
-                 "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n");
+void PrintRenderUsage(std::FILE* to) {
+    std::fprintf(to, "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
+                     "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
+                     "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
+                     "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n"
+                     "  (a MARKUP that starts with \"-\" follows \"--\")\n");
 }
 
 } // namespace
@@ -149,33 +150,43 @@ int ScriptFromName(const std::string& name) {
 
 int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     RenderRequest request;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--script" && hasValue) {
-            request.Script = ScriptFromName(args[++i]);
+    enum { kScript = 1000, kWidth, kZoom };
+    const option longOptions[] = {{"script", required_argument, nullptr, kScript},
+                                  {"width", required_argument, nullptr, kWidth},
+                                  {"zoom", required_argument, nullptr, kZoom},
+                                  {"help", no_argument, nullptr, 'h'},
+                                  {nullptr, 0, nullptr, 0}};
+    const CommandOptions read = ReadCommandOptions("render", args, "h", longOptions);
+    if (!read.Error.empty()) {
+        std::fprintf(stderr, "%s\n", read.Error.c_str());
+        PrintRenderUsage(stderr);
+        return 2;
+    }
+    for (const auto& [code, value] : read.Options) {
+        if (code == 'h') {
+            PrintRenderUsage(stdout);
+            return 0;
+        }
+        if (code == kScript) {
+            request.Script = ScriptFromName(value);
             if (request.Script == 0) {
-                std::fprintf(stderr, "wendra render: unknown script \"%s\"\n", args[i].c_str());
+                std::fprintf(stderr, "wendra render: unknown script \"%s\"\n", value.c_str());
                 return 2;
             }
-        } else if ((a == "--width" || a == "--zoom") && hasValue) {
-            auto value = WholeNumber(args[++i]);
-            const int limit = a == "--width" ? 20000 : 32;
-            if (!value || *value < 1 || *value > limit) {
-                std::fprintf(stderr, "wendra render: %s needs a whole number from 1 to %d\n", a.c_str(), limit);
-                return 2;
-            }
-            (a == "--width" ? request.Width : request.Zoom) = *value;
-        } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
-            PrintRenderUsage();
-            return 2;
         } else {
-            positional.push_back(a);
+            auto number = WholeNumber(value);
+            const char* name = code == kWidth ? "--width" : "--zoom";
+            const int limit = code == kWidth ? 20000 : 32;
+            if (!number || *number < 1 || *number > limit) {
+                std::fprintf(stderr, "wendra render: %s needs a whole number from 1 to %d\n", name, limit);
+                return 2;
+            }
+            (code == kWidth ? request.Width : request.Zoom) = *number;
         }
     }
+    const std::vector<std::string>& positional = read.Operands;
     if (positional.size() != 2) {
-        PrintRenderUsage();
+        PrintRenderUsage(stderr);
         return 2;
     }
     const std::string& outPath = positional[1];

@@ -85,5 +85,39 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreUsageErrors) {
     EXPECT_EQ(RunCli({"--send", "Run"}).Sends, 1);
 }
 
+// Each command reads its options the same way: --help and -h on standard output, an unknown
+// option or a missing value named on standard error with the usage.
+TEST(CommandLine, EveryCommandHasItsHelpAndNamesAWrongOption) {
+    struct Case {
+        const char* Command;
+        const char* ValueOption;
+    };
+    for (const Case c : {Case{"lookup", "--output"}, Case{"export", "--format"}, Case{"render", "--width"}}) {
+        SCOPED_TRACE(c.Command);
+        const std::string usage = std::string("usage: wendra ") + c.Command + " ";
+        for (const char* help : {"--help", "-h"}) {
+            const CliRun run = RunCli({c.Command, "NL", help});
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(run.Out.rfind(usage, 0), 0u) << run.Out;
+            EXPECT_EQ(run.Err, "");
+        }
+        const std::string name = std::string("wendra ") + c.Command + ": ";
+        const struct {
+            std::vector<std::string> Args;
+            std::string Err;
+        } wrong[] = {{{c.Command, "--bogus", "NL", "EN", "x"}, name + "unknown option \"--bogus\"\n"},
+                     {{c.Command, "-q", "NL", "EN", "x"}, name + "unknown option \"-q\"\n"},
+                     {{c.Command, "NL", "EN", "x", c.ValueOption}, name + c.ValueOption + " needs a value\n"}};
+        for (const auto& w : wrong) {
+            const CliRun run = RunCli(w.Args);
+            EXPECT_EQ(run.Status, 2);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(run.Err.substr(0, w.Err.size()), w.Err);
+            EXPECT_NE(run.Err.find(usage), std::string::npos);
+            EXPECT_EQ(run.DesktopStarts, 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace wendra

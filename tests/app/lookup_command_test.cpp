@@ -190,6 +190,22 @@ TEST_F(LookupCommand, JsonEscapesTheWordsAsGiven) {
     }
 }
 
+// Options may stand anywhere, with their value after "=" or as the next word; after "--"
+// every word is a word to look up.
+TEST_F(LookupCommand, OptionsAnywhereAndTheEndOfTheOptions) {
+    EXPECT_EQ(Run({"ES", "EN", "hundo", "--json"}), 0);
+    EXPECT_EQ(out.rfind("[\n", 0), 0u);
+    const std::string json = out;
+    EXPECT_EQ(Run({"--json", "ES", "--output", "latin", "EN", "hundo"}), 0);
+    EXPECT_EQ(out, json);
+    EXPECT_EQ(Run({"--output=phonetic", "--json", "ES", "EN", "hundo"}), 0);
+    EXPECT_EQ(out, json);
+    EXPECT_EQ(Run({"ES", "EN", "--", "--json"}), 1);
+    EXPECT_EQ(out.find('['), std::string::npos);
+    EXPECT_EQ(Run({"--json", "ES", "EN", "hundo", "--output=greek"}), 2);
+    EXPECT_EQ(err.rfind("wendra: --output takes latin or phonetic\n", 0), 0u);
+}
+
 TEST_F(LookupCommand, UsageAndUnknownCodes) {
     EXPECT_EQ(Run({"NL", "EN"}), 2);
     EXPECT_NE(err.find("usage"), std::string::npos);
