@@ -33,8 +33,8 @@ CommandOptions ReadCommandOptions(const std::string& command, const std::vector<
         if (code == '?' || code == ':') {
             const std::string word = optind >= 1 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : "";
             if (code == ':')
-                result.Error = "wendra " + command + ": " + (optopt ? OptionName(optopt, longOptions) : word) +
-                               " needs a value";
+                result.Error =
+                    "wendra " + command + ": " + (optopt ? OptionName(optopt, longOptions) : word) + " needs a value";
             else if (optopt && !word.starts_with("--"))
                 result.Error = "wendra " + command + ": unknown option \"-" + static_cast<char>(optopt) + "\"";
             else

@@ -67,7 +67,8 @@ Parsed ParseArgs(const std::vector<std::string>& args, ExportArgs& a, std::strin
     const std::vector<std::string>& rest = read.Operands;
     if (rest.size() != 3) return Parsed::Usage;
     a.From = rest[0] == "-" ? std::string() : rest[0];
-    a.To = rest[1] == "-" ? std::string() : rest[1];
+    // One language twice is the list into Esperanto within it, as the lookup reads that pair.
+    a.To = rest[1] == "-" ? std::string() : rest[1] == rest[0] ? std::string(kEsperantoCode) : rest[1];
     a.Out = rest[2];
     return Parsed::Run;
 }
@@ -89,6 +90,10 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     case Parsed::Help: (out ? *out : err) += kUsage; return 0;
     case Parsed::Usage: err += kUsage; return 2;
     case Parsed::Run: break;
+    }
+    if (a.From == kEsperantoCode && a.To == kEsperantoCode) {
+        err += "wendra: You cannot select Esperanto here.\n";
+        return 2;
     }
     ExportShell shell;
     shell.Quiet = true;

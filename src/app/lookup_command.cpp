@@ -255,12 +255,13 @@ bool OpenPair(LookupRun& run, ConsoleShell& shell, const std::string& from, cons
     LoadLanguageTable(run.Data, fromList, toList);
     // The words are read and written through the master list; no glyph is drawn.
     CheckCharacterList(run.S, 0);
-    run.S.SourceCode = from;
-    run.S.TargetCode = to;
-    if (from == to) {
-        err += "wendra: You must select two different languages.\n";
+    // One language twice is the lookup into Esperanto within it, as in the dictionary window.
+    if (from == kEsperantoCode && to == kEsperantoCode) {
+        err += "wendra: You cannot select Esperanto here.\n";
         return false;
     }
+    run.S.SourceCode = from;
+    run.S.TargetCode = to;
     for (const std::string& code : {from, to}) {
         if (LanguageRowOf(run.Data, code) == 0) {
             err += "wendra: no language with the code \"" + code + "\" in " + run.S.DataDir + kLanguageListFile + "\n";
@@ -301,8 +302,9 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
                 std::string& err) {
     int status = 1;
     try {
-        if (!OpenPair(run, shell, rest[0], rest[1], err)) return 2;
-        ChooseOutput(run, rest[1], err);
+        const std::string to = rest[0] == rest[1] ? kEsperantoCode : rest[1];
+        if (!OpenPair(run, shell, rest[0], to, err)) return 2;
+        ChooseOutput(run, to, err);
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
         for (std::size_t i = 2; i < rest.size(); ++i) {

@@ -77,6 +77,16 @@ TEST_F(ExportCommand, ATabSeparatedListHasTheRemarksOfTheTranslationsInAThirdCol
     EXPECT_EQ(ReadTextFile(Out()), "hundo\thunt;dogge\t\n");
 }
 
+// A national language twice is the list into Esperanto within it, as the lookup reads it.
+TEST_F(ExportCommand, OneLanguageTwiceWritesTheListIntoEsperanto) {
+    ASSERT_EQ(Run({"NL", "ES", "--format", "tsv", Out()}), 0) << err;
+    const std::string into = ReadTextFile(Out());
+    EXPECT_NE(into.find("hond\thundo"), std::string::npos) << into;
+    const std::string same = f.Dir.Path() + "same.tsv";
+    ASSERT_EQ(Run({"NL", "NL", "--format", "tsv", same}), 0) << err;
+    EXPECT_EQ(ReadTextFile(same), into);
+}
+
 TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {
     struct Case {
         std::vector<std::string> Args;
@@ -87,7 +97,7 @@ TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {
         {{"ES", "XX", "out.txt"}, 2, "no language with the code \"XX\""},
         {{"ES", "EN", "--charset", "NOSUCH", "out.txt"}, 2, "no character set NOSUCH"},
         {{"ES", "EN", "--format", "3C", "out.txt"}, 2, "unknown format 3C"},
-        {{"ES", "ES", "out.txt"}, 1, "You cannot select Esperanto twice."},
+        {{"ES", "ES", "out.txt"}, 2, "wendra: You cannot select Esperanto here.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Said);

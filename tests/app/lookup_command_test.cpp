@@ -211,9 +211,29 @@ TEST_F(LookupCommand, UsageAndUnknownCodes) {
     EXPECT_NE(err.find("usage"), std::string::npos);
     EXPECT_EQ(Run({"NL", "XX", "huis"}), 2);
     EXPECT_NE(err.find("\"XX\""), std::string::npos);
-    // The same language twice is refused before any file of it is opened.
+    // Esperanto twice is refused before any file is opened.
     EXPECT_EQ(Run({"ES", "ES", "hundo"}), 2);
-    EXPECT_EQ(err, "wendra: You must select two different languages.\n");
+    EXPECT_EQ(err, "wendra: You cannot select Esperanto here.\n");
+    EXPECT_EQ(out, "");
+}
+
+// A national language twice looks up into Esperanto within it, as the dictionary window does.
+TEST_F(LookupCommand, OneLanguageTwiceLooksUpIntoEsperanto) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"NL", "huis", "hond"}, std::vector<std::string>{"EN", "dog", "house"}}) {
+        SCOPED_TRACE(words[0]);
+        for (const bool json : {false, true}) {
+            std::vector<std::string> into{words[0], "ES", words[1], words[2]};
+            if (json) into.insert(into.begin(), "--json");
+            ASSERT_EQ(Run(into), 0) << err;
+            const std::string expected = out;
+            EXPECT_NE(expected.find("domo"), std::string::npos);
+            into[json ? 2 : 1] = words[0];
+            EXPECT_EQ(Run(into), 0) << err;
+            EXPECT_EQ(out, expected);
+            EXPECT_EQ(err, "");
+        }
+    }
 }
 
 TEST_F(LookupCommand, PatternsPrintTheirMatchesInEveryDirection) {
