@@ -15,11 +15,24 @@
 
 namespace wendra {
 
+namespace {
+
+// The status of a run that wrote to standard output: 3 when the output could not be written.
+int WithOutputStatus(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "wendra: could not write the output: %s\n", std::strerror(errno));
+        return 3;
+    }
+    return status;
+}
+
+} // namespace
+
 std::vector<CliCommand> CliCommands() {
     std::vector<CliCommand> commands;
     commands.push_back(RenderCommand());
     commands.push_back({"lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...",
-                        "look words up; a WORD with ? or * is a pattern (exit 0 when something was found)",
+                        "look words up; a WORD with ? or * is a pattern (exit 0 when a word got a translation)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;
@@ -31,7 +44,7 @@ std::vector<CliCommand> CliCommands() {
                             // for the system to close.
                             int status = RunLookupCommand(args, env, out, err, [&](int done) {
                                 print();
-                                std::fflush(stdout);
+                                done = WithOutputStatus(done);
                                 std::fflush(stderr);
                                 std::_Exit(done);
                             });
@@ -65,21 +78,12 @@ void PrintUsage(const std::vector<CliCommand>& commands, std::FILE* to) {
                      "error, 3 when the output could not be written.\n");
 }
 
-// The status of a run that wrote to standard output: 3 when the output could not be written.
-int WithOutputStatus(int status) {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "wendra: could not write the output: %s\n", std::strerror(errno));
-        return 3;
-    }
-    return status;
-}
-
 // Runs a command; an exception it lets through (memory running out, above all) ends it with a
 // message instead of an abort.
 int RunGuarded(const CliCommand& command, int first, int argc, char** argv) {
     const std::string name = command.Name.substr(0, command.Name.find(' '));
     try {
-        return command.Run(std::vector<std::string>(argv + first + 1, argv + argc));
+        return WithOutputStatus(command.Run(std::vector<std::string>(argv + first + 1, argv + argc)));
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "wendra %s: not enough memory\n", name.c_str());
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "app/main_win.h"
 #include "data/data_state.h"
 #include "data/dictionary_files.h"
+#include "data/dictionary_lookups.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
 #include "entry/en_flexion.h"
@@ -43,6 +44,8 @@ struct FormsTable {
 struct PrintedResult {
     std::string Headword;
     std::vector<std::string> Translations;
+    // False for a headword the target language lacks: printed as "?", with no translations.
+    bool InTarget = true;
     // With the details (for JSON), when the headword has an entry: the remark of each part of
     // the translation line, empty ones included, and the part of speech.
     std::vector<std::string> Remarks;
@@ -140,8 +143,9 @@ PrintedResult CollectResult(LookupRun& run, LookupResult& r) {
     const CharText line = run.OutputConversion == 0 ? r.Translation
                                                     : ConvertLineForOutput(run.OutputState, run.OutputConversion,
                                                                            run.S.TargetCode, r.Translation);
+    result.InTarget = !IsNotFoundMark(r.Translation);
     for (const CharText& t : SplitTranslations(line))
-        if (!t.empty()) result.Translations.push_back(Utf8Of(run.Script, t));
+        if (!t.empty() && result.InTarget) result.Translations.push_back(Utf8Of(run.Script, t));
     if (run.Details) {
         run.Service.FillDetails(r);
         if (r.HasEntry) {
@@ -205,6 +209,8 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
         WriteStrings(json, result.Remarks);
         json.Name("partOfSpeech");
         json.String(result.PartOfSpeech);
+        json.Name("inTarget");
+        json.Bool(result.InTarget);
         if (!result.Forms.empty()) {
             json.Name("forms");
             json.BeginArray();
@@ -231,7 +237,7 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
 void WriteTextWord(std::string& out, const WordLookup& w, bool remarks) {
     for (const auto& result : w.Results) {
         out += result.Headword;
-        out += '\t';
+        out += result.InTarget ? "\t" : "\t?";
         for (std::size_t t = 0; t < result.Translations.size(); ++t) {
             if (t) out += "; ";
             out += result.Translations[t];
@@ -310,7 +316,9 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
         for (std::size_t i = 2; i < rest.size(); ++i) {
             const WordLookup w = CollectWord(run, rest[i]);
             for (const auto& m : w.Messages) err += m + "\n";
-            if (w.Found) status = 0;
+            // Success is a translation in the target language, not a headword without one.
+            for (const auto& result : w.Results)
+                if (result.InTarget) status = 0;
             if (json)
                 WriteJsonWord(writer, w);
             else

@@ -13,10 +13,11 @@ namespace wendra {
 
 class Environment;
 
-// Runs the command; returns the exit status (0 something found, 1 nothing found, 2 usage or
-// installation error). `out` and `err` receive the output. `whenDone`, when given, is called
-// with the status once the output is complete and before the dictionary is closed: a program
-// that prints and exits there leaves the closing to the system, which is quicker.
+// Runs the command; returns the exit status (0 when a word got a translation in the target
+// language, 1 when none did, 2 usage or installation error). `out` and `err` receive the
+// output. `whenDone`, when given, is called with the status once the output is complete and
+// before the dictionary is closed: a program that prints and exits there leaves the closing to
+// the system, which is quicker.
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
                      const std::function<void(int status)>& whenDone = {});
 

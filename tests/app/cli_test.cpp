@@ -2,7 +2,11 @@
 
 #include "platform/version.h"
 
+#include "support/dict_fixture.h"
+
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace wendra {
 namespace {
@@ -116,6 +120,31 @@ TEST(CommandLine, EveryCommandHasItsHelpAndNamesAWrongOption) {
             EXPECT_NE(run.Err.find(usage), std::string::npos);
             EXPECT_EQ(run.DesktopStarts, 0);
         }
+    }
+}
+
+// The exit status of the wendra program run by the shell with `command` after it.
+int ProgramStatus(const std::string& command) {
+    const int status = std::system((std::string(WENDRA_BIN_DIR) + "/wendra " + command).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Output that cannot be written is status 3, whatever the command had to say.
+TEST(CommandLine, AnOutputThatCannotBeWrittenIsStatusThree) {
+    test::ProgramFixture f;
+    test::WriteDictionaryInstallation(f);
+    const std::string wdr = "WDR='" + f.Dir.Path().substr(0, f.Dir.Path().size() - 1) + "' ";
+    ASSERT_EQ(ProgramStatus("--version >/dev/null"), 0);
+    ASSERT_EQ(std::system((wdr + WENDRA_BIN_DIR + "/wendra lookup NL EN huis >/dev/null").c_str()), 0);
+    for (const std::string command : {"--version", "--help", "lookup --help", "export --help", "render -h"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(ProgramStatus(command + " >/dev/full 2>/dev/null"), 3);
+    }
+    const std::string lookup = wdr + WENDRA_BIN_DIR + "/wendra lookup NL EN huis";
+    for (const std::string& command : {lookup, lookup + " --json"}) {
+        SCOPED_TRACE(command);
+        const int status = std::system((command + " >/dev/full 2>/dev/null").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
     }
 }
 

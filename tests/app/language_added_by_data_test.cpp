@@ -67,7 +67,7 @@ TEST_F(LanguageAddedByData, IsLookedUpInEveryDirectionAndByPattern) {
         {{"--json", "ES", "CY", "kato"},
          "[\n"
          R"(  {"word": "kato", "found": true, "results": [{"headword": "kato", "translations": ["cath"], )"
-         R"("remarks": ["the animal"], "partOfSpeech": "noun"}]})"
+         R"("remarks": ["the animal"], "partOfSpeech": "noun", "inTarget": true}]})"
          "\n]\n"},
     };
     for (const Case& c : cases) {

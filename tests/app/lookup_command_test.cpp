@@ -55,14 +55,16 @@ TEST_F(LookupCommand, JsonGivesEachHomonymItsOwnRemarksAndPartOfSpeech) {
         t.Update();
     }
     EXPECT_EQ(Run({"--json", "ES", "EN", "banko"}), 0);
-    EXPECT_EQ(out, "[\n"
-                   R"(  {"word": "banko", "found": true, "results": [)"
-                   R"({"headword": "banko", "translations": ["bank"], "remarks": [""], "partOfSpeech": "noun"}, )"
-                   "{\"headword\": \"banko\u00b9\", "
-                   R"("translations": ["shore"], "remarks": ["[of a river]"], "partOfSpeech": "noun"}, )"
-                   "{\"headword\": \"banko\u00b2\", "
-                   R"("translations": ["sandbank"], "remarks": [""], "partOfSpeech": "intransitive verb"}]})"
-                   "\n]\n");
+    EXPECT_EQ(
+        out,
+        "[\n"
+        R"(  {"word": "banko", "found": true, "results": [)"
+        R"({"headword": "banko", "translations": ["bank"], "remarks": [""], "partOfSpeech": "noun", "inTarget": true}, )"
+        "{\"headword\": \"banko\u00b9\", "
+        R"("translations": ["shore"], "remarks": ["[of a river]"], "partOfSpeech": "noun", "inTarget": true}, )"
+        "{\"headword\": \"banko\u00b2\", "
+        R"("translations": ["sandbank"], "remarks": [""], "partOfSpeech": "intransitive verb", "inTarget": true}]})"
+        "\n]\n");
 }
 
 // The program that exits when the output is complete is told so once, with the status and
@@ -130,11 +132,27 @@ TEST_F(LookupCommand, NothingFoundGivesStatusOneAndTheMessageOnTheErrorStream) {
     EXPECT_EQ(err, "There is no word to look up in \"\".\n");
 }
 
+// A headword the target lacks ("?") is no translation: alone it gives status 1, and JSON gives
+// it no translations and says it is not in the target.
+TEST_F(LookupCommand, AHeadwordWithoutATranslationInTheTargetIsNoSuccess) {
+    EXPECT_EQ(Run({"NL", "EN", "water"}), 1);
+    EXPECT_EQ(out, "akvo\t?\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Run({"--json", "NL", "EN", "water"}), 1);
+    EXPECT_EQ(out, "[\n"
+                   R"(  {"word": "water", "found": true, "results": [)"
+                   R"({"headword": "akvo", "translations": [], "remarks": [""], "partOfSpeech": "noun", )"
+                   R"("inTarget": false}]})"
+                   "\n]\n");
+    EXPECT_EQ(Run({"NL", "EN", "water", "huis"}), 0);
+    EXPECT_EQ(out, "akvo\t?\ndomo\thouse\n");
+}
+
 TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
     EXPECT_EQ(Run({"--json", "ES", "EN", "hundo", "xyzzy"}), 0);
     EXPECT_NE(
         out.find(
-            R"({"word": "hundo", "found": true, "results": [{"headword": "hundo", "translations": ["dog", "hound"], "remarks": ["informal: pooch", ""], "partOfSpeech": "noun"}]})"),
+            R"({"word": "hundo", "found": true, "results": [{"headword": "hundo", "translations": ["dog", "hound"], "remarks": ["informal: pooch", ""], "partOfSpeech": "noun", "inTarget": true}]})"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find(R"({"word": "xyzzy", "found": false, "message": "No translations found.", "results": []})"),
@@ -146,7 +164,7 @@ TEST_F(LookupCommand, JsonCarriesTranslationsRemarksAndPartOfSpeech) {
 // order and with the spacing that callers read.
 TEST_F(LookupCommand, JsonIsAnArrayOfOneObjectPerLine) {
     const std::string hundo = R"({"headword": "hundo", "translations": ["dog", "hound"], )"
-                              R"("remarks": ["informal: pooch", ""], "partOfSpeech": "noun"})";
+                              R"("remarks": ["informal: pooch", ""], "partOfSpeech": "noun", "inTarget": true})";
     EXPECT_EQ(Run({"--json", "ES", "EN", "hundojn", "xyzzy", "domo"}), 0);
     EXPECT_EQ(out,
               "[\n"
@@ -155,7 +173,7 @@ TEST_F(LookupCommand, JsonIsAnArrayOfOneObjectPerLine) {
                   R"(  {"word": "xyzzy", "found": false, "message": "No translations found.", "results": []},)"
                   "\n"
                   R"(  {"word": "domo", "found": true, "results": [{"headword": "domo", "translations": ["house"], )"
-                  R"("remarks": [""], "partOfSpeech": "noun"}]})"
+                  R"("remarks": [""], "partOfSpeech": "noun", "inTarget": true}]})"
                   "\n"
                   "]\n");
     EXPECT_EQ(Run({"--json", "EN", "ES", "dog"}), 0);
