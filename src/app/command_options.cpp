@@ -23,8 +23,9 @@ CommandOptions ReadCommandOptions(const std::string& command, const std::vector<
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
-    // A leading ':' tells a missing value from an unknown option; the messages are ours.
-    const std::string optstring = std::string(":") + shortOptions;
+    // A leading '-' hands the operands over in order (code 1), so that options may follow them
+    // even with POSIXLY_CORRECT set; ':' tells a missing value from an unknown option.
+    const std::string optstring = std::string("-:") + shortOptions;
     const int argc = static_cast<int>(words.size());
     opterr = 0;
     optind = 0; // starts over: the commands may be read more than once in one process
@@ -41,7 +42,10 @@ CommandOptions ReadCommandOptions(const std::string& command, const std::vector<
                 result.Error = "wendra " + command + ": unknown option \"" + word + "\"";
             break;
         }
-        result.Options.emplace_back(code, optarg ? optarg : "");
+        if (code == 1)
+            result.Operands.push_back(optarg);
+        else
+            result.Options.emplace_back(code, optarg ? optarg : "");
     }
     if (result.Error.empty())
         for (int i = optind; i < argc; ++i) result.Operands.push_back(argv[static_cast<std::size_t>(i)]);

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "support/dict_fixture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace wendra {
@@ -217,6 +218,10 @@ TEST_F(LookupCommand, OptionsAnywhereAndTheEndOfTheOptions) {
     EXPECT_EQ(Run({"--json", "ES", "--output", "latin", "EN", "hundo"}), 0);
     EXPECT_EQ(out, json);
     EXPECT_EQ(Run({"--output=phonetic", "--json", "ES", "EN", "hundo"}), 0);
+    EXPECT_EQ(out, json);
+    ::setenv("POSIXLY_CORRECT", "1", 1); // the order stays free
+    EXPECT_EQ(Run({"ES", "EN", "hundo", "--json"}), 0);
+    ::unsetenv("POSIXLY_CORRECT");
     EXPECT_EQ(out, json);
     EXPECT_EQ(Run({"ES", "EN", "--", "--json"}), 1);
     EXPECT_EQ(out.find('['), std::string::npos);
