@@ -63,12 +63,16 @@ struct LookupAnswer {
     LookupOutcome Outcome = LookupOutcome::NotFound;
     std::string Message; // the message to show when nothing was found, else empty
     CharText Typed;      // the word as it came in
-    // The word looked up last: the typed one, its standard spelling, the word with the other
-    // case of its first letter, or the base form.
+    // The word looked up last: the typed one, its standard spelling, the word in lower case,
+    // capitalised or with the other case of its first letter, or the base form.
     CharText Word;
     bool StandardSpelling = false; // Word is the standard spelling of Typed
     bool BaseForm = false;         // Word is the base form of an inflected Esperanto word
     bool Pattern = false;          // the word was a pattern
+    // Found only as another spelling of the typed word: in another letter case, or with its
+    // marks written out (the Esperanto x-system and h-system). MatchedAs is the word found.
+    bool Folded = false;
+    CharText MatchedAs;
     // From Esperanto: the typed word's entry in the Esperanto table (0 when it has none), and
     // whether that entry has a description.
     std::int64_t InputEntry = 0;
@@ -139,6 +143,8 @@ public:
 private:
     LookupAnswer LookUpEsperanto(std::span<const CharNum> word, const LookupOptions& options, int depth);
     LookupAnswer LookUpNational(std::span<const CharNum> word, const LookupOptions& options);
+    LookupAnswer LookUpWritten(std::span<const CharNum> word, const LookupOptions& options);
+    std::optional<CharText> EsperantoLettersOf(std::span<const CharNum> word, bool hSystem);
     void ApplyStandardSpelling(LookupAnswer& answer);
     void SeekInputEntry(LookupAnswer& answer);
     std::vector<LookupResult> EsperantoTranslations(std::span<const CharNum> word);
