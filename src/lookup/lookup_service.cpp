@@ -7,6 +7,7 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
+#include "script/char_info.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
 #include "script/language_traits.h"
@@ -155,6 +156,7 @@ void LookupService::Close() {
     Tables.Close();
     Set.Tables = {};
     places_ = {};
+    folded_.reset();
     open_ = false;
 }
 
@@ -439,8 +441,63 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
             }
         }
     }
+    // Still nothing: the index word that the word matches with the marks of both left out.
+    if (results.empty() && !answer.Pattern) {
+        if (std::optional<CharText> stored = IndexWordFolded(word)) {
+            bool unused = false;
+            results = SearchInMode(*stored, options, true, unused);
+            if (!results.empty()) {
+                answer.Word = *stored;
+                answer.Folded = true;
+                answer.MatchedAs = std::move(*stored);
+            }
+        }
+    }
     Finish(answer, std::move(results), noPatternMatch);
     return answer;
+}
+
+CharText LookupService::FoldMarks(std::span<const CharNum> word) const {
+    CharText folded = LowerCaseWord(word);
+    for (CharNum& c : folded) {
+        // A base may carry a mark of its own (a letter of two marks): down to the bare letter.
+        for (int step = 0; step < 3; ++step) {
+            const auto base = accentBases_.find(c);
+            if (base == accentBases_.end()) break;
+            c = base->second;
+        }
+    }
+    // The Greek final sigma is a sigma, and a base may be a capital.
+    constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
+    for (CharNum& c : folded) c = c == kFinalSigma ? kSmallSigma : c;
+    return LowerCaseWord(folded);
+}
+
+std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> word) {
+    if (!folded_) {
+        folded_.emplace();
+        accentBases_ = AccentBases(data_.S, sourceScript_);
+        const LanguageFiles& files = Set.Source;
+        if (files.ES0 && files.ES1) {
+            try {
+                CharText stored;
+                const std::int64_t last = RecordCountOf(*files.ES0, kIndexRecordLength);
+                for (std::int64_t rec = 1; rec <= last; ++rec) {
+                    const IndexRecord w = ReadIndexRecord(*files.ES0, rec);
+                    StoredToNumbers(ReadStoredText(*files.ES1, w.WordPos, w.WordLen), stored);
+                    // The first word in index order keeps its folded form.
+                    folded_->emplace(FoldMarks(stored), stored);
+                }
+            } catch (const WendraError& e) {
+                // A damaged record ends the index with the words read before it.
+                if (e.Number() != kErrInputPastEnd) throw;
+            }
+        }
+    }
+    const auto found = folded_->find(FoldMarks(word));
+    if (found == folded_->end() || std::equal(word.begin(), word.end(), found->second.begin(), found->second.end()))
+        return std::nullopt;
+    return found->second;
 }
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {

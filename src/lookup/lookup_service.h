@@ -15,9 +15,11 @@
 #include "script/char_num.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -69,8 +71,9 @@ struct LookupAnswer {
     bool StandardSpelling = false; // Word is the standard spelling of Typed
     bool BaseForm = false;         // Word is the base form of an inflected Esperanto word
     bool Pattern = false;          // the word was a pattern
-    // Found only as another spelling of the typed word: in another letter case, or with its
-    // marks written out (the Esperanto x-system and h-system). MatchedAs is the word found.
+    // Found only as another spelling of the typed word: in another letter case, without the
+    // marks of its letters, or with its marks written out (the Esperanto x-system and
+    // h-system). MatchedAs is the word found.
     bool Folded = false;
     CharText MatchedAs;
     // From Esperanto: the typed word's entry in the Esperanto table (0 when it has none), and
@@ -155,9 +158,15 @@ private:
     LookupResult FromRow(ResultRow row) const;
     void Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch);
     void CheckFiles() const;
+    CharText FoldMarks(std::span<const CharNum> word) const;
+    std::optional<CharText> IndexWordFolded(std::span<const CharNum> word);
 
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
+    // The source index words by their folded form (lower case, no marks), read from the set
+    // the first time a word is not found otherwise, with the base letters of the marked ones.
+    std::optional<std::map<CharText, CharText>> folded_;
+    std::unordered_map<CharNum, CharNum> accentBases_;
     bool open_ = false;
     bool spellings_ = false; // the AltSpellings table holds rows
     int sourceScript_ = 0;

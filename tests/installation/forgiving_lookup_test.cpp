@@ -1,5 +1,6 @@
 // wendra lookup on the installation beside the program with words typed as people type them:
-// in capitals, capitalised, and Esperanto in the x-system and the h-system.
+// in capitals, capitalised, without the marks of their letters, and Esperanto in the x-system
+// and the h-system.
 
 #include "app/lookup_command.h"
 #include "platform/environment.h"
@@ -43,6 +44,13 @@ TEST_F(ForgivingLookup, AWordInAnotherCaseOrWithItsMarksWrittenOutIsShownForTheS
         {"RU", "ES", "Собака", "собака", "hundo\t"},
         {"NG", "ES", "ΣΚΎΛΟΣ", "σκύλος", "hundo\t"},
         {"IG", "ES", "BÁD", "bád", "boato\t"},
+        {"NG", "ES", "σκυλος", "σκύλος", "hundo\t"},
+        {"IG", "ES", "bad", "bád", "boato\t"},
+        {"FR", "ES", "ecole", "école", "lernejo\t"},
+        {"FR", "ES", "ECOLE", "école", "lernejo\t"},
+        {"SP", "ES", "nino", "niño", "knabo\t"},
+        {"CA", "ES", "cami", "camí", "vojo\t"},
+        {"DU", "ES", "madchen", "Mädchen", "knabino\t"},
         {"ES", "EN", "cxevalo", "ĉevalo", "ĉevalo\thorse"},
         {"ES", "EN", "chevalo", "ĉevalo", "ĉevalo\thorse"},
         {"ES", "EN", "CXEVALO", "ĉevalo", "ĉevalo\thorse"},
@@ -57,6 +65,8 @@ TEST_F(ForgivingLookup, AWordInAnotherCaseOrWithItsMarksWrittenOutIsShownForTheS
 
 TEST_F(ForgivingLookup, AWordFoundAsTypedSaysNothingAndJsonGivesTheMatchedWord) {
     EXPECT_EQ(Run({"ES", "EN", "ĉevalo"}), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Run({"FR", "ES", "école"}), 0);
     EXPECT_EQ(err, "");
     // An h of its own stays when the word is found as typed.
     EXPECT_EQ(Run({"ES", "EN", "flughaveno"}), 0);

@@ -162,6 +162,42 @@ TEST_F(LookupServiceTest, AWordNotFoundAsTypedIsTriedInLowerCaseThenCapitalised)
     }
 }
 
+TEST_F(LookupServiceTest, AWordStillNotFoundIsMatchedWithTheMarksOfItsLettersLeftOut) {
+    // ó (147), Í (134), é (144) and ü (120) typed where the index has the bare letters.
+    auto with = [](const std::string& text, std::size_t at, CharNum letter) {
+        CharText word = Latin(text);
+        word[at] = letter;
+        return word;
+    };
+    struct Case {
+        const char* From;
+        const char* To;
+        CharText Word;
+        std::vector<std::string> Results;
+        const char* MatchedAs;
+    };
+    const std::vector<Case> cases = {
+        {"NL", "EN", with("hond", 1, 147), {"hundo=dog;hound"}, "hond"},
+        {"NL", "ES", with("HUIS", 2, 134), {"domo=huis"}, "huis"},
+        {"FR", "EN", with("chien", 3, 144), {"hundo=dog;hound"}, "chien"},
+        {"DU", "EN", with("hund", 1, 120), {"hundo=dog;hound"}, "Hund"},
+        // Nothing matches with the marks left out either.
+        {"NL", "EN", with("qqq", 0, 147), {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.MatchedAs);
+        LookupService& s = Open(c.From, c.To);
+        const LookupAnswer a = s.LookUp(c.Word);
+        EXPECT_EQ(Lines(a), c.Results);
+        EXPECT_EQ(a.Folded, !c.Results.empty());
+        EXPECT_EQ(LatinText(a.MatchedAs), c.MatchedAs);
+        // Found again as matched, the word needs no folding.
+        if (a.Found()) {
+            EXPECT_FALSE(s.LookUp(a.MatchedAs).Folded);
+        }
+    }
+}
+
 TEST_F(LookupServiceTest, TheAnswerSaysWhichRuleGaveTheWord) {
     LookupService& s = Open("ES", "EN");
     const LookupAnswer spelled = s.LookUp(Latin("hunddo"));
