@@ -59,6 +59,7 @@ struct WordLookup {
     bool Found = false;
     std::vector<std::string> Messages; // what the lookup said, in order (JSON shows the last)
     std::vector<PrintedResult> Results;
+    std::string MatchedAs; // the spelling found when the word was not found as typed
 };
 
 const char* kUsage =
@@ -178,6 +179,7 @@ WordLookup CollectWord(LookupRun& run, const std::string& word) {
         w.Messages.push_back(answer.Message);
         return w;
     }
+    if (answer.Folded) w.MatchedAs = Utf8Of(run.Script, answer.MatchedAs);
     for (LookupResult& r : answer.Results) w.Results.push_back(CollectResult(run, r));
     return w;
 }
@@ -196,6 +198,10 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
     if (!w.Messages.empty()) {
         json.Name("message");
         json.String(w.Messages.back());
+    }
+    if (!w.MatchedAs.empty()) {
+        json.Name("matchedAs");
+        json.String(w.MatchedAs);
     }
     json.Name("results");
     json.BeginArray();
@@ -316,6 +322,7 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
         for (std::size_t i = 2; i < rest.size(); ++i) {
             const WordLookup w = CollectWord(run, rest[i]);
             for (const auto& m : w.Messages) err += m + "\n";
+            if (!w.MatchedAs.empty()) err += w.Word + ": shown for " + w.MatchedAs + "\n";
             // Success is a translation in the target language, not a headword without one.
             for (const auto& result : w.Results)
                 if (result.InTarget) status = 0;

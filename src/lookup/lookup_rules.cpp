@@ -68,14 +68,37 @@ std::optional<CharNum> OtherCase(CharNum c) {
         {393, 400, -24},
         {401, 409, -23},
         {411, 416, -24},
+        // Greek with tonos, Cyrillic (Russian, then the letters of the other Slavonic
+        // languages), the Irish script's letters, and a few Latin letters numbered later.
+        {613, 617, 412},
+        {1025, 1029, -412},
+        {441, 473, 33},
+        {474, 506, -33},
+        {507, 517, 12},
+        {519, 529, -12},
+        {531, 533, 3},
+        {534, 536, -3},
+        {724, 741, 18},
+        {742, 759, -18},
+        {760, 768, 9},
+        {769, 777, -9},
+        {778, 782, 5},
+        {783, 787, -5},
+        {965, 968, 9},
+        {974, 977, -9},
+        {1314, 1316, 3},
+        {1317, 1319, -3},
     };
     struct Pair {
         int From, To;
     };
     static constexpr Pair kPairs[] = {
-        {197, 9},   {201, 67},  {202, 206}, {206, 202}, {243, 244}, {244, 243}, {245, 246}, {246, 245}, {261, 262},
-        {262, 261}, {331, 334}, {334, 331}, {337, 338}, {339, 340}, {341, 342}, {338, 337}, {340, 339}, {342, 341},
-        {377, 431}, {410, 386}, {430, 434}, {431, 377}, {434, 430}, {789, 790}, {790, 789},
+        {197, 9},    {201, 67},   {202, 206},   {206, 202},   {243, 244},   {244, 243},   {245, 246},
+        {246, 245},  {261, 262},  {262, 261},   {331, 334},   {334, 331},   {337, 338},   {339, 340},
+        {341, 342},  {338, 337},  {340, 339},   {342, 341},   {377, 431},   {410, 386},   {430, 434},
+        {431, 377},  {434, 430},  {789, 790},   {790, 789},   {618, 1031},  {1031, 618},  {619, 1030},
+        {1030, 619}, {865, 1033}, {1033, 865},  {126, 127},   {127, 126},   {129, 130},   {130, 129},
+        {141, 152},  {152, 141},  {1007, 1008}, {1008, 1007}, {1016, 1017}, {1017, 1016},
     };
     // Rows in the order of the table: ranges and pairs interleave, but no number is in two
     // rows, so the order between them does not matter.
@@ -84,6 +107,49 @@ std::optional<CharNum> OtherCase(CharNum c) {
     for (const auto& p : kPairs)
         if (c == p.From) return static_cast<CharNum>(p.To);
     return std::nullopt;
+}
+
+bool IsCapitalLetter(CharNum c) {
+    const std::optional<CharNum> other = OtherCase(c);
+    if (!other) return false;
+    // The table numbers a capital before its small letter, except for a few letters added
+    // later: the capital I with a dot (201, small i is 67), eth (790 capital, 789 small) and
+    // the Greek upsilon with dialytika (1033 capital, 865 small).
+    constexpr CharNum kCapitalIDot = 201, kSmallEth = 789, kCapitalEth = 790, kSmallUpsilon = 865,
+                      kCapitalUpsilon = 1033;
+    if (c == kCapitalIDot || c == kCapitalEth || c == kCapitalUpsilon) return true;
+    if (c == kSmallEth || c == kSmallUpsilon) return false;
+    return c < *other;
+}
+
+namespace {
+
+CharNum SmallOf(CharNum c) { return IsCapitalLetter(c) ? *OtherCase(c) : c; }
+
+CharNum CapitalOf(CharNum c) {
+    if (IsCapitalLetter(c)) return c;
+    const std::optional<CharNum> other = OtherCase(c);
+    return other && IsCapitalLetter(*other) ? *other : c;
+}
+
+} // namespace
+
+CharText LowerCaseWord(std::span<const CharNum> word) {
+    CharText out(word.begin(), word.end());
+    for (CharNum& c : out) c = SmallOf(c);
+    // A Greek sigma that ends a word after a letter is the final sigma.
+    constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const bool ends = i + 1 == out.size() || !OtherCase(out[i + 1]);
+        if (out[i] == kSmallSigma && ends && OtherCase(out[i - 1])) out[i] = kFinalSigma;
+    }
+    return out;
+}
+
+CharText CapitalisedWord(std::span<const CharNum> word) {
+    CharText out = LowerCaseWord(word);
+    if (!out.empty()) out[0] = CapitalOf(out[0]);
+    return out;
 }
 
 std::optional<CharText> EsperantoBaseForm(const CharText& word) {

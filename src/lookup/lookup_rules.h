@@ -1,10 +1,11 @@
 #pragma once
-// The fixed rules of the lookup: the other letter case of a first character, the base form of
+// The fixed rules of the lookup: the letter case of a character and of a word, the base form of
 // an inflected Esperanto word, and the Japanese letters of standard spellings.
 
 #include "script/char_num.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace wendra {
 
 // The character with the other letter case, or nullopt when `c` has no counterpart.
 std::optional<CharNum> OtherCase(CharNum c);
+// True for a capital letter (one with a small counterpart in OtherCase).
+bool IsCapitalLetter(CharNum c);
+// The word with every letter small, and with its first letter capital and the others small.
+CharText LowerCaseWord(std::span<const CharNum> word);
+CharText CapitalisedWord(std::span<const CharNum> word);
 
 // The base form (infinitive, or nominative singular) of an inflected Esperanto word, or
 // nullopt for an ending the rule does not know. Only lower-case letters count.

@@ -7,6 +7,7 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
+#include "script/char_info.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
 #include "script/language_traits.h"
@@ -46,6 +47,69 @@ CharText WithFirst(std::span<const CharNum> word, CharNum first) {
     CharText swapped(word.begin(), word.end());
     swapped[0] = first;
     return swapped;
+}
+
+// The other spellings of a word not found as typed, in the order they are tried: in lower
+// case throughout, capitalised, and with the other case of its first letter only.
+constexpr int kCaseVariants = 3;
+
+std::optional<CharText> CaseVariant(std::span<const CharNum> word, int kind) {
+    if (word.empty()) return std::nullopt;
+    if (kind == 0) return LowerCaseWord(word);
+    if (kind == 1) return CapitalisedWord(word);
+    if (auto other = OtherCase(word[0])) return WithFirst(word, *other);
+    return std::nullopt;
+}
+
+// The kinds of CaseVariant that give a spelling of their own, none the word itself.
+std::vector<int> CaseVariantKinds(std::span<const CharNum> word) {
+    std::vector<int> kinds;
+    std::vector<CharText> seen{CharText(word.begin(), word.end())};
+    for (int kind = 0; kind < kCaseVariants; ++kind) {
+        std::optional<CharText> v = CaseVariant(word, kind);
+        if (!v || std::find(seen.begin(), seen.end(), *v) != seen.end()) continue;
+        seen.push_back(std::move(*v));
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+// The Esperanto letters with a circumflex or a breve and the letter they are written with.
+struct MarkedLetter {
+    char Plain;
+    const char* Small;
+    const char* Capital;
+};
+constexpr MarkedLetter kMarkedLetters[] = {
+    {'c', "\u0109", "\u0108"}, {'g', "\u011D", "\u011C"}, {'h', "\u0125", "\u0124"},
+    {'j', "\u0135", "\u0134"}, {'s', "\u015D", "\u015C"}, {'u', "\u016D", "\u016C"},
+};
+
+// An Esperanto word written in the x-system (cx for the c with a circumflex, ux for the u
+// with a breve) or the h-system (ch, gh, hh, jh, sh) in its own letters; nullopt when it has
+// no such pair.
+std::optional<std::string> WithEsperantoLetters(const std::string& text, bool hSystem) {
+    std::string out;
+    bool changed = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const char next = i + 1 < text.size() ? text[i + 1] : 0;
+        const MarkedLetter* letter = nullptr;
+        for (const MarkedLetter& m : kMarkedLetters)
+            if (m.Plain == lower) letter = &m;
+        const bool pair =
+            letter && (hSystem ? letter->Plain != 'u' && (next == 'h' || next == 'H') : next == 'x' || next == 'X');
+        if (!pair) {
+            out.push_back(c);
+            continue;
+        }
+        out += c == lower ? letter->Small : letter->Capital;
+        changed = true;
+        ++i;
+    }
+    if (!changed) return std::nullopt;
+    return out;
 }
 
 } // namespace
@@ -92,6 +156,7 @@ void LookupService::Close() {
     Tables.Close();
     Set.Tables = {};
     places_ = {};
+    folded_.reset();
     open_ = false;
 }
 
@@ -121,14 +186,34 @@ bool LookupService::IsPatternScan(std::span<const CharNum> word) const {
 }
 
 LookupAnswer LookupService::LookUp(std::span<const CharNum> word, const LookupOptions& options) {
-    LookupAnswer answer;
-    if (data_.Lookup.LookupMode == kLookupFromEsperanto)
-        answer = LookUpEsperanto(word, options, 0);
-    else
-        answer = LookUpNational(word, options);
+    LookupAnswer answer = LookUpWritten(word, options);
+    // An Esperanto word not found as typed may be written with the x-system or the h-system.
+    if (answer.Outcome == LookupOutcome::NotFound && data_.S.SourceCode == kEsperantoCode && !HasWildcard(word)) {
+        for (bool hSystem : {false, true}) {
+            const std::optional<CharText> letters = EsperantoLettersOf(word, hSystem);
+            if (!letters) continue;
+            LookupAnswer written = LookUpWritten(*letters, options);
+            if (written.Outcome == LookupOutcome::NotFound) continue;
+            written.Folded = true;
+            if (written.MatchedAs.empty()) written.MatchedAs = *letters;
+            answer = std::move(written);
+            break;
+        }
+    }
     answer.Typed.assign(word.begin(), word.end());
     CheckFiles();
     return answer;
+}
+
+LookupAnswer LookupService::LookUpWritten(std::span<const CharNum> word, const LookupOptions& options) {
+    if (data_.Lookup.LookupMode == kLookupFromEsperanto) return LookUpEsperanto(word, options, 0);
+    return LookUpNational(word, options);
+}
+
+std::optional<CharText> LookupService::EsperantoLettersOf(std::span<const CharNum> word, bool hSystem) {
+    const std::optional<std::string> text = WithEsperantoLetters(Utf8Of(data_.Script, word), hSystem);
+    if (!text) return std::nullopt;
+    return WordOfUtf8(*text);
 }
 
 // A dictionary file cut short by another program while it was read: what the lookup found
@@ -246,10 +331,15 @@ LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const
     if (options.InputEntry) SeekInputEntry(answer);
     std::vector<LookupResult> results = EsperantoTranslations(answer.Word);
     if (results.empty()) {
-        // The word with the other case of its first letter, then the place names.
-        if (auto other = OtherCase(answer.Word[0])) {
-            const CharText swapped = WithFirst(answer.Word, *other);
-            if (auto row = LookupEsperantoWord(data_.Lookup, Set, swapped)) results.push_back(FromRow(*row));
+        // The word in another letter case, then the place names.
+        for (int kind : CaseVariantKinds(answer.Word)) {
+            const CharText variant = *CaseVariant(answer.Word, kind);
+            if (auto row = LookupEsperantoWord(data_.Lookup, Set, variant)) {
+                results.push_back(FromRow(*row));
+                answer.Folded = true;
+                answer.MatchedAs = variant;
+                break;
+            }
         }
         if (results.empty()) {
             if (auto text = LookupEsperantoPlaceName(data_.Lookup, data_.S.DataDir, answer.Word, &places_)) {
@@ -326,16 +416,21 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
     const CharText word = AsStoredWord(data_.S.SourceCode, answer.Word);
     bool noPatternMatch = false;
     std::vector<LookupResult> results = SearchInMode(word, options, true, noPatternMatch);
-    // Not found, or a pattern that nothing fits: tried with the other case of the first letter.
+    // Not found, or a pattern that nothing fits: tried in another letter case.
     if (results.empty()) {
-        if (auto other = OtherCase(word[0])) {
-            const CharText swapped = WithFirst(word, *other);
-            bool swappedNoMatch = false;
-            results = SearchInMode(swapped, options, false, swappedNoMatch);
-            if (!results.empty()) {
-                answer.Word[0] = *other;
-                noPatternMatch = false;
-            } else if (!swappedNoMatch && data_.Lookup.LookupMode == kLookupIntoEsperanto) {
+        const std::vector<int> kinds = CaseVariantKinds(word);
+        bool variantNoMatch = false;
+        for (int kind : kinds) {
+            results = SearchInMode(*CaseVariant(word, kind), options, false, variantNoMatch);
+            if (results.empty()) continue;
+            answer.Word = *CaseVariant(answer.Word, kind);
+            answer.Folded = !answer.Pattern;
+            if (answer.Folded) answer.MatchedAs = answer.Word;
+            noPatternMatch = false;
+            break;
+        }
+        if (results.empty() && !kinds.empty()) {
+            if (!variantNoMatch && data_.Lookup.LookupMode == kLookupIntoEsperanto) {
                 noPatternMatch = false;
                 for (ResultRow& row : LookupPlaceName(data_.Lookup, data_.S.DataDir, word, &places_)) {
                     LookupResult r = FromRow(std::move(row));
@@ -346,8 +441,63 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
             }
         }
     }
+    // Still nothing: the index word that the word matches with the marks of both left out.
+    if (results.empty() && !answer.Pattern) {
+        if (std::optional<CharText> stored = IndexWordFolded(word)) {
+            bool unused = false;
+            results = SearchInMode(*stored, options, true, unused);
+            if (!results.empty()) {
+                answer.Word = *stored;
+                answer.Folded = true;
+                answer.MatchedAs = std::move(*stored);
+            }
+        }
+    }
     Finish(answer, std::move(results), noPatternMatch);
     return answer;
+}
+
+CharText LookupService::FoldMarks(std::span<const CharNum> word) const {
+    CharText folded = LowerCaseWord(word);
+    for (CharNum& c : folded) {
+        // A base may carry a mark of its own (a letter of two marks): down to the bare letter.
+        for (int step = 0; step < 3; ++step) {
+            const auto base = accentBases_.find(c);
+            if (base == accentBases_.end()) break;
+            c = base->second;
+        }
+    }
+    // The Greek final sigma is a sigma, and a base may be a capital.
+    constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
+    for (CharNum& c : folded) c = c == kFinalSigma ? kSmallSigma : c;
+    return LowerCaseWord(folded);
+}
+
+std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> word) {
+    if (!folded_) {
+        folded_.emplace();
+        accentBases_ = AccentBases(data_.S, sourceScript_);
+        const LanguageFiles& files = Set.Source;
+        if (files.ES0 && files.ES1) {
+            try {
+                CharText stored;
+                const std::int64_t last = RecordCountOf(*files.ES0, kIndexRecordLength);
+                for (std::int64_t rec = 1; rec <= last; ++rec) {
+                    const IndexRecord w = ReadIndexRecord(*files.ES0, rec);
+                    StoredToNumbers(ReadStoredText(*files.ES1, w.WordPos, w.WordLen), stored);
+                    // The first word in index order keeps its folded form.
+                    folded_->emplace(FoldMarks(stored), stored);
+                }
+            } catch (const WendraError& e) {
+                // A damaged record ends the index with the words read before it.
+                if (e.Number() != kErrInputPastEnd) throw;
+            }
+        }
+    }
+    const auto found = folded_->find(FoldMarks(word));
+    if (found == folded_->end() || std::equal(word.begin(), word.end(), found->second.begin(), found->second.end()))
+        return std::nullopt;
+    return found->second;
 }
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {

@@ -15,9 +15,11 @@
 #include "script/char_num.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -63,12 +65,17 @@ struct LookupAnswer {
     LookupOutcome Outcome = LookupOutcome::NotFound;
     std::string Message; // the message to show when nothing was found, else empty
     CharText Typed;      // the word as it came in
-    // The word looked up last: the typed one, its standard spelling, the word with the other
-    // case of its first letter, or the base form.
+    // The word looked up last: the typed one, its standard spelling, the word in lower case,
+    // capitalised or with the other case of its first letter, or the base form.
     CharText Word;
     bool StandardSpelling = false; // Word is the standard spelling of Typed
     bool BaseForm = false;         // Word is the base form of an inflected Esperanto word
     bool Pattern = false;          // the word was a pattern
+    // Found only as another spelling of the typed word: in another letter case, without the
+    // marks of its letters, or with its marks written out (the Esperanto x-system and
+    // h-system). MatchedAs is the word found.
+    bool Folded = false;
+    CharText MatchedAs;
     // From Esperanto: the typed word's entry in the Esperanto table (0 when it has none), and
     // whether that entry has a description.
     std::int64_t InputEntry = 0;
@@ -139,6 +146,8 @@ public:
 private:
     LookupAnswer LookUpEsperanto(std::span<const CharNum> word, const LookupOptions& options, int depth);
     LookupAnswer LookUpNational(std::span<const CharNum> word, const LookupOptions& options);
+    LookupAnswer LookUpWritten(std::span<const CharNum> word, const LookupOptions& options);
+    std::optional<CharText> EsperantoLettersOf(std::span<const CharNum> word, bool hSystem);
     void ApplyStandardSpelling(LookupAnswer& answer);
     void SeekInputEntry(LookupAnswer& answer);
     std::vector<LookupResult> EsperantoTranslations(std::span<const CharNum> word);
@@ -149,9 +158,15 @@ private:
     LookupResult FromRow(ResultRow row) const;
     void Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch);
     void CheckFiles() const;
+    CharText FoldMarks(std::span<const CharNum> word) const;
+    std::optional<CharText> IndexWordFolded(std::span<const CharNum> word);
 
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
+    // The source index words by their folded form (lower case, no marks), read from the set
+    // the first time a word is not found otherwise, with the base letters of the marked ones.
+    std::optional<std::map<CharText, CharText>> folded_;
+    std::unordered_map<CharNum, CharNum> accentBases_;
     bool open_ = false;
     bool spellings_ = false; // the AltSpellings table holds rows
     int sourceScript_ = 0;

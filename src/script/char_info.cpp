@@ -105,6 +105,27 @@ void ComposeAccent(Session& session, int script, CharNum& n, int kind) {
     n = 0;
 }
 
+std::unordered_map<CharNum, CharNum> AccentBases(Session& session, int script) {
+    std::unordered_map<CharNum, CharNum> bases;
+    const std::string file = AccentTableOf(script);
+    if (file.empty() || !FileExists(session.DataDir + file)) return bases;
+    const std::size_t columns = AccentColumnKinds(script).size();
+    try {
+        ItemReader reader = ItemReader::FromFile(session.DataDir + file);
+        std::vector<std::int64_t> record(columns + 1);
+        while (!reader.AtEnd()) {
+            for (auto& v : record) v = reader.ReadInt();
+            if (record[0] <= 0 || record[0] > 32767) continue;
+            for (std::size_t i = 1; i < record.size(); ++i)
+                if (record[i] > 0 && record[i] <= 32767 && record[i] != record[0])
+                    bases.emplace(static_cast<CharNum>(record[i]), static_cast<CharNum>(record[0]));
+        }
+    } catch (const WendraError&) {
+        // A table cut off keeps the letters read before the cut.
+    }
+    return bases;
+}
+
 std::string MasterListCorruptText(const std::string& path, std::int64_t badRecord) {
     return "The file " + path + " is corrupted at record " + std::to_string(badRecord) + ".";
 }

@@ -50,6 +50,11 @@ std::vector<int> AccentColumnKinds(int script);
 // table, after the missing-file message.
 void ComposeAccent(Session& session, int script, CharNum& n, int kind);
 
+// The letters of the accent table of `script` with the letter each is composed on: é gives e,
+// ά gives α. Empty for a script without a table, and when the table is missing or cannot be
+// read (the caller then folds no marks).
+std::unordered_map<CharNum, CharNum> AccentBases(Session& session, int script);
+
 struct CharDescription {
     std::string Unicode; // four hexadecimal digits and "h" ("0020h"), empty when not found
     std::string Name;    // empty when not found

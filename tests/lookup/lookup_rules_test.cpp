@@ -41,6 +41,33 @@ TEST(OtherCase, PairsLettersWithTheirOtherCase) {
     for (const auto& c : cases) EXPECT_EQ(OtherCase(c.From), c.To) << c.From;
 }
 
+TEST(WordCase, LowersAndCapitalisesWholeWordsInEveryScriptWithCases) {
+    struct Case {
+        CharText Word, Lower, Capitalised;
+    } cases[] = {
+        // Latin: HUIS, with É (133) and é (144).
+        {{8, 21, 9, 19}, {66, 79, 67, 77}, {8, 79, 67, 77}},
+        {{133, 3, 15, 12, 5}, {144, 61, 73, 70, 63}, {133, 61, 73, 70, 63}},
+        // Cyrillic: СОБАКА and собака.
+        {{459, 456, 442, 441, 452, 441}, {492, 489, 475, 474, 485, 474}, {459, 489, 475, 474, 485, 474}},
+        // Greek: ΣΚΎΛΟΣ, whose last sigma becomes the final one; Ϋ (1033) and its small ϋ (865).
+        {{386, 378, 618, 379, 383, 386}, {409, 401, 1031, 402, 406, 410}, {386, 401, 1031, 402, 406, 410}},
+        {{1033}, {865}, {1033}},
+        // The Irish script: BÁD in its own letters.
+        {{725, 778, 727}, {743, 783, 745}, {725, 783, 745}},
+        // Letters without a case stay as they are.
+        {{27, 722}, {27, 722}, {27, 722}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LowerCaseWord(c.Word), c.Lower);
+        EXPECT_EQ(CapitalisedWord(c.Word), c.Capitalised);
+    }
+    EXPECT_TRUE(IsCapitalLetter(201));
+    EXPECT_FALSE(IsCapitalLetter(197));
+    EXPECT_TRUE(IsCapitalLetter(790));
+    EXPECT_FALSE(IsCapitalLetter(789));
+}
+
 TEST(EsperantoBaseForm, DerivesInfinitivesAndNominatives) {
     using test::Latin;
     using test::LatinText;

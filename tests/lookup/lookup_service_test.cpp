@@ -129,6 +129,75 @@ TEST_F(LookupServiceTest, EveryModeAndFallbackGivesItsResults) {
     EXPECT_EQ(f.Prog.Windows.Find(WindowKind::DictWin), nullptr);
 }
 
+TEST_F(LookupServiceTest, AWordNotFoundAsTypedIsTriedInLowerCaseThenCapitalised) {
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+        std::vector<std::string> Results;
+        const char* MatchedAs; // empty: found as typed
+    };
+    const std::vector<Case> cases = {
+        // Exact first: the index holds Hundo and hundo apart.
+        {"ES", "EN", "hundo", {"hundo=dog;hound"}, ""},
+        {"ES", "EN", "HUNDO", {"hundo=dog;hound"}, "hundo"},
+        {"ES", "EN", "hUNDO", {"hundo=dog;hound"}, "hundo"},
+        {"NL", "EN", "HUIS", {"domo=house"}, "huis"},
+        {"NL", "EN", "HuIs", {"domo=house"}, "huis"},
+        {"NL", "ES", "BOEK", {"libro=boek"}, "boek"},
+        {"EN", "NL", "HOUSE", {"domo=huis"}, "house"},
+        {"DU", "EN", "HUND", {"hundo=dog;hound"}, "Hund"},
+        {"DU", "EN", "hund", {"hundo=dog;hound"}, "Hund"},
+        // An Esperanto h of its own is kept when the word is found as typed.
+        {"ES", "EN", "flughaveno", {"flughaveno=airport"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.Word);
+        LookupService& s = Open(c.From, c.To);
+        const LookupAnswer a = s.LookUp(Latin(c.Word));
+        EXPECT_EQ(Lines(a), c.Results);
+        EXPECT_EQ(a.Folded, *c.MatchedAs != 0);
+        EXPECT_EQ(LatinText(a.MatchedAs), c.MatchedAs);
+        EXPECT_EQ(LatinText(a.Typed), c.Word);
+    }
+}
+
+TEST_F(LookupServiceTest, AWordStillNotFoundIsMatchedWithTheMarksOfItsLettersLeftOut) {
+    // ó (147), Í (134), é (144) and ü (120) typed where the index has the bare letters.
+    auto with = [](const std::string& text, std::size_t at, CharNum letter) {
+        CharText word = Latin(text);
+        word[at] = letter;
+        return word;
+    };
+    struct Case {
+        const char* From;
+        const char* To;
+        CharText Word;
+        std::vector<std::string> Results;
+        const char* MatchedAs;
+    };
+    const std::vector<Case> cases = {
+        {"NL", "EN", with("hond", 1, 147), {"hundo=dog;hound"}, "hond"},
+        {"NL", "ES", with("HUIS", 2, 134), {"domo=huis"}, "huis"},
+        {"FR", "EN", with("chien", 3, 144), {"hundo=dog;hound"}, "chien"},
+        {"DU", "EN", with("hund", 1, 120), {"hundo=dog;hound"}, "Hund"},
+        // Nothing matches with the marks left out either.
+        {"NL", "EN", with("qqq", 0, 147), {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.MatchedAs);
+        LookupService& s = Open(c.From, c.To);
+        const LookupAnswer a = s.LookUp(c.Word);
+        EXPECT_EQ(Lines(a), c.Results);
+        EXPECT_EQ(a.Folded, !c.Results.empty());
+        EXPECT_EQ(LatinText(a.MatchedAs), c.MatchedAs);
+        // Found again as matched, the word needs no folding.
+        if (a.Found()) {
+            EXPECT_FALSE(s.LookUp(a.MatchedAs).Folded);
+        }
+    }
+}
+
 TEST_F(LookupServiceTest, TheAnswerSaysWhichRuleGaveTheWord) {
     LookupService& s = Open("ES", "EN");
     const LookupAnswer spelled = s.LookUp(Latin("hunddo"));
