@@ -9,6 +9,7 @@
 #include "export/export_list.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/installation_files.h"
 
 #include <filesystem>
@@ -94,6 +95,12 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     if (a.From == kEsperantoCode && a.To == kEsperantoCode) {
         err += "wendra: You cannot select Esperanto here.\n";
         return 2;
+    }
+    // The list replaces only a regular file; a link, a device or a FIFO of that name is left as
+    // it is (the list is renamed over the old file, which would replace a device itself).
+    if (!MayReplaceWithFile(a.Out)) {
+        err += "wendra: " + a.Out + " is not a regular file; it is left as it is\n";
+        return 1;
     }
     ExportShell shell;
     shell.Quiet = true;
