@@ -2,8 +2,9 @@
 // The lookup service: a word in, the results out. It holds the dictionary set and the
 // databases of one language pair and carries every rule of a lookup once: the standard
 // spelling, the Dutch ij, the Esperanto table entry of a typed Esperanto word, the three modes,
-// numbered homonyms, the retry with the other letter case, place names, the user dictionaries,
-// patterns and the base form of an inflected Esperanto word. The dictionary window, the
+// numbered homonyms, the retries in lower case and capitalised, place names, the user
+// dictionaries, patterns, the base form of an inflected Esperanto word, the match without
+// marks and Esperanto in the x-system and the h-system. The dictionary window, the
 // command line, the export and the practice window call it; it draws nothing and types
 // nothing, so it runs without a window, a text field or the glyph font.
 
