@@ -14,6 +14,7 @@
 #include "script/unicode_text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wendra {
 
@@ -156,7 +157,7 @@ void LookupService::Close() {
     Tables.Close();
     Set.Tables = {};
     places_ = {};
-    folded_.reset();
+    foldTable_.clear();
     open_ = false;
 }
 
@@ -457,47 +458,56 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
     return answer;
 }
 
-CharText LookupService::FoldMarks(std::span<const CharNum> word) const {
-    CharText folded = LowerCaseWord(word);
-    for (CharNum& c : folded) {
-        // A base may carry a mark of its own (a letter of two marks): down to the bare letter.
-        for (int step = 0; step < 3; ++step) {
-            const auto base = accentBases_.find(c);
-            if (base == accentBases_.end()) break;
-            c = base->second;
-        }
-    }
-    // The Greek final sigma is a sigma, and a base may be a capital.
+void LookupService::ReadFoldTable() {
+    const std::unordered_map<CharNum, CharNum> bases = AccentBases(data_.S, sourceScript_);
+    foldTable_.resize(std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1);
     constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
-    for (CharNum& c : folded) c = c == kFinalSigma ? kSmallSigma : c;
-    return LowerCaseWord(folded);
+    auto small = [](CharNum c) { return IsCapitalLetter(c) ? *OtherCase(c) : c; };
+    // The letters with a case are numbered low; higher numbers fold only through the table.
+    constexpr std::size_t kCasedBelow = 4096;
+    for (std::size_t i = 0; i < foldTable_.size(); ++i) {
+        const auto n = static_cast<CharNum>(static_cast<std::uint16_t>(i));
+        CharNum c = i < kCasedBelow ? small(n) : n;
+        // A base may carry a mark of its own (a letter of two marks): down to the bare letter,
+        // which may be a capital.
+        for (int step = 0; step < 3; ++step) {
+            const auto base = bases.find(c);
+            if (base == bases.end()) break;
+            c = small(base->second);
+        }
+        foldTable_[i] = c == kFinalSigma ? kSmallSigma : c;
+    }
 }
 
+CharNum LookupService::Folded(CharNum c) const { return foldTable_[static_cast<std::uint16_t>(c)]; }
+
 std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> word) {
-    if (!folded_) {
-        folded_.emplace();
-        accentBases_ = AccentBases(data_.S, sourceScript_);
-        const LanguageFiles& files = Set.Source;
-        if (files.ES0 && files.ES1) {
-            try {
-                CharText stored;
-                const std::int64_t last = RecordCountOf(*files.ES0, kIndexRecordLength);
-                for (std::int64_t rec = 1; rec <= last; ++rec) {
-                    const IndexRecord w = ReadIndexRecord(*files.ES0, rec);
-                    StoredToNumbers(ReadStoredText(*files.ES1, w.WordPos, w.WordLen), stored);
-                    // The first word in index order keeps its folded form.
-                    folded_->emplace(FoldMarks(stored), stored);
-                }
-            } catch (const WendraError& e) {
-                // A damaged record ends the index with the words read before it.
-                if (e.Number() != kErrInputPastEnd) throw;
-            }
+    if (foldTable_.empty()) ReadFoldTable();
+    const LanguageFiles& files = Set.Source;
+    if (!files.ES0 || !files.ES1 || word.empty()) return std::nullopt;
+    CharText target(word.begin(), word.end());
+    for (CharNum& c : target) c = Folded(c);
+    // The first index word, in index order, that folds to the same letters; letters fold one
+    // to one, so only words of the same length are read.
+    try {
+        const std::int64_t last = RecordCountOf(*files.ES0, kIndexRecordLength);
+        for (std::int64_t rec = 1; rec <= last; ++rec) {
+            const IndexRecord w = ReadIndexRecord(*files.ES0, rec);
+            if (w.WordLen != static_cast<int>(target.size())) continue;
+            const std::span<const std::uint8_t> stored = ReadStoredText(*files.ES1, w.WordPos, w.WordLen);
+            bool same = true;
+            for (std::size_t i = 0; same && i < target.size(); ++i)
+                same = Folded(static_cast<CharNum>(stored[2 * i] | (stored[2 * i + 1] << 8))) == target[i];
+            if (!same) continue;
+            CharText found = StoredToNumbers(stored);
+            if (std::equal(word.begin(), word.end(), found.begin(), found.end())) return std::nullopt;
+            return found;
         }
+    } catch (const WendraError& e) {
+        // A damaged record ends the search with nothing found.
+        if (e.Number() != kErrInputPastEnd) throw;
     }
-    const auto found = folded_->find(FoldMarks(word));
-    if (found == folded_->end() || std::equal(word.begin(), word.end(), found->second.begin(), found->second.end()))
-        return std::nullopt;
-    return found->second;
+    return std::nullopt;
 }
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {

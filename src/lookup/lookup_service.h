@@ -2,8 +2,9 @@
 // The lookup service: a word in, the results out. It holds the dictionary set and the
 // databases of one language pair and carries every rule of a lookup once: the standard
 // spelling, the Dutch ij, the Esperanto table entry of a typed Esperanto word, the three modes,
-// numbered homonyms, the retry with the other letter case, place names, the user dictionaries,
-// patterns and the base form of an inflected Esperanto word. The dictionary window, the
+// numbered homonyms, the retries in lower case and capitalised, place names, the user
+// dictionaries, patterns, the base form of an inflected Esperanto word, the match without
+// marks and Esperanto in the x-system and the h-system. The dictionary window, the
 // command line, the export and the practice window call it; it draws nothing and types
 // nothing, so it runs without a window, a text field or the glyph font.
 
@@ -15,7 +16,6 @@
 #include "script/char_num.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -158,15 +158,15 @@ private:
     LookupResult FromRow(ResultRow row) const;
     void Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch);
     void CheckFiles() const;
-    CharText FoldMarks(std::span<const CharNum> word) const;
+    void ReadFoldTable();
+    CharNum Folded(CharNum c) const;
     std::optional<CharText> IndexWordFolded(std::span<const CharNum> word);
 
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
-    // The source index words by their folded form (lower case, no marks), read from the set
-    // the first time a word is not found otherwise, with the base letters of the marked ones.
-    std::optional<std::map<CharText, CharText>> folded_;
-    std::unordered_map<CharNum, CharNum> accentBases_;
+    // Each character number's folded letter (small, without marks) in the source script, read
+    // from the accent table the first time a word is not found otherwise.
+    std::vector<CharNum> foldTable_;
     bool open_ = false;
     bool spellings_ = false; // the AltSpellings table holds rows
     int sourceScript_ = 0;
