@@ -435,6 +435,7 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
                 noPatternMatch = false;
                 for (ResultRow& row : LookupPlaceName(data_.Lookup, data_.S.DataDir, word, &places_)) {
                     LookupResult r = FromRow(std::move(row));
+                    r.Record = 0; // a record of the place-name set, not of the source's files
                     r.PlaceName = true;
                     r.FromUserDict = false;
                     results.push_back(std::move(r));

@@ -2,6 +2,7 @@
 
 #include "mkdata/freedict.h"
 
+#include "support/dictd_number.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -28,16 +29,7 @@ DerivedPair Pair(const std::string& esperanto, const std::string& x) {
     return p;
 }
 
-// A dictd number in base 64.
-std::string DictNumber(std::size_t v) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    do {
-        out.insert(out.begin(), kAlphabet[v % 64]);
-        v /= 64;
-    } while (v);
-    return out;
-}
+using wendra::test::DictNumber;
 
 // Writes `base`.index and `base`.dict (uncompressed) with one article per text; the index
 // names each article by the first word of its first line.

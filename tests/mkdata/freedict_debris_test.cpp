@@ -3,6 +3,7 @@
 
 #include "mkdata/derived.h"
 #include "mkdata/freedict_debris.h"
+#include "support/dictd_number.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,15 +37,7 @@ TEST(FreeDictDebris, KindsOfDebris) {
     for (const Case& c : cases) EXPECT_EQ(ClassifyDebris(c.Text), c.Kind) << c.Text;
 }
 
-std::string DictNumber(std::size_t v) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    do {
-        out.insert(out.begin(), kAlphabet[v % 64]);
-        v /= 64;
-    } while (v);
-    return out;
-}
+using wendra::test::DictNumber;
 
 std::vector<std::string> Words(const BilingualDict& d, const std::string& head) {
     std::vector<std::string> out;

@@ -6,6 +6,7 @@
 #include "mkdata/dict_sources.h"
 #include "mkdata/trans_de_en.h"
 
+#include "support/dictd_number.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -47,16 +48,7 @@ TEST(TransDeEn, TheFirstSensesArePairedBothWaysWithTheirTags) {
     EXPECT_EQ(toEnglish.Heads.at("Arbeit").Class, PartOfSpeech::Noun);
 }
 
-// A dictd number in base 64.
-std::string DictNumber(std::size_t v) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    do {
-        out.insert(out.begin(), kAlphabet[v % 64]);
-        v /= 64;
-    } while (v);
-    return out;
-}
+using wendra::test::DictNumber;
 
 std::string WriteDictd(const wendra::test::TempDir& dir, const std::string& base, const std::string& info,
                        const std::vector<std::string>& articles) {

@@ -2,6 +2,7 @@
 
 #include "mkdata/derived.h"
 #include "mkdata/usage_marks.h"
+#include "support/dictd_number.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,15 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-std::string DictNumber(std::size_t v) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    do {
-        out.insert(out.begin(), kAlphabet[v % 64]);
-        v /= 64;
-    } while (v);
-    return out;
-}
+using wendra::test::DictNumber;
 
 // A dictionary of the given articles, each indexed by the first word of its first line.
 BilingualDict Dict(const std::vector<std::string>& articles, HeadwordForm form = HeadwordForm::AsWritten) {

@@ -318,6 +318,57 @@ BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, 
     return out;
 }
 
+namespace {
+
+bool IsSenseNumber(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    return i > 0 && i < line.size() && line[i] == '.';
+}
+
+// A FreeDict dictionary made from Wiktionary (WikDict) has under the headword a line of
+// translations, or numbered lines of them, each sense followed by a gloss in the headword's
+// language ("loup" / "волк" / "Mammifère canidé"). The glosses are blanked where they stand,
+// so that the index still points at the articles.
+void BlankWikDictGlosses(std::string_view index, std::string& dict) {
+    while (!index.empty()) {
+        std::size_t nl = index.find('\n');
+        std::string_view line = index.substr(0, nl);
+        index = nl == std::string_view::npos ? std::string_view() : index.substr(nl + 1);
+        if (line.starts_with("00")) continue;
+        std::size_t t1 = line.find('\t');
+        std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos) continue;
+        auto offset = DecodeDictNumber(line.substr(t1 + 1, t2 - t1 - 1));
+        auto length = DecodeDictNumber(TrimBlanks(line.substr(t2 + 1)));
+        if (!offset || !length || *offset > dict.size() || *length > dict.size() - *offset) continue;
+        std::size_t pos = *offset, end = *offset + *length;
+        int lineNo = 0;
+        while (pos < end) {
+            std::size_t eol = std::min(dict.find('\n', pos), end);
+            std::string_view text = TrimBlanks(std::string_view(dict).substr(pos, eol - pos));
+            auto blank = [&](std::size_t from, std::size_t to) {
+                std::fill(dict.begin() + static_cast<std::ptrdiff_t>(from),
+                          dict.begin() + static_cast<std::ptrdiff_t>(to), ' ');
+            };
+            if (!text.empty() && ++lineNo > 2 && !IsSenseNumber(text)) {
+                blank(pos, eol);
+            } else if (lineNo > 1) { // "жить 2.": the number of the next gloss
+                std::size_t stop = static_cast<std::size_t>(text.data() - dict.data()) + text.size();
+                std::size_t i = stop;
+                if (i > pos && dict[i - 1] == '.') {
+                    --i;
+                    while (i > pos && dict[i - 1] >= '0' && dict[i - 1] <= '9') --i;
+                    if (i < stop - 1 && i > pos && dict[i - 1] == ' ') blank(i - 1, stop);
+                }
+            }
+            pos = eol + 1;
+        }
+    }
+}
+
+} // namespace
+
 std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning, HeadwordForm form) {
     std::string indexPath = base + ".index";
     std::string dictPath = base + ".dict.dz";
@@ -339,6 +390,7 @@ std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::str
     } catch (const std::exception& e) {
         return fail(dictPath + ": " + e.what());
     }
+    if (dict.substr(0, 4000).find("WikDict") != std::string::npos) BlankWikDictGlosses(index, dict);
     std::string name = base.substr(base.find_last_of('/') + 1);
     BilingualDict d = ParseBilingualDict(index, dict, name, form);
     if (d.Entries.empty()) return fail(indexPath + " holds no readable article");

@@ -79,8 +79,9 @@ void AddClassesFromForm(BilingualDict& dict, PartOfSpeech (*classOf)(std::string
 BilingualDict ParseBilingualDict(std::string_view index, std::string_view dict, const std::string& name,
                                  HeadwordForm form = HeadwordForm::AsWritten);
 
-// Reads `base`.index and `base`.dict.dz (or .dict). A missing, damaged or empty file gives
-// nullopt and a warning naming the file.
+// Reads `base`.index and `base`.dict.dz (or .dict), the glosses of a dictionary made from
+// Wiktionary (WikDict) left out. A missing, damaged or empty file gives nullopt and a warning
+// naming the file.
 std::optional<BilingualDict> ReadBilingualDict(const std::string& base, std::string* warning,
                                                HeadwordForm form = HeadwordForm::AsWritten);
 
