@@ -29,7 +29,10 @@ bool IsUtf8OrAscii(const std::string& codeset) {
 // a sequence cut short, so that the bytes after it are read again.
 std::size_t Utf8Length(const std::string& text, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 ? 2 : 1;
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xC2                 ? 2
+                                                              : 1;
     if (pos + length > text.size()) return 1;
     for (std::size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
@@ -38,8 +41,7 @@ std::size_t Utf8Length(const std::string& text, std::size_t pos) {
 
 // Converts `text` with `cd`; at each sequence that does not convert, `skip(position)` gives
 // how many input bytes to pass over and `substitute` is written in their place.
-template <class Skip>
-std::string Convert(iconv_t cd, const std::string& text, const char* substitute, Skip skip) {
+template <class Skip> std::string Convert(iconv_t cd, const std::string& text, const char* substitute, Skip skip) {
     std::string out;
     char buffer[1024];
     std::size_t pos = 0;
@@ -84,7 +86,11 @@ std::string LocaleCodeset(const Environment& env) {
     }
     locale_t locale = ::newlocale(LC_CTYPE_MASK, name.empty() ? "C" : name.c_str(), static_cast<locale_t>(nullptr));
     if (!locale) return kUtf8;
-    std::string codeset = ::nl_langinfo_l(CODESET, locale);
+    // Asked through uselocale: a statically linked program's nl_langinfo_l answers for the C
+    // locale whatever locale it is given. The thread's locale is put back at once.
+    const locale_t previous = ::uselocale(locale);
+    std::string codeset = ::nl_langinfo(CODESET);
+    ::uselocale(previous);
     ::freelocale(locale);
     return codeset;
 }
@@ -113,8 +119,7 @@ std::string LocaleText::FromUtf8(const std::string& utf8) const {
     if (passThrough_) return utf8;
     iconv_t cd = ::iconv_open(codeset_.c_str(), kUtf8);
     if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
-    std::string out = Convert(cd, utf8, "?",
-                              [&](std::size_t pos) { return Utf8Length(utf8, pos); });
+    std::string out = Convert(cd, utf8, "?", [&](std::size_t pos) { return Utf8Length(utf8, pos); });
     ::iconv_close(cd);
     return out;
 }
