@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "support/dict_fixture.h"
+#include "support/json_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,14 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLanguagesCommand(args, env, out, err);
+        const int status = RunLanguagesCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     test::ProgramFixture f;
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"languages.schema.json"};
 };
 
 // Esperanto counts the rows of its table, another language the words of its index; a language
@@ -60,9 +64,13 @@ TEST_F(LanguagesCommand, ListsEachLanguageWithItsScriptAndHeadwords) {
 
 // A name of the list is 8-bit Western text; it is printed in UTF-8.
 TEST_F(LanguagesCommand, AnEightBitNameIsPrintedInUtf8) {
-    f.WriteLanguageList({{"Esperanto", "ES", "Esperant"}, {"Fran\xe7" "ais", "FR", "French"}});
+    f.WriteLanguageList({{"Esperanto", "ES", "Esperant"},
+                         {"Fran\xe7"
+                          "ais",
+                          "FR", "French"}});
     EXPECT_EQ(Run({}), 0);
-    EXPECT_EQ(out, "ES\tEsperanto\tlatin\t18\nFR\tFran\xc3\xa7" "ais\tlatin\t4\n");
+    EXPECT_EQ(out, "ES\tEsperanto\tlatin\t18\nFR\tFran\xc3\xa7"
+                   "ais\tlatin\t4\n");
 }
 
 TEST_F(LanguagesCommand, UsageAndAMissingInstallation) {

@@ -15,16 +15,24 @@ namespace {
 TEST(LocaleText, ConvertsBetweenAnEightBitSetAndUtf8) {
     const LocaleText latin1("ISO-8859-1");
     EXPECT_FALSE(latin1.PassesThrough());
-    EXPECT_EQ(latin1.ToUtf8("\xe9" "cole"), "\xc3\xa9" "cole");
+    EXPECT_EQ(latin1.ToUtf8("\xe9"
+                            "cole"),
+              "\xc3\xa9"
+              "cole");
     struct Case {
         std::string Utf8, Latin1;
     };
     const Case cases[] = {
-        {"\xc3\xa9" "cole", "\xe9" "cole"},
-        {"oeil; \xc5\x93il", "oeil; ?il"},                          // œ is not in Latin-1
+        {"\xc3\xa9"
+         "cole",
+         "\xe9"
+         "cole"},
+        {"oeil; \xc5\x93il", "oeil; ?il"},                              // œ is not in Latin-1
         {"\xd1\x81\xd0\xbe\xd0\xb1\xd0\xb0\xd0\xba\xd0\xb0", "??????"}, // one substitute a letter
-        {"\xf0\x9f\x98\x80!", "?!"},                                // past U+FFFF
-        {"a\xff" "b\xc3", "a?b?"},                                  // bytes that are no UTF-8
+        {"\xf0\x9f\x98\x80!", "?!"},                                    // past U+FFFF
+        {"a\xff"
+         "b\xc3",
+         "a?b?"}, // bytes that are no UTF-8
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -91,8 +99,8 @@ protected:
 
     // Runs the wendra program on the built installation in the Latin-1 locale; its output.
     static std::string Run(const std::string& args, int* status = nullptr) {
-        const std::string command = "LOCPATH='" + dir_->Path() + "' LC_ALL=en_US.ISO-8859-1 WDR='" WENDRA_BIN_DIR
-                                    "' '" WENDRA_BIN_DIR "/wendra' " +
+        const std::string command = "LOCPATH='" + dir_->Path() +
+                                    "' LC_ALL=en_US.ISO-8859-1 WDR='" WENDRA_BIN_DIR "' '" WENDRA_BIN_DIR "/wendra' " +
                                     args + " 2>&1";
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         std::string out;
@@ -113,17 +121,23 @@ bool Latin1Locale::made_ = false;
 
 TEST_F(Latin1Locale, WordsAndResultsAreInTheLocalesSet) {
     int status = -1;
-    EXPECT_EQ(Run("lookup FR ES \"$(printf '\\351cole')\"", &status), "lernejo\t\xe9" "cole\n");
+    EXPECT_EQ(Run("lookup FR ES \"$(printf '\\351cole')\"", &status), "lernejo\t\xe9"
+                                                                      "cole\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Run("lookup ES FR okulo"), "okulo\toeil; ?il\n");
     EXPECT_NE(Run("lookup --json ES FR okulo").find(R"("translations": ["oeil", "\u0153il"])"), std::string::npos);
     // What the program says about a word speaks of it in the locale's set too.
-    EXPECT_EQ(Run("lookup FR ES ecole"), "ecole: shown for \xe9" "cole\nlernejo\t\xe9" "cole\n");
+    EXPECT_EQ(Run("lookup FR ES ecole"), "ecole: shown for \xe9"
+                                         "cole\nlernejo\t\xe9"
+                                         "cole\n");
 }
 
 TEST_F(Latin1Locale, AWordFromStandardInputIsReadInTheLocalesSet) {
     EXPECT_EQ(Run("lookup FR ES - < /dev/null"), "");
-    EXPECT_EQ(Run("lookup FR ES - <<'EOF'\n\xe9" "cole\nEOF"), "lernejo\t\xe9" "cole\n");
+    EXPECT_EQ(Run("lookup FR ES - <<'EOF'\n\xe9"
+                  "cole\nEOF"),
+              "lernejo\t\xe9"
+              "cole\n");
 }
 
 } // namespace

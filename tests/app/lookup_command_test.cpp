@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "support/dict_fixture.h"
+#include "support/json_schema.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     test::ProgramFixture f;
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 TEST_F(LookupCommand, PrintsEachResultAsHeadwordAndTranslations) {
