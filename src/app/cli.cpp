@@ -39,8 +39,11 @@ std::vector<CliCommand> CliCommands() {
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;
+                            // The results first, then what was said about them, also where both
+                            // streams go to one pipe.
                             auto print = [&] {
                                 std::fwrite(out.data(), 1, out.size(), stdout);
+                                std::fflush(stdout);
                                 std::fwrite(err.data(), 1, err.size(), stderr);
                             };
                             // The process ends with the lookup: the open dictionary is left

@@ -32,8 +32,7 @@ void ExpectFitsSchema(const std::vector<std::string>& jsons, const std::string& 
     for (std::size_t i = 0; i < jsons.size(); ++i)
         if (report.find("output" + std::to_string(i + 1) + ".json:") != std::string::npos)
             texts += "output" + std::to_string(i + 1) + ".json:\n" + jsons[i];
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "against " << schemaName << ":\n"
-                                                               << report << texts;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "against " << schemaName << ":\n" << report << texts;
 }
 
 SchemaCheckedOutputs::~SchemaCheckedOutputs() { Check(); }
