@@ -127,8 +127,9 @@ TEST_F(Latin1Locale, WordsAndResultsAreInTheLocalesSet) {
     EXPECT_EQ(Run("lookup ES FR okulo"), "okulo\toeil; ?il\n");
     EXPECT_NE(Run("lookup --json ES FR okulo").find(R"("translations": ["oeil", "\u0153il"])"), std::string::npos);
     // What the program says about a word speaks of it in the locale's set too.
-    EXPECT_EQ(Run("lookup FR ES ecole"), "ecole: shown for \xe9"
-                                         "cole\nlernejo\t\xe9"
+    // The results come first, then what was said about them.
+    EXPECT_EQ(Run("lookup FR ES ecole"), "lernejo\t\xe9"
+                                         "cole\necole: shown for \xe9"
                                          "cole\n");
 }
 
