@@ -211,7 +211,7 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     try {
         OpenGlyphFont(program);
     } catch (const ProgramEnd&) {
-        return 1; // the message is out
+        return 2; // an installation error; the message is out
     }
     try {
         RenderToPicture(program, request).Scaled(request.Zoom).SavePng(outPath);
