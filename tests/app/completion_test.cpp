@@ -96,8 +96,10 @@ TEST(CommandLineDocuments, KnowEveryOptionOfTheCommands) {
         // zsh names an option in the specification of _arguments: --json[...], --limit=[...], {-h,--help}.
         EXPECT_TRUE(std::regex_search(zsh, std::regex(o + "[=\\[}]")));
     }
-    const std::string statuses = man.substr(man.find("# EXIT STATUS"), man.find("# ENVIRONMENT") - man.find("# EXIT STATUS"));
-    for (const char* status : {"*0*", "*1*", "*2*", "*3*"}) EXPECT_NE(statuses.find(status), std::string::npos) << status;
+    const std::string statuses =
+        man.substr(man.find("# EXIT STATUS"), man.find("# ENVIRONMENT") - man.find("# EXIT STATUS"));
+    for (const char* status : {"*0*", "*1*", "*2*", "*3*"})
+        EXPECT_NE(statuses.find(status), std::string::npos) << status;
 }
 
 TEST(ZshCompletion, IsValidZsh) {
