@@ -3,6 +3,7 @@
 #include "platform/version.h"
 
 #include "support/dict_fixture.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -164,6 +165,11 @@ TEST(CommandLine, ADataDirectoryBeforeTheCommandCountsForIt) {
         EXPECT_EQ(ProgramStatus(args + " >/dev/null"), 0);
     }
     EXPECT_EQ(ProgramStatus("--data-dir /nonexistent lookup ES EN kato 2>/dev/null"), 2);
+    // The export reads the installation it is given as well.
+    const std::string list = f.Dir.File("es-en.tsv");
+    EXPECT_EQ(ProgramStatus("--data-dir '" + dir + "' export ES EN --format tsv '" + list + "' 2>/dev/null"), 0);
+    EXPECT_NE(test::ReadFile(list).find("kato\tcat"), std::string::npos);
+    EXPECT_EQ(ProgramStatus("--data-dir /nonexistent export ES EN --format tsv '" + list + "' 2>/dev/null"), 2);
     EXPECT_EQ(RunCli({"--data-dir", dir, "languages"}).Out.rfind("ES\tEsperanto\tlatin\t", 0), 0u);
     const CliRun missing = RunCli({"--data-dir"});
     EXPECT_EQ(missing.Status, 2);

@@ -93,7 +93,7 @@ TEST(CommandLineDocuments, KnowEveryOptionOfTheCommands) {
         SCOPED_TRACE(o);
         EXPECT_NE(man.find("*" + o + "*"), std::string::npos);
         EXPECT_NE(bash.find(o), std::string::npos);
-        // zsh names an option in the specification of _arguments: --json[...], --limit=[...], {-h,--help}.
+        // zsh names an option where _arguments describes it: --json[...], --limit=[...], {-h,--help}.
         EXPECT_TRUE(std::regex_search(zsh, std::regex(o + "[=\\[}]")));
     }
     const std::string statuses =
