@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include "app/export_command.h"
+#include "app/languages_command.h"
 #include "app/lookup_command.h"
 #include "app/render_command.h"
 #include "platform/environment.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 
 namespace wendra {
 
@@ -31,13 +33,17 @@ int WithOutputStatus(int status) {
 std::vector<CliCommand> CliCommands() {
     std::vector<CliCommand> commands;
     commands.push_back(RenderCommand());
-    commands.push_back({"lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...",
-                        "look words up; a WORD with ? or * is a pattern (exit 0 when a word got a translation)",
+    commands.push_back({"lookup [--json] [--forms] [--remarks] [--output latin|phonetic] [--limit N] FROM TO WORD...",
+                        "look words up; a WORD with ? or * is a pattern, - reads words from standard input\n"
+                        "           (exit 0 when a word got a translation)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;
+                            // The results first, then what was said about them, also where both
+                            // streams go to one pipe.
                             auto print = [&] {
                                 std::fwrite(out.data(), 1, out.size(), stdout);
+                                std::fflush(stdout);
                                 std::fwrite(err.data(), 1, err.size(), stderr);
                             };
                             // The process ends with the lookup: the open dictionary is left
@@ -51,6 +57,7 @@ std::vector<CliCommand> CliCommands() {
                             print();
                             return status;
                         }});
+    commands.push_back(LanguagesCommand());
     commands.push_back({"export FROM TO [...] OUT", "write a word list (wendra export --help)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
@@ -69,7 +76,8 @@ void PrintUsage(const std::vector<CliCommand>& commands, std::FILE* to) {
     std::fprintf(to, "usage: wendra                      start the dictionary\n"
                      "       wendra --send COMMAND       send an execute command (\"OpenDict;NL;EN\", \"Run\")\n"
                      "       wendra --version | -V       print the version\n"
-                     "       wendra --help | -h          print this help\n");
+                     "       wendra --help | -h          print this help\n"
+                     "       wendra --data-dir DIR ...   use the data installation in DIR instead of WDR's\n");
     for (const auto& c : commands)
         std::fprintf(to, "       wendra %s\n           %s\n", c.Name.c_str(), c.Summary.c_str());
     std::fprintf(to, "Each command takes --help; \"--\" ends the options.\n"
@@ -80,10 +88,13 @@ void PrintUsage(const std::vector<CliCommand>& commands, std::FILE* to) {
 
 // Runs a command; an exception it lets through (memory running out, above all) ends it with a
 // message instead of an abort.
-int RunGuarded(const CliCommand& command, int first, int argc, char** argv) {
+// A --data-dir given before the command goes to it as its own first option.
+int RunGuarded(const CliCommand& command, int first, int argc, char** argv, const std::optional<std::string>& dataDir) {
     const std::string name = command.Name.substr(0, command.Name.find(' '));
     try {
-        return WithOutputStatus(command.Run(std::vector<std::string>(argv + first + 1, argv + argc)));
+        std::vector<std::string> args(argv + first + 1, argv + argc);
+        if (dataDir) args.insert(args.begin(), "--data-dir=" + *dataDir);
+        return WithOutputStatus(command.Run(args));
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "wendra %s: not enough memory\n", name.c_str());
     } catch (const std::exception& e) {
@@ -97,8 +108,31 @@ int RunGuarded(const CliCommand& command, int first, int argc, char** argv) {
 int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
     auto commands = CliCommands();
     int first = 1;
-    if (argc >= 2) {
-        const std::string option = argv[1];
+    // A --data-dir before the command counts for the command and for the desktop program.
+    std::optional<std::string> dataDir;
+    while (first < argc) {
+        const std::string option = argv[first];
+        if (option == "--data-dir") {
+            if (first + 1 >= argc) {
+                std::fprintf(stderr, "wendra: --data-dir needs a value\n");
+                return 2;
+            }
+            dataDir = argv[first + 1];
+            first += 2;
+        } else if (option.starts_with("--data-dir=")) {
+            dataDir = option.substr(std::strlen("--data-dir="));
+            ++first;
+        } else {
+            break;
+        }
+    }
+    // The desktop program and the one --send starts find their data through WDR.
+    auto exportDataDir = [&] {
+        if (dataDir) ::setenv("WDR", dataDir->c_str(), 1);
+    };
+    const int leading = first; // where the options end unless "--" ends them
+    if (first < argc) {
+        const std::string option = argv[first];
         if (option == "--help" || option == "-h") {
             PrintUsage(commands, stdout);
             return WithOutputStatus(0);
@@ -108,7 +142,7 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
             return WithOutputStatus(0);
         }
         if (option == "--send") {
-            if (argc < 3) {
+            if (first + 1 >= argc) {
                 std::fprintf(stderr, "wendra: --send needs a command text\n");
                 return 2;
             }
@@ -116,17 +150,18 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
                 std::fprintf(stderr, "wendra: this build has no desktop program to send commands to\n");
                 return 2;
             }
-            return hooks.SendCommand(argv[2], argc, argv);
+            exportDataDir();
+            return hooks.SendCommand(argv[first + 1], argc, argv);
         }
-        if (option == "--") first = 2;
+        if (option == "--") ++first;
     }
     if (first < argc) {
         const std::string word = argv[first];
         for (const auto& c : commands) {
-            if (c.Name.substr(0, c.Name.find(' ')) == word) return RunGuarded(c, first, argc, argv);
+            if (c.Name.substr(0, c.Name.find(' ')) == word) return RunGuarded(c, first, argc, argv, dataDir);
         }
         // Anything else is a usage error; it never starts the desktop.
-        if (first == 1 && word.starts_with('-'))
+        if (first == leading && word.starts_with('-'))
             std::fprintf(stderr, "wendra: unknown option \"%s\"\n", word.c_str());
         else
             std::fprintf(stderr, "wendra: unknown command \"%s\"\n", word.c_str());
@@ -137,6 +172,7 @@ int RunCommandLine(int argc, char** argv, const CommandLineHooks& hooks) {
         std::fprintf(stderr, "wendra: this build has no desktop program (built without the Qt front end)\n");
         return 2;
     }
+    exportDataDir();
     return hooks.RunDesktop(argc, argv);
 }
 

@@ -1,5 +1,8 @@
 #include "app/command_options.h"
 
+#include "app/main_win.h"
+#include "platform/environment.h"
+
 namespace wendra {
 
 namespace {
@@ -50,6 +53,13 @@ CommandOptions ReadCommandOptions(const std::string& command, const std::vector<
     if (result.Error.empty())
         for (int i = optind; i < argc; ++i) result.Operands.push_back(argv[static_cast<std::size_t>(i)]);
     return result;
+}
+
+std::string CommandDataDir(const CommandOptions& read, const Environment& env) {
+    std::string dir = env.Get("WDR");
+    for (const auto& [code, value] : read.Options)
+        if (code == kDataDirOption) dir = value;
+    return DataDirFrom(dir, env.ProgramDir());
 }
 
 } // namespace wendra

@@ -18,7 +18,8 @@ namespace wendra {
 
 namespace {
 
-const char* kUsage = "usage: wendra export FROM TO [--charset BASE] [--format 1A|1B|2A|2B|tsv] [--sorted] OUT\n"
+const char* kUsage = "usage: wendra export FROM TO [--charset BASE] [--format 1A|1B|2A|2B|tsv] [--sorted]\n"
+                     "                     [--data-dir DIR] OUT\n"
                      "       (TO may be - for a list of one language; BASE as in EXPORT.GEG, e.g. LATIN1,\n"
                      "       ALLCHAR for Unicode, UTF8 for UTF-8, the default)\n";
 
@@ -41,6 +42,7 @@ public:
 
 struct ExportArgs {
     std::string From, To, CharSet = kUtf8CharSetBase, Format = "1A", Out;
+    CommandOptions Read; // the options as read, for --data-dir
     bool Sorted = false;
 };
 
@@ -52,9 +54,11 @@ Parsed ParseArgs(const std::vector<std::string>& args, ExportArgs& a, std::strin
     const option longOptions[] = {{"charset", required_argument, nullptr, kCharSet},
                                   {"format", required_argument, nullptr, kFormat},
                                   {"sorted", no_argument, nullptr, kSorted},
+                                  kDataDirLongOption,
                                   {"help", no_argument, nullptr, 'h'},
                                   {nullptr, 0, nullptr, 0}};
-    const CommandOptions read = ReadCommandOptions("export", args, "h", longOptions);
+    a.Read = ReadCommandOptions("export", args, "h", longOptions);
+    const CommandOptions& read = a.Read;
     if (!read.Error.empty()) {
         err += read.Error + "\n";
         return Parsed::Usage;
@@ -108,7 +112,7 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
     shell.OutPath = std::filesystem::absolute(a.Out, ec).string();
     shell.Sorted = a.Sorted;
     Program program(shell, env);
-    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.DataDir = CommandDataDir(a.Read, env);
     program.Headless = true;
     // The export window alone: the list is read from the dictionary files, so neither the
     // dictionary window nor the glyph font is needed.

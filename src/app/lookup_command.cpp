@@ -3,6 +3,7 @@
 #include "app/command_options.h"
 #include "app/console_shell.h"
 #include "app/installation_check.h"
+#include "app/locale_text.h"
 #include "app/main_win.h"
 #include "data/data_state.h"
 #include "data/dictionary_files.h"
@@ -28,6 +29,8 @@
 #include "script/script_state.h"
 #include "script/scripts.h"
 #include "script/unicode_text.h"
+
+#include <charconv>
 
 namespace wendra {
 
@@ -60,11 +63,19 @@ struct WordLookup {
     std::vector<std::string> Messages; // what the lookup said, in order (JSON shows the last)
     std::vector<PrintedResult> Results;
     std::string MatchedAs; // the spelling found when the word was not found as typed
+    // A pattern with more results than the limit shows: the results it has in all.
+    std::int64_t Total = 0;
 };
 
 const char* kUsage =
-    "usage: wendra lookup [--json] [--forms] [--remarks] [--output latin|phonetic] FROM TO WORD...\n"
-    "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*')\n";
+    "usage: wendra lookup [--json] [--forms] [--remarks] [--output latin|phonetic] [--limit N]\n"
+    "                     [--data-dir DIR] FROM TO WORD...\n"
+    "       (codes as in the language list, e.g. NL EN huis; a WORD with ? or * is a pattern, e.g. 'hund*',\n"
+    "       of which at most N results are shown, 60 unless --limit says otherwise; a WORD - reads the\n"
+    "       words from standard input, one a line)\n";
+
+// The most results --limit may ask of a pattern.
+constexpr int kMaxLimit = 1000000;
 
 // How the command shows the translations: as stored, or in Latin or phonetic letters.
 enum class OutputChoice { Stored, Latin, Phonetic };
@@ -134,6 +145,7 @@ struct LookupRun {
     bool Details = false;
     bool Remarks = false; // each translation with its remark in the text output
     bool Forms = false;
+    int Limit = kMaxResults; // the results a pattern shows at most
 };
 
 // Result `r` as it is printed.
@@ -173,6 +185,8 @@ WordLookup CollectWord(LookupRun& run, const std::string& word) {
     }
     LookupOptions options;
     options.Details = run.Details;
+    options.PatternLimit = run.Limit;
+    options.CountPatternMatches = true;
     LookupAnswer answer = run.Service.LookUp(chars, options);
     w.Found = answer.Found();
     if (!w.Found) {
@@ -180,6 +194,8 @@ WordLookup CollectWord(LookupRun& run, const std::string& word) {
         return w;
     }
     if (answer.Folded) w.MatchedAs = Utf8Of(run.Script, answer.MatchedAs);
+    if (answer.Pattern && answer.PatternTotal > static_cast<std::int64_t>(answer.Results.size()))
+        w.Total = answer.PatternTotal;
     for (LookupResult& r : answer.Results) w.Results.push_back(CollectResult(run, r));
     return w;
 }
@@ -202,6 +218,10 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
     if (!w.MatchedAs.empty()) {
         json.Name("matchedAs");
         json.String(w.MatchedAs);
+    }
+    if (w.Total > 0) {
+        json.Name("total");
+        json.Number(w.Total);
     }
     json.Name("results");
     json.BeginArray();
@@ -309,20 +329,23 @@ void ChooseOutput(LookupRun& run, const std::string& to, std::string& err) {
            (run.Output == OutputChoice::Latin ? "Latin" : "phonetic") + " letters; they are shown as stored\n";
 }
 
-// Looks every word up; the exit status.
-int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, std::string& out,
-                std::string& err) {
+// Looks every word up between `from` and `to`; the exit status.
+int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::string& from, const std::string& toCode,
+                const std::vector<std::string>& words, bool json, std::string& out, std::string& err) {
     int status = 1;
     try {
-        const std::string to = rest[0] == rest[1] ? kEsperantoCode : rest[1];
-        if (!OpenPair(run, shell, rest[0], to, err)) return 2;
+        const std::string to = from == toCode ? kEsperantoCode : toCode;
+        if (!OpenPair(run, shell, from, to, err)) return 2;
         ChooseOutput(run, to, err);
         JsonWriter writer(out);
         if (json) writer.BeginArray(true);
-        for (std::size_t i = 2; i < rest.size(); ++i) {
-            const WordLookup w = CollectWord(run, rest[i]);
+        for (const std::string& word : words) {
+            const WordLookup w = CollectWord(run, word);
             for (const auto& m : w.Messages) err += m + "\n";
             if (!w.MatchedAs.empty()) err += w.Word + ": shown for " + w.MatchedAs + "\n";
+            if (w.Total > 0)
+                err += w.Word + ": " + std::to_string(w.Results.size()) + " of " + std::to_string(w.Total) +
+                       " shown (--limit N shows more)\n";
             // Success is a translation in the target language, not a headword without one.
             for (const auto& result : w.Results)
                 if (result.InTarget) status = 0;
@@ -345,17 +368,54 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
     return status;
 }
 
+// The words to look up: the operands after the two codes, each "-" replaced by the lines of
+// `input` (blank ones left out, a carriage return before the line end dropped), all in UTF-8.
+std::vector<std::string> WordsToLookUp(const std::vector<std::string>& operands, std::FILE* input,
+                                       const LocaleText& text) {
+    std::vector<std::string> words;
+    for (std::size_t i = 2; i < operands.size(); ++i) {
+        if (operands[i] != "-") {
+            words.push_back(text.ToUtf8(operands[i]));
+            continue;
+        }
+        std::string line;
+        auto take = [&] {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) words.push_back(text.ToUtf8(line));
+            line.clear();
+        };
+        for (int c; input && (c = std::getc(input)) != EOF;) {
+            if (c == '\n')
+                take();
+            else
+                line += static_cast<char>(c);
+        }
+        take();
+    }
+    return words;
+}
+
+// The whole number of --limit, or 0 when it is none from 1 to kMaxLimit.
+int LimitOf(const std::string& value) {
+    int limit = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), limit);
+    if (ec != std::errc() || end != value.data() + value.size() || limit < 1 || limit > kMaxLimit) return 0;
+    return limit;
+}
+
 } // namespace
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
-                     const std::function<void(int status)>& whenDone) {
+                     const std::function<void(int status)>& whenDone, std::FILE* input) {
     bool json = false, forms = false, remarks = false;
+    int limit = kMaxResults;
     OutputChoice output = OutputChoice::Stored;
-    enum { kJson = 1000, kForms, kRemarks, kOutput };
+    enum { kJson = 1000, kForms, kRemarks, kOutput, kLimit };
     const option longOptions[] = {
-        {"json", no_argument, nullptr, kJson},       {"forms", no_argument, nullptr, kForms},
-        {"remarks", no_argument, nullptr, kRemarks}, {"output", required_argument, nullptr, kOutput},
-        {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0}};
+        {"json", no_argument, nullptr, kJson},         {"forms", no_argument, nullptr, kForms},
+        {"remarks", no_argument, nullptr, kRemarks},   {"output", required_argument, nullptr, kOutput},
+        {"limit", required_argument, nullptr, kLimit}, kDataDirLongOption,
+        {"help", no_argument, nullptr, 'h'},           {nullptr, 0, nullptr, 0}};
     const CommandOptions read = ReadCommandOptions("lookup", args, "h", longOptions);
     if (!read.Error.empty()) {
         err += read.Error + "\n" + kUsage;
@@ -378,6 +438,14 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
                 return 2;
             }
             break;
+        case kLimit:
+            limit = LimitOf(value);
+            if (limit == 0) {
+                err += "wendra: --limit takes a whole number from 1 to " + std::to_string(kMaxLimit) + "\n";
+                err += kUsage;
+                return 2;
+            }
+            break;
         }
     }
     const std::vector<std::string>& rest = read.Operands;
@@ -385,17 +453,30 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
         err += kUsage;
         return 2;
     }
+    const LocaleText text(LocaleCodeset(env));
+    const std::vector<std::string> words = WordsToLookUp(rest, input, text);
     ConsoleShell shell;
     shell.Quiet = true;
     LookupRun run(shell, env);
-    run.S.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    run.S.DataDir = CommandDataDir(read, env);
     run.S.ProgramTitle = kProgramTitle;
     run.S.Headless = true;
     run.Output = output;
     run.Details = json || remarks;
     run.Remarks = remarks;
     run.Forms = forms;
-    int status = LookUpWords(run, shell, rest, json, out, err);
+    run.Limit = limit;
+    // What this run adds to `out` and `err` goes out in the locale's character set.
+    const std::size_t outFrom = out.size(), errFrom = err.size();
+    int status = LookUpWords(run, shell, rest[0], rest[1], words, json, out, err);
+    if (!text.PassesThrough()) {
+        const std::string added = out.substr(outFrom);
+        out.resize(outFrom);
+        out += json ? text.JsonForLocale(added) : text.FromUtf8(added);
+        const std::string messages = err.substr(errFrom);
+        err.resize(errFrom);
+        err += text.FromUtf8(messages);
+    }
     if (whenDone) whenDone(status);
     return status;
 }

@@ -5,6 +5,7 @@
 // for a Dutch, French or English target, of each translation; with --remarks each translation
 // is followed by its remark.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ class Environment;
 // language, 1 when none did, 2 usage or installation error). `out` and `err` receive the
 // output. `whenDone`, when given, is called with the status once the output is complete and
 // before the dictionary is closed: a program that prints and exits there leaves the closing to
-// the system, which is quicker.
+// the system, which is quicker. A WORD "-" reads the words from `input`, one a line. Words
+// come in and the output goes out in the character set of the locale `env` names.
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
-                     const std::function<void(int status)>& whenDone = {});
+                     const std::function<void(int status)>& whenDone = {}, std::FILE* input = stdin);
 
 } // namespace wendra

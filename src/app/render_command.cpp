@@ -3,6 +3,7 @@
 #include "app/command_options.h"
 #include "app/console_shell.h"
 #include "app/installation_check.h"
+#include "app/locale_text.h"
 #include "app/main_win.h"
 #include "app/program.h"
 #include "platform/environment.h"
@@ -81,7 +82,7 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, int zoom) {
 }
 
 void PrintRenderUsage(std::FILE* to) {
-    std::fprintf(to, "usage: wendra render [--script S] [--width W] [--zoom Z] MARKUP OUT.png\n"
+    std::fprintf(to, "usage: wendra render [--script S] [--width W] [--zoom Z] [--data-dir DIR] MARKUP OUT.png\n"
                      "  S: a script name (latin, greek, cyrillic, irish, thai, lao, phonetic, hebrew,\n"
                      "     arabic, devanagari, runic) or its number 1-11; W: width in pixels (default 600);\n"
                      "  Z: whole-number enlargement (default 1); MARKUP \"-\" reads the text from standard input\n"
@@ -148,12 +149,15 @@ int ScriptFromName(const std::string& name) {
     return 0;
 }
 
+std::string ScriptName(int script) { return script >= 1 && script <= kScriptCount ? kScriptNames[script] : ""; }
+
 int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     RenderRequest request;
     enum { kScript = 1000, kWidth, kZoom };
     const option longOptions[] = {{"script", required_argument, nullptr, kScript},
                                   {"width", required_argument, nullptr, kWidth},
                                   {"zoom", required_argument, nullptr, kZoom},
+                                  kDataDirLongOption,
                                   {"help", no_argument, nullptr, 'h'},
                                   {nullptr, 0, nullptr, 0}};
     const CommandOptions read = ReadCommandOptions("render", args, "h", longOptions);
@@ -167,6 +171,7 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
             PrintRenderUsage(stdout);
             return 0;
         }
+        if (code == kDataDirOption) continue;
         if (code == kScript) {
             request.Script = ScriptFromName(value);
             if (request.Script == 0) {
@@ -198,15 +203,15 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
     }
     std::string text = positional[0];
     if (text == "-") text = ReadStandardInput();
-    request.Markup = MarkupFromCommandLine(text);
+    request.Markup = MarkupFromCommandLine(LocaleText(LocaleCodeset(env)).ToUtf8(text));
 
     ConsoleShell shell;
     Program program(shell, env);
-    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    program.DataDir = CommandDataDir(read, env);
     try {
         OpenGlyphFont(program);
     } catch (const ProgramEnd&) {
-        return 1; // the message is out
+        return 2; // an installation error; the message is out
     }
     try {
         RenderToPicture(program, request).Scaled(request.Zoom).SavePng(outPath);

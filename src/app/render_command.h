@@ -43,6 +43,8 @@ std::string MarkupFromCommandLine(const std::string& text);
 
 // The script named by a number (1 to 11) or an English name ("greek"); 0 when unknown.
 int ScriptFromName(const std::string& name);
+// The English name of a script number ("greek"), as ScriptFromName reads it; "" when unknown.
+std::string ScriptName(int script);
 
 // Runs "render" with its arguments (after the command name); returns the exit status.
 int RunRenderCommand(const std::vector<std::string>& args, Environment& env);

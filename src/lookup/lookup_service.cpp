@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace wendra {
 
@@ -301,11 +302,12 @@ std::vector<LookupResult> LookupService::EsperantoPattern(std::span<const CharNu
                                                           CharText& matched) {
     const bool transcription = TranscriptionUsed(data_.Lookup, Set);
     matched.assign(word.begin(), word.end());
-    ResultRows rows = PatternSearchHeadwords(Set, word, transcription, options.Progress);
+    const PatternScanLimit limit{options.PatternLimit, options.CountPatternMatches ? &patternTotal_ : nullptr};
+    ResultRows rows = PatternSearchHeadwords(Set, word, transcription, options.Progress, limit);
     if (rows.empty()) {
         if (auto other = OtherCase(word[0])) {
             const CharText swapped = WithFirst(word, *other);
-            rows = PatternSearchHeadwords(Set, swapped, transcription, options.Progress);
+            rows = PatternSearchHeadwords(Set, swapped, transcription, options.Progress, limit);
             if (!rows.empty()) matched = swapped;
         }
     }
@@ -380,7 +382,8 @@ std::vector<LookupResult> LookupService::SearchInMode(std::span<const CharNum> w
     if (flags.LookupMode == kLookupIntoEsperanto) {
         if (HasWildcard(word)) {
             flags.PatternBreak = false;
-            rows = PatternSearch(Set, word, options.Progress);
+            rows = PatternSearch(Set, word, options.Progress,
+                                 {options.PatternLimit, options.CountPatternMatches ? &patternTotal_ : nullptr});
             noPatternMatch = rows.empty();
         } else {
             rows = LookupNationalWord(flags, Set, word);
@@ -513,6 +516,7 @@ std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> 
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {
     answer.Results = std::move(results);
+    answer.PatternTotal = std::exchange(patternTotal_, 0);
     if (!answer.Results.empty()) {
         answer.Outcome = LookupOutcome::Found;
         answer.Message.clear();

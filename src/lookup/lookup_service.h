@@ -71,6 +71,8 @@ struct LookupAnswer {
     bool StandardSpelling = false; // Word is the standard spelling of Typed
     bool BaseForm = false;         // Word is the base form of an inflected Esperanto word
     bool Pattern = false;          // the word was a pattern
+    // With LookupOptions::CountPatternMatches: the results the pattern has in all, shown or not.
+    std::int64_t PatternTotal = 0;
     // Found only as another spelling of the typed word: in another letter case, without the
     // marks of its letters, or with its marks written out (the Esperanto x-system and
     // h-system). MatchedAs is the word found.
@@ -94,7 +96,9 @@ struct LookupOptions {
     // From Esperanto, a word with wildcards is matched against the target's headwords (the
     // dictionary window takes it as a word).
     bool EsperantoPatterns = true;
-    PatternProgress Progress; // called while a pattern scan runs; true stops it
+    PatternProgress Progress;         // called while a pattern scan runs; true stops it
+    int PatternLimit = kMaxResults;   // the most results a pattern shows
+    bool CountPatternMatches = false; // scan on past the limit to count the results (PatternTotal)
 };
 
 inline constexpr const char* kMsgCannotTranslate = "Unable to translate this word into the destination language.";
@@ -168,7 +172,8 @@ private:
     // from the accent table the first time a word is not found otherwise.
     std::vector<CharNum> foldTable_;
     bool open_ = false;
-    bool spellings_ = false; // the AltSpellings table holds rows
+    bool spellings_ = false;        // the AltSpellings table holds rows
+    std::int64_t patternTotal_ = 0; // the results of the last pattern scan in all
     int sourceScript_ = 0;
 };
 

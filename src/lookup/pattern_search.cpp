@@ -136,7 +136,7 @@ namespace {
 
 // The scan of a sorted record file (index words or entry headwords) from the pattern's start:
 // `onMatch(record)` for each record whose text fits, until it returns false (the results are
-// full), the prefix is passed, or `progress` asks to stop.
+// full and none is counted past them), the prefix is passed, or `progress` asks to stop.
 template <class OnMatch>
 void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile kind, std::span<const CharNum> pattern,
                  const PatternProgress& progress, OnMatch onMatch, int& count) {
@@ -148,7 +148,7 @@ void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile ki
     const std::int64_t start = prefix.empty() ? first : FirstRecordFrom(records, texts, kind, first, prefix);
     CharText word;
     std::int64_t read = 0;
-    for (std::int64_t rec = start; rec <= last && count < kMaxResults; ++rec) {
+    for (std::int64_t rec = start; rec <= last; ++rec) {
         ++read;
         // The text's length is its record's length in characters: a character whose low byte
         // is a blank (32 and its kin) is a character like any other.
@@ -181,17 +181,20 @@ CharText StoredChars(std::span<const std::uint8_t> stored) {
 
 } // namespace
 
-ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress) {
+ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> pattern, const PatternProgress& progress,
+                         PatternScanLimit limit) {
     ResultRows rows;
     const LanguageFiles& files = set.Source;
     int count = 0;
+    std::int64_t total = 0;
     if (!(files.ES0 && files.ES1 && files.ES2 && files.VO0 && files.VO1 && files.VO2)) return rows;
     try {
         ScanRecords(
             *files.ES0, *files.ES1, SearchedFile::Index, pattern, progress,
             [&](std::int64_t rec) {
                 const IndexRecord index = ReadIndexRecord(*files.ES0, rec);
-                for (int k = 0; k < index.PointerCount && count < kMaxResults; ++k) {
+                total += index.PointerCount;
+                for (int k = 0; k < index.PointerCount && count < limit.Limit; ++k) {
                     const std::int32_t e = ReadPointerRecord(*files.ES2, std::int64_t{index.FirstPointer} + k);
                     const std::int64_t entryRecord = std::int64_t{e} + 1;
                     const EntryRecord entry = ReadEntryRecord(*files.VO0, entryRecord);
@@ -200,27 +203,31 @@ ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> patt
                                     static_cast<std::int32_t>(entryRecord)});
                     ++count;
                 }
-                return count < kMaxResults;
+                return count < limit.Limit || limit.Total != nullptr;
             },
             count);
     } catch (const WendraError& e) {
         // A damaged record ends the scan with the results found so far.
         if (e.Number() != kErrInputPastEnd) throw;
     }
+    if (limit.Total) *limit.Total = std::max<std::int64_t>(total, count);
     return rows;
 }
 
 ResultRows PatternSearchHeadwords(const DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
-                                  const PatternProgress& progress) {
+                                  const PatternProgress& progress, PatternScanLimit limit) {
     ResultRows rows;
     const LanguageFiles& files = set.Target;
     int count = 0;
+    std::int64_t total = 0;
     const bool textsOpen = transcription ? files.TR0 && files.TR1 : files.VO2 != nullptr;
     if (!(files.VO0 && files.VO1 && textsOpen)) return rows;
     try {
         ScanRecords(
             *files.VO0, *files.VO1, SearchedFile::Entries, pattern, progress,
             [&](std::int64_t rec) {
+                ++total;
+                if (count >= limit.Limit) return limit.Total != nullptr; // counted only
                 const EntryRecord entry = ReadEntryRecord(*files.VO0, rec);
                 ResultRow row;
                 row.Headword = StoredChars(ReadStoredText(*files.VO1, entry.HeadwordPos, entry.HeadwordLen));
@@ -234,12 +241,13 @@ ResultRows PatternSearchHeadwords(const DictionarySet& set, std::span<const Char
                 row.Record = static_cast<std::int32_t>(rec);
                 rows.push_back(std::move(row));
                 ++count;
-                return count < kMaxResults;
+                return count < limit.Limit || limit.Total != nullptr;
             },
             count);
     } catch (const WendraError& e) {
         if (e.Number() != kErrInputPastEnd) throw;
     }
+    if (limit.Total) *limit.Total = total;
     return rows;
 }
 

@@ -2,7 +2,7 @@
 // The pattern search of the lookup: a word with the wildcards 343 (any single
 // character, "?") and 358 (any sequence, "*") is matched against the source language's word
 // index (.ES0/.ES1) in mode 2, and each fitting word's Esperanto headwords fill the result list
-// with their translation lines, in index order, at most 60.
+// with their translation lines, in index order, at most 60 (or the limit the caller sets).
 
 #include "data/dictionary_files.h"
 #include "data/dictionary_lookups.h"
@@ -49,17 +49,24 @@ std::int64_t FindScanStart(const LanguageFiles& files, std::span<const CharNum> 
 // scan (the Break button).
 using PatternProgress = std::function<bool(std::int64_t read, int matched)>;
 
+// How far a scan goes: at most `Limit` results are read; with a `Total` the scan goes on past
+// them to the end of the fitting words and counts every result there, shown or not.
+struct PatternScanLimit {
+    int Limit = kMaxResults;
+    std::int64_t* Total = nullptr;
+};
+
 // Scans the source index of the set from FindScanStart: the headwords, translation lines and
-// entry records of the words that fit, in index order, at most kMaxResults (none: no word fits).
-// A record that lies outside its file ends the scan with the results found so far. `progress`
-// may be empty.
+// entry records of the words that fit, in index order, at most `limit.Limit` (none: no word
+// fits). A record that lies outside its file ends the scan with the results found so far.
+// `progress` may be empty.
 ResultRows PatternSearch(const DictionarySet& set, std::span<const CharNum> pattern,
-                         const PatternProgress& progress = {});
+                         const PatternProgress& progress = {}, PatternScanLimit limit = {});
 
 // The same scan over the Esperanto headwords of the target's entry files (a set opened from
 // Esperanto): each fitting headword is one result with its translation line, or with its
 // transcription when `transcription` is set.
 ResultRows PatternSearchHeadwords(const DictionarySet& set, std::span<const CharNum> pattern, bool transcription,
-                                  const PatternProgress& progress = {});
+                                  const PatternProgress& progress = {}, PatternScanLimit limit = {});
 
 } // namespace wendra

@@ -134,4 +134,9 @@ void JsonWriter::Bool(bool value) {
     out_ += value ? "true" : "false";
 }
 
+void JsonWriter::Number(long long value) {
+    BeforeItem();
+    out_ += std::to_string(value);
+}
+
 } // namespace wendra

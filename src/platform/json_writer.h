@@ -1,5 +1,5 @@
 #pragma once
-// Writes JSON text into a string: objects, arrays, strings and booleans, with ", " between
+// Writes JSON text into a string: objects, arrays, strings, booleans and whole numbers, with ", " between
 // the items and ": " after a name, as the program's JSON output has always looked. Strings are
 // escaped and read as UTF-8: a byte that is not part of a well-formed sequence becomes U+FFFD,
 // so that the text written is valid JSON whatever bytes it was given.
@@ -29,6 +29,7 @@ public:
     void Name(std::string_view name);
     void String(std::string_view text);
     void Bool(bool value);
+    void Number(long long value);
 
 private:
     struct Level {

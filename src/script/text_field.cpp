@@ -221,11 +221,17 @@ void RenderMarkup(FieldContext ctx, std::string_view markup, Picture& surface) {
     // A word ends with its blank or line break. It moves to a new line first when it does not
     // fit, unless the pen is already at the left edge (a word wider than the whole line then
     // runs past the right edge rather than leave an empty line); a line is counted when the
-    // word ends with a line break or had to move.
+    // word ends with a line break or had to move. Right to left the pen starts at the right
+    // and the word must fit before the left edge.
+    auto doesNotFit = [&] {
+        const double width = static_cast<double>(wordWidth) * ps;
+        if (IsRightToLeft(ctx.CurrentScript)) return f.PenX < RightToLeftStart(ctx, surface) && f.PenX - width < 0;
+        return f.PenX > 0 && f.PenX + width > rightLimit;
+    };
     auto endWord = [&](bool endsWithLineBreak) {
         f.CharCount = 0;
         bool wrapped = false;
-        if (f.PenX > 0 && f.PenX + static_cast<double>(wordWidth) * ps > rightLimit) {
+        if (doesNotFit()) {
             AppendChar(ctx, kCharLineBreak, surface);
             wrapped = true;
         }

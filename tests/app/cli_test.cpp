@@ -3,6 +3,7 @@
 #include "platform/version.h"
 
 #include "support/dict_fixture.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(CommandLine, VersionAndHelpPrintOnStandardOutputWithoutTheDesktop) {
         const CliRun run = RunCli({option});
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(run.Out.rfind("usage: wendra", 0), 0u);
-        for (const char* part : {"--version", "lookup", "export", "render", "Exit status"})
+        for (const char* part : {"--version", "--data-dir", "lookup", "export", "render", "languages", "Exit status"})
             EXPECT_NE(run.Out.find(part), std::string::npos) << part;
         EXPECT_EQ(run.Err, "");
         EXPECT_EQ(run.DesktopStarts, 0);
@@ -96,7 +97,8 @@ TEST(CommandLine, EveryCommandHasItsHelpAndNamesAWrongOption) {
         const char* Command;
         const char* ValueOption;
     };
-    for (const Case c : {Case{"lookup", "--output"}, Case{"export", "--format"}, Case{"render", "--width"}}) {
+    for (const Case c : {Case{"lookup", "--output"}, Case{"export", "--format"}, Case{"render", "--width"},
+                         Case{"languages", "--data-dir"}}) {
         SCOPED_TRACE(c.Command);
         const std::string usage = std::string("usage: wendra ") + c.Command + " ";
         for (const char* help : {"--help", "-h"}) {
@@ -146,6 +148,39 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenIsStatusThree) {
         const int status = std::system((command + " >/dev/full 2>/dev/null").c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
     }
+}
+
+// A --data-dir before the command counts for every command, and for the desktop program through
+// WDR; the command's own --data-dir comes after it and so counts before it.
+TEST(CommandLine, ADataDirectoryBeforeTheCommandCountsForIt) {
+    test::ProgramFixture f;
+    test::WriteDictionaryInstallation(f);
+    const std::string dir = f.Dir.Path().substr(0, f.Dir.Path().size() - 1);
+    ::unsetenv("WDR");
+    // The lookup ends its process when its output is out: the program itself runs it.
+    for (const std::string& args :
+         {"--data-dir '" + dir + "' lookup ES EN kato", "--data-dir='" + dir + "' lookup ES EN kato",
+          "--data-dir /nonexistent lookup ES EN kato --data-dir '" + dir + "'"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(ProgramStatus(args + " >/dev/null"), 0);
+    }
+    EXPECT_EQ(ProgramStatus("--data-dir /nonexistent lookup ES EN kato 2>/dev/null"), 2);
+    // The export reads the installation it is given as well.
+    const std::string list = f.Dir.File("es-en.tsv");
+    EXPECT_EQ(ProgramStatus("--data-dir '" + dir + "' export ES EN --format tsv '" + list + "' 2>/dev/null"), 0);
+    EXPECT_NE(test::ReadFile(list).find("kato\tcat"), std::string::npos);
+    EXPECT_EQ(ProgramStatus("--data-dir /nonexistent export ES EN --format tsv '" + list + "' 2>/dev/null"), 2);
+    EXPECT_EQ(RunCli({"--data-dir", dir, "languages"}).Out.rfind("ES\tEsperanto\tlatin\t", 0), 0u);
+    const CliRun missing = RunCli({"--data-dir"});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, "wendra: --data-dir needs a value\n");
+    EXPECT_EQ(missing.DesktopStarts, 0);
+    EXPECT_EQ(std::getenv("WDR"), nullptr);
+    const CliRun desktop = RunCli({"--data-dir", dir});
+    EXPECT_EQ(desktop.DesktopStarts, 1);
+    ASSERT_NE(std::getenv("WDR"), nullptr);
+    EXPECT_EQ(std::string(std::getenv("WDR")), dir);
+    ::unsetenv("WDR");
 }
 
 } // namespace

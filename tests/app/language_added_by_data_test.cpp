@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "script/language_traits.h"
 #include "support/dict_fixture.h"
+#include "support/json_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ protected:
     int Lookup(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     DictWin& OpenDict(const std::string& from, const std::string& to) {
         RegisterWindows(f.Prog);
@@ -46,6 +49,7 @@ protected:
     test::ProgramFixture f;
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 // Welsh has the default traits: Latin script, the Western code page, no rules of its own.

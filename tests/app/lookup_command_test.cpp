@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "support/dict_fixture.h"
+#include "support/json_schema.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     test::ProgramFixture f;
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 TEST_F(LookupCommand, PrintsEachResultAsHeadwordAndTranslations) {
@@ -285,6 +289,100 @@ TEST_F(LookupCommand, TheOutputChoiceIsCheckedAndNamedWhenNotOffered) {
     EXPECT_EQ(Run({"--output=phonetic", "ES", "EN", "hundo"}), 0);
     EXPECT_EQ(out, "hundo\tdog; hound\n");
     EXPECT_NE(err.find("not offered in phonetic letters"), std::string::npos);
+}
+
+} // namespace
+} // namespace wendra
+
+namespace wendra {
+namespace {
+
+// A pattern with more results than its limit shows them in index order and says on standard
+// error how many it has in all; JSON says it as "total". A pattern within its limit says
+// nothing.
+TEST_F(LookupCommand, APatternCutByItsLimitSaysHowManyItHas) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Out, Err;
+    };
+    const Case cases[] = {
+        {{"--limit", "2", "ES", "EN", "b*"},
+         "banko\tbank\nbanko\u00b9\tshore\n",
+         "b*: 2 of 4 shown (--limit N shows more)\n"},
+        {{"--limit=4", "ES", "EN", "b*"},
+         "banko\tbank\nbanko\u00b9\tshore\nbanko\u00b2\tsandbank\nbela\tbeautiful\n",
+         ""},
+        // Into Esperanto each word's headwords count.
+        {{"NL", "ES", "h*", "--limit", "1"}, "hundo\thond\n", "h*: 1 of 2 shown (--limit N shows more)\n"},
+        // A word that is no pattern is not cut.
+        {{"--limit", "1", "ES", "EN", "banko"}, "banko\tbank\nbanko\u00b9\tshore\nbanko\u00b2\tsandbank\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args[c.Args.size() - 1]);
+        EXPECT_EQ(Run(c.Args), 0);
+        EXPECT_EQ(out, c.Out);
+        EXPECT_EQ(err, c.Err);
+    }
+    EXPECT_EQ(Run({"--json", "--limit", "1", "ES", "EN", "b*"}), 0);
+    EXPECT_NE(out.find(R"({"word": "b*", "found": true, "total": 4, "results": [{"headword": "banko", )"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Run({"--json", "ES", "EN", "b*"}), 0);
+    EXPECT_EQ(out.find("\"total\""), std::string::npos);
+}
+
+TEST_F(LookupCommand, TheLimitIsAWholeNumberOfOneOrMore) {
+    for (const char* value : {"0", "-3", "ten", "2x", "", "1000001"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Run({"--limit", value, "ES", "EN", "b*"}), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err.rfind("wendra: --limit takes a whole number from 1 to 1000000\n", 0), 0u) << err;
+    }
+}
+
+// "-" stands for the lines of standard input, in its place among the other words; blank lines
+// and the carriage returns of DOS line ends are left out.
+TEST_F(LookupCommand, ADashReadsTheWordsFromStandardInput) {
+    struct Case {
+        std::string Input;
+        std::vector<std::string> Words;
+        int Status;
+        std::string Out, Err;
+    };
+    const Case cases[] = {
+        {"hundo\nkato\n", {"-"}, 0, "hundo\tdog; hound\nkato\tcat\n", ""},
+        {"kato\r\n\r\n\ndomo", {"-"}, 0, "kato\tcat\ndomo\thouse\n", ""},
+        {"kato\n", {"domo", "-", "arbo"}, 0, "domo\thouse\nkato\tcat\narbo\ttree\n", ""},
+        {"xyzzy\n", {"-"}, 1, "", "No translations found.\n"},
+        {"", {"-"}, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Input);
+        std::FILE* in = std::tmpfile();
+        ASSERT_NE(in, nullptr);
+        std::fputs(c.Input.c_str(), in);
+        std::rewind(in);
+        std::vector<std::string> args{"ES", "EN"};
+        args.insert(args.end(), c.Words.begin(), c.Words.end());
+        out.clear();
+        err.clear();
+        EXPECT_EQ(RunLookupCommand(args, env, out, err, {}, in), c.Status);
+        std::fclose(in);
+        EXPECT_EQ(out, c.Out);
+        EXPECT_EQ(err, c.Err);
+    }
+}
+
+// --data-dir names the installation; it counts before WDR.
+TEST_F(LookupCommand, TheDataDirectoryOptionComesBeforeWdr) {
+    const std::string dir = env.Vars["WDR"];
+    env.Vars["WDR"] = "/nonexistent/wendra";
+    EXPECT_EQ(Run({"ES", "EN", "kato"}), 2);
+    EXPECT_NE(err.find("/nonexistent/wendra/"), std::string::npos) << err;
+    EXPECT_EQ(Run({"--data-dir", dir, "ES", "EN", "kato"}), 0);
+    EXPECT_EQ(out, "kato\tcat\n");
+    EXPECT_EQ(Run({"ES", "EN", "kato", "--data-dir=" + dir}), 0);
+    EXPECT_EQ(out, "kato\tcat\n");
 }
 
 } // namespace

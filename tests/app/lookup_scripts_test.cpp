@@ -10,6 +10,7 @@
 #include "script/shaping.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
+#include "support/json_schema.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,13 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 struct ScriptLexicon {

@@ -69,7 +69,7 @@ TEST_F(RenderCommandTest, WritesThePngIntoTheNamedFile) {
 
 TEST_F(RenderCommandTest, RefusesBadArgumentsAndAMissingFont) {
     const std::string out = dir.File("out.png");
-    EXPECT_EQ(RunRenderCommand({"aa", out}, env), 1); // no glyph font in the data directory
+    EXPECT_EQ(RunRenderCommand({"aa", out}, env), 2); // no glyph font: an installation error
     font.Write(dir.File("UTEXT.TEK"));
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"aa"},

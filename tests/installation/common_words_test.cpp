@@ -6,6 +6,8 @@
 
 #include "platform/environment.h"
 
+#include "support/json_schema.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,9 +26,11 @@ protected:
     std::string Lookup(const std::vector<std::string>& args) {
         std::string out, err;
         RunLookupCommand(args, env_, out, err);
+        json_.AddIfJson(args, out);
         return out;
     }
     MapEnvironment env_;
+    test::SchemaCheckedOutputs json_{"lookup.schema.json"};
 };
 
 TEST_F(CommonWords, CommonWordsLeadIntoEsperantoAndBack) {

@@ -5,6 +5,8 @@
 
 #include "platform/environment.h"
 
+#include "support/json_schema.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ TEST(DerivedLookup, GermanDutchAndGreekWordsLeadIntoEsperantoAndBack) {
         out.clear();
         EXPECT_EQ(RunLookupCommand({"--json", "ES", c.Code, "tulipo"}, env, out, err), 0) << c.Code << ": " << err;
         EXPECT_THAT(out, HasSubstr("\"translations\": [\"" + c.Word + "\"], \"remarks\": [\"via English\"]"));
+        test::ExpectFitsSchema({out}, "lookup.schema.json");
     }
 }
 
@@ -44,6 +47,7 @@ TEST(DerivedLookup, DutchThroughFrenchWithTheTableItsEndingGives) {
     EXPECT_EQ(RunLookupCommand({"--json", "--forms", "ES", "NL", "nacio"}, env, out, err), 0) << err;
     EXPECT_THAT(out, HasSubstr("\"translations\": [\"natie\"], \"remarks\": [\"via French\"]"));
     EXPECT_THAT(out, HasSubstr("{\"word\": \"natie\", \"language\": \"NL\", \"lines\": [\"natie\", \"naties\"]}"));
+    test::ExpectFitsSchema({out}, "lookup.schema.json");
 }
 
 // The spellings users type for derived words lead to the words the dictionary writes.

@@ -5,6 +5,8 @@
 #include "app/lookup_command.h"
 #include "platform/environment.h"
 
+#include "support/json_schema.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,10 +24,13 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 TEST_F(ForgivingLookup, AWordInAnotherCaseOrWithItsMarksWrittenOutIsShownForTheStoredWord) {

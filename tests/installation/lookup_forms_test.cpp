@@ -5,6 +5,8 @@
 #include "app/lookup_command.h"
 #include "platform/environment.h"
 
+#include "support/json_schema.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,10 +38,13 @@ protected:
     int Run(std::vector<std::string> args) {
         out.clear();
         err.clear();
-        return RunLookupCommand(args, env, out, err);
+        const int status = RunLookupCommand(args, env, out, err);
+        json.AddIfJson(args, out);
+        return status;
     }
     MapEnvironment env;
     std::string out, err;
+    test::SchemaCheckedOutputs json{"lookup.schema.json"};
 };
 
 using Lines = std::vector<std::string>;

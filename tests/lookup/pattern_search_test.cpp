@@ -168,6 +168,35 @@ TEST_F(PatternFiles, FindScanStartIsThePrefixsFirstWordOrPastTheEnd) {
     EXPECT_TRUE(PatternSearch(set, Pat("c*")).empty());
 }
 
+// A limit cuts the results in index order; with a total to count, the scan goes on to the end
+// of the fitting words and counts the results it did not read.
+TEST_F(PatternFiles, ALimitCutsTheResultsAndTheTotalCountsThemAll) {
+    Write({Latin("a"), Latin("ab"), Latin("abc"), Latin("b"), Latin("ba")});
+    struct Case {
+        const char* Pattern;
+        int Limit;
+        std::size_t Rows;
+        std::int64_t Total;
+    };
+    for (const Case c :
+         {Case{"a*", 2, 2, 3}, Case{"a*", 3, 3, 3}, Case{"*", 1, 1, 5}, Case{"b?", 60, 1, 1}, Case{"c*", 1, 0, 0}}) {
+        SCOPED_TRACE(c.Pattern + std::to_string(c.Limit));
+        std::int64_t total = -1;
+        EXPECT_EQ(PatternSearch(set, Pat(c.Pattern), {}, {c.Limit, &total}).size(), c.Rows);
+        EXPECT_EQ(total, c.Total);
+        EXPECT_EQ(PatternSearch(set, Pat(c.Pattern), {}, {c.Limit, nullptr}).size(), c.Rows);
+    }
+    // Without a total the scan stops at the record that fills the results: the progress heard
+    // of the one before it.
+    std::int64_t read = 0;
+    const PatternProgress count = [&](std::int64_t records, int) { return read = records, false; };
+    PatternSearch(set, Pat("*"), count, {2, nullptr});
+    EXPECT_EQ(read, 1);
+    std::int64_t total = 0;
+    PatternSearch(set, Pat("*"), count, {2, &total});
+    EXPECT_EQ(read, 5);
+}
+
 TEST_F(PatternFiles, ADamagedIndexEndsTheScanWithTheResultsSoFar) {
     Write({Latin("aa"), Latin("ab"), Latin("ac")});
     // The third record's word lies outside the word file.

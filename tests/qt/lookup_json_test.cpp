@@ -1,5 +1,7 @@
 // The command-line lookup's JSON, read back by Qt's JSON parser: whatever bytes the words
 // hold, the output is JSON and every string in it is valid UTF-8.
+#include "support/json_schema.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,8 +21,10 @@ TEST(LookupJson, AnInvalidUtf8WordGivesJsonWithReplacementCharacters) {
     lookup.start("/bin/sh", {"-c", "exec \"$0\" lookup --json NL EN \"$(printf '\\200x\\303 \\300\\257')\" huis",
                              QString(WENDRA_BIN_DIR) + "/wendra"});
     ASSERT_TRUE(lookup.waitForFinished(30000));
+    const QByteArray json = lookup.readAllStandardOutput();
+    wendra::test::ExpectFitsSchema({json.toStdString()}, "lookup.schema.json");
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(lookup.readAllStandardOutput(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_TRUE(doc.isArray());
     const QJsonArray words = doc.array();

@@ -486,6 +486,18 @@ TEST_F(RenderMarkupTest, FirstWordMovesWhenTheTextStartsInsideALine) {
     EXPECT_EQ(Tops(), (std::vector<double>{21 * 15, 42 * 15}));
 }
 
+// Right to left a text starts at the right and a word moves to a new line when it does not fit
+// before the left edge: the first word stays on the first line. The Hebrew letter is 3 pixels
+// wide (a word of two and its blank measures 5 + 5 + 6); the pen starts 17 pixels in.
+TEST_F(RenderMarkupTest, RightToLeftTextStartsOnTheFirstLine) {
+    script = kScriptHebrew;
+    field.PenX = RightToLeftStart(Ctx(), pic);
+    RenderMarkup(Ctx(), "#01097#01097 #01097#01097\r", pic);
+    EXPECT_EQ(Line(1), Rows({"...........###..###..........."}));
+    EXPECT_EQ(Line(22), Rows({"...........###..###..........."}));
+    EXPECT_EQ(Tops(), (std::vector<double>{21 * 15, 42 * 15}));
+}
+
 TEST_F(RenderMarkupTest, TextWithoutAFinalLineBreakKeepsItsLastWord) {
     RenderMarkup(Ctx(), "aa aa", pic);
     EXPECT_EQ(Line(1), Rows({"..###..###..........###..###.."}));
