@@ -161,9 +161,28 @@ void DictWin::LoadDictionaryWindow() {
     SetFocus(DictFocus::Input);
 }
 
+bool DictWin::IsDependentWindow(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::EspDefFrm:
+    case WindowKind::EspFlexion:
+    case WindowKind::NLForm:
+    case WindowKind::NLFlexion:
+    case WindowKind::ENForm:
+    case WindowKind::ENFlexion:
+    case WindowKind::FRForm:
+    case WindowKind::FRFlexion:
+    case WindowKind::DictBrowse: return true;
+    default: return false;
+    }
+}
+
 void DictWin::CloseDictionaryWindow() {
     DataState& p = data_;
-    if (p.S.Windows.Find(WindowKind::DictBrowse)) p.S.Windows.Unload(WindowKind::DictBrowse);
+    // Entry and inflection windows read the window's databases and results: they close with
+    // it, the inflection windows before the entries they were opened from.
+    std::vector<Window*> loaded = p.S.Windows.Loaded();
+    for (auto w = loaded.rbegin(); w != loaded.rend(); ++w)
+        if (IsDependentWindow((*w)->Kind())) p.S.Windows.Unload((*w)->Kind());
     Service.Close();
     Answer = {};
     PracticeOpen = false;
@@ -178,9 +197,11 @@ void DictWin::Activate() {
     // The entry and inflection windows draw with the same text field: back here, the field
     // holds the word shown (or nothing) again, with its pen after it.
     if (!data_.Lookup.PendingDdeLookup && Focus != DictFocus::Input) {
-        if (Searched && SearchLength > 0)
+        if (Searched && SearchLength > 0) {
             RetypeField(CharText(SearchChars.begin() + 1, SearchChars.begin() + 1 + SearchLength));
-        else
+            // The typed word keeps the underline of its entry.
+            MarkInputEntry(data_.Script.Field().PenX);
+        } else
             RetypeField({});
     }
     RunPendingLookup();

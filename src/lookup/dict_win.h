@@ -132,6 +132,10 @@ public:
     static const std::array<int, 10>& InputItemOrder();
     static const char* ScriptItemCaption(int script);
 
+    // The windows that belong to the dictionary window and close with it: the entry and
+    // inflection windows opened from its results, and the browser.
+    static bool IsDependentWindow(WindowKind kind);
+
     void Load() override { LoadDictionaryWindow(); }
     void Unload() override { CloseDictionaryWindow(); }
     void Activate() override;

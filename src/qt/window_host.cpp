@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "platform/errors.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -110,7 +111,10 @@ void ModelView::showEvent(QShowEvent* event) {
     });
 }
 
-QtWindowHost::QtWindowHost(Program& program) : program_(program) {}
+QtWindowHost::QtWindowHost(Program& program) : program_(program) {
+    retry_.setSingleShot(true);
+    QObject::connect(&retry_, &QTimer::timeout, [this] { RunWaiting(); });
+}
 
 QtWindowHost::~QtWindowHost() {
     for (auto& [model, view] : views_) delete view;
@@ -143,8 +147,51 @@ bool QtWindowHost::Dispatch(const std::function<void()>& handler) {
     if (depth_ == 0) {
         program_.Windows.Collect();
         SyncAll();
+        if (!waiting_.empty()) retry_.start(0);
     }
     return true;
+}
+
+bool QtWindowHost::Busy() const {
+    if (depth_ > 0 || QApplication::activePopupWidget()) return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    const auto* view = dynamic_cast<const ModelView*>(modal);
+    return !view || view->Detached() || !closable_ || !closable_(view->Model());
+}
+
+void QtWindowHost::WhenIdle(std::function<void()> task) {
+    waiting_.push_back(std::move(task));
+    RunWaiting();
+}
+
+void QtWindowHost::RunWaiting() {
+    // While busy, look again shortly: a dialog of the front end's own may end without an event
+    // of ours.
+    constexpr int kRetryMs = 100;
+    while (!waiting_.empty()) {
+        if (Busy()) {
+            if (!retry_.isActive()) retry_.start(kRetryMs);
+            return;
+        }
+        std::function<void()> task = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        if (!Dispatch(task)) return;
+    }
+}
+
+void QtWindowHost::BringToFront() {
+    ModelView* front = nullptr;
+    for (Window* w : program_.Windows.Loaded()) {
+        ModelView* view = ViewOf(*w);
+        if (!view || !w->Visible) continue;
+        if (view->isMinimized()) view->showNormal();
+        front = view;
+    }
+    if (auto* modal = dynamic_cast<ModelView*>(QApplication::activeModalWidget())) front = modal;
+    if (!front) return;
+    front->raise();
+    front->activateWindow();
 }
 
 void QtWindowHost::CloseRequested(Window& model) {

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -73,6 +74,18 @@ public:
     // then unloaded windows are destroyed and every view syncs. Returns false when the
     // program ended.
     bool Dispatch(const std::function<void()>& handler);
+    // Runs `task` (through Dispatch) once the program waits for the user again: at once when
+    // no event is running and no dialog is open, else as soon as they have ended. Tasks run in
+    // the order they came.
+    void WhenIdle(std::function<void()> task);
+    // True while an event runs (a message box, a file dialog or a long operation letting events
+    // run inside it) or a dialog is open that a task must not run under. A modal window that
+    // `closable` accepts does not count: the task closes it itself.
+    bool Busy() const;
+    void SetClosableWhileModal(std::function<bool(const Window&)> closable) { closable_ = std::move(closable); }
+    // Restores the program's minimised windows and raises the one the user works in: a modal
+    // window, else the window loaded last of those shown.
+    void BringToFront();
     // The user closed a window by its frame.
     void CloseRequested(Window& model);
     void SyncAll();
@@ -90,6 +103,10 @@ private:
     std::vector<QPointer<ModelView>> dying_; // unloaded, deleted later
 
     int depth_ = 0;
+    std::vector<std::function<void()>> waiting_; // tasks for WhenIdle, oldest first
+    QTimer retry_;                               // runs the waiting tasks again
+    std::function<bool(const Window&)> closable_;
+    void RunWaiting();
 };
 
 // Registers the views of every window this front end has.
