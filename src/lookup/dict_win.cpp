@@ -425,25 +425,32 @@ void DictWin::SaveInputImage() {
     }
 }
 
-void DictWin::ResizeResultPage(int widthPixels) {
-    if (widthPixels <= 0 || widthPixels == NTaalDisp.Pic.Width()) return;
-    NTaalDisp.Pic.Resize(widthPixels, NTaalDisp.Pic.Height());
+void DictWin::ResizeResultPage(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) return;
+    if (widthPixels == NTaalDisp.Pic.Width() && heightPixels == NTaalDisp.Pic.Height()) return;
+    NTaalDisp.Pic.Resize(widthPixels, heightPixels);
+    PageCapacity = std::clamp(heightPixels / kSlotPixels, 1, kMaxPageSlots);
     RedrawResultPage();
 }
 
 void DictWin::RedrawResultPage() {
     if (!Searched || PageLines == 0 || Answer.Results.empty()) return;
-    // The page shares the text field's pen with the input field: the word being typed must
-    // go on where it stood.
+    const DictFocus focus = Focus;
+    ShownCount = PageStart;
+    SlotCounter = 0;
+    --PageNumber;
+    DrawPageKeepingField();
+    Focus = focus;
+}
+
+void DictWin::DrawPageKeepingField() {
+    // The page shares the text field's pen and characters with the input field: the word
+    // shown or being typed must go on where it stood, so that Enter looks it up again.
     TextField& f = data_.Script.Field();
     const double penX = f.PenX, penY = f.PenY;
     const int script = data_.Script.CurrentScript, colour = f.TextColour;
     const CharText stack = f.CharStack;
     const int count = f.CharCount;
-    const DictFocus focus = Focus;
-    ShownCount = PageStart;
-    SlotCounter = 0;
-    --PageNumber;
     DrawResultPage(true);
     f.CharStack = stack;
     f.CharCount = count;
@@ -451,7 +458,6 @@ void DictWin::RedrawResultPage() {
     f.PenY = penY;
     f.TextColour = colour;
     data_.Script.CurrentScript = script;
-    Focus = focus;
 }
 
 void DictWin::ShowPreviousPage() {
@@ -459,12 +465,12 @@ void DictWin::ShowPreviousPage() {
         data_.S.UI.Beep();
         return;
     }
-    const int start = PageStart >= 3 ? PageStart - 3 : 0;
+    const int start = PageStart >= PageCapacity ? PageStart - PageCapacity : 0;
     const DictFocus focus = Focus;
     ShownCount = start;
     SlotCounter = 0;
     PageNumber -= 2;
-    DrawResultPage(true);
+    DrawPageKeepingField();
     NewVocPage.Enabled = ShownCount < static_cast<int>(Answer.Results.size());
     Focus = focus;
 }

@@ -40,9 +40,15 @@ void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized)
 
 void PictureBox::FollowSize(int minimumWidth, int minimumHeight, std::function<void(int, int)> resized) {
     sizeResized_ = std::move(resized);
+    preferred_ = QSize(picture_->Width(), picture_->Height());
     setMinimumSize(minimumWidth * zoom_, minimumHeight * zoom_);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize PictureBox::sizeHint() const {
+    if (sizeResized_) return preferred_ * zoom_;
+    return QWidget::sizeHint();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

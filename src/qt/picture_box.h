@@ -33,6 +33,11 @@ public:
                     std::function<void(int widthPixels, int heightPixels)> resized);
 
 protected:
+public:
+    // A box that follows its size asks first for the size its picture had then.
+    QSize sizeHint() const override;
+
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -58,6 +63,7 @@ private:
     int zoom_ = 1;
     std::function<void(int)> resized_;          // set by FollowWidth
     std::function<void(int, int)> sizeResized_; // set by FollowSize
+    QSize preferred_;                           // the picture's size when FollowSize was set, in picture pixels
     std::function<void(const QString&)> committed_;
 };
 

@@ -29,7 +29,7 @@ constexpr const char* kCommand = "OpenDict;ES;NL";
 // from inside the busy state (a dialog open, a long operation letting events run).
 struct BusyState {
     const char* Name;
-    bool Waits; // the command waits until the state ends; else it closes the windows itself
+    bool Waits;     // the command waits until the state ends; else it closes the windows itself
     const char* To; // the dictionary window open before: from Esperanto to this language
     std::function<void(Desktop& d, DictWinView* view, const std::function<void()>& arrive)> Start;
 };
@@ -68,9 +68,7 @@ TEST(ExecuteCommandView, ACommandThatArrivesWhileTheWindowsAreBusyRunsAfterwards
         {"an export", true, "EN",
          [](Desktop& d, DictWinView*, const std::function<void()>& arrive) {
              d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); });
-             d.host.Dispatch([&] {
-                 d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin)->OpenExport();
-             });
+             d.host.Dispatch([&] { d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin)->OpenExport(); });
              auto* model = d.prog.Windows.FindAs<ExportList>(WindowKind::ExportList);
              ASSERT_NE(model, nullptr);
              auto* exportView = dynamic_cast<ExportListView*>(d.host.ViewOf(*model));
