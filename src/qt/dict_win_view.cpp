@@ -133,8 +133,12 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     CurPFile = new QLabel(this);
     CurrFile = new QLabel(this);
     lblOpm = new QLabel(NTaalDisp);
+    // A remark shows as a tooltip does, in the palette's tooltip colours.
     lblOpm->setAutoFillBackground(true);
-    lblOpm->setStyleSheet("background: #ffffe0; border: 1px solid #808080; padding: 1px;");
+    lblOpm->setBackgroundRole(QPalette::ToolTipBase);
+    lblOpm->setForegroundRole(QPalette::ToolTipText);
+    lblOpm->setFrameShape(QFrame::Box);
+    lblOpm->setMargin(1);
     lblOpm->hide();
 
     auto* top = new QHBoxLayout;
@@ -278,11 +282,11 @@ void DictWinView::MirrorFocus() {
 
 void DictWinView::PlaceExcludes() {
     // The translation line of result i lies one line below its headword line.
-    const int zoom = NTaalDisp->Zoom();
+    const double scale = NTaalDisp->Scale();
     for (std::size_t i = 0; i < Exclude.size(); ++i) {
         QCheckBox* box = Exclude[i];
-        const int middle =
-            (kPageTopPixels + static_cast<int>(i) * DictWin::kSlotPixels + kTranslationMiddlePixels) * zoom;
+        const int middle = static_cast<int>(
+            (kPageTopPixels + static_cast<int>(i) * DictWin::kSlotPixels + kTranslationMiddlePixels) * scale);
         box->move(0, NTaalDisp->y() - ExcludeColumn->y() + middle - box->sizeHint().height() / 2);
         box->resize(box->sizeHint());
     }

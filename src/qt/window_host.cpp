@@ -2,15 +2,22 @@
 
 #include "app/program.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
+#include "qt/picture_box.h"
+#include "qt/picture_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 namespace wendra::qt {
 
@@ -93,8 +100,64 @@ void ModelView::resizeEvent(QResizeEvent* event) {
     model_.Height = height() * twips;
 }
 
+namespace {
+
+constexpr const char* kBaseZoom = "wendraBaseZoom";
+
+std::string ZoomKey(const Window& model) { return std::string("zoom.") + WindowName(model.Kind()); }
+
+// The glyph pictures of a view, each with the zoom it has of its own.
+template <class F> void ForEachPicture(QWidget& view, F f) {
+    // PictureBox has no meta-object of its own, so findChildren could not tell it from any widget.
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        if (auto* box = dynamic_cast<PictureBox*>(w)) f(*box);
+        if (auto* picture = dynamic_cast<PictureView*>(w)) f(*picture);
+    }
+}
+
+} // namespace
+
+void ModelView::InstallZoom() {
+    zoomInstalled_ = true;
+    bool pictures = false;
+    ForEachPicture(*this, [&](auto& w) {
+        w.setProperty(kBaseZoom, w.Zoom());
+        pictures = true;
+    });
+    if (!pictures) return;
+    auto* larger = new QAction("&Larger text", this);
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    auto* smaller = new QAction("&Smaller text", this);
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    auto* normal = new QAction("&Normal size", this);
+    normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(larger, &QAction::triggered, this, [this] { SetTextZoom(zoom_ + 1); });
+    connect(smaller, &QAction::triggered, this, [this] { SetTextZoom(zoom_ - 1); });
+    connect(normal, &QAction::triggered, this, [this] { SetTextZoom(1); });
+    for (QAction* a : {larger, smaller, normal}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    if (auto* bar = findChild<QMenuBar*>()) {
+        QMenu* menu = bar->addMenu("&Zoom");
+        menu->addActions({larger, smaller, normal});
+    }
+    const std::string stored = ReadSetting(host_.Prog(), ZoomKey(model_));
+    const int zoom = stored.empty() ? 1 : std::atoi(stored.c_str());
+    if (zoom > 1) SetTextZoom(zoom);
+}
+
+void ModelView::SetTextZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    ForEachPicture(*this, [&](auto& w) { w.SetZoom(std::max(1, w.property(kBaseZoom).toInt()) * zoom); });
+    if (!detached_) WriteSetting(host_.Prog(), ZoomKey(model_), zoom == 1 ? "" : std::to_string(zoom));
+}
+
 void ModelView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!zoomInstalled_) InstallZoom();
     if (placed_) return;
     ApplyPlace();
     const QPoint target = pos();

@@ -34,6 +34,12 @@ public:
     void Dispatch(const std::function<void()>& handler);
     // Twips per screen pixel (the session's PixelSize, 15 when it has none).
     int TwipsPerPixel() const;
+    // The zoom of the window's own text (its glyph pictures) in whole steps, 1 to kMaxZoom;
+    // each window keeps its own with the settings. Ctrl+Plus, Ctrl+Minus and Ctrl+0 (and the
+    // Zoom menu of a window with a menu bar) change it.
+    static constexpr int kMaxZoom = 4;
+    int TextZoom() const { return zoom_; }
+    void SetTextZoom(int zoom);
     // The model is gone: the view only waits to be deleted.
     void Detach() { detached_ = true; }
     bool Detached() const { return detached_; }
@@ -50,6 +56,10 @@ protected:
 private:
     // Moves the frame to the stored place, kept inside the screen's available area.
     void ApplyPlace();
+    // Adds the zoom keys and menu and takes the stored zoom (once, when first shown).
+    void InstallZoom();
+    int zoom_ = 1;
+    bool zoomInstalled_ = false;
     bool placed_ = false; // the first show has placed the window
     QPoint wanted_;       // the frame position asked for, in device-independent pixels
     bool hasWanted_ = false;
