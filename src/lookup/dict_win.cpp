@@ -4,6 +4,7 @@
 #include "data/languages.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
+#include "platform/settings.h"
 #include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
@@ -12,6 +13,7 @@
 #include "script/unicode_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace wendra {
@@ -143,7 +145,8 @@ void DictWin::LoadDictionaryWindow() {
         SelPra.Enabled = false;
     }
 
-    // 9. Counters.
+    // 9. Counters, and the words looked up before in this source language.
+    LoadHistory();
     PracticeCount = 0;
     ShownCount = PageLines = PageNumber = 0;
     PracticeOpen = false;
@@ -507,11 +510,66 @@ void DictWin::CopyResults() {
     data_.S.UI.SetClipboardText(text);
 }
 
+namespace {
+
+// The history of a source language in the settings: its words, oldest first, separated by
+// ",", each word its character numbers separated by blanks.
+std::string HistoryKey(const std::string& sourceCode) { return "history." + sourceCode; }
+
+std::string HistoryText(const std::vector<CharText>& history) {
+    std::string text;
+    for (const CharText& word : history) {
+        if (!text.empty()) text += ',';
+        for (std::size_t i = 0; i < word.size(); ++i) text += (i ? " " : "") + std::to_string(word[i]);
+    }
+    return text;
+}
+
+// The words of a stored history; a word with anything but character numbers is left out.
+std::vector<CharText> ParseHistory(const std::string& text, std::size_t most) {
+    std::vector<CharText> history;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        CharText word;
+        bool sound = true;
+        std::size_t at = start;
+        while (sound && at < end) {
+            std::size_t next = text.find(' ', at);
+            if (next == std::string::npos || next > end) next = end;
+            const std::string number = text.substr(at, next - at);
+            sound = !number.empty() && number.size() <= 5 &&
+                    std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (sound) {
+                const int value = std::stoi(number);
+                sound = value > 0 && value <= std::numeric_limits<CharNum>::max();
+                if (sound) word.push_back(static_cast<CharNum>(value));
+            }
+            at = next + 1;
+        }
+        if (sound && !word.empty()) history.push_back(std::move(word));
+        start = end + 1;
+    }
+    if (history.size() > most) history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(most));
+    return history;
+}
+
+} // namespace
+
+void DictWin::LoadHistory() {
+    if (data_.S.Headless) return;
+    History = ParseHistory(ReadSetting(data_.S, HistoryKey(data_.S.SourceCode)), kHistoryLength);
+    HistoryIndex = History.size();
+}
+
 void DictWin::RememberLookup(const CharText& word) {
     if (fromHistory_ || word.empty()) return;
     if (History.empty() || History.back() != word) History.push_back(word);
     if (History.size() > kHistoryLength) History.erase(History.begin());
     HistoryIndex = History.size() - 1;
+    // Kept with the settings, so that the next dictionary window of the language has it too.
+    if (!data_.S.Headless) WriteSetting(data_.S, HistoryKey(data_.S.SourceCode), HistoryText(History));
 }
 
 void DictWin::LookUpFromHistory(std::size_t index) {

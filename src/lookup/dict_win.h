@@ -184,6 +184,8 @@ public:
     // Alt+Left and Alt+Right: looks up the word before or after the one shown.
     void HistoryBack();
     void HistoryForward();
+    // Takes the history of the source language from the settings.
+    void LoadHistory();
 
     // The lookup.
     void LookUpWord();

@@ -8,6 +8,7 @@
 #include "lookup/dict_win.h"
 #include "platform/database.h"
 #include "qt/command_channel.h"
+#include "qt/latin_accelerators.h"
 #include "qt/qt_shell.h"
 #include "qt/window_host.h"
 
@@ -76,6 +77,8 @@ int RunDesktop(int argc, char** argv) {
     Program program(shell, env);
     RegisterWindows(program);
     QtWindowHost host(program);
+    LatinAccelerators accelerators;
+    app.installEventFilter(&accelerators);
     RegisterViews(host);
     program.Windows.SetHost(&host);
 

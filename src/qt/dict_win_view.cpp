@@ -232,6 +232,7 @@ void DictWinView::changeEvent(QEvent* event) {
 
 bool DictWinView::WindowCommandKey(const QKeyEvent& event) {
     const auto mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (CloseByEscape(event)) return true;
     switch (event.key()) {
     case Qt::Key_F1:
         if (mods) return false;

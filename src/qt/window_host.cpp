@@ -11,9 +11,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -30,6 +32,23 @@ void ModelView::Dispatch(const std::function<void()>& handler) {
 }
 
 int ModelView::TwipsPerPixel() const { return host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15; }
+
+bool ModelView::CloseByEscape(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) return false;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() != this || !button->isVisible() || !button->isEnabled()) continue;
+        if (button->text().remove('&') != "Close") continue;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void ModelView::keyPressEvent(QKeyEvent* event) {
+    // Keys the window's widgets left alone end here.
+    if (CloseByEscape(*event)) return;
+    QWidget::keyPressEvent(event);
+}
 
 void ModelView::closeEvent(QCloseEvent* event) {
     // The model decides; the view is destroyed when the model unloads.

@@ -6,6 +6,7 @@
 
 #include "platform/window.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -44,7 +45,12 @@ public:
     void Detach() { detached_ = true; }
     bool Detached() const { return detached_; }
 
+    // Escape without modifiers presses the window's Close button, when it has one that is
+    // shown and enabled; true when it did.
+    bool CloseByEscape(const QKeyEvent& event);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;

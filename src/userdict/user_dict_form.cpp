@@ -112,8 +112,12 @@ void UserDictForm::Unload() {
     espDb_.Close();
     WriteWindowPosition(data_.S, kRecUserDictForm, Left, Top);
     Desktop& d = data_.S.Windows;
-    if (d.Find(WindowKind::MainWin)) d.Show(WindowKind::MainWin);
-    if (d.Find(WindowKind::LangInfo)) d.Show(WindowKind::LangInfo);
+    // Back to the language information it was opened from; the main window stays hidden
+    // until that closes too.
+    if (d.Find(WindowKind::LangInfo))
+        d.Show(WindowKind::LangInfo);
+    else if (d.Find(WindowKind::MainWin))
+        d.Show(WindowKind::MainWin);
 }
 
 void UserDictForm::SaveActiveField() {
