@@ -39,10 +39,15 @@ TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->TaalLabel->text(), "Modern Greek:");
     EXPECT_FALSE(view->StoreBut->isEnabled());
+    // Before Create the fields say why they take no typing.
+    EXPECT_FALSE(view->UIn->isEnabled());
+    EXPECT_FALSE(view->lblNoDict->isHidden());
+    EXPECT_NE(view->lblNoDict->text().indexOf("Create"), -1);
 
     shell.Answers.push_back(MsgResult::Yes);
     view->mnuCreate->trigger();
     ASSERT_TRUE(model->UserDictExists);
+    EXPECT_TRUE(view->lblNoDict->isHidden());
     EXPECT_TRUE(view->StoreBut->isEnabled());
     QApplication::setActiveWindow(view);
     view->UIn->setFocus();
