@@ -71,7 +71,8 @@ protected:
         QPen pen(palette().color(QPalette::Highlight));
         pen.setWidth(2);
         painter.setPen(pen);
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        // Around the part the scroll area shows, so that the frame is seen.
+        painter.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -1, -1));
     }
 };
 

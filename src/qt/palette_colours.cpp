@@ -23,11 +23,13 @@ double ContrastRatio(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool IsDarkPalette(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+bool IsDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Active, QPalette::Base).lightness() < 128;
+}
 
 QRgb OnPalette(Rgb colour, Rgb background, const QPalette& palette) {
-    const QRgb base = palette.color(QPalette::Base).rgb();
-    const QRgb text = palette.color(QPalette::Text).rgb();
+    const QRgb base = palette.color(QPalette::Active, QPalette::Base).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::Text).rgb();
     if (colour == background) return base;
     if (colour == MakeRgb(0, 0, 0)) return text;
     const bool dark = IsDarkPalette(palette);

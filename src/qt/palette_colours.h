@@ -3,7 +3,8 @@
 // desktop's palette. The pictures are drawn black on white; on screen their white is the
 // palette's base colour and their black its text colour, and every other colour keeps its hue
 // but takes a lightness that stands out from the base: inverted on a dark palette, darkened
-// on a light one where it would be too faint (a yellow line on white).
+// on a light one where it would be too faint (a yellow line on white). The active colours are
+// taken also for a disabled box, which would otherwise melt into the window's background.
 
 #include "platform/picture.h"
 
