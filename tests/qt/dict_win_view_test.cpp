@@ -3,8 +3,10 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
+#include "browse/lang_info.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "platform/window_positions.h"
 #include "qt/desktop.h"
@@ -765,6 +767,17 @@ TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
             EXPECT_TRUE(inside(d.host.ViewOf(*flex)));
         }
     }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.UnloadAll(); }));
+    // The browser of the source language's dictionary.
+    view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr);
+    if (d.dict->BrowseBut.Enabled) {
+        ASSERT_TRUE(d.host.Dispatch([&] { d.dict->OpenBrowser(); }));
+        if (Window* browse = d.prog.Windows.Find(WindowKind::DictBrowse)) {
+            EXPECT_TRUE(inside(d.host.ViewOf(*browse)));
+            keep(d.host.ViewOf(*browse), "browser");
+        }
+    }
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 
     auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
@@ -789,6 +802,28 @@ TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
         ASSERT_NE(w, nullptr) << d.shell.LastMessage();
         EXPECT_TRUE(inside(d.host.ViewOf(*w)));
         keep(d.host.ViewOf(*w), o.Name);
+        if (o.Kind == WindowKind::ExportList) {
+            auto* list = static_cast<ExportList*>(w);
+            for (int i = 0;
+                 i < static_cast<int>(list->CharSets.Items.size()) && !d.prog.Windows.Find(WindowKind::ShCharSets);
+                 ++i) {
+                list->CharSets.ListIndex = i;
+                ASSERT_TRUE(d.host.Dispatch([&] { list->CharSetsDblClick(); }));
+            }
+            if (Window* chart = d.prog.Windows.Find(WindowKind::ShCharSets)) {
+                EXPECT_TRUE(inside(d.host.ViewOf(*chart)));
+                keep(d.host.ViewOf(*chart), "chart");
+                ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::ShCharSets); }));
+            }
+        }
+        if (o.Kind == WindowKind::LangInfo && static_cast<LangInfo*>(w)->Course.Enabled) {
+            ASSERT_TRUE(d.host.Dispatch([&] { static_cast<LangInfo*>(w)->CourseClick(); }));
+            if (Window* course = d.prog.Windows.Find(WindowKind::CourseForm)) {
+                EXPECT_TRUE(inside(d.host.ViewOf(*course)));
+                keep(d.host.ViewOf(*course), "course");
+                ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::CourseForm); }));
+            }
+        }
         if (o.Kind == WindowKind::LangInfo) {
             d.shell.Answers.push_back(MsgResult::No);
             ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::UserDictForm); }));
