@@ -125,7 +125,8 @@ void EntryForm::Fill() {
         int type = static_cast<int>(FieldOrNull(esp, db::kType).AsLong());
         int subType = static_cast<int>(FieldOrNull(esp, db::kSubType).AsLong());
         Fleksioj.Enabled = EspInflectable(type, subType);
-        word_ = dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, 3))].EspWord;
+        word_ =
+            dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, DictWin::kMaxPageSlots))].EspWord;
         description = FieldOrNull(esp, db::kDescr);
         WordType.Caption = EspLabelOf(type, subType);
     } else {
@@ -147,7 +148,8 @@ void EntryForm::Fill() {
             WordType.Caption = EnglishLabelOf(type);
             break;
         }
-        const ResultSlot& slot = dict->Slots[static_cast<std::size_t>(std::clamp(dict->TransLineIndex, 0, 3))];
+        const ResultSlot& slot =
+            dict->Slots[static_cast<std::size_t>(std::clamp(dict->TransLineIndex, 0, DictWin::kMaxPageSlots))];
         word_ = NthTranslation(slot.TransLine, dict->TransIndex);
         description = FieldOrNull(trans, db::kOmschr);
     }

@@ -19,7 +19,8 @@ EspFlexion::EspFlexion(DataState& data, EntryState& entry)
 std::string EspFlexion::BuildTable() {
     DictWin* dict = Dict();
     std::string letters;
-    for (CharNum c : dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, 3))].EspWord)
+    for (CharNum c :
+         dict->Slots[static_cast<std::size_t>(std::clamp(dict->EspWordIndex, 0, DictWin::kMaxPageSlots))].EspWord)
         letters += NumberToLetter(c);
     int type = -1, subType = 0;
     Table& esp = dict->Tables.EspTable;

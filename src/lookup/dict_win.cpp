@@ -4,6 +4,7 @@
 #include "data/languages.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
+#include "platform/settings.h"
 #include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
@@ -12,6 +13,7 @@
 #include "script/unicode_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace wendra {
@@ -143,7 +145,8 @@ void DictWin::LoadDictionaryWindow() {
         SelPra.Enabled = false;
     }
 
-    // 9. Counters.
+    // 9. Counters, and the words looked up before in this source language.
+    LoadHistory();
     PracticeCount = 0;
     ShownCount = PageLines = PageNumber = 0;
     PracticeOpen = false;
@@ -161,9 +164,28 @@ void DictWin::LoadDictionaryWindow() {
     SetFocus(DictFocus::Input);
 }
 
+bool DictWin::IsDependentWindow(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::EspDefFrm:
+    case WindowKind::EspFlexion:
+    case WindowKind::NLForm:
+    case WindowKind::NLFlexion:
+    case WindowKind::ENForm:
+    case WindowKind::ENFlexion:
+    case WindowKind::FRForm:
+    case WindowKind::FRFlexion:
+    case WindowKind::DictBrowse: return true;
+    default: return false;
+    }
+}
+
 void DictWin::CloseDictionaryWindow() {
     DataState& p = data_;
-    if (p.S.Windows.Find(WindowKind::DictBrowse)) p.S.Windows.Unload(WindowKind::DictBrowse);
+    // Entry and inflection windows read the window's databases and results: they close with
+    // it, the inflection windows before the entries they were opened from.
+    std::vector<Window*> loaded = p.S.Windows.Loaded();
+    for (auto w = loaded.rbegin(); w != loaded.rend(); ++w)
+        if (IsDependentWindow((*w)->Kind())) p.S.Windows.Unload((*w)->Kind());
     Service.Close();
     Answer = {};
     PracticeOpen = false;
@@ -178,9 +200,11 @@ void DictWin::Activate() {
     // The entry and inflection windows draw with the same text field: back here, the field
     // holds the word shown (or nothing) again, with its pen after it.
     if (!data_.Lookup.PendingDdeLookup && Focus != DictFocus::Input) {
-        if (Searched && SearchLength > 0)
+        if (Searched && SearchLength > 0) {
             RetypeField(CharText(SearchChars.begin() + 1, SearchChars.begin() + 1 + SearchLength));
-        else
+            // The typed word keeps the underline of its entry.
+            MarkInputEntry(data_.Script.Field().PenX);
+        } else
             RetypeField({});
     }
     RunPendingLookup();
@@ -404,25 +428,32 @@ void DictWin::SaveInputImage() {
     }
 }
 
-void DictWin::ResizeResultPage(int widthPixels) {
-    if (widthPixels <= 0 || widthPixels == NTaalDisp.Pic.Width()) return;
-    NTaalDisp.Pic.Resize(widthPixels, NTaalDisp.Pic.Height());
+void DictWin::ResizeResultPage(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) return;
+    if (widthPixels == NTaalDisp.Pic.Width() && heightPixels == NTaalDisp.Pic.Height()) return;
+    NTaalDisp.Pic.Resize(widthPixels, heightPixels);
+    PageCapacity = std::clamp(heightPixels / kSlotPixels, 1, kMaxPageSlots);
     RedrawResultPage();
 }
 
 void DictWin::RedrawResultPage() {
     if (!Searched || PageLines == 0 || Answer.Results.empty()) return;
-    // The page shares the text field's pen with the input field: the word being typed must
-    // go on where it stood.
+    const DictFocus focus = Focus;
+    ShownCount = PageStart;
+    SlotCounter = 0;
+    --PageNumber;
+    DrawPageKeepingField();
+    Focus = focus;
+}
+
+void DictWin::DrawPageKeepingField() {
+    // The page shares the text field's pen and characters with the input field: the word
+    // shown or being typed must go on where it stood, so that Enter looks it up again.
     TextField& f = data_.Script.Field();
     const double penX = f.PenX, penY = f.PenY;
     const int script = data_.Script.CurrentScript, colour = f.TextColour;
     const CharText stack = f.CharStack;
     const int count = f.CharCount;
-    const DictFocus focus = Focus;
-    ShownCount = PageStart;
-    SlotCounter = 0;
-    --PageNumber;
     DrawResultPage(true);
     f.CharStack = stack;
     f.CharCount = count;
@@ -430,7 +461,6 @@ void DictWin::RedrawResultPage() {
     f.PenY = penY;
     f.TextColour = colour;
     data_.Script.CurrentScript = script;
-    Focus = focus;
 }
 
 void DictWin::ShowPreviousPage() {
@@ -438,12 +468,12 @@ void DictWin::ShowPreviousPage() {
         data_.S.UI.Beep();
         return;
     }
-    const int start = PageStart >= 3 ? PageStart - 3 : 0;
+    const int start = PageStart >= PageCapacity ? PageStart - PageCapacity : 0;
     const DictFocus focus = Focus;
     ShownCount = start;
     SlotCounter = 0;
     PageNumber -= 2;
-    DrawResultPage(true);
+    DrawPageKeepingField();
     NewVocPage.Enabled = ShownCount < static_cast<int>(Answer.Results.size());
     Focus = focus;
 }
@@ -480,11 +510,66 @@ void DictWin::CopyResults() {
     data_.S.UI.SetClipboardText(text);
 }
 
+namespace {
+
+// The history of a source language in the settings: its words, oldest first, separated by
+// ",", each word its character numbers separated by blanks.
+std::string HistoryKey(const std::string& sourceCode) { return "history." + sourceCode; }
+
+std::string HistoryText(const std::vector<CharText>& history) {
+    std::string text;
+    for (const CharText& word : history) {
+        if (!text.empty()) text += ',';
+        for (std::size_t i = 0; i < word.size(); ++i) text += (i ? " " : "") + std::to_string(word[i]);
+    }
+    return text;
+}
+
+// The words of a stored history; a word with anything but character numbers is left out.
+std::vector<CharText> ParseHistory(const std::string& text, std::size_t most) {
+    std::vector<CharText> history;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        CharText word;
+        bool sound = true;
+        std::size_t at = start;
+        while (sound && at < end) {
+            std::size_t next = text.find(' ', at);
+            if (next == std::string::npos || next > end) next = end;
+            const std::string number = text.substr(at, next - at);
+            sound = !number.empty() && number.size() <= 5 &&
+                    std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (sound) {
+                const int value = std::stoi(number);
+                sound = value > 0 && value <= std::numeric_limits<CharNum>::max();
+                if (sound) word.push_back(static_cast<CharNum>(value));
+            }
+            at = next + 1;
+        }
+        if (sound && !word.empty()) history.push_back(std::move(word));
+        start = end + 1;
+    }
+    if (history.size() > most) history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(most));
+    return history;
+}
+
+} // namespace
+
+void DictWin::LoadHistory() {
+    if (data_.S.Headless) return;
+    History = ParseHistory(ReadSetting(data_.S, HistoryKey(data_.S.SourceCode)), kHistoryLength);
+    HistoryIndex = History.size();
+}
+
 void DictWin::RememberLookup(const CharText& word) {
     if (fromHistory_ || word.empty()) return;
     if (History.empty() || History.back() != word) History.push_back(word);
     if (History.size() > kHistoryLength) History.erase(History.begin());
     HistoryIndex = History.size() - 1;
+    // Kept with the settings, so that the next dictionary window of the language has it too.
+    if (!data_.S.Headless) WriteSetting(data_.S, HistoryKey(data_.S.SourceCode), HistoryText(History));
 }
 
 void DictWin::LookUpFromHistory(std::size_t index) {

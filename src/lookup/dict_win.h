@@ -1,6 +1,6 @@
 #pragma once
 // The dictionary window: the input field in the source language's script, the lookup through
-// Esperanto, the result page three results at a time, the output script choice, and the
+// Esperanto, the result page as many results at a time as its height holds, the output script choice, and the
 // buttons of the practice file. One window per language pair.
 
 #include "data/dictionary_set.h"
@@ -53,7 +53,7 @@ struct ResultSlot {
 struct PageHit {
     enum class Line { None, Headword, Translation };
     Line What = Line::None;
-    int Slot = 0;            // the result slot, 1..3 (Slots[Slot]); 0 with Line::None
+    int Slot = 0;            // the result slot, 1..PageCapacity (Slots[Slot]); 0 with Line::None
     int YInLine = 0;         // twips below the top of the line's hit area
     int LineHeight = 0;      // twips, the height of a line's hit area
     bool OnHeadword = false; // on the headword of an entry (the hand shows there)
@@ -63,6 +63,11 @@ struct PageHit {
 class DictWin : public Window {
 public:
     explicit DictWin(DataState& data);
+
+    // The most results a page shows, however tall it is.
+    static constexpr int kMaxPageSlots = 12;
+    // The height a result takes on the page: its headword line and its translation line.
+    static constexpr int kSlotPixels = 80;
 
     // Controls.
     PictureBox VTaalInv;  // the input field
@@ -75,7 +80,7 @@ public:
     Button SelPra;
     Button AddWord;
     Button DelWord;
-    std::array<CheckBox, 3> Exclude;
+    std::array<CheckBox, kMaxPageSlots> Exclude; // beside the results of the page, 0..PageCapacity-1
     Label NumEntries, Entries, CurPFile, CurrFile;
     Label lblOpm;
     Timer Timer1;
@@ -114,7 +119,8 @@ public:
     bool Searched = false;
 
     // Result page state.
-    std::array<ResultSlot, 4> Slots{}; // slot 0 is the typed word
+    std::array<ResultSlot, kMaxPageSlots + 1> Slots{}; // slot 0 is the typed word
+    int PageCapacity = 3;                              // the results a page shows, from its height
     int SlotCounter = 0;
     int EspWordIndex = 0;
     int TransLineIndex = 0;
@@ -131,6 +137,10 @@ public:
     static const std::array<int, 10>& OutputItemOrder();
     static const std::array<int, 10>& InputItemOrder();
     static const char* ScriptItemCaption(int script);
+
+    // The windows that belong to the dictionary window and close with it: the entry and
+    // inflection windows opened from its results, and the browser.
+    static bool IsDependentWindow(WindowKind kind);
 
     void Load() override { LoadDictionaryWindow(); }
     void Unload() override { CloseDictionaryWindow(); }
@@ -161,9 +171,10 @@ public:
     void OpenBrowser();
     // Asks for a file name and saves the picture of the input field there as a bitmap.
     void SaveInputImage();
-    // The result page's widget is `widthPixels` wide now: the page takes that width and the
-    // results shown are drawn again.
-    void ResizeResultPage(int widthPixels);
+    // The result page's widget has this size now (pixels of the picture): the page takes it,
+    // shows as many results as its height holds, and the results shown are drawn again from
+    // the first one of the page.
+    void ResizeResultPage(int widthPixels, int heightPixels);
 
     // The words looked up, the latest last, at most kHistoryLength; HistoryIndex is the one
     // shown (History.size() when the field holds a new word).
@@ -173,6 +184,8 @@ public:
     // Alt+Left and Alt+Right: looks up the word before or after the one shown.
     void HistoryBack();
     void HistoryForward();
+    // Takes the history of the source language from the settings.
+    void LoadHistory();
 
     // The lookup.
     void LookUpWord();
@@ -242,6 +255,8 @@ private:
     void LookUpFromHistory(std::size_t index);
     // Draws the page again from PageStart, keeping the input field's pen and the focus.
     void RedrawResultPage();
+    // Draws the next page (from ShownCount), the input field keeping its word and pen.
+    void DrawPageKeepingField();
     void ShowMessage(const std::string& text);
     // The .VO0 record numbers of the last lookup's results that "&Add" and "&Delete" take: not
     // excluded, and entries of the source language's files (a user dictionary's result has none).

@@ -143,6 +143,6 @@ void DictWin::MarkInputEntry(double penX) {
     Slots[0].EspEntryNumber = InputEntryNumber;
 }
 
-void DictWin::ShowNextPage() { DrawResultPage(true); }
+void DictWin::ShowNextPage() { DrawPageKeepingField(); }
 
 } // namespace wendra

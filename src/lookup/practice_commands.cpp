@@ -16,11 +16,6 @@ namespace wendra {
 
 namespace {
 
-std::string Capitals(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string CountText(std::int32_t n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 std::string WithoutFinalSeparator(std::string dir) {
@@ -86,7 +81,8 @@ void DictWin::OpenPracticeFile() {
     PracticeFile = std::move(file);
     PracticeCount = PracticeItemCount(PracticeFile);
     PracticeOpen = true;
-    CurrFile.Caption = " " + Capitals(PracticeFile.Path());
+    // The path as the file system has it: on this system letter case tells files apart.
+    CurrFile.Caption = " " + PracticeFile.Path();
     Entries.Caption = CountText(PracticeCount);
     PageLines = 0;
     PageNumber = 0;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPageX = 100;
 constexpr int kPageY = 170;
-constexpr int kLinePitchPixels = 40;
+constexpr int kLinePitchPixels = DictWin::kSlotPixels / 2;
 constexpr int kHitAreaPitch = 1200;        // twips between the hit areas of two slots
 constexpr int kHeadwordColour = 12;        // light red
 constexpr int kHeadwordLineColour = 13;    // magenta: the headword has an entry (and a description)
@@ -61,7 +61,7 @@ void DictWin::DrawResultPage(bool nextPage) {
     PageStart = ShownCount;
     const int count = static_cast<int>(Answer.Results.size());
     for (int result = ShownCount + 1; result <= count; ++result) {
-        SlotCounter = SlotCounter % 3 + 1;
+        SlotCounter = SlotCounter % PageCapacity + 1;
         ResultSlot& slot = Slots[static_cast<std::size_t>(SlotCounter)];
         slot = ResultSlot{};
         DrawResultSlot(slot, result);
@@ -110,7 +110,7 @@ void DictWin::DrawResultSlot(ResultSlot& slot, int result) {
 }
 
 bool DictWin::PageEndsAfter(int result, int count) {
-    if (PageLines == 3 && result < count) {
+    if (PageLines >= PageCapacity && result < count) {
         NewVocPage.Enabled = true;
         return true;
     }
@@ -125,7 +125,7 @@ bool DictWin::PageEndsAfter(int result, int count) {
 
 void DictWin::FinishResultPage() {
     if (PracticeOpen) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kMaxPageSlots; ++i) {
             Exclude[static_cast<std::size_t>(i)].Visible = i < PageLines;
             Exclude[static_cast<std::size_t>(i)].Value =
                 i < PageLines && Slots[static_cast<std::size_t>(i + 1)].Excluded;
@@ -257,7 +257,7 @@ PageHit DictWin::HitTestResultPage(int x, int y) const {
     if (rel < 0) return {};
     const int line = rel / (2 * lineHeight);
     const int within = rel % (2 * lineHeight);
-    if (line > 2) return {};
+    if (line >= PageCapacity) return {};
     PageHit hit;
     hit.Slot = line + 1;
     hit.LineHeight = lineHeight;

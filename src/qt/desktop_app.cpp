@@ -5,8 +5,10 @@
 #include "app/program.h"
 #include "app/user_data.h"
 #include "app/window_registry.h"
+#include "lookup/dict_win.h"
 #include "platform/database.h"
 #include "qt/command_channel.h"
+#include "qt/latin_accelerators.h"
 #include "qt/qt_shell.h"
 #include "qt/window_host.h"
 
@@ -51,6 +53,17 @@ private:
 
 } // namespace
 
+void QueueExecuteCommand(QtWindowHost& host, const std::string& command) {
+    // The windows that belong to the dictionary window are closed by the command itself: their
+    // being open is no reason to wait.
+    host.SetClosableWhileModal([](const Window& w) { return DictWin::IsDependentWindow(w.Kind()); });
+    Program& program = host.Prog();
+    host.WhenIdle([&program, &host, command] {
+        if (auto* main = program.Windows.FindAs<MainWin>(WindowKind::MainWin)) main->ExecuteCommand(command);
+        host.BringToFront();
+    });
+}
+
 int RunDesktop(int argc, char** argv) {
     QElapsedTimer started;
     started.start();
@@ -64,6 +77,8 @@ int RunDesktop(int argc, char** argv) {
     Program program(shell, env);
     RegisterWindows(program);
     QtWindowHost host(program);
+    LatinAccelerators accelerators;
+    app.installEventFilter(&accelerators);
     RegisterViews(host);
     program.Windows.SetHost(&host);
 
@@ -99,14 +114,7 @@ int RunDesktop(int argc, char** argv) {
     // it shows does not keep the other program waiting.
     CommandServer server([&](const std::string& command) {
         bool accepted = MainWin::IsAcceptedCommand(command);
-        if (accepted) {
-            QTimer::singleShot(0, &app, [&program, &host, command] {
-                host.Dispatch([&] {
-                    if (auto* main = program.Windows.FindAs<MainWin>(WindowKind::MainWin))
-                        main->ExecuteCommand(command);
-                });
-            });
-        }
+        if (accepted) QTimer::singleShot(0, &app, [&host, command] { QueueExecuteCommand(host, command); });
         return accepted;
     });
 

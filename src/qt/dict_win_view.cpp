@@ -19,8 +19,19 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace wendra::qt {
+
+namespace {
+
+// The result page's least width; the pixels above its first result's headword line, and from
+// there to the middle of the result's translation line.
+constexpr int kPageMinimumWidth = 400;
+constexpr int kPageTopPixels = 11;
+constexpr int kTranslationMiddlePixels = 52;
+
+} // namespace
 
 DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     : ModelView(model, host), dict_(model), mirroredFocus_(DictFocus::None) {
@@ -75,8 +86,12 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };
     NTaalDisp->Moved = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPageMoved(x, y); }); };
     NTaalDisp->Left = [this] { Dispatch([this] { dict_.HideRemark(); }); };
-    NTaalDisp->FollowWidth(model.NTaalDisp.Pic.Width(),
-                           [this](int w) { Dispatch([this, w] { dict_.ResizeResultPage(w); }); });
+    // The page takes the room the window gives it: at least two results, more when there is
+    // room for them.
+    NTaalDisp->FollowSize(kPageMinimumWidth, 2 * DictWin::kSlotPixels + kPageTopPixels, [this](int w, int h) {
+        Dispatch([this, w, h] { dict_.ResizeResultPage(w, h); });
+        PlaceExcludes();
+    });
     NTaalDisp->ContextMenu = [this](const QPoint& at) { PageMenu->popup(at); };
 
     EnterWord = new QPushButton(this);
@@ -100,32 +115,38 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     connect(SelPra, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.OpenPracticeFile(); }); });
     connect(AddWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.AddToPracticeFile(); }); });
     connect(DelWord, &QPushButton::clicked, this, [this] { Dispatch([this] { dict_.DeleteFromPracticeFile(); }); });
-    for (int i = 0; i < 3; ++i) {
-        Exclude[static_cast<std::size_t>(i)] = new QCheckBox(this);
-        connect(Exclude[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
+    ExcludeColumn = new QWidget(this);
+    int excludeWidth = 0;
+    for (int i = 0; i < DictWin::kMaxPageSlots; ++i) {
+        auto* box = new QCheckBox(Q(model.Exclude[static_cast<std::size_t>(i)].Caption), ExcludeColumn);
+        box->hide();
+        excludeWidth = std::max(excludeWidth, box->sizeHint().width());
+        Exclude[static_cast<std::size_t>(i)] = box;
+        connect(box, &QCheckBox::toggled, this,
                 [this, i](bool on) { Dispatch([this, i, on] { dict_.ToggleExclude(i, on); }); });
     }
+    // The column keeps its width when the boxes come and go, so that opening a practice file
+    // does not widen the window.
+    ExcludeColumn->setFixedWidth(excludeWidth);
     NumEntries = new QLabel(this);
     Entries = new QLabel(this);
     CurPFile = new QLabel(this);
     CurrFile = new QLabel(this);
     lblOpm = new QLabel(NTaalDisp);
+    // A remark shows as a tooltip does, in the palette's tooltip colours.
     lblOpm->setAutoFillBackground(true);
-    lblOpm->setStyleSheet("background: #ffffe0; border: 1px solid #808080; padding: 1px;");
+    lblOpm->setBackgroundRole(QPalette::ToolTipBase);
+    lblOpm->setForegroundRole(QPalette::ToolTipText);
+    lblOpm->setFrameShape(QFrame::Box);
+    lblOpm->setMargin(1);
     lblOpm->hide();
 
     auto* top = new QHBoxLayout;
     top->addWidget(VTaalInv);
     top->addStretch(1);
     auto* page = new QHBoxLayout;
-    page->addWidget(NTaalDisp);
-    auto* excludes = new QVBoxLayout;
-    for (QCheckBox* c : Exclude) {
-        excludes->addWidget(c);
-        excludes->addSpacing(40);
-    }
-    excludes->addStretch(1);
-    page->addLayout(excludes);
+    page->addWidget(NTaalDisp, 1);
+    page->addWidget(ExcludeColumn);
     auto* practice = new QGridLayout;
     practice->addWidget(SelPra, 0, 0);
     practice->addWidget(AddWord, 0, 1);
@@ -135,7 +156,8 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     practice->addWidget(NumEntries, 2, 0);
     practice->addWidget(Entries, 2, 1);
     BuildFrame(*this, {.Menu = Menu,
-                       .Body = Column({top, page, practice}),
+                       .Head = top,
+                       .Body = Column({{page, 1}, practice}),
                        .Side = ButtonColumn({EnterWord, NewWord, NewVocPage, BrowseBut, CloseDictionary})});
 
     // The caret blinks as any other event runs: through Dispatch, which mirrors the views again.
@@ -210,6 +232,7 @@ void DictWinView::changeEvent(QEvent* event) {
 
 bool DictWinView::WindowCommandKey(const QKeyEvent& event) {
     const auto mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (CloseByEscape(event)) return true;
     switch (event.key()) {
     case Qt::Key_F1:
         if (mods) return false;
@@ -258,6 +281,18 @@ void DictWinView::MirrorFocus() {
     if (dict_.Focus == DictFocus::NewWord && !NewWord->hasFocus()) NewWord->setFocus();
 }
 
+void DictWinView::PlaceExcludes() {
+    // The translation line of result i lies one line below its headword line.
+    const double scale = NTaalDisp->Scale();
+    for (std::size_t i = 0; i < Exclude.size(); ++i) {
+        QCheckBox* box = Exclude[i];
+        const int middle = static_cast<int>(
+            (kPageTopPixels + static_cast<int>(i) * DictWin::kSlotPixels + kTranslationMiddlePixels) * scale);
+        box->move(0, NTaalDisp->y() - ExcludeColumn->y() + middle - box->sizeHint().height() / 2);
+        box->resize(box->sizeHint());
+    }
+}
+
 void DictWinView::Sync() {
     setWindowTitle(Q(dict_.Caption));
     InvSchrift->setTitle(Q(dict_.InvSchrift.Menu.Caption));
@@ -275,12 +310,13 @@ void DictWinView::Sync() {
     Mirror(dict_.SelPra, SelPra);
     Mirror(dict_.AddWord, AddWord);
     Mirror(dict_.DelWord, DelWord);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < Exclude.size(); ++i) {
         QSignalBlocker block(Exclude[i]);
         Exclude[i]->setText(Q(dict_.Exclude[i].Caption));
         Exclude[i]->setVisible(dict_.Exclude[i].Visible);
         Exclude[i]->setChecked(dict_.Exclude[i].Value);
     }
+    PlaceExcludes();
     Mirror(dict_.NumEntries, NumEntries);
     Mirror(dict_.Entries, Entries);
     Mirror(dict_.CurPFile, CurPFile);

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the dictionary window.
 
+#include "lookup/dict_win.h"
 #include "qt/window_host.h"
 
 #include <array>
@@ -13,11 +14,6 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QKeyEvent;
-
-namespace wendra {
-class DictWin;
-enum class DictFocus;
-} // namespace wendra
 
 namespace wendra::qt {
 
@@ -38,7 +34,8 @@ public:
     QPushButton* SelPra;
     QPushButton* AddWord;
     QPushButton* DelWord;
-    std::array<QCheckBox*, 3> Exclude;
+    std::array<QCheckBox*, DictWin::kMaxPageSlots> Exclude{};
+    QWidget* ExcludeColumn; // beside the result page, as wide as a box whether boxes show or not
     QLabel* NumEntries;
     QLabel* Entries;
     QLabel* CurPFile;
@@ -66,6 +63,8 @@ protected:
 
 private:
     void MirrorFocus();
+    // Puts each Exclude box beside the translation line of its result.
+    void PlaceExcludes();
     // Keys the window handles itself (help, paging, history); true when `event` was one.
     bool WindowCommandKey(const QKeyEvent& event);
     DictWin& dict_;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace wendra::qt {
 
@@ -78,7 +79,13 @@ void EntryFormView::Sync() {
 }
 
 FlexionView::FlexionView(FlexionForm& model, QtWindowHost& host) : ModelView(model, host), flex_(model) {
-    Paradigmas = new PictureBox(&model.Surface().Pic, host.Prog().PixelSize, this);
+    Paradigmas = new PictureBox(&model.Surface().Pic, host.Prog().PixelSize);
+    // A tall table scrolls on a small screen instead of pushing the window past its edge.
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidget(Paradigmas);
+    scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setMinimumSize(Paradigmas->width() / 2, Paradigmas->height() / 3);
     ItemDescr = new QLabel(this);
     Paradigmas->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
     CloseButton = new QPushButton("&Close", this);
@@ -86,7 +93,8 @@ FlexionView::FlexionView(FlexionForm& model, QtWindowHost& host) : ModelView(mod
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ItemDescr, 1);
     buttons->addWidget(CloseButton);
-    BuildFrame(*this, {.Body = Column({Paradigmas, buttons})});
+    BuildFrame(*this, {.Body = Column({{scroller, 1}, buttons})});
+    resize(sizeHint().expandedTo(Paradigmas->size() + QSize(24, 60)));
     PlaceFromModel();
 }
 

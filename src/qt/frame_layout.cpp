@@ -16,10 +16,11 @@ void BuildFrame(QWidget& window, const FrameParts& parts) {
     }
     auto* frame = new QVBoxLayout(&window);
     if (parts.Menu) frame->setMenuBar(parts.Menu);
+    if (parts.Head) frame->addLayout(parts.Head);
     auto* body = new QHBoxLayout;
     body->addLayout(parts.Body, 1);
     body->addLayout(parts.Side);
-    frame->addLayout(body);
+    frame->addLayout(body, 1);
 }
 
 QVBoxLayout* Column(std::initializer_list<ColumnItem> items) {

@@ -14,6 +14,7 @@ namespace wendra::qt {
 
 struct FrameParts {
     QMenuBar* Menu = nullptr; // none when null
+    QLayout* Head = nullptr;  // across the body and the side column, above both; none when null
     QLayout* Body = nullptr;
     QLayout* Side = nullptr; // the column at the body's right, none when null
 };

@@ -85,16 +85,18 @@ void HelpViewer::Open(const QString& file, bool search) {
         keywords_ = HelpKeywords(html);
         Filter(search_->text());
     }
+    // Shown first: a widget of a window not yet shown does not keep a focus given to it.
+    show();
+    raise();
+    activateWindow();
     if (search) {
-        search_->setFocus();
+        search_->setFocus(Qt::OtherFocusReason);
         search_->selectAll();
     } else {
         browser_->scrollToAnchor("contents");
         browser_->moveCursor(QTextCursor::Start);
+        browser_->setFocus(Qt::OtherFocusReason);
     }
-    show();
-    raise();
-    activateWindow();
 }
 
 void HelpViewer::Filter(const QString& text) {

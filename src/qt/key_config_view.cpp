@@ -8,14 +8,18 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
+#include <cmath>
 
 #include <functional>
 
@@ -23,15 +27,52 @@ namespace wendra::qt {
 
 namespace {
 
-// The character table: a picture view that also reports double clicks.
+// The character table: a picture view that also reports double clicks and the keys that move
+// in it, and shows when it has the focus.
 class TableView : public PictureView {
 public:
     using PictureView::PictureView;
     std::function<void()> DoubleClicked;
+    std::function<void(int key)> KeyMoved;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && DoubleClicked) DoubleClicked();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            if (KeyMoved) KeyMoved(event->key());
+            return;
+        default: break;
+        }
+        PictureView::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        PictureView::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        PictureView::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        PictureView::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        // Around the part the scroll area shows, so that the frame is seen.
+        painter.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -1, -1));
     }
 };
 
@@ -54,6 +95,8 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     auto* table = new TableView(this);
     table->SetPicture(&model.CharTable.Pic);
     table->DoubleClicked = [this] { Dispatch([this] { config_.CharTableDoubleClicked(); }); };
+    table->KeyMoved = [this](int key) { MoveInTable(key); };
+    table->setFocusPolicy(Qt::StrongFocus);
     CharTable = table;
     connect(CharTable, &PictureView::Pressed, this, [this](int x, int y, Qt::MouseButton button) {
         if (button != Qt::LeftButton) return;
@@ -62,6 +105,8 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
     });
     // The table scrolls where the screen is too small for it (a scale factor of 2 on a laptop).
     auto* tableArea = new QScrollArea(this);
+    tableArea_ = tableArea;
+    tableArea->setFocusPolicy(Qt::NoFocus);
     tableArea->setFrameShape(QFrame::NoFrame);
     tableArea->setWidget(CharTable);
     const QSize wanted = CharTable->sizeHint();
@@ -116,6 +161,65 @@ KeyConfigView::KeyConfigView(KeyConfig& model, QtWindowHost& host) : ModelView(m
                        .Body = Column({SelScript, {tableArea, 1}, details}),
                        .Side = Column({MapKeysLabel, {MapKeys, 1}, SluitConfig})});
     PlaceFromModel();
+}
+
+void KeyConfigView::MoveInTable(int key) {
+    const auto& cells = config_.Repertoire();
+    const int count = static_cast<int>(cells.size());
+    if (count == 0) return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (config_.Selected() > 0) Dispatch([this] { config_.CharTableDoubleClicked(); });
+        return;
+    }
+    const int current = config_.Selected(); // 1-based, 0: none
+    int target = current;
+    auto cell = [&](int i) -> const KeyConfig::Placed& { return cells[static_cast<std::size_t>(i - 1)]; };
+    switch (key) {
+    case Qt::Key_Right: target = current == 0 ? 1 : std::min(count, current + 1); break;
+    case Qt::Key_Left: target = current == 0 ? 1 : std::max(1, current - 1); break;
+    case Qt::Key_Home: target = 1; break;
+    case Qt::Key_End: target = count; break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (current == 0) {
+            target = 1;
+            break;
+        }
+        // The cell of the row above or below whose pen stands nearest the current one's.
+        const double x = cell(current).X, y = cell(current).Y;
+        const bool down = key == Qt::Key_Down;
+        double rowY = 0;
+        bool found = false;
+        for (int i = 1; i <= count; ++i) {
+            const double cy = cell(i).Y;
+            if ((down && cy > y && (!found || cy < rowY)) || (!down && cy < y && (!found || cy > rowY))) {
+                rowY = cy;
+                found = true;
+            }
+        }
+        if (!found) return;
+        double best = -1;
+        for (int i = 1; i <= count; ++i) {
+            if (cell(i).Y != rowY) continue;
+            const double distance = std::abs(cell(i).X - x);
+            if (best < 0 || distance < best) {
+                best = distance;
+                target = i;
+            }
+        }
+        break;
+    }
+    default: return;
+    }
+    if (target == current || target < 1) return;
+    // A press at the cell's pen on its line's bottom finds that cell and no earlier one.
+    const KeyConfig::Placed chosen = cell(target);
+    const double y = chosen.Y + Host().Prog().LineHeight;
+    Dispatch([this, x = chosen.X, y] { config_.SelectChar(x, y); });
+    const int ps = Host().Prog().PixelSize > 0 ? Host().Prog().PixelSize : 15;
+    const double scale = CharTable->DeviceZoom() / CharTable->devicePixelRatioF();
+    tableArea_->ensureVisible(static_cast<int>(chosen.X / ps * scale), static_cast<int>(chosen.Y / ps * scale), 40,
+                              static_cast<int>(Host().Prog().LineHeight / ps * scale));
 }
 
 void KeyConfigView::Sync() {

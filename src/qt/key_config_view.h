@@ -13,6 +13,8 @@ namespace wendra {
 class KeyConfig;
 }
 
+class QScrollArea;
+
 namespace wendra::qt {
 
 class PictureView;
@@ -38,7 +40,12 @@ public:
     QMenuBar* Menu;
     QAction* ScriptItems[10];
 
+    // The arrow keys, Home and End move the selection in the character table; Enter binds the
+    // selected character as a double click does.
+    void MoveInTable(int key);
+
 private:
+    QScrollArea* tableArea_ = nullptr;
     KeyConfig& config_;
     bool syncing_ = false;
 };

@@ -38,6 +38,9 @@ MainWinView::MainWinView(MainWin& model, QtWindowHost& host) : ModelView(model, 
         list->setFont(QFont("Arial", 10));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setMinimumSize(180, 260);
+        // The list with the keyboard focus is framed in the highlight colour, also before a
+        // language is chosen in it.
+        list->setStyleSheet("QListWidget:focus { border: 2px solid palette(highlight); }");
     }
     VanTaalLabel = new QLabel(this);
     NaarTaalLabel = new QLabel(this);

@@ -1,11 +1,15 @@
 #include "qt/picture_box.h"
 
+#include "qt/palette_colours.h"
+
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace wendra::qt {
 
@@ -15,24 +19,43 @@ PictureBox::PictureBox(const Picture* picture, int twipsPerPixel, QWidget* paren
     FitToPicture();
 }
 
+double PictureBox::Scale() const {
+    const double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const long screenPixels = std::max(1L, std::lround(zoom_ * dpr));
+    return static_cast<double>(screenPixels) / dpr;
+}
+
+QSize PictureBox::Scaled(QSize pictureSize) const {
+    const double s = Scale();
+    return {static_cast<int>(std::ceil(pictureSize.width() * s - 1e-9)),
+            static_cast<int>(std::ceil(pictureSize.height() * s - 1e-9))};
+}
+
 void PictureBox::SetZoom(int zoom) {
     zoom_ = zoom < 1 ? 1 : zoom;
+    if (resized_) setMinimumWidth(Scaled(minimum_).width());
+    if (sizeResized_) setMinimumSize(Scaled(minimum_));
     FitToPicture();
+    updateGeometry();
     update();
+    // A box that follows its size holds a different number of picture pixels now.
+    if (sizeResized_) sizeResized_(static_cast<int>(width() / Scale()), static_cast<int>(height() / Scale()));
 }
 
 void PictureBox::FitToPicture() {
     if (sizeResized_) return;
+    const QSize box = Scaled(QSize(picture_->Width(), picture_->Height()));
     if (resized_) {
-        setFixedHeight(picture_->Height() * zoom_);
+        setFixedHeight(box.height());
         return;
     }
-    setFixedSize(picture_->Width() * zoom_, picture_->Height() * zoom_);
+    setFixedSize(box);
 }
 
 void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized) {
     resized_ = std::move(resized);
-    setMinimumWidth(minimumWidth * zoom_);
+    minimum_ = QSize(minimumWidth, 0);
+    setMinimumWidth(Scaled(minimum_).width());
     setMaximumWidth(QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     FitToPicture();
@@ -40,15 +63,23 @@ void PictureBox::FollowWidth(int minimumWidth, std::function<void(int)> resized)
 
 void PictureBox::FollowSize(int minimumWidth, int minimumHeight, std::function<void(int, int)> resized) {
     sizeResized_ = std::move(resized);
-    setMinimumSize(minimumWidth * zoom_, minimumHeight * zoom_);
+    preferred_ = QSize(picture_->Width(), picture_->Height());
+    minimum_ = QSize(minimumWidth, minimumHeight);
+    setMinimumSize(Scaled(minimum_));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+QSize PictureBox::sizeHint() const {
+    if (sizeResized_) return Scaled(preferred_);
+    return QWidget::sizeHint();
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (resized_) resized_(width() / zoom_);
-    if (sizeResized_) sizeResized_(width() / zoom_, height() / zoom_);
+    const double s = Scale();
+    if (resized_) resized_(static_cast<int>(width() / s));
+    if (sizeResized_) sizeResized_(static_cast<int>(width() / s), static_cast<int>(height() / s));
 }
 
 void PictureBox::AcceptInputMethod(std::function<void(const QString&)> committed) {
@@ -76,20 +107,20 @@ void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
 void PictureBox::paintEvent(QPaintEvent*) {
     const int w = picture_->Width(), h = picture_->Height();
     if (w <= 0 || h <= 0) return;
-    QImage image(w, h, QImage::Format_RGB32);
-    const auto& pixels = picture_->Pixels();
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) line[x] = 0xff000000u | pixels[static_cast<std::size_t>(y) * w + x];
-    }
+    // Enlarged here by whole screen pixels, then drawn one to one: every picture pixel is a
+    // square of the same size, also on a screen that scales by a fraction.
+    const double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const int n = std::max(1, static_cast<int>(std::lround(Scale() * dpr)));
+    QImage image = ToPaletteImage(*picture_, palette());
+    if (n > 1) image = image.scaled(w * n, h * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(dpr);
     QPainter painter(this);
-    // Whole-number enlargement without smoothing keeps the glyphs crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, w * zoom_, h * zoom_), image);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
-int PictureBox::ToTwipsX(double x) const { return static_cast<int>(x / zoom_ * twips_); }
-int PictureBox::ToTwipsY(double y) const { return static_cast<int>(y / zoom_ * twips_); }
+int PictureBox::ToTwipsX(double x) const { return static_cast<int>(x / Scale() * twips_); }
+int PictureBox::ToTwipsY(double y) const { return static_cast<int>(y / Scale() * twips_); }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && Pressed)

@@ -1,6 +1,8 @@
 #pragma once
 // A widget that shows a model's picture box crisp at a whole-number zoom and reports pointer
-// events in the model's twips.
+// events in the model's twips. On a screen of a fractional scale factor (1.25, 1.5) a picture
+// pixel becomes a whole number of screen pixels, the nearest to the zoom asked for, so that
+// every glyph stroke is as wide as every other.
 
 #include "platform/picture.h"
 
@@ -15,6 +17,8 @@ public:
 
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
+    // Device-independent pixels per picture pixel: the zoom, made a whole number of screen pixels.
+    double Scale() const;
     // Called with the pointer position in twips of the picture.
     std::function<void(int x, int y)> Pressed;
     std::function<void(int x, int y)> DoubleClicked;
@@ -31,6 +35,11 @@ public:
     // minimum, and reports its size in picture pixels.
     void FollowSize(int minimumWidth, int minimumHeight,
                     std::function<void(int widthPixels, int heightPixels)> resized);
+
+protected:
+public:
+    // A box that follows its size asks first for the size its picture had then.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,8 +65,12 @@ private:
     const Picture* picture_;
     int twips_;
     int zoom_ = 1;
+    QSize minimum_; // the least size of a box that follows its width or size, in picture pixels
+    // The box's size for the picture's, at the current scale.
+    QSize Scaled(QSize pictureSize) const;
     std::function<void(int)> resized_;          // set by FollowWidth
     std::function<void(int, int)> sizeResized_; // set by FollowSize
+    QSize preferred_;                           // the picture's size when FollowSize was set, in picture pixels
     std::function<void(const QString&)> committed_;
 };
 

@@ -1,5 +1,7 @@
 #include "qt/picture_view.h"
 
+#include "qt/palette_colours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,12 +52,13 @@ void PictureView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(picture_->Background())));
+    painter.fillRect(rect(), QColor::fromRgb(OnPalette(picture_->Background(), picture_->Background(), palette())));
     if (picture_->Width() == 0 || picture_->Height() == 0) return;
     // Enlarged here in whole device pixels; the painter then draws it one to one.
     const int z = DeviceZoom();
-    QImage enlarged = ToImage(*picture_).scaled(picture_->Width() * z, picture_->Height() * z, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
+    QImage enlarged =
+        ToPaletteImage(*picture_, palette())
+            .scaled(picture_->Width() * z, picture_->Height() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     enlarged.setDevicePixelRatio(devicePixelRatioF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPointF(0, 0), enlarged);

@@ -217,7 +217,7 @@ bool WordTestView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == AnsPict || watched == this)) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
-        HandleKey(*ke);
+        if (!CloseByEscape(*ke)) HandleKey(*ke);
         return true;
     }
     if (event->type() == QEvent::KeyPress && watched == NewWord) {

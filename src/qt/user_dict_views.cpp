@@ -49,6 +49,8 @@ UserDictFormView::UserDictFormView(UserDictForm& model, QtWindowHost& host) : Mo
     TaalLabel = new QLabel(this);
     Label2 = new QLabel(this);
     txtEntries = new QLabel(this);
+    lblNoDict = new QLabel(this);
+    lblNoDict->setWordWrap(true);
     StoreBut = new QPushButton(this);
     CancelBut = new QPushButton(this);
     DeleteBut = new QPushButton(this);
@@ -66,8 +68,9 @@ UserDictFormView::UserDictFormView(UserDictForm& model, QtWindowHost& host) : Mo
     grid->addWidget(XWord, 1, 1);
     grid->addWidget(Label2, 2, 0);
     grid->addWidget(txtEntries, 2, 1);
+    grid->addWidget(lblNoDict, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     BuildFrame(*this, {.Menu = Menu, .Body = grid, .Side = ButtonColumn({StoreBut, CancelBut, DeleteBut}, {CloseBut})});
 
     Timer1 = new QTimer(this);
@@ -134,6 +137,7 @@ void UserDictFormView::Sync() {
     Mirror(form_.TaalLabel, TaalLabel);
     Mirror(form_.Label2, Label2);
     Mirror(form_.txtEntries, txtEntries);
+    Mirror(form_.lblNoDict, lblNoDict);
     Mirror(form_.StoreBut, StoreBut);
     Mirror(form_.CancelBut, CancelBut);
     Mirror(form_.DeleteBut, DeleteBut);

@@ -30,6 +30,7 @@ public:
     QLabel* TaalLabel;
     QLabel* Label2;
     QLabel* txtEntries;
+    QLabel* lblNoDict;
     PictureBox* UIn;
     PictureBox* XWord;
     QPushButton* StoreBut;

@@ -2,14 +2,24 @@
 
 #include "app/program.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
+#include "qt/picture_box.h"
+#include "qt/picture_view.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 namespace wendra::qt {
 
@@ -22,6 +32,23 @@ void ModelView::Dispatch(const std::function<void()>& handler) {
 }
 
 int ModelView::TwipsPerPixel() const { return host_.Prog().PixelSize > 0 ? host_.Prog().PixelSize : 15; }
+
+bool ModelView::CloseByEscape(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier) return false;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() != this || !button->isVisible() || !button->isEnabled()) continue;
+        if (button->text().remove('&') != "Close") continue;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void ModelView::keyPressEvent(QKeyEvent* event) {
+    // Keys the window's widgets left alone end here.
+    if (CloseByEscape(*event)) return;
+    QWidget::keyPressEvent(event);
+}
 
 void ModelView::closeEvent(QCloseEvent* event) {
     // The model decides; the view is destroyed when the model unloads.
@@ -92,8 +119,64 @@ void ModelView::resizeEvent(QResizeEvent* event) {
     model_.Height = height() * twips;
 }
 
+namespace {
+
+constexpr const char* kBaseZoom = "wendraBaseZoom";
+
+std::string ZoomKey(const Window& model) { return std::string("zoom.") + WindowName(model.Kind()); }
+
+// The glyph pictures of a view, each with the zoom it has of its own.
+template <class F> void ForEachPicture(QWidget& view, F f) {
+    // PictureBox has no meta-object of its own, so findChildren could not tell it from any widget.
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        if (auto* box = dynamic_cast<PictureBox*>(w)) f(*box);
+        if (auto* picture = dynamic_cast<PictureView*>(w)) f(*picture);
+    }
+}
+
+} // namespace
+
+void ModelView::InstallZoom() {
+    zoomInstalled_ = true;
+    bool pictures = false;
+    ForEachPicture(*this, [&](auto& w) {
+        w.setProperty(kBaseZoom, w.Zoom());
+        pictures = true;
+    });
+    if (!pictures) return;
+    auto* larger = new QAction("&Larger text", this);
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    auto* smaller = new QAction("&Smaller text", this);
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    auto* normal = new QAction("&Normal size", this);
+    normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(larger, &QAction::triggered, this, [this] { SetTextZoom(zoom_ + 1); });
+    connect(smaller, &QAction::triggered, this, [this] { SetTextZoom(zoom_ - 1); });
+    connect(normal, &QAction::triggered, this, [this] { SetTextZoom(1); });
+    for (QAction* a : {larger, smaller, normal}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    if (auto* bar = findChild<QMenuBar*>()) {
+        QMenu* menu = bar->addMenu("&Zoom");
+        menu->addActions({larger, smaller, normal});
+    }
+    const std::string stored = ReadSetting(host_.Prog(), ZoomKey(model_));
+    const int zoom = stored.empty() ? 1 : std::atoi(stored.c_str());
+    if (zoom > 1) SetTextZoom(zoom);
+}
+
+void ModelView::SetTextZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    ForEachPicture(*this, [&](auto& w) { w.SetZoom(std::max(1, w.property(kBaseZoom).toInt()) * zoom); });
+    if (!detached_) WriteSetting(host_.Prog(), ZoomKey(model_), zoom == 1 ? "" : std::to_string(zoom));
+}
+
 void ModelView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!zoomInstalled_) InstallZoom();
     if (placed_) return;
     ApplyPlace();
     const QPoint target = pos();
@@ -110,7 +193,10 @@ void ModelView::showEvent(QShowEvent* event) {
     });
 }
 
-QtWindowHost::QtWindowHost(Program& program) : program_(program) {}
+QtWindowHost::QtWindowHost(Program& program) : program_(program) {
+    retry_.setSingleShot(true);
+    QObject::connect(&retry_, &QTimer::timeout, [this] { RunWaiting(); });
+}
 
 QtWindowHost::~QtWindowHost() {
     for (auto& [model, view] : views_) delete view;
@@ -143,8 +229,51 @@ bool QtWindowHost::Dispatch(const std::function<void()>& handler) {
     if (depth_ == 0) {
         program_.Windows.Collect();
         SyncAll();
+        if (!waiting_.empty()) retry_.start(0);
     }
     return true;
+}
+
+bool QtWindowHost::Busy() const {
+    if (depth_ > 0 || QApplication::activePopupWidget()) return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    const auto* view = dynamic_cast<const ModelView*>(modal);
+    return !view || view->Detached() || !closable_ || !closable_(view->Model());
+}
+
+void QtWindowHost::WhenIdle(std::function<void()> task) {
+    waiting_.push_back(std::move(task));
+    RunWaiting();
+}
+
+void QtWindowHost::RunWaiting() {
+    // While busy, look again shortly: a dialog of the front end's own may end without an event
+    // of ours.
+    constexpr int kRetryMs = 100;
+    while (!waiting_.empty()) {
+        if (Busy()) {
+            if (!retry_.isActive()) retry_.start(kRetryMs);
+            return;
+        }
+        std::function<void()> task = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        if (!Dispatch(task)) return;
+    }
+}
+
+void QtWindowHost::BringToFront() {
+    ModelView* front = nullptr;
+    for (Window* w : program_.Windows.Loaded()) {
+        ModelView* view = ViewOf(*w);
+        if (!view || !w->Visible) continue;
+        if (view->isMinimized()) view->showNormal();
+        front = view;
+    }
+    if (auto* modal = dynamic_cast<ModelView*>(QApplication::activeModalWidget())) front = modal;
+    if (!front) return;
+    front->raise();
+    front->activateWindow();
 }
 
 void QtWindowHost::CloseRequested(Window& model) {

@@ -27,7 +27,7 @@ namespace {
 constexpr int kPenX = 100;
 constexpr int kPenY = 220;
 constexpr int kFieldWidthTwips = 5400;
-constexpr int kFieldHeightTwips = 480;
+constexpr int kFieldHeightTwips = 675; // room below the line for descenders (g, y, ρ)
 constexpr int kKeyEscape = 27;
 
 const LanguageRow* RowAt(const DataState& data, int row) {
@@ -42,6 +42,7 @@ UserDictForm::UserDictForm(DataState& data, int& infoLanguage)
     Caption = "User dictionary";
     Label1.Caption = "Esperanto:";
     Label2.Caption = "Entries:";
+    lblNoDict.Caption = "There is no user dictionary for this language yet: choose Dictionary, Create to type words.";
     StoreBut.Caption = "Store";
     CancelBut.Caption = "Cancel";
     DeleteBut.Caption = "Delete";
@@ -98,6 +99,7 @@ void UserDictForm::UpdateStates() {
     mnuErase.Enabled = UserDictExists;
     mnuPurge.Enabled = UserDictExists;
     UIn.Enabled = XWord.Enabled = UserDictExists;
+    lblNoDict.Visible = !UserDictExists;
     StoreBut.Enabled = CancelBut.Enabled = DeleteBut.Enabled = UserDictExists;
 }
 
@@ -112,8 +114,12 @@ void UserDictForm::Unload() {
     espDb_.Close();
     WriteWindowPosition(data_.S, kRecUserDictForm, Left, Top);
     Desktop& d = data_.S.Windows;
-    if (d.Find(WindowKind::MainWin)) d.Show(WindowKind::MainWin);
-    if (d.Find(WindowKind::LangInfo)) d.Show(WindowKind::LangInfo);
+    // Back to the language information it was opened from; the main window stays hidden
+    // until that closes too.
+    if (d.Find(WindowKind::LangInfo))
+        d.Show(WindowKind::LangInfo);
+    else if (d.Find(WindowKind::MainWin))
+        d.Show(WindowKind::MainWin);
 }
 
 void UserDictForm::SaveActiveField() {

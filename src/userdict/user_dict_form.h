@@ -25,6 +25,7 @@ public:
     UserDictForm(DataState& data, int& infoLanguage);
 
     Label Label1, TaalLabel, Label2, txtEntries;
+    Label lblNoDict; // why the fields take no typing while there is no user dictionary
     PictureBox UIn, XWord;
     Button StoreBut, CancelBut, DeleteBut, CloseBut;
     MenuItem mnuDictionary, mnuCreate, mnuErase, mnuPurge, mnuExport;

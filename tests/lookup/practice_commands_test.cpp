@@ -70,9 +70,7 @@ TEST_F(PracticeCommandsTest, ANewFileIsSetUpAndLookupsAreAddedOnceAndDeleted) {
     // Records 1 (0) and 2 (the source code) right after it is chosen.
     EXPECT_EQ(Read("words.pra").Bytes(), (std::vector<std::uint8_t>{0, 0, 0, 0, 2, 0, 'N', 'L'}));
     EXPECT_EQ(d.Entries.Caption, " 0");
-    std::string capitals = f.Dir.File("words.pra");
-    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(d.CurrFile.Caption, " " + capitals);
+    EXPECT_EQ(d.CurrFile.Caption, " " + f.Dir.File("words.pra")) << "the path as it is, not in capitals";
 
     // "ding" has seven results; the second is left out.
     Look(d, "ding");

@@ -3,8 +3,10 @@
 #include "app/main_win.h"
 #include "app/program.h"
 #include "app/window_registry.h"
+#include "browse/lang_info.h"
 #include "entry/entry_forms.h"
 #include "entry/esp_flexion.h"
+#include "export/export_list.h"
 #include "lookup/dict_win.h"
 #include "platform/window_positions.h"
 #include "qt/desktop.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -393,6 +396,78 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
     }
 }
 
+TEST(DictWinView, TheResultPageTakesTheRoomItIsGivenAndEnterStillWorksAfterPaging) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("EN", "ES");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    // "water" has seven results: three to a page at the window's first size.
+    d.LookUp(view, "water");
+    ASSERT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
+    EXPECT_EQ(d.dict->PageLines, 3);
+    EXPECT_TRUE(d.dict->NewVocPage.Enabled);
+
+    // Enter after paging looks the shown word up again, from its first page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(d.dict->PageStart, 3);
+    PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+    EXPECT_EQ(FieldWord(d.prog), "water");
+    EXPECT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
+    EXPECT_EQ(d.dict->PageStart, 0);
+
+    // Taller, the page shows more results at once and the picture is the box's size.
+    view->resize(900, 600);
+    WaitUntilSettled(view);
+    EXPECT_EQ(d.dict->NTaalDisp.Pic.Height(), view->NTaalDisp->height());
+    EXPECT_EQ(d.dict->NTaalDisp.Pic.Width(), view->NTaalDisp->width());
+    EXPECT_GT(d.dict->PageCapacity, 3);
+    EXPECT_EQ(d.dict->PageLines, std::min(7, d.dict->PageCapacity));
+    EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());
+    // A click on the last result shown opens its entry: the hit areas follow the page.
+    const int last = d.dict->PageLines;
+    const int px = d.prog.PixelSize;
+    const PageHit hit = d.dict->HitTestResultPage(200, 170 - 10 * px + (last - 1) * 2 * 40 * px + 30 * px);
+    EXPECT_EQ(hit.What, PageHit::Line::Headword);
+    EXPECT_EQ(hit.Slot, last);
+    view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/dictionary-900x600.png");
+
+    // Back at its least height, the page shows at least two results.
+    view->resize(view->minimumSizeHint());
+    WaitUntilSettled(view);
+    EXPECT_GE(d.dict->PageCapacity, 2);
+    EXPECT_EQ(d.dict->PageLines, d.dict->PageCapacity);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+TEST(DictWinView, TheExcludeBoxesOfAPracticeFileDoNotWidenTheWindow) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    WaitUntilSettled(view);
+    const QSize before = view->size();
+    const int leastWidth = view->minimumSizeHint().width();
+    d.shell.DialogAnswers.push_back(d.data.DataDir() + "NEW.PRA");
+    d.shell.Answers.push_back(MsgResult::Yes);
+    ASSERT_TRUE(d.host.Dispatch([&] { d.dict->OpenPracticeFile(); }));
+    ASSERT_TRUE(d.dict->PracticeOpen) << d.shell.LastMessage();
+    d.LookUp(view, "water");
+    WaitUntilSettled(view);
+    ASSERT_TRUE(view->Exclude[0]->isVisible());
+    EXPECT_EQ(view->size(), before);
+    EXPECT_EQ(view->minimumSizeHint().width(), leastWidth);
+    // Each box stands beside its result's translation line, inside the page's height.
+    const int pageTop = view->NTaalDisp->mapTo(view, QPoint(0, 0)).y();
+    int above = -1;
+    for (int i = 0; i < d.dict->PageLines; ++i) {
+        const QRect box(view->Exclude[static_cast<std::size_t>(i)]->mapTo(view, QPoint(0, 0)),
+                        view->Exclude[static_cast<std::size_t>(i)]->size());
+        EXPECT_GT(box.top(), above);
+        EXPECT_LE(box.bottom(), pageTop + view->NTaalDisp->height());
+        above = box.bottom();
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("EN", "ES");
@@ -642,25 +717,31 @@ TEST(DictWinView, OpenDictFromAnotherProgramLooksUpTheClipboardWordWithoutActiva
 namespace wendra::qt {
 namespace {
 
-// Run with QT_SCALE_FACTOR=2 on a screen of 1600 x 1000 pixels (see the test's registration):
+// Run with QT_SCALE_FACTOR=2 on a screen of 1280 x 800 pixels (see the test's registration):
 // every window fits the screen's available area and the result page is enlarged by whole pixels.
 TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
     App();
     if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto inside = [&](QWidget* w) {
+        WaitUntilSettled(w);
         const QRect frame = w->frameGeometry();
-        return area.contains(frame) ? ::testing::AssertionSuccess()
-                                    : ::testing::AssertionFailure()
-                                          << w->windowTitle().toStdString() << " at " << frame.x() << "," << frame.y()
-                                          << " " << frame.width() << "x" << frame.height();
+        const QSize least = w->minimumSizeHint();
+        return area.contains(frame) && least.width() <= area.width() && least.height() <= area.height()
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << w->windowTitle().toStdString() << " at " << frame.x() << ","
+                                                   << frame.y() << " " << frame.width() << "x" << frame.height()
+                                                   << ", at least " << least.width() << "x" << least.height();
+    };
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    auto keep = [](QWidget* w, const char* name) {
+        w->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/scale2-" + name + ".png");
     };
     Desktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     d.LookUp(view, "huis");
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
-    WaitUntilSettled(view);
     EXPECT_TRUE(inside(view));
 
     const QImage page = view->NTaalDisp->grab().toImage();
@@ -674,15 +755,87 @@ TEST(ScaledDesktop, TheWindowsFitTheScreenAndTheGlyphsStayCrisp) {
             inked += (c & 0xffffffu) != 0xffffffu;
         }
     EXPECT_GT(inked, 50);
+    keep(view, "dictionary");
 
+    // The entry of the first result and its inflection table.
+    ASSERT_TRUE(d.host.Dispatch([&] { d.dict->OpenResultEntry(0); }));
+    if (auto* entry = d.prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm)) {
+        EXPECT_TRUE(inside(d.host.ViewOf(*entry)));
+        keep(d.host.ViewOf(*entry), "entry");
+        ASSERT_TRUE(d.host.Dispatch([&] { entry->OpenFlexion(); }));
+        if (Window* flex = d.prog.Windows.Find(WindowKind::EspFlexion)) {
+            EXPECT_TRUE(inside(d.host.ViewOf(*flex)));
+        }
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.UnloadAll(); }));
+    // The browser of the source language's dictionary.
+    view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr);
+    if (d.dict->BrowseBut.Enabled) {
+        ASSERT_TRUE(d.host.Dispatch([&] { d.dict->OpenBrowser(); }));
+        if (Window* browse = d.prog.Windows.Find(WindowKind::DictBrowse)) {
+            EXPECT_TRUE(inside(d.host.ViewOf(*browse)));
+            keep(d.host.ViewOf(*browse), "browser");
+        }
+    }
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+
     auto* main = d.prog.Windows.FindAs<MainWin>(WindowKind::MainWin);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(inside(d.host.ViewOf(*main)));
-    ASSERT_TRUE(d.host.Dispatch([&] { main->OpenKeyboardConfig(); }));
-    Window* keys = d.prog.Windows.Find(WindowKind::KeyConfig);
-    ASSERT_NE(keys, nullptr) << d.shell.LastMessage();
-    EXPECT_TRUE(inside(d.host.ViewOf(*keys)));
+    keep(d.host.ViewOf(*main), "main");
+    struct Other {
+        WindowKind Kind;
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const std::vector<Other> others = {
+        {WindowKind::KeyConfig, "keyboard", [&] { main->OpenKeyboardConfig(); }},
+        {WindowKind::ExportList, "export", [&] { main->OpenExport(); }},
+        {WindowKind::WordTest, "practice", [&] { main->OpenPractice(); }},
+        {WindowKind::LangInfo, "language-info", [&] { main->ShowLanguageInfo(main->VanTaal.ListIndex); }},
+    };
+    for (const Other& o : others) {
+        SCOPED_TRACE(o.Name);
+        ASSERT_TRUE(d.host.Dispatch(o.Open));
+        Window* w = d.prog.Windows.Find(o.Kind);
+        ASSERT_NE(w, nullptr) << d.shell.LastMessage();
+        EXPECT_TRUE(inside(d.host.ViewOf(*w)));
+        keep(d.host.ViewOf(*w), o.Name);
+        if (o.Kind == WindowKind::ExportList) {
+            auto* list = static_cast<ExportList*>(w);
+            for (int i = 0;
+                 i < static_cast<int>(list->CharSets.Items.size()) && !d.prog.Windows.Find(WindowKind::ShCharSets);
+                 ++i) {
+                list->CharSets.ListIndex = i;
+                ASSERT_TRUE(d.host.Dispatch([&] { list->CharSetsDblClick(); }));
+            }
+            if (Window* chart = d.prog.Windows.Find(WindowKind::ShCharSets)) {
+                EXPECT_TRUE(inside(d.host.ViewOf(*chart)));
+                keep(d.host.ViewOf(*chart), "chart");
+                ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::ShCharSets); }));
+            }
+        }
+        if (o.Kind == WindowKind::LangInfo && static_cast<LangInfo*>(w)->Course.Enabled) {
+            ASSERT_TRUE(d.host.Dispatch([&] { static_cast<LangInfo*>(w)->CourseClick(); }));
+            if (Window* course = d.prog.Windows.Find(WindowKind::CourseForm)) {
+                EXPECT_TRUE(inside(d.host.ViewOf(*course)));
+                keep(d.host.ViewOf(*course), "course");
+                ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::CourseForm); }));
+            }
+        }
+        if (o.Kind == WindowKind::LangInfo) {
+            d.shell.Answers.push_back(MsgResult::No);
+            ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::UserDictForm); }));
+            if (Window* u = d.prog.Windows.Find(WindowKind::UserDictForm)) {
+                EXPECT_TRUE(inside(d.host.ViewOf(*u)));
+                keep(d.host.ViewOf(*u), "user-dictionary");
+                ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::UserDictForm); }));
+            }
+        }
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(o.Kind); }));
+        ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Show(WindowKind::MainWin); }));
+    }
 }
 
 } // namespace

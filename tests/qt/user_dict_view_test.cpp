@@ -39,10 +39,18 @@ TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->TaalLabel->text(), "Modern Greek:");
     EXPECT_FALSE(view->StoreBut->isEnabled());
+    // Before Create the fields say why they take no typing.
+    EXPECT_FALSE(view->UIn->isEnabled());
+    EXPECT_FALSE(view->lblNoDict->isHidden());
+    EXPECT_NE(view->lblNoDict->text().indexOf("Create"), -1);
+    // Disabled, the field is still drawn as a field and does not melt into the window.
+    const QRgb base = view->palette().color(QPalette::Active, QPalette::Base).rgb() & 0xffffffu;
+    EXPECT_EQ(view->UIn->grab().toImage().pixel(2, 2) & 0xffffffu, base);
 
     shell.Answers.push_back(MsgResult::Yes);
     view->mnuCreate->trigger();
     ASSERT_TRUE(model->UserDictExists);
+    EXPECT_TRUE(view->lblNoDict->isHidden());
     EXPECT_TRUE(view->StoreBut->isEnabled());
     QApplication::setActiveWindow(view);
     view->UIn->setFocus();
@@ -63,6 +71,17 @@ TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
     for (CharNum c : *stored) EXPECT_GT(c, 300) << "a Greek letter, not a Latin one";
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/user-dictionary.png");
+
+    // Letters with descenders keep their lower part inside the field.
+    Type(view->UIn, "gyp");
+    const Picture& field = model->UIn.Pic;
+    int lowest = -1;
+    for (int y = 0; y < field.Height(); ++y)
+        for (int x = 0; x < field.Width(); ++x)
+            if (field.Point(x, y) == MakeRgb(0, 0, 0)) lowest = y;
+    EXPECT_GT(lowest, 0);
+    EXPECT_LT(lowest, field.Height() - 2) << "the descenders reach the field's edge";
+    view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/user-dictionary-descenders.png");
 
     // Escape closes the window.
     view->UIn->setFocus();

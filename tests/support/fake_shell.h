@@ -35,9 +35,12 @@ public:
     ScreenInfo ScreenSize;
     // Runs on every DoEvents: what the user does while a long operation lets events run.
     std::function<void()> OnDoEvents;
+    // Runs while each message box or file dialog is open: what arrives meanwhile.
+    std::function<void()> OnDialog;
 
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
         Messages.push_back({text, buttons, icon, title});
+        if (OnDialog) OnDialog();
         if (buttons == MsgButtons::Ok) return MsgResult::Ok;
         if (Answers.empty())
             return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
@@ -48,6 +51,7 @@ public:
     }
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override {
         Dialogs.push_back(request);
+        if (OnDialog) OnDialog();
         if (DialogAnswers.empty()) return std::nullopt;
         auto r = DialogAnswers.front();
         DialogAnswers.pop_front();
