@@ -4,6 +4,7 @@
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
+#include "app/user_data.h"
 #include "data/data_state.h"
 #include "data/dictionary_files.h"
 #include "data/dictionary_lookups.h"
@@ -389,6 +390,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     shell.Quiet = true;
     LookupRun run(shell, env);
     run.S.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    ChooseUserFolders(run.S); // the user dictionaries of an installed program are in the user's folder
     run.S.ProgramTitle = kProgramTitle;
     run.S.Headless = true;
     run.Output = output;

@@ -106,16 +106,23 @@ void OpenDictionarySet(Session& session, const LanguageState& languages, LookupF
 
     if (practice) {
         std::string name = target + "-" + source + kErrorFileExt;
-        std::string path = session.DataDir + name;
+        std::string path = session.UserFolder() + name;
         if (!IsPlainFileName(name)) ReportOpenError(session, path, kErrBadFileName);
         try {
             set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
         } catch (const WendraError& e) {
-            ReportOpenError(session, path, e.Number());
+            if (IsFatalFileError(e.Number())) ReportOpenError(session, path, e.Number());
+            // An error file this user may not read or write is said and left as it is; the
+            // practice goes on without one.
+            session.Message("The error file " + path + " cannot be used (" + ErrorDescription(e.Number()) +
+                                "); the words answered wrongly are not kept this time.",
+                            MsgIcon::Exclamation);
         }
-        std::array<std::uint8_t, 4> first{};
-        set.ErrorFile->Read(1, first);
-        set.ErrorFileEmpty = ReadInt32(first.data()) == 0;
+        if (set.ErrorFile) {
+            std::array<std::uint8_t, 4> first{};
+            set.ErrorFile->Read(1, first);
+            set.ErrorFileEmpty = ReadInt32(first.data()) == 0;
+        }
     }
 
     using L = LanguageFiles;
