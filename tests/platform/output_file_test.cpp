@@ -125,8 +125,8 @@ TEST(OutputFile, TemporaryNames) {
         const char* Name;
         const char* Candidate;
         bool Is;
-    } cases[] = {{"a.txt", "a.txt.tmp123", true}, {"a.txt", "a.txt.tmp", false},  {"a.txt", "a.txt.tmp12x", false},
-                 {"a.txt", "b.txt.tmp1", false},   {"a.txt", "a.txt", false},      {"", ".tmp1", false}};
+    } cases[] = {{"a.txt", "a.txt.tmp123", true}, {"a.txt", "a.txt.tmp", false}, {"a.txt", "a.txt.tmp12x", false},
+                 {"a.txt", "b.txt.tmp1", false},  {"a.txt", "a.txt", false},     {"", ".tmp1", false}};
     for (const Case& c : cases) EXPECT_EQ(IsTemporaryNameOf(c.Name, c.Candidate), c.Is) << c.Candidate;
 }
 

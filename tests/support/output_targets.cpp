@@ -71,7 +71,10 @@ void WrittenCases(const OutputCaller& c) {
         SCOPED_TRACE("a regular file of mode " + std::to_string(mode));
         Fresh d(c.Dir, "regular/");
         const std::string path = d.Path + "/" + LeafOr(c, "out.txt");
-        { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fclose(f); }
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fclose(f);
+        }
         ::chmod(path.c_str(), mode);
         EXPECT_TRUE(c.Write(path, said)) << said;
         EXPECT_TRUE(c.Looks(Read(path)));
@@ -82,7 +85,10 @@ void WrittenCases(const OutputCaller& c) {
         SCOPED_TRACE("a link: its target is replaced, the link stays");
         Fresh d(c.Dir, "link/");
         const std::string target = d.Path + "/real.bin";
-        { std::FILE* f = std::fopen(target.c_str(), "wb"); std::fclose(f); }
+        {
+            std::FILE* f = std::fopen(target.c_str(), "wb");
+            std::fclose(f);
+        }
         const std::string path = d.Path + "/" + LeafOr(c, "out.txt");
         fs::create_symlink("real.bin", path);
         EXPECT_TRUE(c.Write(path, said)) << said;
@@ -196,7 +202,10 @@ void RefusedCases(const OutputCaller& c) {
         SCOPED_TRACE("an injected write error");
         Fresh d(c.Dir, "failing/");
         const std::string path = d.Path + "/" + LeafOr(c, "out.txt");
-        { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fclose(f); }
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fclose(f);
+        }
         SetOutputFaultHook([](const char* call) { return std::string_view(call) == "write" ? EIO : 0; });
         refused(path);
         SetOutputFaultHook({});
@@ -207,7 +216,10 @@ void RefusedCases(const OutputCaller& c) {
         SCOPED_TRACE(folder ? "a folder that may not be written" : "a file that may not be written");
         Fresh d(c.Dir, "readonly/");
         const std::string path = d.Path + "/" + LeafOr(c, "out.txt");
-        { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fclose(f); }
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fclose(f);
+        }
         ::chmod(folder ? d.Path.c_str() : path.c_str(), folder ? 0555 : 0444);
         if (folder) ::chmod(path.c_str(), 0666);
         const int result = RunAsOtherUser(
