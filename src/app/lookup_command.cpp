@@ -292,6 +292,9 @@ bool OpenPair(LookupRun& run, ConsoleShell& shell, const std::string& from, cons
         for (const auto& m : shell.Messages) err += m + "\n";
         return false;
     }
+    // Warnings of the opening (a user dictionary left out) are said; the lookup goes on.
+    for (const auto& m : shell.Messages) err += "wendra: " + m + "\n";
+    shell.Messages.clear();
     return true;
 }
 
@@ -312,7 +315,7 @@ void ChooseOutput(LookupRun& run, const std::string& to, std::string& err) {
 
 // Looks every word up; the exit status.
 int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::string>& rest, bool json, std::string& out,
-                std::string& err) {
+                std::string& err, const std::function<void(std::string& out, std::string& err)>& flush) {
     int status = 1;
     try {
         const std::string to = rest[0] == rest[1] ? kEsperantoCode : rest[1];
@@ -331,6 +334,7 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
                 WriteJsonWord(writer, w);
             else
                 WriteTextWord(out, w, run.Remarks);
+            if (flush) flush(out, err);
         }
         if (json) {
             writer.EndArray();
@@ -349,7 +353,8 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::vector<std::stri
 } // namespace
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
-                     const std::function<void(int status)>& whenDone) {
+                     const std::function<void(int status)>& whenDone,
+                     const std::function<void(std::string& out, std::string& err)>& flush) {
     bool json = false, forms = false, remarks = false;
     OutputChoice output = OutputChoice::Stored;
     enum { kJson = 1000, kForms, kRemarks, kOutput };
@@ -397,7 +402,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     run.Details = json || remarks;
     run.Remarks = remarks;
     run.Forms = forms;
-    int status = LookUpWords(run, shell, rest, json, out, err);
+    int status = LookUpWords(run, shell, rest, json, out, err, flush);
     if (whenDone) whenDone(status);
     return status;
 }

@@ -18,7 +18,11 @@ class Environment;
 // output. `whenDone`, when given, is called with the status once the output is complete and
 // before the dictionary is closed: a program that prints and exits there leaves the closing to
 // the system, which is quicker.
+// `flush`, when given, is called after each word with what has been written so far; it takes the
+// text away (and clears both strings), so that a long output goes out as it is made instead of
+// being held whole.
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
-                     const std::function<void(int status)>& whenDone = {});
+                     const std::function<void(int status)>& whenDone = {},
+                     const std::function<void(std::string& out, std::string& err)>& flush = {});
 
 } // namespace wendra

@@ -22,11 +22,15 @@ namespace {
 
 // $variable when it holds an absolute path, else $HOME/<fallback>; "" when neither is known.
 std::string XdgBase(const Environment& env, const char* variable, const char* fallback) {
-    std::string base = env.Get(variable);
-    if (!base.empty() && base[0] == '/') return base;
+    auto trimmed = [](std::string dir) {
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        return dir;
+    };
+    const std::string base = env.Get(variable);
+    if (!base.empty() && base[0] == '/') return trimmed(base);
     const std::string home = env.Get("HOME");
     if (home.empty() || home[0] != '/') return "";
-    return home + "/" + fallback;
+    return trimmed(home) + "/" + fallback;
 }
 
 std::string ProgramFolder(const std::string& base) { return base.empty() ? "" : base + "/wendra/"; }

@@ -50,6 +50,10 @@ const ByteFile* ShortFileOf(const ByteFile* records, std::int64_t recordsEnd, co
 }
 
 const ByteFile* ShortFileOf(const LanguageFiles& files) {
+    // An entry or index file without one whole record (an empty one above all) holds nothing
+    // that could be found: it is damaged, not a dictionary without words.
+    if (files.VO0 && files.VO0->Size() < static_cast<std::int64_t>(kEntryRecordLength)) return files.VO0.get();
+    if (files.ES0 && files.ES0->Size() < static_cast<std::int64_t>(kIndexRecordLength)) return files.ES0.get();
     if (files.VO0 && files.VO0->Size() >= 2 * static_cast<std::int64_t>(kEntryRecordLength)) {
         const EntryRecord last = ReadEntryRecord(*files.VO0, RecordCountOf(*files.VO0, kEntryRecordLength));
         const std::int64_t headwordsEnd = last.HeadwordPos - 1 + 2 * std::int64_t{last.HeadwordLen};

@@ -25,10 +25,13 @@ std::string UserDictionaryPath(const Session& session, const LanguageState& lang
     std::string name = UserDictFileName(code);
     std::string base = FileBaseOf(languages, code);
     if (!IsPlainFileName(name) || (!base.empty() && !IsPlainFileName(base))) return {};
-    if (session.UserDir.empty()) return LanguageDir(session, base) + name;
-    // The user's own folder keeps the installation's layout: <base>/<code>NN.MDB.
-    if (base.empty()) return session.UserDir + name;
-    return ResolvePath(session.UserDir + base) + kPathSeparator + name;
+    const std::string languageDir = LanguageDir(session, base);
+    if (session.UserDir.empty()) return languageDir + name;
+    // The user's own folder keeps the installation's layout: the language's folder when the
+    // installation has one (as a per-user copy of it had), else the folder itself.
+    if (languageDir.size() <= session.DataDir.size()) return session.UserDir + name;
+    const std::string folder = languageDir.substr(session.DataDir.size());
+    return ResolvePath(session.UserDir + folder.substr(0, folder.size() - 1)) + kPathSeparator + name;
 }
 
 bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys) {
@@ -85,7 +88,7 @@ template <class Open> auto Trapped(Session& session, const std::string& path, Op
     } catch (const WendraError& e) {
         if (e.Number() == kErrNotADatabase) {
             session.Message(e.what(), MsgIcon::Stop);
-            session.End();
+            session.EndOnError();
         }
         ReportOpenError(session, path, e.Number());
     }

@@ -273,6 +273,12 @@ void ReadSchemaOnOpen(Connection& conn, const std::string& path, const DatabaseO
 std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::string& shownName, int flags,
                                            const DatabaseOptions& options) {
     ConfigureEngine();
+    // The engine takes an empty file for an empty database; an existing database file of this
+    // program is never empty, so one that is has lost its contents.
+    struct stat st {};
+    if ((flags & SQLITE_OPEN_CREATE) == 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        Fail(kErrNotADatabase, shownName,
+             "The file " + shownName + " is empty; it is not a database that this program recognizes.");
     auto conn = std::make_shared<Connection>();
     conn->Path = shownName;
     conn->ReadOnly = options.ReadOnly;
