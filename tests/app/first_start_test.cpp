@@ -38,8 +38,7 @@ TEST(FirstStart, AnInstallationTheUserMayNotWriteStaysAsItWasAndTheUsersFilesGoT
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(home.Path(), fs::perms::all);
     const std::string command = "env -i PATH=/usr/bin:/bin HOME=" + home.Path() + " WDR=" + install +
-                                " QT_QPA_PLATFORM=offscreen WENDRA_EXIT_WHEN_SHOWN=1 " + desktop +
-                                " >/dev/null 2>&1";
+                                " QT_QPA_PLATFORM=offscreen WENDRA_EXIT_WHEN_SHOWN=1 " + desktop + " >/dev/null 2>&1";
     const int status = test::RunAsOtherUser([&] { return WEXITSTATUS(std::system(command.c_str())); }, home.Path());
     fs::permissions(install, fs::perms::owner_all);
     EXPECT_EQ(status, 0);
