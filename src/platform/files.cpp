@@ -27,12 +27,6 @@ bool IsDirectory(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MayReplaceWithFile(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
-}
-
 std::string DirectoryOf(const std::string& path) {
     auto pos = path.rfind(kPathSeparator);
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);

@@ -28,9 +28,6 @@ std::string ResolvePath(const std::string& path);
 
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
-// True when a file written to `path` may be renamed over it: nothing of that name exists, or a
-// regular file does (not a symbolic link, a device, a FIFO or a folder).
-bool MayReplaceWithFile(const std::string& path);
 
 // True for a name that can safely be appended to a directory: not empty, no separator, no
 // "." or "..", no control characters.

@@ -292,6 +292,30 @@ TEST_F(LookupCommand, TheOutputChoiceIsCheckedAndNamedWhenNotOffered) {
     EXPECT_NE(err.find("not offered in phonetic letters"), std::string::npos);
 }
 
+// The output is handed on word by word: what each flush takes, put together, is the output
+// of a run without flushes, and the first word's output is out before the last word is looked up.
+TEST_F(LookupCommand, TheOutputGoesOutWordByWord) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "text");
+        std::vector<std::string> args = {"NL", "EN", "huis", "ding", "boom"};
+        if (json) args.insert(args.begin(), "--json");
+        ASSERT_EQ(Run(args), 0);
+        const std::string whole = out;
+        std::vector<std::string> pieces;
+        out.clear();
+        RunLookupCommand(args, env, out, err, {}, [&](std::string& o, std::string& e) {
+            pieces.push_back(o);
+            o.clear();
+            e.clear();
+        });
+        ASSERT_EQ(pieces.size(), 3u);
+        EXPECT_NE(pieces[0].find("house"), std::string::npos) << pieces[0];
+        std::string joined;
+        for (const auto& p : pieces) joined += p;
+        EXPECT_EQ(joined + out, whole);
+    }
+}
+
 // A damaged installation file is named in its own message instead of a word not found, and a
 // user dictionary that is no file is said and left out while the lookup goes on.
 TEST_F(LookupCommand, DamagedFilesAreNamedAndAUserDictionaryThatIsNoFileIsLeftOut) {
