@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -120,6 +121,7 @@ void OutputFile::Fail(int err, const std::string& what) {
 OutputFile::OutputFile(const std::string& path) : path_(path) {
     if (path.empty()) throw WendraError(kErrBadFileName, path, "No file name was given for the output");
     if (path == "-") {
+        std::fflush(stdout); // what the program printed before comes first
         fd_ = STDOUT_FILENO;
         ownFd_ = false;
         stream_ = true;
