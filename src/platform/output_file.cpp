@@ -127,25 +127,29 @@ OutputFile::OutputFile(const std::string& path) : path_(path) {
         stream_ = true;
         return;
     }
-    int err = 0;
-    std::string target = FollowLinks(path, err);
-    if (target.empty()) Fail(err, std::strerror(err));
+    // What the path finally names decides. A pipe or a device is opened by the path itself,
+    // which also reaches what /dev/stdout or a process substitution names (their links name no
+    // file of the file system).
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists) {
         if (S_ISDIR(st.st_mode)) Fail(EISDIR, "it is a folder");
         if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) {
             // Opened without waiting, so that a pipe nobody reads does not hold the program.
             if (int e = Injected("open")) Fail(e, std::strerror(e));
-            fd_ = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+            fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
             if (fd_ < 0) Fail(errno, errno == ENXIO ? "no program reads from it" : std::strerror(errno));
             ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
             stream_ = true;
             return;
         }
         if (!S_ISREG(st.st_mode)) Fail(EINVAL, "it is not a file that can be written");
-        if (::access(target.c_str(), W_OK) != 0) Fail(errno, std::strerror(errno));
     }
+    // A regular file, or none yet: the file at the end of the links is replaced.
+    int err = 0;
+    const std::string target = FollowLinks(path, err);
+    if (target.empty()) Fail(err, std::strerror(err));
+    if (exists && ::access(target.c_str(), W_OK) != 0) Fail(errno, std::strerror(errno));
     const std::string dir = DirectoryOf(target);
     if (::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) != 0)
         Fail(errno, std::string("its folder cannot be written (") + std::strerror(errno) + ")");

@@ -148,5 +148,26 @@ TEST(OutputFile, AnEmptyNameAndAPipeNobodyReadsAreRefusedAtOnce) {
     }
 }
 
+// /dev/stdout, /dev/fd/N and a link to one of them name an open pipe, not a file of the file
+// system: the pipe is written, and the link stays.
+TEST(OutputFile, APipeNamedThroughTheProcessesFileLinksIsWrittenAsAStream) {
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string viaFd = "/dev/fd/" + std::to_string(fds[1]);
+    const std::string link = dir.File("out.txt");
+    std::filesystem::create_symlink(viaFd, link);
+    for (const std::string& path : {viaFd, link}) {
+        SCOPED_TRACE(path);
+        WriteOutputFile(path, "through the pipe\n");
+        char buf[64] = {};
+        ASSERT_EQ(::read(fds[0], buf, sizeof buf), 17);
+        EXPECT_EQ(std::string(buf), "through the pipe\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
 } // namespace
 } // namespace wendra
