@@ -45,15 +45,20 @@ std::vector<CliCommand> CliCommands() {
                                 std::fwrite(out.data(), 1, out.size(), stdout);
                                 std::fflush(stdout);
                                 std::fwrite(err.data(), 1, err.size(), stderr);
+                                out.clear();
+                                err.clear();
                             };
                             // The process ends with the lookup: the open dictionary is left
-                            // for the system to close.
-                            int status = RunLookupCommand(args, env, out, err, [&](int done) {
-                                print();
-                                done = WithOutputStatus(done);
-                                std::fflush(stderr);
-                                std::_Exit(done);
-                            });
+                            // for the system to close. The output goes out word by word.
+                            int status = RunLookupCommand(
+                                args, env, out, err,
+                                [&](int done) {
+                                    print();
+                                    done = WithOutputStatus(done);
+                                    std::fflush(stderr);
+                                    std::_Exit(done);
+                                },
+                                [&](std::string&, std::string&) { print(); });
                             print();
                             return status;
                         }});
@@ -83,7 +88,7 @@ void PrintUsage(const std::vector<CliCommand>& commands, std::FILE* to) {
     std::fprintf(to, "Each command takes --help; \"--\" ends the options.\n"
                      "Exit status: 0 when at least one word got a translation in the target language (lookup)\n"
                      "or the work was done, 1 when nothing was found or done, 2 for a usage or installation\n"
-                     "error, 3 when the output could not be written.\n");
+                     "error or another failure (memory running out), 3 when the output could not be written.\n");
 }
 
 // Runs a command; an exception it lets through (memory running out, above all) ends it with a
@@ -100,7 +105,8 @@ int RunGuarded(const CliCommand& command, int first, int argc, char** argv, cons
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wendra %s: %s\n", name.c_str(), e.what());
     }
-    return 1;
+    // A failure, not "nothing found" (1): the status of an error.
+    return 2;
 }
 
 } // namespace

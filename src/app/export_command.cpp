@@ -100,16 +100,16 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
         err += "wendra: You cannot select Esperanto here.\n";
         return 2;
     }
-    // The list replaces only a regular file; a link, a device or a FIFO of that name is left as
-    // it is (the list is renamed over the old file, which would replace a device itself).
-    if (!MayReplaceWithFile(a.Out)) {
-        err += "wendra: " + a.Out + " is not a regular file; it is left as it is\n";
-        return 1;
+    if (a.Out.empty()) {
+        err += "wendra: no file name was given for the list\n";
+        return 2;
     }
+    // The list goes through the output writer: "-" is standard output, a link's target, a pipe
+    // or a device is written as it is; a folder or an empty name is refused there.
     ExportShell shell;
     shell.Quiet = true;
     std::error_code ec;
-    shell.OutPath = std::filesystem::absolute(a.Out, ec).string();
+    shell.OutPath = a.Out.empty() || a.Out == "-" ? a.Out : std::filesystem::absolute(a.Out, ec).string();
     shell.Sorted = a.Sorted;
     Program program(shell, env);
     program.DataDir = CommandDataDir(a.Read, env);

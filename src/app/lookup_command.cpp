@@ -5,6 +5,7 @@
 #include "app/installation_check.h"
 #include "app/locale_text.h"
 #include "app/main_win.h"
+#include "app/user_data.h"
 #include "data/data_state.h"
 #include "data/dictionary_files.h"
 #include "data/dictionary_lookups.h"
@@ -311,6 +312,9 @@ bool OpenPair(LookupRun& run, ConsoleShell& shell, const std::string& from, cons
         for (const auto& m : shell.Messages) err += m + "\n";
         return false;
     }
+    // Warnings of the opening (a user dictionary left out) are said; the lookup goes on.
+    for (const auto& m : shell.Messages) err += "wendra: " + m + "\n";
+    shell.Messages.clear();
     return true;
 }
 
@@ -329,9 +333,11 @@ void ChooseOutput(LookupRun& run, const std::string& to, std::string& err) {
            (run.Output == OutputChoice::Latin ? "Latin" : "phonetic") + " letters; they are shown as stored\n";
 }
 
-// Looks every word up between `from` and `to`; the exit status.
+// Looks every word up between `from` and `to`; the exit status. `flush`, when given, takes away
+// what has been written after each word.
 int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::string& from, const std::string& toCode,
-                const std::vector<std::string>& words, bool json, std::string& out, std::string& err) {
+                const std::vector<std::string>& words, bool json, std::string& out, std::string& err,
+                const std::function<void(std::string& out, std::string& err)>& flush) {
     int status = 1;
     try {
         const std::string to = from == toCode ? kEsperantoCode : toCode;
@@ -353,6 +359,7 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::string& from, co
                 WriteJsonWord(writer, w);
             else
                 WriteTextWord(out, w, run.Remarks);
+            if (flush) flush(out, err);
         }
         if (json) {
             writer.EndArray();
@@ -406,7 +413,8 @@ int LimitOf(const std::string& value) {
 } // namespace
 
 int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err,
-                     const std::function<void(int status)>& whenDone, std::FILE* input) {
+                     const std::function<void(int status)>& whenDone,
+                     const std::function<void(std::string& out, std::string& err)>& flush, std::FILE* input) {
     bool json = false, forms = false, remarks = false;
     int limit = kMaxResults;
     OutputChoice output = OutputChoice::Stored;
@@ -459,6 +467,7 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     shell.Quiet = true;
     LookupRun run(shell, env);
     run.S.DataDir = CommandDataDir(read, env);
+    ChooseUserFolders(run.S); // the user dictionaries of an installed program are in the user's folder
     run.S.ProgramTitle = kProgramTitle;
     run.S.Headless = true;
     run.Output = output;
@@ -466,17 +475,31 @@ int RunLookupCommand(const std::vector<std::string>& args, Environment& env, std
     run.Remarks = remarks;
     run.Forms = forms;
     run.Limit = limit;
-    // What this run adds to `out` and `err` goes out in the locale's character set.
-    const std::size_t outFrom = out.size(), errFrom = err.size();
-    int status = LookUpWords(run, shell, rest[0], rest[1], words, json, out, err);
-    if (!text.PassesThrough()) {
-        const std::string added = out.substr(outFrom);
-        out.resize(outFrom);
+    // What this run adds to `out` and `err` goes out in the locale's character set: the text past the
+    // marks is converted before each flush and at the end.
+    std::size_t outMark = out.size(), errMark = err.size();
+    const auto toLocale = [&] {
+        if (text.PassesThrough()) return;
+        const std::string added = out.substr(outMark);
+        out.resize(outMark);
         out += json ? text.JsonForLocale(added) : text.FromUtf8(added);
-        const std::string messages = err.substr(errFrom);
-        err.resize(errFrom);
+        const std::string messages = err.substr(errMark);
+        err.resize(errMark);
         err += text.FromUtf8(messages);
+        outMark = out.size();
+        errMark = err.size();
+    };
+    std::function<void(std::string&, std::string&)> localeFlush;
+    if (flush) {
+        localeFlush = [&](std::string& o, std::string& e) {
+            toLocale();
+            flush(o, e);
+            outMark = o.size();
+            errMark = e.size();
+        };
     }
+    int status = LookUpWords(run, shell, rest[0], rest[1], words, json, out, err, localeFlush);
+    toLocale();
     if (whenDone) whenDone(status);
     return status;
 }

@@ -122,7 +122,10 @@ void MainWin::StartSession() {
         if (program_.DataDir.empty())
             program_.DataDir = DataDirFrom(program_.Env.Get("WDR"), program_.Env.ProgramDir());
         program_.HelpFile = program_.DataDir + kHelpFile;
-        program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"), program_.Env.ProgramDir());
+        // Practice files are the user's: without PRAK they go to the user's data folder of an
+        // installed program.
+        program_.PracticeDir = DataDirFrom(program_.Env.Get("PRAK"),
+                                           program_.UserDir.empty() ? program_.Env.ProgramDir() : program_.UserDir);
 
         handling = program_.DataDir + kLanguageListFile;
         LoadLanguageTable(program_.Data, VanTaal, NaarTaal);

@@ -195,12 +195,9 @@ int RunRenderCommand(const std::vector<std::string>& args, Environment& env) {
         return 2;
     }
     const std::string& outPath = positional[1];
-    // The picture replaces only a regular file; a link, a device or a FIFO of that name is left
-    // as it is.
-    if (!MayReplaceWithFile(outPath)) {
-        std::fprintf(stderr, "wendra render: %s is not a regular file; it is left as it is\n", outPath.c_str());
-        return 1;
-    }
+    // The picture goes through the output writer: "-" is standard output, a link's target, a
+    // pipe or a device is written as it is; a folder, a file that may not be written and an
+    // empty name are refused there with the reason.
     std::string text = positional[0];
     if (text == "-") text = ReadStandardInput();
     request.Markup = MarkupFromCommandLine(LocaleText(LocaleCodeset(env)).ToUtf8(text));

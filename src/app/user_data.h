@@ -1,38 +1,49 @@
 #pragma once
-// The data directory the program can work in. An installed copy usually lies in a directory
-// the user cannot write (window positions, keyboard maps, sort indexes and user dictionaries
-// are written there), so the program then works on a per-user copy under the XDG data
-// directory.
+// Where the program writes. A data directory the user may write (a bundled build, WDR) holds
+// everything as it always has. An installed copy is read-only data: then what the program
+// writes goes where the XDG base-directory rules say:
+//   settings and window positions (WENDRA.WCR)      $XDG_CONFIG_HOME/wendra/  (~/.config/wendra/)
+//   user dictionaries, practice and error files     $XDG_DATA_HOME/wendra/    (~/.local/share/wendra/)
+//   files made again when missing (course indexes)  $XDG_CACHE_HOME/wendra/   (~/.cache/wendra/)
+// Earlier versions copied the whole installation into the XDG data folder instead. The user's
+// files in such a copy are taken over once (the dictionaries and practice files are where the
+// new layout wants them already; the window positions move to the config folder) and the
+// copied data files are left as they are, never read.
 
-#include <filesystem>
-#include <functional>
 #include <string>
-#include <system_error>
 
 namespace wendra {
 
 class Environment;
+struct Session;
 
 // True when files can be created in `dir`.
 bool IsWritableDirectory(const std::string& dir);
 
-// The per-user data directory: $XDG_DATA_HOME/wendra/ or ~/.local/share/wendra/ (with the
-// separator at the end), or "" when neither can be named.
-std::string UserDataDir(const Environment& env);
+struct UserFolders {
+    std::string Config; // each with the separator at the end; "" when it cannot be named
+    std::string Data;
+    std::string Cache;
+};
 
-// Copies one file; the file system's copy unless a test puts a failing one in its place.
-using CopyFileFunction =
-    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec)>;
+// The XDG folders of the program: each variable when it holds an absolute path, else its
+// default under HOME, with "wendra/" appended.
+UserFolders XdgFolders(const Environment& env);
 
-// Copies every file of `from` that `to` does not have yet (folders included) and returns
-// true when all went well. Files already in `to` are kept: the user may have changed them.
-// Each file is copied under a temporary name and renamed, so a failed copy leaves no file
-// that looks whole, and no temporary file either.
-bool CopyInstallation(const std::string& from, const std::string& to, const CopyFileFunction& copyFile = {});
+// Fixes the session's writing folders for its data directory (DataDir set): none when that
+// directory may be written, else the XDG folders. Creates nothing.
+void ChooseUserFolders(Session& session);
+// The same with the answer to "may the data directory be written" given.
+void ChooseUserFolders(Session& session, bool dataDirWritable);
 
-// `dataDir` when it is writable; otherwise the per-user directory, into which every file of
-// `dataDir` that is not there yet is copied first. Falls back to `dataDir` when no copy can
-// be made.
-std::string UsableDataDir(const Environment& env, const std::string& dataDir);
+// Makes the session's writing folders (private to the user) and takes the user's files over
+// from an earlier per-user copy of the installation. Returns a note for the user, "" when
+// there is nothing to say.
+std::string PrepareUserFolders(Session& session);
+
+// The one-time takeover from a per-user copy of the installation in `folders.Data`: its
+// window positions move to `folders.Config` unless that has its own. True when a file was
+// moved.
+bool TakeOverUserCopy(const UserFolders& folders);
 
 } // namespace wendra

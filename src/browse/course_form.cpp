@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
+#include "platform/output_file.h"
 #include "script/markup.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
@@ -75,8 +76,8 @@ CourseForm::CourseForm(DataState& data, int& infoLanguage)
     LeesVenster.Pic = Picture(560, 380, MakeRgb(255, 255, 255));
 }
 
-std::string CourseForm::IndexPath() const { return base_ + kCourseIndexExt; }
-std::string CourseForm::ContentsPath() const { return base_ + kCourseContentsExt; }
+std::string CourseForm::IndexPath() const { return indexBase_ + kCourseIndexExt; }
+std::string CourseForm::ContentsPath() const { return indexBase_ + kCourseContentsExt; }
 
 void CourseForm::Load() {
     PageNo = 0;
@@ -91,6 +92,7 @@ void CourseForm::Load() {
     PageNum.Caption = "  0";
     if (fileBase.empty()) return;
     base_ = LanguageDir(data_, fileBase) + fileBase;
+    indexBase_ = data_.S.CacheDir.empty() ? base_ : data_.S.CacheDir + fileBase;
     notesPath_ = LanguageNotesPath(data_, fileBase);
     try {
         text_ = ReadTextFile(ResolvePath(notesPath_));
@@ -425,6 +427,11 @@ bool CourseForm::ReadIndex() {
     try {
         auto index = FindCaseInsensitive(IndexPath());
         auto par = FindCaseInsensitive(ContentsPath());
+        // An installation may come with the index made: it serves until the cache has one.
+        if ((!index || !par) && indexBase_ != base_) {
+            index = FindCaseInsensitive(base_ + kCourseIndexExt);
+            par = FindCaseInsensitive(base_ + kCourseContentsExt);
+        }
         if (!index || !par) return false;
         bytes = ReadTextFile(*index);
         contents = ReadTextFile(*par);
@@ -454,8 +461,8 @@ void CourseForm::WriteIndex() {
     CourseIndex index{PageStarts, PageScripts, width_, height_, bookmark_, headings_, PageHeads};
     try {
         // The contents first: an index on disk always has its contents.
-        WriteFileAtomically(ContentsPath(), CourseContentsText(index));
-        WriteFileAtomically(IndexPath(), CourseIndexBytes(index));
+        WriteOutputFile(ContentsPath(), CourseContentsText(index));
+        WriteOutputFile(IndexPath(), CourseIndexBytes(index));
     } catch (const WendraError&) {
         // A data directory that cannot be written: the pages are laid out again next time.
     }

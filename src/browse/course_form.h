@@ -95,6 +95,8 @@ public:
     void CloseDocClick();
 
     const std::string& NotesPath() const { return notesPath_; }
+    // The page index and contents this window writes: beside the notes in a data directory that
+    // may be written, else in the cache folder.
     std::string IndexPath() const;
     std::string ContentsPath() const;
 
@@ -121,6 +123,7 @@ private:
     int& infoLanguage_;
     std::string notesPath_;
     std::string base_;           // the language directory and file base
+    std::string indexBase_;      // where the page index is written, with the file base
     std::string text_;           // the whole notes file
     int width_ = 0, height_ = 0; // the reading window's size the pages are laid out for (pixels)
     int bookmark_ = 0;

@@ -50,6 +50,10 @@ const ByteFile* ShortFileOf(const ByteFile* records, std::int64_t recordsEnd, co
 }
 
 const ByteFile* ShortFileOf(const LanguageFiles& files) {
+    // An entry or index file without one whole record (an empty one above all) holds nothing
+    // that could be found: it is damaged, not a dictionary without words.
+    if (files.VO0 && files.VO0->Size() < static_cast<std::int64_t>(kEntryRecordLength)) return files.VO0.get();
+    if (files.ES0 && files.ES0->Size() < static_cast<std::int64_t>(kIndexRecordLength)) return files.ES0.get();
     if (files.VO0 && files.VO0->Size() >= 2 * static_cast<std::int64_t>(kEntryRecordLength)) {
         const EntryRecord last = ReadEntryRecord(*files.VO0, RecordCountOf(*files.VO0, kEntryRecordLength));
         const std::int64_t headwordsEnd = last.HeadwordPos - 1 + 2 * std::int64_t{last.HeadwordLen};
@@ -106,16 +110,23 @@ void OpenDictionarySet(Session& session, const LanguageState& languages, LookupF
 
     if (practice) {
         std::string name = target + "-" + source + kErrorFileExt;
-        std::string path = session.DataDir + name;
+        std::string path = session.UserFolder() + name;
         if (!IsPlainFileName(name)) ReportOpenError(session, path, kErrBadFileName);
         try {
             set.ErrorFile = RecordFile::Open(path, 4, RecordFile::Mode::ReadWrite);
         } catch (const WendraError& e) {
-            ReportOpenError(session, path, e.Number());
+            if (IsFatalFileError(e.Number())) ReportOpenError(session, path, e.Number());
+            // An error file this user may not read or write is said and left as it is; the
+            // practice goes on without one.
+            session.Message("The error file " + path + " cannot be used (" + ErrorDescription(e.Number()) +
+                                "); the words answered wrongly are not kept this time.",
+                            MsgIcon::Exclamation);
         }
-        std::array<std::uint8_t, 4> first{};
-        set.ErrorFile->Read(1, first);
-        set.ErrorFileEmpty = ReadInt32(first.data()) == 0;
+        if (set.ErrorFile) {
+            std::array<std::uint8_t, 4> first{};
+            set.ErrorFile->Read(1, first);
+            set.ErrorFileEmpty = ReadInt32(first.data()) == 0;
+        }
     }
 
     using L = LanguageFiles;

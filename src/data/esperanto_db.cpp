@@ -9,6 +9,8 @@
 #include "platform/session.h"
 #include "script/language_traits.h"
 
+#include <filesystem>
+
 namespace wendra {
 
 std::string EsperantoDatabasePath(const Session& session) { return session.DataDir + kEsperantoDatabaseFile; }
@@ -23,7 +25,13 @@ std::string UserDictionaryPath(const Session& session, const LanguageState& lang
     std::string name = UserDictFileName(code);
     std::string base = FileBaseOf(languages, code);
     if (!IsPlainFileName(name) || (!base.empty() && !IsPlainFileName(base))) return {};
-    return LanguageDir(session, base) + name;
+    const std::string languageDir = LanguageDir(session, base);
+    if (session.UserDir.empty()) return languageDir + name;
+    // The user's own folder keeps the installation's layout: the language's folder when the
+    // installation has one (as a per-user copy of it had), else the folder itself.
+    if (languageDir.size() <= session.DataDir.size()) return session.UserDir + name;
+    const std::string folder = languageDir.substr(session.DataDir.size());
+    return ResolvePath(session.UserDir + folder.substr(0, folder.size() - 1)) + kPathSeparator + name;
 }
 
 bool SeekExactWord(Table& table, std::string_view field, const std::vector<FieldValue>& keys) {
@@ -36,6 +44,9 @@ bool SeekExactWord(Table& table, std::string_view field, const std::vector<Field
 }
 
 Database CreateUserDictionary(const std::string& path) {
+    // The language's folder in the user's data folder is made with the first dictionary.
+    std::error_code ec;
+    if (!DirectoryOf(path).empty()) std::filesystem::create_directories(DirectoryOf(path), ec);
     Database db = Database::Create(path);
     db.CreateTable(
         db::kUserDict, {FieldDef::Text(db::kUserEsperanto, 60), FieldDef::Text(db::kVertaling, 60)},
@@ -77,7 +88,7 @@ template <class Open> auto Trapped(Session& session, const std::string& path, Op
     } catch (const WendraError& e) {
         if (e.Number() == kErrNotADatabase) {
             session.Message(e.what(), MsgIcon::Stop);
-            session.End();
+            session.EndOnError();
         }
         ReportOpenError(session, path, e.Number());
     }
@@ -100,7 +111,13 @@ Table OpenTableOf(Session& session, Database& db, const char* name, bool readOnl
 bool OpenUserDictionary(Session& session, const LanguageState& languages, const std::string& code, Database& db,
                         Table& table, const char* index) {
     std::string path = UserDictionaryPath(session, languages, code);
-    if (path.empty() || !FileExists(path)) return false;
+    EntryKind kind = EntryKind::None;
+    if (path.empty() || !FindCaseInsensitive(path, &kind)) return false;
+    if (kind != EntryKind::File) {
+        // A folder or a FIFO of that name is no dictionary: said, and the lookup goes on without.
+        session.Message("The user dictionary " + path + " is not a file; it is left out.", MsgIcon::Exclamation);
+        return false;
+    }
     db = OpenDatabaseAt(session, path, path, true);
     table = OpenTableOf(session, db, db::kUserDict, true, index);
     return true;

@@ -53,7 +53,7 @@ int LoadLanguageTable(Session& session, LanguageState& languages, ListBox& fromL
     if (!FileExists(path)) {
         ReportMissingFile(session, path);
         session.Windows.Unload(WindowKind::MainWin);
-        session.End();
+        session.EndOnError();
     }
     const std::string defaultCode = DefaultLanguageCode(session, languages);
 

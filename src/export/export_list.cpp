@@ -62,7 +62,6 @@ ExportList::ExportList(DataState& data, ExportChoices choices)
     FType2.Caption = "Type 2A";
     FType2B.Caption = "Type 2B";
     FTypeTab.Caption = "&Tab-separated (UTF-8)";
-    WriteList = [](const std::string& path, const std::string& bytes) { WriteFileAtomically(path, bytes); };
 }
 
 void ExportList::Load() {

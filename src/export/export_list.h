@@ -60,10 +60,6 @@ public:
     std::string LastFile; // the list written last
     std::int64_t EntriesWritten = 0;
 
-    // Writes a finished list; replaces the file only when the whole list is written. Tests put
-    // a failing writer here.
-    std::function<void(const std::string& path, const std::string& bytes)> WriteList;
-
     void Load() override;
     void Unload() override;
     bool QueryUnload() override;

@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "script/language_traits.h"
 #include "script/letter_conversion.h"
 
@@ -126,6 +127,7 @@ private:
     void WriteWordEntry(std::span<const CharNum> word);
     bool WordClassRejects(std::span<const CharNum> word);
     bool Step(std::span<const CharNum> word);
+    void FlushList();
     void SaveList();
 
     ExportList& w_;
@@ -157,6 +159,8 @@ private:
     bool esperantoWords_ = false; // the words of the Esperanto table, not of dictionary files
     EntrySource entries_;
     std::optional<WordlistWriter> writer_;
+    std::optional<OutputFile> out_;
+    std::optional<WendraError> writeError_; // of a write while the list grew
     bool interrupted_ = false;
     std::int64_t visited_ = 0;
     std::int64_t total_ = 1;
@@ -302,6 +306,15 @@ void WordlistRun::WriteList() {
     s_.Windows.Changed(w_);
 
     OpenModeSet();
+    // The file is opened before the first entry, so that a target that cannot be written is
+    // said at once, and the list goes out as it grows instead of being held whole.
+    try {
+        out_.emplace(outPath_);
+    } catch (const WendraError& e) {
+        w_.LastOutcome = ExportOutcome::Failed;
+        s_.Message("The word list could not be written to " + outPath_ + ": " + e.what(), MsgIcon::Stop);
+        return;
+    }
     writer_.emplace(data_.Script, table_, ListFormat{req_.Type, tabs_});
     writer_->Header(sourceRow_->Name + (req_.Mode <= 3 ? "-" + targetRow_->Name : std::string()), s_.ProgramTitle,
                     table_.Name);
@@ -476,7 +489,22 @@ bool WordlistRun::WordClassRejects(std::span<const CharNum> word) {
 }
 
 // After each entry visited: the break flag, the progress labels and pending events.
+// Hands what the list has grown by to the file once it is worth a write.
+void WordlistRun::FlushList() {
+    constexpr std::size_t kFlushBytes = 1 << 16;
+    std::string& bytes = writer_->Bytes();
+    if (bytes.size() < kFlushBytes || writeError_) return;
+    try {
+        out_->Write(bytes);
+    } catch (const WendraError& e) {
+        writeError_ = e; // said when the list is saved; the old file stays as it was
+    }
+    bytes.clear();
+}
+
 bool WordlistRun::Step(std::span<const CharNum> word) {
+    FlushList();
+    if (writeError_) return false;
     if (w_.BreakFlag) {
         interrupted_ = true;
         return false;
@@ -498,7 +526,9 @@ bool WordlistRun::Step(std::span<const CharNum> word) {
 // The list replaces the file of that name only once it is whole.
 void WordlistRun::SaveList() {
     try {
-        w_.WriteList(outPath_, writer_->Bytes());
+        if (writeError_) throw *writeError_;
+        out_->Write(writer_->Bytes());
+        out_->Commit();
     } catch (const std::exception& e) {
         w_.LastOutcome = ExportOutcome::Failed;
         s_.Message("The word list could not be written to " + outPath_ + ": " + e.what(), MsgIcon::Stop);

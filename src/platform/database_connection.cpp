@@ -80,10 +80,14 @@ void Connection::BumpAll() {
 }
 
 void Connection::Raise(int rc, const std::string& context) const {
+    const int primary = rc & 0xff;
+    if (Opened && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_SCHEMA ||
+                   rc == SQLITE_IOERR_SHORT_READ))
+        FailChangedElsewhere(Path);
     const char* msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(rc);
     std::string text = context.empty() ? std::string(msg) : context + ": " + msg;
     int number = kErrDatabaseGeneral;
-    switch (rc & 0xff) {
+    switch (primary) {
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_NOTNULL) {
             number = kErrNullInIndex;
@@ -228,15 +232,17 @@ int ProbeSchema(sqlite3* db) {
 // The engine's memory settings, made once before its first use. Page buffers are allocated
 // one by one as pages are read, instead of a first block of twenty per connection that is
 // written through (a fresh process pays a page fault for every 4 KB of it). Pages are read
-// through a memory map: lookups touch the same index pages again and again. The engine keeps
-// no count of its memory, which would take a lock at every allocation.
+// into the page cache, never through a memory map: a file that another program cuts short
+// while it is mapped (cp over it in place, an in-place install) ends the process with SIGBUS
+// at the next read of a mapped page, where a read gives a short or damaged page that the
+// engine reports. The engine keeps no count of its memory, which would take a lock at every
+// allocation.
 void ConfigureEngine() {
     static std::once_flag once;
     std::call_once(once, [] {
-        constexpr sqlite3_int64 kMapSize = 268435456;
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
-        sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, kMapSize, kMapSize);
+        sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, sqlite3_int64{0}, sqlite3_int64{0});
         sqlite3_initialize();
     });
 }
@@ -267,6 +273,12 @@ void ReadSchemaOnOpen(Connection& conn, const std::string& path, const DatabaseO
 std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::string& shownName, int flags,
                                            const DatabaseOptions& options) {
     ConfigureEngine();
+    // The engine takes an empty file for an empty database; an existing database file of this
+    // program is never empty, so one that is has lost its contents.
+    struct stat st {};
+    if ((flags & SQLITE_OPEN_CREATE) == 0 && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        Fail(kErrNotADatabase, shownName,
+             "The file " + shownName + " is empty; it is not a database that this program recognizes.");
     auto conn = std::make_shared<Connection>();
     conn->Path = shownName;
     conn->ReadOnly = options.ReadOnly;
@@ -284,6 +296,7 @@ std::shared_ptr<Connection> OpenConnection(const std::string& path, const std::s
     if (rc != SQLITE_OK) conn->Raise(rc, "");
     if (options.Exclusive) conn->Exec("PRAGMA locking_mode = EXCLUSIVE");
     ReadSchemaOnOpen(*conn, path, options);
+    conn->Opened = true;
     Register(conn.get(), path);
     return conn;
 }

@@ -43,7 +43,11 @@ void TableCursor::Fresh() {
     Connection& c = C();
     if (SchemaGen != c.SchemaGeneration) {
         std::size_t before = Fields.size();
+        const bool indexed = !KeyCols.empty();
         LoadSchema();
+        // A read-only connection changes no table: one that lost its fields or its index was
+        // copied over by another program.
+        if (c.ReadOnly && (Fields.empty() || (indexed && KeyCols.empty()))) FailChangedElsewhere(c.Path);
         if (Fields.size() != before) {
             // Record values were read with the old fields: read the current record again.
             Current.Values.resize(Fields.size());

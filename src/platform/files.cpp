@@ -27,12 +27,6 @@ bool IsDirectory(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MayReplaceWithFile(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
-}
-
 std::string DirectoryOf(const std::string& path) {
     auto pos = path.rfind(kPathSeparator);
     return pos == std::string::npos ? std::string() : path.substr(0, pos + 1);
@@ -290,43 +284,6 @@ std::string ReadTextFile(const std::string& path) {
     std::string text;
     ReadWholeFileInto(path, text);
     return text;
-}
-
-void WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    // A name left by an earlier run of the same process number is removed (a link itself, not
-    // what it points to); the new file is made afresh so that no link is followed.
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        int number = errno == ENOENT ? kErrPathNotFound : kErrPermissionDenied;
-        throw WendraError(number, path, "Cannot write " + path + ": " + std::strerror(errno));
-    }
-    const char* p = static_cast<const char*>(data);
-    std::size_t left = size;
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            throw WendraError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo, path,
-                              "Cannot write " + path + ": " + std::strerror(err));
-        }
-        p += w;
-        left -= static_cast<std::size_t>(w);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        throw WendraError(kErrDeviceIo, path, "Cannot write " + path);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw WendraError(kErrPermissionDenied, path, "Cannot replace " + path + ": " + std::strerror(err));
-    }
-    ForgetDirectoryListing(path);
 }
 
 } // namespace wendra

@@ -28,9 +28,6 @@ std::string ResolvePath(const std::string& path);
 
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
-// True when a file written to `path` may be renamed over it: nothing of that name exists, or a
-// regular file does (not a symbolic link, a device, a FIFO or a folder).
-bool MayReplaceWithFile(const std::string& path);
 
 // True for a name that can safely be appended to a directory: not empty, no separator, no
 // "." or "..", no control characters.
@@ -43,8 +40,9 @@ std::string ReadTextFile(const std::string& path);
 // optional files whose absence is normal, where an exception would be the common path.
 std::optional<std::vector<std::uint8_t>> ReadWholeFileIfPresent(const std::string& path);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`, so
-// that a failed write leaves the old file intact. Throws WendraError on failure.
+// Writes the bytes through the program's one output writer (platform/output_file.h): a file
+// is replaced atomically with its permissions kept, a link's target is replaced, a pipe or a
+// device is written as a stream. Throws WendraError on failure.
 void WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
 inline void WriteFileAtomically(const std::string& path, const std::string& text) {
     WriteFileAtomically(path, text.data(), text.size());

@@ -28,6 +28,16 @@ struct Session {
     std::string ProgramTitle = kProgramTitle;
     std::string DataDir;     // ends with the path separator
     std::string PracticeDir; // ends with the path separator
+    // Where the program writes, each ending with the separator; "" for the data directory
+    // itself, which is then writable (a bundled build, WDR). An installed program writes
+    // settings to the XDG config folder, the user's dictionaries and practice files to the XDG
+    // data folder and the files it can make again to the XDG cache folder.
+    std::string ConfigDir;
+    std::string UserDir;
+    std::string CacheDir;
+    const std::string& ConfigFolder() const { return ConfigDir.empty() ? DataDir : ConfigDir; }
+    const std::string& UserFolder() const { return UserDir.empty() ? DataDir : UserDir; }
+    const std::string& CacheFolder() const { return CacheDir.empty() ? DataDir : CacheDir; }
     std::string HelpFile;
     std::string CommandOptions;
     int PixelSize = 15;       // twips per screen pixel

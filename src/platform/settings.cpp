@@ -16,7 +16,7 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-std::string SettingsPath(const Session& session) { return ResolvePath(session.DataDir + kSettingsFile); }
+std::string SettingsPath(const Session& session) { return ResolvePath(session.ConfigFolder() + kSettingsFile); }
 
 Entries ReadEntries(const Session& session) {
     Entries entries;

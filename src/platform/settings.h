@@ -1,8 +1,8 @@
 #pragma once
-// The program's own settings, kept beside the window positions in WENDRA.SET of the data
-// directory: a UTF-8 text of "key=value" lines, one setting a line, in the order written. A
-// line without "=" is passed over; a key appears once. The file is rewritten whole (a temporary
-// file renamed over the old one), so a failed write leaves the old settings as they were.
+// The program's own settings, kept beside the window positions in WENDRA.SET of the settings
+// folder (the data directory when it may be written): a UTF-8 text of "key=value" lines, one setting a line, in the
+// order written. A line without "=" is passed over; a key appears once. The file is rewritten whole (a temporary file
+// renamed over the old one), so a failed write leaves the old settings as they were.
 
 #include <string>
 

@@ -5,8 +5,10 @@
 #include "platform/installation_files.h"
 #include "platform/session.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace wendra {
@@ -16,7 +18,7 @@ namespace {
 constexpr std::size_t kRecordLength = 8;
 constexpr int kUnusedRecord = 8; // a record no window uses
 
-std::string PositionFile(const Session& session) { return ResolvePath(session.DataDir + kWindowPositionsFile); }
+std::string PositionFile(const Session& session) { return ResolvePath(session.ConfigFolder() + kWindowPositionsFile); }
 
 float ReadSingle(const std::uint8_t* p) {
     std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -69,12 +71,15 @@ bool WriteWindowPosition(Session& session, int n, std::int32_t left, std::int32_
     if (!HasPositionRecord(n)) return false;
     std::string path = PositionFile(session);
     // A positions file that is there but cannot be read (no permission, a folder or a FIFO of
-    // that name) is left alone: rewriting it would lose the other windows' records.
+    // that name) is left alone: rewriting it would lose the other windows' records. A link to
+    // one is read and its target rewritten.
     std::vector<std::uint8_t> bytes;
     if (FindCaseInsensitive(path)) {
         auto read = ReadWholeFileIfPresent(path);
-        if (!read || !MayReplaceWithFile(path)) return false;
-        bytes = std::move(*read);
+        struct stat st {};
+        const bool danglingLink = !read && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+        if (!read && !danglingLink) return false;
+        if (read) bytes = std::move(*read);
     }
     std::size_t offset = static_cast<std::size_t>(n - 1) * kRecordLength;
     if (bytes.size() < offset + kRecordLength) bytes.resize(offset + kRecordLength, 0);

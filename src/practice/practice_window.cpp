@@ -203,11 +203,13 @@ void WordTest::LoadWordTest() {
         EspTable.SetIndex(db::kEntry);
         opening.clear();
         OpenDictionarySet(p, Set, true);
-        // The error file is read whole and rewritten whole, never written in place.
-        errorPath_ = Set.ErrorFile ? Set.ErrorFile->Path() : p.S.DataDir + target + "-" + source + kErrorFileExt;
+        // The error file is read whole and rewritten whole, never written in place. One that
+        // could not be opened has been reported: the errors are then kept for this session only,
+        // and the file is neither rewritten nor removed.
+        errorPath_ = Set.ErrorFile ? Set.ErrorFile->Path() : std::string();
         Set.ErrorFile.reset();
         opening = errorPath_;
-        Errors = PracticeRecords::Load(errorPath_);
+        if (!errorPath_.empty()) Errors = PracticeRecords::Load(errorPath_);
     } catch (const WendraError& e) {
         ReportErrorAndEnd(p.S, e.File().empty() ? opening : e.File(), e.Number());
     }
@@ -750,6 +752,7 @@ void WordTest::RecordError() {
 }
 
 void WordTest::SaveErrors(const PracticeRecords& before) {
+    if (errorPath_.empty()) return; // no error file this session
     try {
         Errors.Save();
     } catch (const WendraError&) {

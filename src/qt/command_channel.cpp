@@ -44,13 +44,18 @@ bool PeerIsThisUser(QLocalSocket& socket) {
 
 } // namespace
 
-QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* why) {
+QString ChannelDir(const QString& runtimeDir, const QString& ownBase, QString* why) {
     // A runtime folder this program cannot write in is passed over too: no lock or socket
     // could be made there.
     const QByteArray runtime = QFile::encodeName(runtimeDir);
     if (!runtimeDir.isEmpty() && IsPrivateFolder(runtime, nullptr) && ::access(runtime.constData(), W_OK | X_OK) == 0)
         return runtimeDir;
-    const QByteArray own = QFile::encodeName(QDir::cleanPath(tempDir + "/wendra-" + QString::number(::getuid())));
+    if (ownBase.isEmpty()) {
+        if (why) *why = "neither XDG_RUNTIME_DIR nor HOME is set";
+        return {};
+    }
+    QDir().mkpath(ownBase);
+    const QByteArray own = QFile::encodeName(QDir::cleanPath(ownBase + "/wendra-" + QString::number(::getuid())));
     if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
         if (why) *why = QString::fromLocal8Bit(own) + " cannot be made";
         return {};
@@ -60,7 +65,12 @@ QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* w
 }
 
 QString ChannelDir(QString* why) {
-    return ChannelDir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")), QDir::tempPath(), why);
+    QString cache = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
+    if (!cache.startsWith('/')) {
+        const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+        cache = home.startsWith('/') ? home + "/.cache" : QString();
+    }
+    return ChannelDir(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")), cache, why);
 }
 
 QString CommandSocketPath() {

@@ -14,11 +14,13 @@ class QLocalServer;
 namespace wendra::qt {
 
 // The folder of the socket and the lock: `runtimeDir` ($XDG_RUNTIME_DIR) when it is a folder
-// of this user's that no one else may enter and this program may write in, else `tempDir`/wendra-<uid>, made so when it
-// is not there. "" (and `why` set) when neither can be used: a folder of that name that another user owns, that others
-// may enter, or that is a link, is never taken.
-QString ChannelDir(const QString& runtimeDir, const QString& tempDir, QString* why = nullptr);
-// The folder for this run, from XDG_RUNTIME_DIR and the system's temporary folder.
+// of this user's that no one else may enter and this program may write in, else
+// `ownBase`/wendra-<uid>, made so when it is not there. `ownBase` is the user's cache folder,
+// which no other user can write in: the shared temporary folder would let anyone take the name
+// first. "" (and `why` set) when neither can be used: a folder of that name that another user
+// owns, that others may enter, or that is a link, is never taken.
+QString ChannelDir(const QString& runtimeDir, const QString& ownBase, QString* why = nullptr);
+// The folder for this run, from XDG_RUNTIME_DIR, else XDG_CACHE_HOME or ~/.cache.
 QString ChannelDir(QString* why = nullptr);
 // The socket path of this user: <ChannelDir>/wendra.sock, "" without a folder.
 QString CommandSocketPath();

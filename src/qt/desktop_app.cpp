@@ -102,13 +102,12 @@ int RunDesktop(int argc, char** argv) {
         return 1;
     }
 
-    // The data directory: WDR or the program's own directory, or the user's copy of it when
-    // that cannot be written.
-    const std::string installed = DataDirFrom(env.Get("WDR"), env.ProgramDir());
-    program.DataDir = UsableDataDir(env, installed);
-    if (program.DataDir == installed && !IsWritableDirectory(installed))
-        std::fprintf(stderr, "wendra: %s cannot be written and could not be copied to %s; it is used as it is\n",
-                     installed.c_str(), UserDataDir(env).c_str());
+    // The data directory: WDR or the program's own directory, read as it is. What the program
+    // writes goes there when it may be written, else to the user's XDG folders.
+    program.DataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    ChooseUserFolders(program);
+    const std::string note = PrepareUserFolders(program);
+    if (!note.empty()) std::fprintf(stderr, "wendra: %s\n", note.c_str());
 
     // The answer goes back at once; the command then runs as the next event, so that a message
     // it shows does not keep the other program waiting.

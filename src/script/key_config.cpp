@@ -242,7 +242,8 @@ void KeyConfig::BindKey(int item) {
 }
 
 void KeyConfig::CharTableDoubleClicked() {
-    std::string path = state_.S.DataDir + kCharTablePictureFile;
+    // A picture the user asked for: with the user's own files, never into an installation.
+    std::string path = state_.S.UserFolder() + kCharTablePictureFile;
     try {
         CharTable.Pic.SaveBitmap(ResolvePath(path));
     } catch (const WendraError&) {

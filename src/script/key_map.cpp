@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/installation_files.h"
 #include "platform/items.h"
+#include "platform/output_file.h"
 #include "platform/session.h"
 #include "script/accent_keys.h"
 #include "script/scripts.h"
@@ -173,6 +174,9 @@ ParsedKeyMap ParseKeyMap(const std::string& text) {
 std::string KeyMapPath(const Session& session, int script) {
     const char* name = KeyMapFileName(script);
     if (!name || !*name) return "";
+    // A map the user changed lives in the settings folder of an installed program.
+    if (!session.ConfigDir.empty() && FindCaseInsensitive(session.ConfigDir + name))
+        return ResolvePath(session.ConfigDir + name);
     return ResolvePath(session.DataDir + name);
 }
 
@@ -303,20 +307,19 @@ bool BindKeyInFile(Session& session, int script, const std::string& keyPart, Cha
         return false;
     }
 
-    // The new map goes to the ".NEW" file first; the old map is replaced only once the new one
-    // is written completely.
-    std::filesystem::path p(path);
-    std::string newPath = (p.parent_path() / p.stem()).string() + kNewKeyMapExt;
-    std::FILE* f = std::fopen(newPath.c_str(), "wb");
-    bool written = f && std::fwrite(rewritten->data(), 1, rewritten->size(), f) == rewritten->size();
-    if (f) written = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0 && written;
-    if (f) written = std::fclose(f) == 0 && written;
-    std::error_code ec;
-    if (written) std::filesystem::rename(newPath, path, ec);
-    if (!written || ec) {
-        std::filesystem::remove(newPath, ec);
-        session.Message("The file " + newPath + " could not be written; the keyboard map " + path + " is unchanged.",
-                        MsgIcon::Exclamation);
+    // The map is replaced whole by the output writer, so that a failed write leaves the old one
+    // as it was; an installed program writes the changed map to the settings folder. A ".NEW"
+    // file that an earlier version left behind is removed.
+    const std::string target = session.ConfigDir.empty() || path.starts_with(session.ConfigDir)
+                                   ? path
+                                   : session.ConfigDir + std::filesystem::path(path).filename().string();
+    std::filesystem::path p(target);
+    const std::string stale = (p.parent_path() / p.stem()).string() + kNewKeyMapExt;
+    if (IsRegularFile(stale)) ::unlink(stale.c_str());
+    try {
+        WriteOutputFile(target, *rewritten);
+    } catch (const WendraError& e) {
+        session.Message(std::string(e.what()) + "; the keyboard map " + path + " is unchanged.", MsgIcon::Exclamation);
         return false;
     }
     return true;

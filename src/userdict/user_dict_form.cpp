@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/window_positions.h"
 #include "script/composition.h"
 #include "script/key_map.h"
@@ -453,7 +454,7 @@ void frmUserDictExport::btnExportClick() {
             out += ToCharSetWhole(data_.Script, translation, table);
             end();
         }
-        WriteFileAtomically(*chosen, out);
+        WriteOutputFile(*chosen, out);
     } catch (const WendraError& e) {
         data_.S.Message("The user dictionary could not be exported to " + *chosen + ": " + e.what(), MsgIcon::Stop);
         return;

@@ -89,27 +89,6 @@ TEST_F(ExportCommand, OneLanguageTwiceWritesTheListIntoEsperanto) {
 }
 
 // The list replaces only a regular file: a link, a FIFO or a folder of that name stays.
-TEST_F(ExportCommand, ReplacesOnlyARegularFileOrANewName) {
-    const std::string target = f.Dir.Write("target.txt", "kept");
-    const std::string link = f.Dir.File("link.tsv");
-    std::filesystem::create_symlink(target, link);
-    const std::string fifo = f.Dir.File("fifo.tsv");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string folder = f.Dir.MakeDir("folder.tsv");
-    for (const std::string& out : {link, fifo, folder}) {
-        SCOPED_TRACE(out);
-        EXPECT_EQ(Run({"ES", "EN", "--format", "tsv", out}), 1);
-        EXPECT_EQ(err, "wendra: " + out + " is not a regular file; it is left as it is\n");
-    }
-    EXPECT_EQ(ReadTextFile(target), "kept");
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
-    const std::string old = f.Dir.Write("old.tsv", "old");
-    EXPECT_EQ(Run({"ES", "EN", "--format", "tsv", old}), 0) << err;
-    EXPECT_NE(ReadTextFile(old).find("hundo\t"), std::string::npos);
-}
-
 TEST_F(ExportCommand, WrongArgumentsAndUnknownNamesFailWithAMessage) {
     struct Case {
         std::vector<std::string> Args;

@@ -3,9 +3,14 @@
 #include "platform/database.h"
 #include "support/dict_fixture.h"
 #include "support/json_schema.h"
+#include "support/output_targets.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace wendra {
 namespace {
@@ -291,6 +296,84 @@ TEST_F(LookupCommand, TheOutputChoiceIsCheckedAndNamedWhenNotOffered) {
     EXPECT_NE(err.find("not offered in phonetic letters"), std::string::npos);
 }
 
+// The output is handed on word by word: what each flush takes, put together, is the output
+// of a run without flushes, and the first word's output is out before the last word is looked up.
+TEST_F(LookupCommand, TheOutputGoesOutWordByWord) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "text");
+        std::vector<std::string> args = {"NL", "EN", "huis", "ding", "boom"};
+        if (json) args.insert(args.begin(), "--json");
+        ASSERT_EQ(Run(args), 0);
+        const std::string whole = out;
+        std::vector<std::string> pieces;
+        out.clear();
+        RunLookupCommand(args, env, out, err, {}, [&](std::string& o, std::string& e) {
+            pieces.push_back(o);
+            o.clear();
+            e.clear();
+        });
+        ASSERT_EQ(pieces.size(), 3u);
+        EXPECT_NE(pieces[0].find("house"), std::string::npos) << pieces[0];
+        std::string joined;
+        for (const auto& p : pieces) joined += p;
+        EXPECT_EQ(joined + out, whole);
+    }
+}
+
+// A damaged installation file is named in its own message instead of a word not found, and a
+// user dictionary that is no file is said and left out while the lookup goes on.
+TEST_F(LookupCommand, DamagedFilesAreNamedAndAUserDictionaryThatIsNoFileIsLeftOut) {
+    namespace fs = std::filesystem;
+    auto empty = [](const std::string& path) { std::ofstream(path, std::ios::trunc); };
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string& dir)> Damage;
+        int Status;
+        const char* Said;
+    } cases[] = {
+        {"an empty index file", [&](const std::string& d) { empty(d + "Dutch.ES0"); }, 2, "Dutch.ES0"},
+        {"an empty language database", [&](const std::string& d) { empty(d + "Dutch.MDB"); }, 2, "Dutch.MDB is empty"},
+        {"a user dictionary that is a folder", [](const std::string& d) { fs::create_directory(d + "NL00.MDB"); }, 0,
+         "NL00.MDB is not a file"},
+        {"a user dictionary that is a FIFO", [](const std::string& d) { ::mkfifo((d + "NL00.MDB").c_str(), 0600); }, 0,
+         "NL00.MDB is not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ProgramFixture g;
+        test::WriteDictionaryInstallation(g);
+        env.Vars["WDR"] = g.Dir.Path();
+        c.Damage(g.Dir.Path());
+        EXPECT_EQ(Run({"NL", "EN", "huis"}), c.Status) << err;
+        EXPECT_NE(err.find(c.Said), std::string::npos) << err;
+        if (c.Status == 0) {
+            EXPECT_EQ(out.substr(0, out.find('\n') + 1), "domo\thouse\n");
+        }
+    }
+}
+
+// An installed program (its data directory not writable by the user) reads the user
+// dictionaries from the user's data folder, not from the installation.
+TEST_F(LookupCommand, AnInstalledProgramReadsTheUserDictionaryFromTheUsersFolder) {
+    namespace fs = std::filesystem;
+    test::TempDir home;
+    env.Vars["HOME"] = home.Path();
+    fs::create_directories(home.Path() + ".local/share/wendra/NL00.MDB"); // a folder: it is said
+    fs::permissions(f.Dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int result = test::RunAsOtherUser(
+        [&] {
+            const int status = Run({"NL", "EN", "huis"});
+            return status == 0 &&
+                           err.find(home.Path() + ".local/share/wendra/NL00.MDB is not a file") != std::string::npos
+                       ? 0
+                       : 1;
+        },
+        home.Path());
+    fs::permissions(f.Dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(result, 0);
+}
+
 } // namespace
 } // namespace wendra
 
@@ -366,7 +449,7 @@ TEST_F(LookupCommand, ADashReadsTheWordsFromStandardInput) {
         args.insert(args.end(), c.Words.begin(), c.Words.end());
         out.clear();
         err.clear();
-        EXPECT_EQ(RunLookupCommand(args, env, out, err, {}, in), c.Status);
+        EXPECT_EQ(RunLookupCommand(args, env, out, err, {}, {}, in), c.Status);
         std::fclose(in);
         EXPECT_EQ(out, c.Out);
         EXPECT_EQ(err, c.Err);

@@ -93,6 +93,7 @@ TEST_F(MainWinTest, AMissingLanguageListOrGlyphFileEndsTheProgramAfterTheMessage
         EXPECT_EQ(g.Shell.Messages[0].Icon, MsgIcon::Exclamation);
         EXPECT_EQ(g.Prog.Windows.Find(WindowKind::MainWin), nullptr);
         EXPECT_EQ(g.Shell.CurrentPointer, Pointer::Normal);
+        EXPECT_TRUE(g.Prog.EndedOnError) << missing; // the desktop then exits with a non-zero status
     }
 }
 

@@ -83,30 +83,6 @@ TEST_F(RenderCommandTest, RefusesBadArgumentsAndAMissingFont) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-TEST_F(RenderCommandTest, ReplacesOnlyARegularFileOrANewName) {
-    font.Write(dir.File("UTEXT.TEK"));
-    const std::string target = dir.Write("target.txt", "kept");
-    const std::string link = dir.File("link.png");
-    std::filesystem::create_symlink(target, link);
-    const std::string fifo = dir.File("fifo.png");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string folder = dir.MakeDir("folder.png");
-    for (const std::string& out : {link, fifo, folder}) {
-        EXPECT_EQ(RunRenderCommand({"aa", out}, env), 1) << out;
-        EXPECT_EQ(test::ReadFile(target), "kept");
-    }
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
-    // A regular file is replaced, and nothing is left beside it.
-    const std::string old = dir.Write("old.png", "old");
-    EXPECT_EQ(RunRenderCommand({"aa", old}, env), 0);
-    EXPECT_EQ(test::ReadFile(old).substr(1, 3), "PNG");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
-    EXPECT_EQ(entries, 6); // the font, the target, the link, the FIFO, the folder and the picture
-}
-
 TEST_F(RenderCommandTest, RefusesAPictureLargerThanTheLimitBeforeMakingIt) {
     font.Open(program, dir.File("UTEXT.TEK"));
     RenderRequest request;

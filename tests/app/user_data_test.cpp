@@ -1,75 +1,123 @@
 #include "app/user_data.h"
 
 #include "platform/environment.h"
+#include "platform/file_checks.h"
+#include "platform/files.h"
+#include "platform/session.h"
+#include "support/fake_shell.h"
 #include "support/temp_dir.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <sys/stat.h>
 
 namespace wendra {
 namespace {
 
-TEST(UsableDataDir, AWritableDirectoryIsUsedAsItIs) {
-    test::TempDir dir;
-    MapEnvironment env;
-    EXPECT_EQ(UsableDataDir(env, dir.Path()), dir.Path());
-}
+using test::TempDir;
 
-TEST(CopyInstallation, CopiesMissingFilesAndKeepsThoseTheUserChanged) {
-    test::TempDir install, home;
-    install.Write("VORTARO.GEG", "1\r\n");
-    install.Write("Dutch/Dutch.INF", "0\r\n");
-    std::string dir = home.Path() + "share/wendra/";
-    ASSERT_TRUE(CopyInstallation(install.Path(), dir));
-    EXPECT_EQ(test::ReadFile(dir + "VORTARO.GEG"), "1\r\n");
-    EXPECT_EQ(test::ReadFile(dir + "Dutch/Dutch.INF"), "0\r\n");
-    { std::ofstream(dir + "VORTARO.GEG") << "changed"; }
-    install.Write("NEW.KMP", "n");
-    ASSERT_TRUE(CopyInstallation(install.Path(), dir));
-    EXPECT_EQ(test::ReadFile(dir + "VORTARO.GEG"), "changed");
-    EXPECT_EQ(test::ReadFile(dir + "NEW.KMP"), "n");
-    EXPECT_FALSE(std::filesystem::exists(dir + "NEW.KMP.part"));
-}
-
-// A copy that fails halfway (a full disk) leaves neither the file nor its temporary copy, and
-// the next attempt copies the file whole.
-TEST(CopyInstallation, AFailedCopyLeavesNoPartFile) {
-    test::TempDir install, home;
-    install.Write("English.VO0", "0123456789");
-    std::string dir = home.Path() + "wendra/";
-    auto halfThenFull = [](const std::filesystem::path&, const std::filesystem::path& to, std::error_code& ec) {
-        std::ofstream(to) << "01234";
-        ec = std::make_error_code(std::errc::no_space_on_device);
-    };
-    EXPECT_FALSE(CopyInstallation(install.Path(), dir, halfThenFull));
-    EXPECT_FALSE(std::filesystem::exists(dir + "English.VO0"));
-    EXPECT_FALSE(std::filesystem::exists(dir + "English.VO0.part"));
-    ASSERT_TRUE(CopyInstallation(install.Path(), dir));
-    EXPECT_EQ(test::ReadFile(dir + "English.VO0"), "0123456789");
-}
-
-TEST(UsableDataDir, AReadOnlyInstallationIsReplacedByTheUserCopy) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write every directory";
-    test::TempDir install, home;
-    install.Write("VORTARO.GEG", "1\r\n");
-    std::filesystem::permissions(install.Path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    MapEnvironment env;
-    env.Vars["XDG_DATA_HOME"] = home.Path() + "share";
-    EXPECT_EQ(UsableDataDir(env, install.Path()), home.Path() + "share/wendra/");
-    std::filesystem::permissions(install.Path(), std::filesystem::perms::owner_all);
-}
-
-TEST(UserDataDir, FollowsXdgDataHomeOrHome) {
+TEST(XdgFolders, FollowTheVariablesOrTheirDefaultsUnderHome) {
     MapEnvironment env;
     env.Vars["HOME"] = "/home/ana";
-    EXPECT_EQ(UserDataDir(env), "/home/ana/.local/share/wendra/");
-    env.Vars["XDG_DATA_HOME"] = "/x/data";
-    EXPECT_EQ(UserDataDir(env), "/x/data/wendra/");
-    env.Vars["XDG_DATA_HOME"] = "relative";
-    EXPECT_EQ(UserDataDir(env), "/home/ana/.local/share/wendra/");
+    UserFolders f = XdgFolders(env);
+    EXPECT_EQ(f.Config, "/home/ana/.config/wendra/");
+    EXPECT_EQ(f.Data, "/home/ana/.local/share/wendra/");
+    EXPECT_EQ(f.Cache, "/home/ana/.cache/wendra/");
+    env.Vars["XDG_CONFIG_HOME"] = "/x/config";
+    env.Vars["XDG_DATA_HOME"] = "relative/data"; // not absolute: ignored, as the rules say
+    env.Vars["XDG_CACHE_HOME"] = "/x/cache";
+    f = XdgFolders(env);
+    EXPECT_EQ(f.Config, "/x/config/wendra/");
+    EXPECT_EQ(f.Data, "/home/ana/.local/share/wendra/");
+    EXPECT_EQ(f.Cache, "/x/cache/wendra/");
+    env.Vars.erase("HOME");
+    EXPECT_EQ(XdgFolders(env).Data, "");
+}
+
+struct Fixture {
+    TempDir Install, Home;
+    MapEnvironment Env;
+    test::FakeShell Shell;
+    Session S{Shell, Env};
+    Fixture() {
+        Install.Write("VORTARO.GEG", "\"Nederlands\",\"NL\",\"Dutch\"\r\n");
+        Env.Vars["HOME"] = Home.Path() + "home";
+        S.DataDir = Install.Path();
+    }
+    std::string Config() const { return Home.Path() + "home/.config/wendra/"; }
+    std::string Data() const { return Home.Path() + "home/.local/share/wendra/"; }
+    std::string Cache() const { return Home.Path() + "home/.cache/wendra/"; }
+};
+
+TEST(ChooseUserFolders, AWritableDataDirectoryKeepsEverything) {
+    Fixture f;
+    ChooseUserFolders(f.S, true);
+    EXPECT_EQ(f.S.ConfigFolder(), f.Install.Path());
+    EXPECT_EQ(f.S.UserFolder(), f.Install.Path());
+    EXPECT_EQ(f.S.CacheFolder(), f.Install.Path());
+    EXPECT_EQ(PrepareUserFolders(f.S), "");
+    EXPECT_FALSE(IsDirectory(f.Home.Path() + "home"));
+}
+
+TEST(ChooseUserFolders, AReadOnlyInstallationWritesToTheXdgFoldersAndCopiesNothing) {
+    Fixture f;
+    ChooseUserFolders(f.S, false);
+    EXPECT_EQ(f.S.ConfigFolder(), f.Config());
+    EXPECT_EQ(f.S.UserFolder(), f.Data());
+    EXPECT_EQ(f.S.CacheFolder(), f.Cache());
+    EXPECT_EQ(f.S.DataDir, f.Install.Path()); // the data are read where they are installed
+    EXPECT_EQ(PrepareUserFolders(f.S), "");
+    for (const std::string& dir : {f.Config(), f.Data(), f.Cache()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
+    }
+    EXPECT_FALSE(FileExists(f.Data() + "VORTARO.GEG"));
+}
+
+TEST(ChooseUserFolders, WithoutAHomeTheDataDirectoryServesAndTheUserIsTold) {
+    Fixture f;
+    f.Env.Vars.erase("HOME");
+    ChooseUserFolders(f.S, false);
+    EXPECT_EQ(f.S.ConfigFolder(), f.Install.Path());
+    // The installation here may be written by the test, so the note comes only for one that
+    // may not; what matters is that nothing is made elsewhere.
+    PrepareUserFolders(f.S);
+    EXPECT_FALSE(IsDirectory(f.Home.Path() + "home"));
+}
+
+TEST(TakeOverUserCopy, MovesTheWindowPositionsOnceAndLeavesTheUsersFilesWhereTheyAre) {
+    Fixture f;
+    // An earlier version's copy of the installation, with the user's files in it.
+    f.Home.Write("home/.local/share/wendra/VORTARO.GEG", "\"Nederlands\",\"NL\",\"Dutch\"\r\n");
+    f.Home.Write("home/.local/share/wendra/Dutch/Dutch.MDB", "copied data");
+    f.Home.Write("home/.local/share/wendra/Dutch/NL01.MDB", "user dictionary");
+    f.Home.Write("home/.local/share/wendra/NL-EN.ERR", "errors");
+    f.Home.Write("home/.local/share/wendra/WENDRA.WCR", "positions");
+    ChooseUserFolders(f.S, false);
+    EXPECT_NE(PrepareUserFolders(f.S).find("no longer read"), std::string::npos);
+    EXPECT_EQ(test::ReadFile(f.Config() + "WENDRA.WCR"), "positions");
+    EXPECT_FALSE(FileExists(f.Data() + "WENDRA.WCR"));
+    // The user's dictionaries and error files are where the new layout reads them.
+    EXPECT_EQ(test::ReadFile(f.Data() + "Dutch/NL01.MDB"), "user dictionary");
+    EXPECT_EQ(test::ReadFile(f.Data() + "NL-EN.ERR"), "errors");
+    // The copied data is left alone.
+    EXPECT_EQ(test::ReadFile(f.Data() + "Dutch/Dutch.MDB"), "copied data");
+
+    // A second start finds nothing more to take over, and a positions file of the config
+    // folder is never replaced by an old one.
+    f.Home.Write("home/.local/share/wendra/WENDRA.WCR", "older positions");
+    EXPECT_EQ(PrepareUserFolders(f.S), "");
+    EXPECT_EQ(test::ReadFile(f.Config() + "WENDRA.WCR"), "positions");
+    EXPECT_EQ(test::ReadFile(f.Data() + "WENDRA.WCR"), "older positions");
+}
+
+TEST(TakeOverUserCopy, AFolderOfTheUsersOwnFilesIsNoCopy) {
+    Fixture f;
+    f.Home.Write("home/.local/share/wendra/WENDRA.WCR", "not from a copy");
+    ChooseUserFolders(f.S, false);
+    EXPECT_EQ(PrepareUserFolders(f.S), "");
+    EXPECT_FALSE(FileExists(f.Config() + "WENDRA.WCR"));
 }
 
 } // namespace

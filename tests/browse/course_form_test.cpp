@@ -3,8 +3,10 @@
 #include "app/window_registry.h"
 #include "browse/lang_info.h"
 #include "data/languages.h"
+#include "platform/file_checks.h"
 #include "platform/files.h"
 #include "support/dict_fixture.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,30 @@ TEST_F(CourseFormTest, TheBookmarkAndALaterOpeningReadTheIndex) {
     EXPECT_EQ(c.PageNum.Caption, "3");
     EXPECT_EQ(c.PageCount, p);
     EXPECT_EQ(c.Contents.Items.size(), 5u);
+}
+
+// An installed program keeps the page index in the cache folder: the installation's own index
+// serves until then, and is never rewritten.
+TEST_F(CourseFormTest, AnInstalledProgramWritesTheIndexToTheCacheFolder) {
+    {
+        CourseForm& c = Open();
+        c.NPageClick();
+        Close();
+    }
+    const std::string shipped = Index(); // an index that came with the installation, bookmark on page 2
+    test::TempDir cache;
+    f.Prog.CacheDir = cache.Path();
+    {
+        CourseForm& c = Open();
+        EXPECT_EQ(c.PageNo, 2); // read from the installation
+        c.NPageClick();
+        Close();
+    }
+    EXPECT_EQ(Index(), shipped);
+    ASSERT_TRUE(FileExists(cache.File("Dutch.IND")));
+    EXPECT_TRUE(FileExists(cache.File("Dutch.PAR")));
+    CourseForm& c = Open();
+    EXPECT_EQ(c.PageNo, 3); // the cache's index, with the new bookmark
 }
 
 TEST_F(CourseFormTest, AnotherWindowSizeLaysThePagesOutAgain) {

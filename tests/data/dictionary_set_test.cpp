@@ -243,6 +243,7 @@ TEST_F(DictionarySetTest, ReservedOnlyEntryFileFindsNothingInModesOneAndThree) {
 TEST_F(DictionarySetTest, ARecordFileCutShortIsReportedAsDamaged) {
     const std::pair<const char*, std::string> cases[] = {{"English.VO0", ""},
                                                          {"English.VO0", std::string(15, '\0')},
+                                                         {"Dutch.ES0", ""},
                                                          {"Dutch.ES0", std::string(7, '\0')},
                                                          {"Dutch.ES2", std::string(6, '\0')}};
     for (const auto& [file, bytes] : cases) {

@@ -7,10 +7,13 @@
 #include "platform/errors.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "script/output_conversion.h"
 #include "support/dict_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace wendra::test {
 namespace {
@@ -346,10 +349,9 @@ TEST_F(ExportTest, AFailedWriteLeavesNoListAndTheOldFileAsItWas) {
     ExportList& w = Open("ES", "EN");
     ChooseSet(w, "SMALL");
     Proceed();
-    w.WriteList = [](const std::string& path, const std::string&) {
-        throw WendraError(kErrDiskFull, path, "Cannot write " + path + ": No space left on device");
-    };
+    SetOutputFaultHook([](const char* call) { return std::string_view(call) == "write" ? ENOSPC : 0; });
     w.ExportClick();
+    SetOutputFaultHook({});
     EXPECT_EQ(w.LastOutcome, ExportOutcome::Failed);
     EXPECT_EQ(Written(), "old list");
     EXPECT_NE(f.Shell.Messages.back().Text.find("could not be written"), std::string::npos);

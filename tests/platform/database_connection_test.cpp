@@ -44,6 +44,15 @@ TEST(DatabaseOpen, MissingJetAndForeignFilesAreReportedByName) {
 
     std::string cut = dir.Write("CUT.MDB", std::string("SQLite format 3\0", 16) + std::string(40, '\x7f'));
     EXPECT_EQ(ErrorOf([&] { Database::Open(cut, false, true).OpenTable("Esperanto"); }), kErrNotADatabase);
+
+    // The engine would take an empty file for an empty database: its tables would just be gone.
+    std::string empty = dir.Write("EMPTY.MDB", "");
+    for (bool readOnly : {true, false}) {
+        EXPECT_EQ(ErrorOf([&] { Database::Open(empty, false, readOnly); }), kErrNotADatabase);
+        EXPECT_NE(MessageOf([&] { Database::Open(empty, false, readOnly); }).find(empty + " is empty"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(test::ReadFile(empty), ""); // and it is left as it is
 }
 
 TEST(DatabaseOpen, NamesAreFoundIgnoringCaseAndReadOnlyRefusesChanges) {

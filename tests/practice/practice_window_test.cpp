@@ -6,7 +6,12 @@
 #include "script/text_field.h"
 #include "support/dict_fixture.h"
 
+#include "support/output_targets.h"
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -321,6 +326,27 @@ TEST_F(WordTestTest, PracticeFilesAreCheckedBeforeUse) {
     EXPECT_EQ(w.Source.Caption, " English dictionary");
     EXPECT_FALSE(w.SetFromWord("0"));
     EXPECT_FALSE(w.SetFromWord("abc"));
+}
+
+// An error file that cannot be read is said; the practice goes on without one, and the file
+// is neither rewritten nor removed.
+TEST_F(WordTestTest, AnUnreadableErrorFileIsSaidAndLeftAsItIs) {
+    const std::string errors = f.Dir.Write("EN-NL.ERR", std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
+    ::chmod(errors.c_str(), 0);
+    const int result = test::RunAsOtherUser(
+        [&] {
+            WordTest& w = Open("NL", "EN");
+            if (f.Shell.LastMessage().find("The error file " + errors + " cannot be used") == std::string::npos)
+                return 1;
+            AskAndAnswer(w, false); // an error recorded for this session only
+            if (w.AantalFouten.Caption != "1") return 2;
+            Close(w);
+            return f.Prog.EndedOnError ? 3 : 0;
+        },
+        f.Dir.Path());
+    EXPECT_EQ(result, 0);
+    ::chmod(errors.c_str(), 0644);
+    EXPECT_EQ(test::ReadFile(errors), std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
 }
 
 TEST_F(WordTestTest, ClickingTheAnswerBoxShowsTheSolutionWithoutCounting) {

@@ -30,20 +30,22 @@ struct TempDir {
 };
 
 // The socket's folder is the runtime folder only when it is private; else a private folder of
-// this user's own in the temporary folder, which is never one that someone else made or opened.
+// this user's own in the user's cache folder (made when missing), which is never one that
+// someone else made or opened.
 TEST(CommandChannel, SocketFolderIsPrivateToTheUser) {
-    TempDir dir;
-    const std::string own = dir.File("wendra-" + std::to_string(::getuid()));
-    const std::string runtime = dir.MakeDir("run");
+    TempDir home;
+    const std::string cache = home.File("cache");
+    const std::string own = cache + "/wendra-" + std::to_string(::getuid());
+    const std::string runtime = home.MakeDir("run");
     ::chmod(runtime.c_str(), 0700);
     QString why;
-    EXPECT_EQ(ChannelDir(Q(runtime), Q(dir.Path()), &why), Q(runtime));
+    EXPECT_EQ(ChannelDir(Q(runtime), Q(cache), &why), Q(runtime));
     EXPECT_FALSE(fs::exists(own));
 
     // No runtime folder, or one that others may enter: the folder of our own is made.
     for (const std::string& r : {std::string(), runtime}) {
         if (!r.empty()) ::chmod(r.c_str(), 0755);
-        EXPECT_EQ(ChannelDir(Q(r), Q(dir.Path()), &why), Q(own));
+        EXPECT_EQ(ChannelDir(Q(r), Q(cache), &why), Q(own));
         struct stat st {};
         ASSERT_EQ(::lstat(own.c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -52,11 +54,14 @@ TEST(CommandChannel, SocketFolderIsPrivateToTheUser) {
 
     // A folder of that name that others may enter, or a link in its place, is refused.
     ::chmod(own.c_str(), 0777);
-    EXPECT_EQ(ChannelDir(QString(), Q(dir.Path()), &why), QString());
+    EXPECT_EQ(ChannelDir(QString(), Q(cache), &why), QString());
     EXPECT_TRUE(why.contains("not a private folder")) << why.toStdString();
     fs::remove(own);
     fs::create_directory_symlink(runtime, own);
-    EXPECT_EQ(ChannelDir(QString(), Q(dir.Path()), &why), QString());
+    EXPECT_EQ(ChannelDir(QString(), Q(cache), &why), QString());
+    // Without a runtime folder and a home there is no folder no one else could take.
+    EXPECT_EQ(ChannelDir(QString(), QString(), &why), QString());
+    EXPECT_FALSE(why.isEmpty());
 }
 
 // Two programs started together: the one that takes the lock first serves, the other sees it

@@ -1,9 +1,12 @@
 #include "script/key_map.h"
 
+#include "platform/output_file.h"
 #include "script/keyboard_fixture.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace wendra {
@@ -209,9 +212,9 @@ TEST_F(KeyMapTest, BindingShiftF2WritesTheFourteenthFunctionLine) {
 TEST_F(KeyMapTest, AFailedRewriteLeavesTheOldMapIntact) {
     std::string original = MapText({"a0059"});
     std::string path = Dir.Write("LATINS.KMP", original);
-    // A directory in the way of the ".NEW" file makes the write fail.
-    Dir.MakeDir("LATINS.NEW");
+    SetOutputFaultHook([](const char* call) { return std::string_view(call) == "write" ? ENOSPC : 0; });
     EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "b", 60));
+    SetOutputFaultHook({});
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_NE(UI.LastMessage().find("unchanged"), std::string::npos);
 
@@ -221,6 +224,24 @@ TEST_F(KeyMapTest, AFailedRewriteLeavesTheOldMapIntact) {
     EXPECT_FALSE(BindKeyInFile(Prog, kScriptGreek, "b", 60));
     EXPECT_EQ(ReadFile(Dir.File("GREEKS.KMP")), corrupt);
     EXPECT_FALSE(BindKeyInFile(Prog, kScriptLatin, "Shift-F13", 60));
+}
+
+// An installed program keeps a changed map in the settings folder and reads it from there; the
+// installation's map stays as it was, and a ".NEW" file an earlier version left is removed.
+TEST_F(KeyMapTest, AnInstalledProgramKeepsAChangedMapInTheSettingsFolder) {
+    const std::string original = MapText({"a0059"});
+    const std::string installed = Dir.Write("LATINS.KMP", original);
+    test::TempDir config;
+    config.Write("LATINS.NEW", "left by a killed save");
+    Prog.ConfigDir = config.Path();
+    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "b", 60));
+    EXPECT_EQ(ReadFile(installed), original);
+    EXPECT_FALSE(std::filesystem::exists(config.File("LATINS.NEW")));
+    EXPECT_EQ(KeyMapPath(Prog, kScriptLatin), config.File("LATINS.KMP"));
+    KeyMap map;
+    ASSERT_TRUE(ReadKeyMap(Prog, kScriptLatin, map));
+    ASSERT_TRUE(BindKeyInFile(Prog, kScriptLatin, "c", 61)); // the changed map, changed again
+    EXPECT_EQ(ReadFile(installed), original);
 }
 
 TEST(EsperantoKeyToNumber, CoversLettersEsperantoCodesDigitsAndSigns) {

@@ -28,6 +28,13 @@ namespace wendra::internal {
     throw WendraError(number, file, message);
 }
 
+// A database file that another program changed under an open connection (copied over it in
+// place): what was read from it cannot be trusted.
+[[noreturn]] inline void FailChangedElsewhere(const std::string& file) {
+    Fail(kErrDeviceIo, file,
+         "The file " + file + " was changed by another program while it was read; open the dictionary again.");
+}
+
 // ---- names ----------------------------------------------------------------------------------
 
 std::string Lower(std::string_view s);
@@ -48,6 +55,9 @@ struct Connection {
     sqlite3* Db = nullptr;
     std::string Path;
     bool ReadOnly = false;
+    // Set once the file has been read as a database: a damaged page found afterwards means that
+    // another program changed the file under the connection (copied over it in place).
+    bool Opened = false;
     int TxDepth = 0;
     // Between reads the connection keeps its read transaction (and so its shared lock and its
     // page cache) instead of taking and dropping the file lock for every statement, which
