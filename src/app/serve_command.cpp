@@ -104,14 +104,16 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
         return 2;
     }
     DictServer server(options, [&] { return std::make_unique<LookupBackend>(*dictionaries); });
-    if (const int fd = SocketFromSystemd(env); fd >= 0) {
-        server.Adopt(fd);
+    const int passed = SocketFromSystemd(env);
+    if (passed >= 0) {
+        server.Adopt(passed);
+        address = "the socket from systemd, port";
     } else if (const std::string why = server.Listen(address, port); !why.empty()) {
         err += "wendra serve: " + why + "\n";
         return 2;
     }
-    std::fprintf(stderr, "wendra serve: listening on %s:%d with %zu databases\n", address.c_str(), server.Port(),
-                 dictionaries->Databases().size());
+    std::fprintf(stderr, "wendra serve: listening on %s%s%d with %zu databases\n", address.c_str(),
+                 passed >= 0 ? " " : ":", server.Port(), dictionaries->Databases().size());
     std::fflush(stderr);
     gRunning.store(&server);
     struct sigaction stop {};

@@ -61,9 +61,10 @@ DictCommand ParseDictCommand(std::string_view line) {
     if (name == "SHOW") {
         if (n < 2) return With(DictCommandKind::BadParams);
         const std::string what = Upper(w[1]);
-        if (what == "DB" || what == "DATABASES") return exactly(2, DictCommandKind::ShowDatabases);
-        if (what == "STRAT" || what == "STRATEGIES") return exactly(2, DictCommandKind::ShowStrategies);
-        if (what == "SERVER") return exactly(2, DictCommandKind::ShowServer);
+        auto bare = [&](DictCommandKind kind) { return With(n == 2 ? kind : DictCommandKind::BadParams); };
+        if (what == "DB" || what == "DATABASES") return bare(DictCommandKind::ShowDatabases);
+        if (what == "STRAT" || what == "STRATEGIES") return bare(DictCommandKind::ShowStrategies);
+        if (what == "SERVER") return bare(DictCommandKind::ShowServer);
         if (what == "INFO") {
             if (n != 3) return With(DictCommandKind::BadParams);
             return With(DictCommandKind::ShowInfo, {w[2]});

@@ -41,9 +41,9 @@ struct Connection {
     std::string Out;
     std::size_t OutSent = 0; // bytes of Out already sent
     std::int64_t LastActive = 0;
-    bool Closing = false;  // close once Out is sent
-    bool Writing = false;  // EPOLLOUT is asked for
-    bool Reading = true;   // EPOLLIN is asked for
+    bool Closing = false;    // close once Out is sent
+    bool Writing = false;    // EPOLLOUT is asked for
+    bool Reading = true;     // EPOLLIN is asked for
     bool PeerClosed = false; // the client sent its last byte
 
     std::size_t Pending() const { return Out.size() - OutSent; }
@@ -309,8 +309,8 @@ void EventLoop::AcceptAll() {
             continue;
         }
         stats_.TotalConnections.fetch_add(1);
-        const std::string id =
-            "<" + std::to_string(getpid()) + "." + std::to_string(fd) + "." + std::to_string(++served_) + "@" + host_ + ">";
+        const std::string id = "<" + std::to_string(getpid()) + "." + std::to_string(fd) + "." +
+                               std::to_string(++served_) + "@" + host_ + ">";
         auto c = std::make_unique<Connection>(backend_, stats_, host_, id);
         c->LastActive = NowSeconds();
         c->Out = c->Session.Banner();

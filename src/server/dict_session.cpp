@@ -26,7 +26,8 @@ constexpr StrategyRow kStrategies[] = {
     {"pattern", MatchStrategy::Pattern, "Wendra's patterns: ? is any one letter, * any letters"},
 };
 
-constexpr const char* kMimeHeader = "Content-type: text/plain; charset=utf-8\r\nContent-transfer-encoding: 8bit\r\n\r\n";
+constexpr const char* kMimeHeader =
+    "Content-type: text/plain; charset=utf-8\r\nContent-transfer-encoding: 8bit\r\n\r\n";
 
 void Line(std::string& out, std::string_view text) {
     out += text;
@@ -93,7 +94,8 @@ bool IsValidUtf8(std::string_view text) {
             cp = (cp << 6) | (d & 0x3F);
         }
         // Overlong forms, surrogates and numbers past U+10FFFF are not characters.
-        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += more + 1;
     }

@@ -7,7 +7,6 @@
 #include "lookup/lookup_rules.h"
 #include "lookup/lookup_service.h"
 #include "platform/controls.h"
-#include "server/internal/forms_text.h"
 #include "platform/errors.h"
 #include "platform/installation_files.h"
 #include "platform/record_file.h"
@@ -17,6 +16,7 @@
 #include "script/script_state.h"
 #include "script/scripts.h"
 #include "script/unicode_text.h"
+#include "server/internal/forms_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,7 +145,8 @@ void ReadWords(ScriptState& script, const std::string& base, bool index, WordLis
 
 } // namespace
 
-LookupDictionaries::LookupDictionaries(std::string dataDir, Environment& env) : dataDir_(std::move(dataDir)), env_(env) {
+LookupDictionaries::LookupDictionaries(std::string dataDir, Environment& env)
+    : dataDir_(std::move(dataDir)), env_(env) {
     QuietShell shell;
     Session s(shell, env);
     ScriptState script(s);
@@ -269,7 +270,8 @@ void AppendResult(LookupBackend::PairRun& run, LookupResult& r, std::string& tex
         if (!line.empty()) line += "; ";
         line += Utf8Of(script, parts[t]);
         const std::string remark = r.HasEntry && t < r.Remarks.size() ? r.Remarks[t] : std::string();
-        if (!remark.empty()) line += remark.front() == '(' || remark.front() == '[' ? " " + remark : " (" + remark + ")";
+        if (!remark.empty())
+            line += remark.front() == '(' || remark.front() == '[' ? " " + remark : " (" + remark + ")";
     }
     if (!line.empty()) text += "\n    " + line;
     if (r.PlaceName || r.FromUserDict) return;

@@ -83,21 +83,24 @@ bool PatternFits(std::u32string_view word, std::u32string_view pattern) {
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size_t limit) {
     if (a.size() > b.size()) std::swap(a, b);
     if (b.size() - a.size() > limit) return limit + 1;
-    std::vector<std::size_t> row(a.size() + 1);
-    for (std::size_t i = 0; i <= a.size(); ++i) row[i] = i;
+    // Three rows of the table: the one two back gives the swap of two neighbours.
+    const std::size_t n = a.size();
+    std::vector<std::size_t> before(n + 1), last(n + 1), row(n + 1);
+    for (std::size_t i = 0; i <= n; ++i) last[i] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
-        std::size_t diagonal = row[0];
         row[0] = j;
         std::size_t best = row[0];
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            const std::size_t above = row[i];
-            row[i] = std::min({row[i] + 1, row[i - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
+        for (std::size_t i = 1; i <= n; ++i) {
+            row[i] = std::min({last[i] + 1, row[i - 1] + 1, last[i - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[i] = std::min(row[i], before[i - 2] + 1);
             best = std::min(best, row[i]);
         }
         if (best > limit) return limit + 1;
+        std::swap(before, last);
+        std::swap(last, row);
     }
-    return row[a.size()];
+    return last[n];
 }
 
 std::vector<std::string> SpellingSuggestions(const WordList& words, std::string_view word, std::size_t limit) {

@@ -36,8 +36,9 @@ private:
 // The code points of UTF-8 text (well-formed), in small letters where a letter has them.
 std::u32string FoldedCodePoints(std::string_view utf8);
 
-// The edit distance (insertions, deletions, substitutions of one code point) of `a` and `b`,
-// or more than `limit` as soon as it is known to exceed it.
+// The edit distance of `a` and `b`: the fewest insertions, deletions and substitutions of one
+// code point and swaps of two neighbours that turn one into the other; more than `limit` as
+// soon as it is known to exceed it.
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size_t limit);
 
 // The spelling suggestions for `word` among `words`: the words one edit away (two for a word

@@ -19,7 +19,8 @@ namespace wendra {
 
 namespace {
 
-FormsText TableText(ScriptState& script, std::string word, std::string language, const std::vector<std::string>& lines) {
+FormsText TableText(ScriptState& script, std::string word, std::string language,
+                    const std::vector<std::string>& lines) {
     FormsText t{std::move(word), std::move(language), {}};
     for (const std::string& line : lines) {
         std::string text = Utf8Of(script, MarkupToNumbers(line, kScriptLatin));
