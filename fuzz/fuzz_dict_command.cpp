@@ -15,7 +15,11 @@ namespace {
 class ListBackend : public wendra::DictBackend {
 public:
     ListBackend() {
-        for (const char* w : {"huis", "Huis", "huisje", "hond", "\xC4\x89" "evalo", ".punt", "d\xC3\xB6m"}) words_.Add(w);
+        for (const char* w : {"huis", "Huis", "huisje", "hond",
+                              "\xC4\x89"
+                              "evalo",
+                              ".punt", "d\xC3\xB6m"})
+            words_.Add(w);
     }
     const std::vector<wendra::DictDatabaseInfo>& Databases() const override { return dbs_; }
     std::string Info(std::size_t db) override { return dbs_[db].Name + "\n.\n"; }

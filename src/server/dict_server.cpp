@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <string_view>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -309,6 +310,9 @@ void EventLoop::AcceptAll() {
             continue;
         }
         stats_.TotalConnections.fetch_add(1);
+        // Each answer is sent whole at once; none waits for the client's acknowledgement of the last.
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const std::string id = "<" + std::to_string(getpid()) + "." + std::to_string(fd) + "." +
                                std::to_string(++served_) + "@" + host_ + ">";
         auto c = std::make_unique<Connection>(backend_, stats_, host_, id);

@@ -31,17 +31,21 @@ public:
     }
     ~Client() { Close(); }
     bool Connected() const { return connected_; }
-    void Send(const std::string& text) { ASSERT_EQ(send(fd_, text.data(), text.size(), MSG_NOSIGNAL), (ssize_t)text.size()); }
+    void Send(const std::string& text) {
+        ASSERT_EQ(send(fd_, text.data(), text.size(), MSG_NOSIGNAL), (ssize_t)text.size());
+    }
     void Close() {
         if (fd_ >= 0) close(fd_);
         fd_ = -1;
     }
     int Fd() const { return fd_; }
     // Reads until `done` holds for what was read, the server closes, or `wait` passes.
-    std::string ReadUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds wait = 5000ms) {
+    std::string ReadUntil(const std::function<bool(const std::string&)>& done,
+                          std::chrono::milliseconds wait = 5000ms) {
         const auto end = std::chrono::steady_clock::now() + wait;
         while (!done(in_) && !closed_) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd p{fd_, POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -97,7 +101,8 @@ protected:
     void StartServer(DictServerOptions options = {}) {
         dictionaries = std::make_unique<LookupDictionaries>(f.Dir.Path(), env);
         options.Workers = options.Workers == 4 ? 2 : options.Workers;
-        server = std::make_unique<DictServer>(options, [this] { return std::make_unique<LookupBackend>(*dictionaries); });
+        server =
+            std::make_unique<DictServer>(options, [this] { return std::make_unique<LookupBackend>(*dictionaries); });
         ASSERT_EQ(server->Listen("127.0.0.1", 0), "");
         port = server->Port();
         ASSERT_GT(port, 0);
@@ -129,9 +134,11 @@ TEST_F(DictServerTest, AnswersEachCommandWithItsStatus) {
         std::vector<const char*> Holds;
     };
     const Case cases[] = {
-        {"DEFINE nl-en huis", {"150 1 definitions retrieved\r\n151 \"huis\" nl-en \"Dutch-English\"\r\nhuis\r\n", "domo",
-                               "    house", "\r\n.\r\n250 ok"}},
-        {"DEFINE es-en hundo", {"151 \"hundo\" es-en \"Esperanto-English\"", "hundo (noun)", "dog (informal: pooch); hound", "250 ok"}},
+        {"DEFINE nl-en huis",
+         {"150 1 definitions retrieved\r\n151 \"huis\" nl-en \"Dutch-English\"\r\nhuis\r\n", "domo", "    house",
+          "\r\n.\r\n250 ok"}},
+        {"DEFINE es-en hundo",
+         {"151 \"hundo\" es-en \"Esperanto-English\"", "hundo (noun)", "dog (informal: pooch); hound", "250 ok"}},
         {"DEFINE en-es dog", {"151 \"dog\" en-es \"English-Esperanto\"", "hundo", "250 ok"}},
         {"DEFINE ! hond", {"150 1 definitions retrieved", " nl-"}},
         {"DEFINE * hond", {"150 ", "nl-en", "nl-fr", "nl-du", "250 ok"}},
@@ -148,8 +155,9 @@ TEST_F(DictServerTest, AnswersEachCommandWithItsStatus) {
         {"MATCH es-en substring und", {"es-en \"hundo\""}},
         {"MATCH nl-en soundex huis", {"551 Invalid strategy"}},
         {"MATCH nl-en exact qqqq", {"552 No match"}},
-        {"SHOW DB", {"110 21 databases present", "nl-en \"Dutch-English\"", "en-nl \"English-Dutch\"", "es-nl", "nl-es",
-                     "places \"Place names in Esperanto\"", "250 ok"}},
+        {"SHOW DB",
+         {"110 21 databases present", "nl-en \"Dutch-English\"", "en-nl \"English-Dutch\"", "es-nl", "nl-es",
+          "places \"Place names in Esperanto\"", "250 ok"}},
         {"SHOW STRAT", {"111 6 strategies present", "250 ok"}},
         {"SHOW INFO nl-en", {"112 ", "Dutch into English through Esperanto", "250 ok"}},
         {"SHOW SERVER", {"114 ", "250 ok"}},
@@ -162,7 +170,8 @@ TEST_F(DictServerTest, AnswersEachCommandWithItsStatus) {
     };
     for (const Case& k : cases) {
         const std::string answer = c.Answer(k.Line);
-        for (const char* h : k.Holds) EXPECT_NE(answer.find(h), std::string::npos) << k.Line << " lacks " << h << "\n" << answer;
+        for (const char* h : k.Holds)
+            EXPECT_NE(answer.find(h), std::string::npos) << k.Line << " lacks " << h << "\n" << answer;
     }
     EXPECT_EQ(c.Answer("QUIT"), "221 bye\r\n");
     EXPECT_TRUE(c.ClosedByServer());
@@ -250,7 +259,8 @@ TEST_F(DictServerTest, ASlowReaderGetsEveryAnswerWhole) {
     ASSERT_TRUE(c.ClosedByServer());
     const std::string all = c.ReadUntil([](const std::string&) { return false; }, 0ms);
     std::size_t count = 0;
-    for (std::size_t at = all.find("151 \"huis\""); at != std::string::npos; at = all.find("151 \"huis\"", at + 1)) ++count;
+    for (std::size_t at = all.find("151 \"huis\""); at != std::string::npos; at = all.find("151 \"huis\"", at + 1))
+        ++count;
     EXPECT_EQ(count, 200u);
     EXPECT_TRUE(all.ends_with("250 ok\r\n221 bye\r\n"));
 }

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(DictSessionTest, BannerNamesTheCapabilitiesAndAMessageId) {
-    EXPECT_EQ(session.Banner(), std::string("220 host Wendra ") + WENDRA_VERSION + " DICT server <mime> <1.1@host>\r\n");
+    EXPECT_EQ(session.Banner(),
+              std::string("220 host Wendra ") + WENDRA_VERSION + " DICT server <mime> <1.1@host>\r\n");
 }
 
 TEST_F(DictSessionTest, StatusCodesOfEachCommand) {
@@ -111,15 +112,15 @@ TEST_F(DictSessionTest, AllDatabasesOrTheFirstThatHasTheWord) {
 
 TEST_F(DictSessionTest, TextLinesBeginningWithADotAreDoubled) {
     EXPECT_EQ(Ask("DEFINE nl-en punt"), "150 1 definitions retrieved\r\n151 \"punt\" nl-en \"Dutch-English\"\r\n"
-                                         "punt\r\n..\r\n...dots\r\n.\r\n250 ok\r\n");
+                                        "punt\r\n..\r\n...dots\r\n.\r\n250 ok\r\n");
 }
 
 TEST_F(DictSessionTest, MimeHeaderBeforeEachTextOnceAsked) {
     Ask("OPTION MIME");
     EXPECT_EQ(Ask("DEFINE en-nl house"), "150 1 definitions retrieved\r\n151 \"house\" en-nl \"English-Dutch\"\r\n"
-                                          "Content-type: text/plain; charset=utf-8\r\n"
-                                          "Content-transfer-encoding: 8bit\r\n\r\n"
-                                          "house\r\ndomo (noun)\r\n    huis\r\n.\r\n250 ok\r\n");
+                                         "Content-type: text/plain; charset=utf-8\r\n"
+                                         "Content-transfer-encoding: 8bit\r\n\r\n"
+                                         "house\r\ndomo (noun)\r\n    huis\r\n.\r\n250 ok\r\n");
 }
 
 TEST_F(DictSessionTest, WordsTooLongAreNotLookedUp) {
@@ -137,7 +138,9 @@ TEST_F(DictSessionTest, NoDatabasesPresent) {
 
 TEST(AppendTextBody, ControlCharactersBecomeBlanks) {
     std::string out;
-    AppendTextBody("a\rb\x01" "c\td", out);
+    AppendTextBody("a\rb\x01"
+                   "c\td",
+                   out);
     EXPECT_EQ(out, "a b c\td\r\n.\r\n");
     EXPECT_EQ(QuotedWord("say \"hi\" \\ \n"), "\"say \\\"hi\\\" \\\\  \"");
 }

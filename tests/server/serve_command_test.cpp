@@ -20,9 +20,13 @@ namespace {
 
 TEST(ServeCommand, RefusesBadOptions) {
     MapEnvironment env;
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--port", "70000"}, {"--port", "x"}, {"--listen", "1.2.3.4:"}, {"--listen", "::1:80"},
-             {"--workers", "0"}, {"extra"}, {"--frob"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--port", "70000"},
+                                                                                      {"--port", "x"},
+                                                                                      {"--listen", "1.2.3.4:"},
+                                                                                      {"--listen", "::1:80"},
+                                                                                      {"--workers", "0"},
+                                                                                      {"extra"},
+                                                                                      {"--frob"}}) {
         std::string out, err;
         EXPECT_EQ(RunServeCommand(args, env, out, err), 2) << args[0];
         EXPECT_NE(err.find("usage: wendra serve"), std::string::npos) << args[0];
@@ -49,11 +53,16 @@ TEST(ListenAddress, TakesAddressAndPortInEachForm) {
         int Port;
     };
     const Case cases[] = {
-        {"0.0.0.0:2629", true, "0.0.0.0", 2629}, {"192.168.1.2", true, "192.168.1.2", 2628},
-        {":7000", true, "127.0.0.1", 7000},      {"[::1]:2630", true, "::1", 2630},
-        {"[::]", true, "::", 2628},              {"host:65536", false, "", 0},
-        {"::1", false, "", 0},                   {"1.2.3.4:-1", false, "", 0},
-        {"[::1", false, "", 0},                  {"", false, "", 0},
+        {"0.0.0.0:2629", true, "0.0.0.0", 2629},
+        {"192.168.1.2", true, "192.168.1.2", 2628},
+        {":7000", true, "127.0.0.1", 7000},
+        {"[::1]:2630", true, "::1", 2630},
+        {"[::]", true, "::", 2628},
+        {"host:65536", false, "", 0},
+        {"::1", false, "", 0},
+        {"1.2.3.4:-1", false, "", 0},
+        {"[::1", false, "", 0},
+        {"", false, "", 0},
     };
     for (const Case& c : cases) {
         std::string address = "127.0.0.1";

@@ -18,16 +18,16 @@ TEST(EditDistance, CountsEditsAndSwapsUpToTheLimit) {
         std::size_t Limit, Distance;
     };
     const Case cases[] = {
-        {u8"house", u8"house", 2, 0},  {u8"house", u8"hose", 2, 1},   {u8"house", u8"hosue", 2, 1},
-        {u8"house", u8"mouse", 2, 1},  {u8"house", u8"houses", 2, 1}, {u8"", u8"ab", 2, 2},
-        {u8"ĉevalo", u8"cevalo", 2, 1}, {u8"abc", u8"xyz", 1, 2},     {u8"a", u8"abcd", 1, 2},
+        {u8"house", u8"house", 2, 0},   {u8"house", u8"hose", 2, 1},   {u8"house", u8"hosue", 2, 1},
+        {u8"house", u8"mouse", 2, 1},   {u8"house", u8"houses", 2, 1}, {u8"", u8"ab", 2, 2},
+        {u8"ĉevalo", u8"cevalo", 2, 1}, {u8"abc", u8"xyz", 1, 2},      {u8"a", u8"abcd", 1, 2},
         {u8"domo", u8"dmoo", 1, 1},
     };
     for (const Case& c : cases) {
         const auto a = FoldedCodePoints(reinterpret_cast<const char*>(c.A));
         const auto b = FoldedCodePoints(reinterpret_cast<const char*>(c.B));
-        EXPECT_EQ(EditDistance(a, b, c.Limit), c.Distance) << reinterpret_cast<const char*>(c.A) << " "
-                                                           << reinterpret_cast<const char*>(c.B);
+        EXPECT_EQ(EditDistance(a, b, c.Limit), c.Distance)
+            << reinterpret_cast<const char*>(c.A) << " " << reinterpret_cast<const char*>(c.B);
     }
 }
 
@@ -46,9 +46,9 @@ TEST(PatternFits, QuestionMarkIsOneLetterAndStarAnyRun) {
         bool Fits;
     };
     const Case cases[] = {
-        {U"huis", U"h?is", true},   {U"huis", U"h*", true},     {U"huis", U"*s", true},   {U"huis", U"*ui*", true},
+        {U"huis", U"h?is", true},   {U"huis", U"h*", true},     {U"huis", U"*s", true},    {U"huis", U"*ui*", true},
         {U"huis", U"h?s", false},   {U"huis", U"*x*", false},   {U"huis", U"huis*", true}, {U"huis", U"****", true},
-        {U"huisje", U"h*s", false}, {U"abab", U"*ab", true},    {U"", U"*", true},        {U"", U"?", false},
+        {U"huisje", U"h*s", false}, {U"abab", U"*ab", true},    {U"", U"*", true},         {U"", U"?", false},
         {U"huis", U"huis", true},   {U"huiss", U"h*is", false},
     };
     for (const Case& c : cases) EXPECT_EQ(PatternFits(c.Word, c.Pattern), c.Fits);
