@@ -214,9 +214,11 @@ void DictSession::Match(const std::string& database, const std::string& strategy
     std::string body;
     std::size_t count = 0;
     const bool searchable = !word.empty() && CodePoints(word) <= kMaxWordChars;
-    for (std::size_t db = 0; searchable && db < dbs.size(); ++db) {
+    for (std::size_t db = 0; searchable && db < dbs.size() && count < kMaxMatches; ++db) {
         if (only >= 0 && db != static_cast<std::size_t>(only)) continue;
-        const std::vector<std::string> found = backend_.Match(db, strategy, word, kMaxMatchesPerDatabase);
+        const std::size_t limit = std::min(kMaxMatchesPerDatabase, kMaxMatches - count);
+        std::vector<std::string> found = backend_.Match(db, strategy, word, limit);
+        if (found.size() > limit) found.resize(limit);
         for (const std::string& w : found) {
             Line(body, dbs[db].Name + " " + QuotedWord(w));
             ++count;

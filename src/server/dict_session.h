@@ -21,8 +21,9 @@ struct DictServerStats {
     std::int64_t StartTime = 0; // seconds since the epoch
 };
 
-// The most matches a MATCH gives per database, which bounds an answer.
+// The most matches a MATCH gives per database and in all, which bounds an answer.
 inline constexpr std::size_t kMaxMatchesPerDatabase = 1000;
+inline constexpr std::size_t kMaxMatches = 5000;
 // The most characters (code points) of a word a DEFINE or MATCH looks at.
 inline constexpr std::size_t kMaxWordChars = 60;
 

@@ -130,6 +130,27 @@ TEST_F(DictSessionTest, WordsTooLongAreNotLookedUp) {
     EXPECT_EQ(Ask("DEFINE nl-en " + std::string(kMaxWordChars, 'a')).substr(0, 4), "150 ");
 }
 
+// A backend with more words than an answer may hold.
+class ManyWordsBackend : public TableBackend {
+public:
+    std::vector<std::string> Match(std::size_t, MatchStrategy, const std::string&, std::size_t) override {
+        return std::vector<std::string>(kMaxMatchesPerDatabase + 10, "w");
+    }
+};
+
+TEST(DictSession, MatchesAreBoundedPerDatabaseAndInAll) {
+    ManyWordsBackend backend;
+    DictServerStats stats;
+    DictSession session(backend, stats, "host", "<1@host>");
+    std::string out;
+    session.Answer("MATCH nl-en prefix w", out);
+    EXPECT_EQ(out.substr(0, out.find("\r\n")), "152 " + std::to_string(kMaxMatchesPerDatabase) + " matches found");
+    for (int i = 0; i < 8; ++i) backend.Dbs.push_back({"x" + std::to_string(i), "X"});
+    out.clear();
+    session.Answer("MATCH * prefix w", out);
+    EXPECT_EQ(out.substr(0, out.find("\r\n")), "152 " + std::to_string(kMaxMatches) + " matches found");
+}
+
 TEST_F(DictSessionTest, NoDatabasesPresent) {
     backend.Dbs.clear();
     EXPECT_EQ(Ask("SHOW DB"), "554 No databases present\r\n");
