@@ -19,6 +19,7 @@ namespace {
 
 const char* kUsage =
     "usage: wendra serve [--listen ADDR:PORT] [--port N] [--workers N] [--max-connections N] [--idle-timeout S]\n"
+    "                    [--open-pairs N]\n"
     "       a DICT server (RFC 2229) on 127.0.0.1:2628; databases FROM-TO by language code in small letters\n"
     "       (nl-en, es-en, en-es ...) and places; SIGTERM ends it\n";
 
@@ -51,12 +52,13 @@ int SocketFromSystemd(const Environment& env) {
 } // namespace
 
 int RunServeCommand(const std::vector<std::string>& args, Environment& env, std::string& out, std::string& err) {
-    enum { kListen = 1000, kPort, kWorkers, kMaxConnections, kIdle };
+    enum { kListen = 1000, kPort, kWorkers, kMaxConnections, kIdle, kOpenPairs };
     const option longOptions[] = {{"listen", required_argument, nullptr, kListen},
                                   {"port", required_argument, nullptr, kPort},
                                   {"workers", required_argument, nullptr, kWorkers},
                                   {"max-connections", required_argument, nullptr, kMaxConnections},
                                   {"idle-timeout", required_argument, nullptr, kIdle},
+                                  {"open-pairs", required_argument, nullptr, kOpenPairs},
                                   {"help", no_argument, nullptr, 'h'},
                                   {nullptr, 0, nullptr, 0}};
     const CommandOptions read = ReadCommandOptions("serve", args, "h", longOptions);
@@ -67,6 +69,7 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
     std::string address = "127.0.0.1";
     int port = 2628;
     DictServerOptions options;
+    long openPairs = 12;
     for (const auto& [code, value] : read.Options) {
         long n = 0;
         bool ok = true;
@@ -89,6 +92,7 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
             ok = ReadNumber(value, 1, 86400, n);
             options.IdleTimeoutSeconds = static_cast<int>(n);
             break;
+        case kOpenPairs: ok = ReadNumber(value, 1, 1000, openPairs); break;
         }
         if (!ok) {
             err += "wendra serve: \"" + value + "\" is not a valid value here\n" + kUsage;
@@ -103,7 +107,8 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
         err += std::string("wendra serve: ") + e.what() + "\n";
         return 2;
     }
-    DictServer server(options, [&] { return std::make_unique<LookupBackend>(*dictionaries); });
+    DictServer server(
+        options, [&] { return std::make_unique<LookupBackend>(*dictionaries, static_cast<std::size_t>(openPairs)); });
     const int passed = SocketFromSystemd(env);
     if (passed >= 0) {
         server.Adopt(passed);

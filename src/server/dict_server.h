@@ -16,10 +16,10 @@ namespace wendra {
 
 struct DictServerOptions {
     int Workers = 4;
-    int MaxConnections = 512;
+    int MaxConnections = 256;
     int IdleTimeoutSeconds = 600;
-    std::size_t MaxLine = 1024;             // bytes of a command line with its line end, as RFC 2229
-    std::size_t MaxPendingOutput = 1 << 20; // bytes of answers waiting for one client
+    std::size_t MaxLine = 1024;                // bytes of a command line with its line end, as RFC 2229
+    std::size_t MaxPendingOutput = 256 * 1024; // bytes of answers waiting for one client
 };
 
 using DictBackendFactory = std::function<std::unique_ptr<DictBackend>()>;
