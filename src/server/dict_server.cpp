@@ -181,6 +181,8 @@ std::string DictServer::Run() {
             w.Backend = factory_();
         } catch (const std::exception& e) {
             return e.what();
+        } catch (...) {
+            return "the dictionaries could not be opened";
         }
         if (!w.Backend) return "the dictionaries could not be opened";
     }
@@ -263,8 +265,9 @@ void EventLoop::AnswerLines(Connection& c) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         try {
             c.Session.Answer(line, c.Out);
-        } catch (const std::exception&) {
-            // A damaged dictionary or memory running out ends this client, not the server.
+        } catch (...) {
+            // Memory running out while the answer of a failure was written: this client ends,
+            // not the server.
             c.Out += "420 Server temporarily unavailable\r\n";
             c.Closing = true;
         }

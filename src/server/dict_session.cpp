@@ -146,6 +146,17 @@ void DictSession::Answer(std::string_view line, std::string& out) {
     const DictCommand command = ParseDictCommand(line);
     if (command.Kind == DictCommandKind::Empty) return;
     stats_.Commands.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t before = out.size();
+    try {
+        Run(command, out);
+    } catch (const std::exception&) {
+        // A damaged dictionary or memory running out: this answer fails, the conversation goes on.
+        out.resize(before);
+        Line(out, "420 Server temporarily unavailable");
+    }
+}
+
+void DictSession::Run(const DictCommand& command, std::string& out) {
     const auto& a = command.Args;
     switch (command.Kind) {
     case DictCommandKind::Define: Define(a[0], a[1], out); break;

@@ -40,12 +40,14 @@ public:
 
     // The banner sent when the client connects (status 220).
     std::string Banner() const;
-    // Appends the answer to one command line (without its line end) to `out`.
+    // Appends the answer to one command line (without its line end) to `out`. A backend that
+    // fails (throws) gets status 420 for that command.
     void Answer(std::string_view line, std::string& out);
     // True once QUIT was answered: the connection closes when the answer is sent.
     bool Quitting() const { return quitting_; }
 
 private:
+    void Run(const DictCommand& command, std::string& out);
     void Define(const std::string& database, const std::string& word, std::string& out);
     void Match(const std::string& database, const std::string& strategy, const std::string& word, std::string& out);
     void ShowDatabases(std::string& out);

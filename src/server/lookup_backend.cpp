@@ -292,6 +292,24 @@ std::vector<DictDefinition> LookupBackend::Define(std::size_t db, const std::str
     if (HasWildcard(word)) return {};
     if (dictionaries_.PairOf(db).From.empty()) return DefinePlace(word);
     PairRun& run = Open(db);
+    try {
+        return DefineIn(run, word);
+    } catch (const WendraError& e) {
+        Forget(db);
+        throw std::runtime_error(std::string("the dictionaries of ") + dictionaries_.Databases()[db].Name +
+                                 " could not be read: " + e.what());
+    } catch (const ProgramEnd&) {
+        Forget(db);
+        throw std::runtime_error("the dictionaries of " + dictionaries_.Databases()[db].Name + " could not be read");
+    }
+}
+
+void LookupBackend::Forget(std::size_t db) {
+    // A pair that failed is opened afresh the next time.
+    open_.remove_if([db](const std::unique_ptr<PairRun>& run) { return run->Db == db; });
+}
+
+std::vector<DictDefinition> LookupBackend::DefineIn(PairRun& run, const std::string& word) {
     const CharText chars = run.Service.WordOfUtf8(word);
     if (chars.empty()) return {};
     LookupOptions options;
@@ -327,6 +345,8 @@ std::vector<DictDefinition> LookupBackend::DefinePlace(const std::string& word) 
             d.Text += "\n" + word + " (Esperanto)\n    " + Utf8Of(run.Script, *text);
     } catch (const WendraError&) {
         return {}; // a damaged place-name set finds nothing
+    } catch (const ProgramEnd&) {
+        return {};
     }
     if (d.Text == word) return {};
     return {d};

@@ -73,6 +73,8 @@ public:
 
 private:
     PairRun& Open(std::size_t db);
+    void Forget(std::size_t db);
+    std::vector<DictDefinition> DefineIn(PairRun& run, const std::string& word);
     std::vector<DictDefinition> DefinePlace(const std::string& word);
 
     LookupDictionaries& dictionaries_;

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -289,6 +290,22 @@ TEST_F(DictServerTest, StopEndsTheServerWithClientsConnected) {
     StopServer();
     EXPECT_EQ(runError, "");
     EXPECT_TRUE(a.ClosedByServer());
+}
+
+// A pair whose files are missing or cut short fails alone: its command gets 420 or finds
+// nothing, and the connection and the other pairs go on.
+TEST_F(DictServerTest, ADamagedOrMissingDictionaryFailsOnlyItsOwnAnswers) {
+    std::filesystem::remove(f.Dir.File("French.VO0"));
+    std::filesystem::resize_file(f.Dir.File("English.VO2"), 3);
+    StartServer();
+    Client c(port);
+    c.Banner();
+    EXPECT_EQ(c.Answer("DEFINE nl-fr hond"), "420 Server temporarily unavailable\r\n");
+    const std::string cut = c.Answer("DEFINE es-en hundo");
+    EXPECT_TRUE(cut.starts_with("420 ") || cut.starts_with("552 ") || cut.starts_with("150 ")) << cut;
+    EXPECT_NE(c.Answer("DEFINE nl-du hond").find("    Hund"), std::string::npos);
+    EXPECT_EQ(c.Answer("DEFINE nl-fr hond"), "420 Server temporarily unavailable\r\n");
+    EXPECT_EQ(c.Answer("QUIT"), "221 bye\r\n");
 }
 
 TEST_F(DictServerTest, ABrokenInstallationIsRefusedAtTheStart) {
