@@ -32,6 +32,8 @@ std::string HostName() {
     return name;
 }
 
+constexpr std::string_view kBusy = "420 Server temporarily unavailable\r\n";
+
 // One client: its conversation, the bytes of commands not yet answered and of answers not
 // yet sent.
 struct Connection {
@@ -201,10 +203,12 @@ namespace {
 class EventLoop {
 public:
     EventLoop(const DictServerOptions& options, DictServerStats& stats, DictBackend& backend, int listen, int stop)
-        : options_(options), stats_(stats), backend_(backend), listen_(listen), stop_(stop), host_(HostName()) {}
+        : options_(options), stats_(stats), backend_(backend), listen_(listen), stop_(stop), host_(HostName()),
+          spare_(open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
     ~EventLoop() {
         while (!connections_.empty()) CloseConnection(connections_.begin()->first);
         if (ep_ >= 0) close(ep_);
+        if (spare_ >= 0) close(spare_);
     }
 
     // Serves until the stop event; an empty text, or why it could not.
@@ -216,6 +220,7 @@ private:
     void AnswerLines(Connection& c);
     void Pump(int fd, Connection& c);
     void AcceptAll();
+    void TurnAwayWithSpare();
     void ReadFrom(int fd, Connection& c);
     void CloseIdle();
 
@@ -224,6 +229,7 @@ private:
     DictBackend& backend_;
     const int listen_, stop_;
     const std::string host_;
+    int spare_; // a descriptor kept for TurnAwayWithSpare
     int ep_ = -1;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
     std::uint64_t served_ = 0;
@@ -303,11 +309,11 @@ void EventLoop::AcceptAll() {
         const int fd = accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            return; // EAGAIN: another worker took it; EMFILE and the like: the next round
+            if ((errno == EMFILE || errno == ENFILE) && spare_ >= 0) TurnAwayWithSpare();
+            return; // EAGAIN: another worker took it
         }
         if (stats_.Connections.fetch_add(1) >= options_.MaxConnections) {
             stats_.Connections.fetch_sub(1);
-            static constexpr std::string_view kBusy = "420 Server temporarily unavailable\r\n";
             [[maybe_unused]] const ssize_t n = send(fd, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             close(fd);
             continue;
@@ -333,6 +339,18 @@ void EventLoop::AcceptAll() {
         connections_.emplace(fd, std::move(c));
         Pump(fd, ref);
     }
+}
+
+// Out of file descriptors, the waiting client would keep the listening socket readable and the
+// loop spinning: the spare descriptor makes room to accept it and turn it away.
+void EventLoop::TurnAwayWithSpare() {
+    close(spare_);
+    const int fd = accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t n = send(fd, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        close(fd);
+    }
+    spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void EventLoop::ReadFrom(int fd, Connection& c) {
