@@ -339,10 +339,17 @@ std::vector<DictDefinition> LookupBackend::DefinePlace(const std::string& word) 
     d.Word = word;
     d.Text = word;
     try {
+        // The names of a place in its languages, one after the other.
+        auto names = [&](const CharText& line) {
+            std::string text;
+            for (const CharText& name : SplitTranslations(line))
+                if (!name.empty()) text += (text.empty() ? "" : "; ") + Utf8Of(run.Script, name);
+            return text;
+        };
         for (const ResultRow& row : LookupPlaceName(run.Data.Lookup, run.S.DataDir, chars, &run.Files))
-            d.Text += "\n" + Utf8Of(run.Script, row.Headword) + "\n    " + Utf8Of(run.Script, row.Translation);
+            d.Text += "\n" + Utf8Of(run.Script, row.Headword) + "\n    " + names(row.Translation);
         if (auto text = LookupEsperantoPlaceName(run.Data.Lookup, run.S.DataDir, chars, &run.Files))
-            d.Text += "\n" + word + " (Esperanto)\n    " + Utf8Of(run.Script, *text);
+            d.Text += "\n" + word + " (Esperanto)\n    " + names(*text);
     } catch (const WendraError&) {
         return {}; // a damaged place-name set finds nothing
     } catch (const ProgramEnd&) {

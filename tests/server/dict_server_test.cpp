@@ -1,7 +1,9 @@
 #include "server/dict_server.h"
 
+#include "platform/installation_files.h"
 #include "server/lookup_backend.h"
 #include "support/dict_fixture.h"
+#include "support/dictionary_fixture.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -290,6 +292,22 @@ TEST_F(DictServerTest, StopEndsTheServerWithClientsConnected) {
     StopServer();
     EXPECT_EQ(runError, "");
     EXPECT_TRUE(a.ClosedByServer());
+}
+
+TEST_F(DictServerTest, PlaceNamesByAnyOfTheirNames) {
+    test::WriteFixtureSet(
+        f.Dir.Path(), kPlaceNameBase,
+        {{"Parizo", "Paris;Parijs", {"Paris", "Parijs"}}, {"Londono", "London;Londen", {"London", "Londen"}}});
+    StartServer();
+    Client c(port);
+    c.Banner();
+    EXPECT_EQ(c.Answer("DEFINE places Londen"), "150 1 definitions retrieved\r\n"
+                                                "151 \"Londen\" places \"Place names in Esperanto\"\r\n"
+                                                "Londen\r\nLondono\r\n    London; Londen\r\n.\r\n250 ok\r\n");
+    EXPECT_NE(c.Answer("DEFINE places Parizo").find("Parizo (Esperanto)\r\n    Paris; Parijs\r\n"), std::string::npos);
+    EXPECT_EQ(c.Answer("MATCH places prefix lon"),
+              "152 3 matches found\r\nplaces \"Londen\"\r\nplaces \"London\"\r\nplaces \"Londono\"\r\n.\r\n250 ok\r\n");
+    EXPECT_EQ(c.Answer("DEFINE places Romo"), "552 No match\r\n");
 }
 
 // A pair whose files are missing or cut short fails alone: its command gets 420 or finds
