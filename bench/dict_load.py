@@ -9,27 +9,40 @@ the latency percentiles, the errors and refused connections, and, given the serv
 resident memory before and after (and after a second round, to show it stays flat).
 
     dict_load.py --port N --db DB --words FILE [--clients 100] [--requests 100]
-                 [--procs 4] [--pid PID] [--rounds 2] [--json]
+                 [--procs 4] [--pid PID] [--rounds 2] [--quickack] [--json]
 """
 import argparse
 import asyncio
 import json
 import multiprocessing
 import os
+import re
+import socket
 import statistics
 import sys
 import time
 
 FINAL = (b"250", b"552", b"550", b"500", b"501", b"420", b"421")
+# dictd ends an answer with its timing ("250 ok [d/m/c = 1/0/20; 0.000r 0.000u 0.000s]"), which
+# differs from one request to the next; it is left out of the comparison.
+TIMING = re.compile(rb" \[d/m/c = [^\]]*\]")
 
 
-async def read_answer(reader):
-    """The lines of one answer, up to its final status line."""
+def same(answer, expected):
+    return TIMING.sub(b"", answer) == TIMING.sub(b"", expected)
+
+
+async def read_answer(reader, sock=None):
+    """The lines of one answer, up to its final status line. With `sock`, each line read is
+    acknowledged at once (TCP_QUICKACK): a server that writes an answer in pieces with Nagle's
+    algorithm on otherwise waits for the client's delayed acknowledgement between them."""
     lines = []
     while True:
         line = await reader.readline()
         if not line:
             raise ConnectionError("closed mid-answer")
+        if sock is not None:
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_QUICKACK, 1)
         lines.append(line)
         code = line[:3]
         if len(line) >= 4 and line[3:4] == b" " and code in FINAL:
@@ -38,12 +51,13 @@ async def read_answer(reader):
                 return b"".join(lines)
 
 
-async def client(host, port, db, words, start, requests, expected, latencies, errors):
+async def client(host, port, db, words, start, requests, expected, latencies, errors, quickack):
     try:
         reader, writer = await asyncio.open_connection(host, port)
     except OSError as e:
         errors["refused"] += 1
         return
+    sock = writer.get_extra_info("socket")
     try:
         banner = await reader.readline()
         if not banner.startswith(b"220"):
@@ -53,9 +67,9 @@ async def client(host, port, db, words, start, requests, expected, latencies, er
             word = words[(start + i) % len(words)]
             t = time.perf_counter()
             writer.write(f'DEFINE {db} "{word}"\r\n'.encode())
-            answer = await read_answer(reader)
+            answer = await read_answer(reader, sock if quickack else None)
             latencies.append(time.perf_counter() - t)
-            if expected is not None and answer != expected[word]:
+            if expected is not None and not same(answer, expected[word]):
                 errors["wrong"] += 1
         writer.write(b"QUIT\r\n")
         await writer.drain()
@@ -71,7 +85,8 @@ def run_part(args, part, clients, expected, queue):
 
     async def main():
         await asyncio.gather(*(client(args.host, args.port, args.db, args.word_list, (part * 1000 + c) * 7,
-                                      args.requests, expected, latencies, errors) for c in range(clients)))
+                                      args.requests, expected, latencies, errors, args.quickack)
+                               for c in range(clients)))
 
     asyncio.run(main())
     queue.put((latencies, errors))
@@ -138,6 +153,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=2)
     ap.add_argument("--pid", type=int, default=0)
     ap.add_argument("--json", action="store_true")
+    ap.add_argument("--quickack", action="store_true", help="acknowledge each piece of an answer at once")
     args = ap.parse_args()
     with open(args.words, encoding="utf-8") as f:
         args.word_list = [w.strip() for w in f if w.strip() and '"' not in w and "\\" not in w]

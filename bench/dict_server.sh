@@ -7,7 +7,10 @@
 # answer against a lone client's and reports requests per second, p50 and p99 latency, errors
 # and refused connections, and the server's resident memory before and after each round.
 # dictd runs in the foreground with a configuration in a temporary folder; it forks a process
-# per connection, so its memory is not compared.
+# per connection, so its memory is not compared. dictd writes an answer in pieces with
+# Nagle's algorithm on, so that each answer waits for the client's delayed acknowledgement
+# (some 40 ms), as the dict client sees it too; each server is therefore measured twice, as is
+# and with the load client acknowledging every line at once (--quickack), dictd's best case.
 #
 #   bench/dict_server.sh [BUILD_DIR] [SEED]        (defaults: build, 1)
 set -euo pipefail
@@ -51,8 +54,11 @@ pids+=($!)
 wpid=$!
 wait_port "$wport"
 echo "== wendra serve (pid $wpid)"
-python3 bench/dict_load.py --port "$wport" --db es-en --words "$tmp/words" --clients "$clients" \
-    --requests "$requests" --pid "$wpid" --rounds "${ROUNDS:-3}"
+for ack in "" --quickack; do
+    echo "-- ${ack:-as the dict client reads}"
+    python3 bench/dict_load.py --port "$wport" --db es-en --words "$tmp/words" --clients "$clients" \
+        --requests "$requests" --pid "$wpid" --rounds "${ROUNDS:-3}" $ack
+done
 
 if command -v dictd >/dev/null && [ -f /usr/share/dictd/freedict-epo-eng.index ]; then
     dport=$(free_port)
@@ -70,8 +76,11 @@ CONF
     pids+=($!)
     wait_port "$dport"
     echo "== dictd $(dictd -V 2>&1 | head -1 | awk '{print $2}') on FreeDict epo-eng"
-    python3 bench/dict_load.py --port "$dport" --db fd-epo-eng --words "$tmp/words" --clients "$clients" \
-        --requests "$requests" --rounds "${ROUNDS:-3}"
+    for ack in "" --quickack; do
+        echo "-- ${ack:-as the dict client reads}"
+        python3 bench/dict_load.py --port "$dport" --db fd-epo-eng --words "$tmp/words" --clients "$clients" \
+            --requests "$requests" --rounds "${ROUNDS:-3}" $ack
+    done
 else
     echo "== dictd or dict-freedict-epo-eng is not installed: no comparison"
 fi
