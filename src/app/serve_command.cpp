@@ -110,15 +110,19 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
     DictServer server(
         options, [&] { return std::make_unique<LookupBackend>(*dictionaries, static_cast<std::size_t>(openPairs)); });
     const int passed = SocketFromSystemd(env);
+    std::string where;
     if (passed >= 0) {
         server.Adopt(passed);
-        address = "the socket from systemd, port";
+        where = "the socket from systemd, port " + std::to_string(server.Port());
     } else if (const std::string why = server.Listen(address, port); !why.empty()) {
         err += "wendra serve: " + why + "\n";
         return 2;
+    } else {
+        const bool v6 = address.find(':') != std::string::npos;
+        where = (v6 ? "[" + address + "]" : address) + ":" + std::to_string(server.Port());
     }
-    std::fprintf(stderr, "wendra serve: listening on %s%s%d with %zu databases\n", address.c_str(),
-                 passed >= 0 ? " " : ":", server.Port(), dictionaries->Databases().size());
+    std::fprintf(stderr, "wendra serve: listening on %s with %zu databases\n", where.c_str(),
+                 dictionaries->Databases().size());
     std::fflush(stderr);
     gRunning.store(&server);
     struct sigaction stop {};

@@ -120,7 +120,9 @@ DictServer::~DictServer() {
     if (stop_ >= 0) close(stop_);
 }
 
-std::string DictServer::Listen(const std::string& address, int port) {
+std::string DictServer::Listen(const std::string& text, int port) {
+    // Numbers only, so that no name service is asked; "localhost" is the loopback address.
+    const std::string address = text == "localhost" ? "127.0.0.1" : text;
     sockaddr_storage storage{};
     socklen_t length = 0;
     auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);

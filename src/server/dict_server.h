@@ -35,8 +35,8 @@ public:
     DictServer(const DictServer&) = delete;
     DictServer& operator=(const DictServer&) = delete;
 
-    // Binds a listening socket to `address` (IPv4 or IPv6 numbers) and `port` (0 picks a free
-    // one). An empty text when it listens, else what failed.
+    // Binds a listening socket to `address` (IPv4 or IPv6 numbers, or "localhost") and `port`
+    // (0 picks a free one). An empty text when it listens, else what failed.
     std::string Listen(const std::string& address, int port);
     // Serves on a listening socket handed over by the caller (systemd's socket activation).
     void Adopt(int listeningSocket);

@@ -77,6 +77,14 @@ TEST(ListenAddress, TakesAddressAndPortInEachForm) {
     }
 }
 
+TEST(ListenAddress, NumbersAndLocalhostOnly) {
+    DictServer server({}, [] { return std::unique_ptr<DictBackend>(); });
+    EXPECT_EQ(server.Listen("localhost", 0), "");
+    EXPECT_GT(server.Port(), 0);
+    EXPECT_EQ(server.Listen("::1", 0), "");
+    EXPECT_EQ(server.Listen("example.org", 0), "\"example.org\" is not an IPv4 or IPv6 address");
+}
+
 // A listening socket on 127.0.0.1 and a free port.
 int ListeningSocket(sockaddr_in& a) {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
