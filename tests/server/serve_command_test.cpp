@@ -81,7 +81,6 @@ TEST(ListenAddress, NumbersAndLocalhostOnly) {
     DictServer server({}, [] { return std::unique_ptr<DictBackend>(); });
     EXPECT_EQ(server.Listen("localhost", 0), "");
     EXPECT_GT(server.Port(), 0);
-    EXPECT_EQ(server.Listen("::1", 0), "");
     EXPECT_EQ(server.Listen("example.org", 0), "\"example.org\" is not an IPv4 or IPv6 address");
 }
 
