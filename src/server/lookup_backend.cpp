@@ -33,6 +33,8 @@ public:
     std::vector<std::string> Messages;
 
     MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+        // A server runs for long: the last few are kept, for the report of a failure.
+        if (Messages.size() >= kKept) Messages.erase(Messages.begin());
         Messages.push_back(text);
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No : MsgResult::Ok;
     }
@@ -45,6 +47,8 @@ public:
     void ShowHelp(const std::string&, HelpCommand) override {}
     ScreenInfo Screen() override { return {}; }
     void EndProgram() override {}
+
+    static constexpr std::size_t kKept = 8;
 
     std::string Reason(const std::string& fallback) const {
         std::string text;
