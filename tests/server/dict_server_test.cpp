@@ -103,7 +103,7 @@ protected:
 
     void StartServer(DictServerOptions options = {}) {
         dictionaries = std::make_unique<LookupDictionaries>(f.Dir.Path(), env);
-        options.Workers = options.Workers == 4 ? 2 : options.Workers;
+        options.Workers = 2; // more than one, so that the workers share the listening socket
         server =
             std::make_unique<DictServer>(options, [this] { return std::make_unique<LookupBackend>(*dictionaries); });
         ASSERT_EQ(server->Listen("127.0.0.1", 0), "");
