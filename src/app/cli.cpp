@@ -4,6 +4,7 @@
 #include "app/languages_command.h"
 #include "app/lookup_command.h"
 #include "app/render_command.h"
+#include "app/serve_command.h"
 #include "platform/environment.h"
 #include "platform/version.h"
 
@@ -68,6 +69,15 @@ std::vector<CliCommand> CliCommands() {
                             SystemEnvironment env;
                             std::string out, err;
                             int status = RunExportCommand(args, env, err, &out);
+                            std::fwrite(out.data(), 1, out.size(), stdout);
+                            std::fwrite(err.data(), 1, err.size(), stderr);
+                            return status;
+                        }});
+    commands.push_back({"serve [--listen ADDR:PORT] [--port N]", "a DICT server over the dictionaries (RFC 2229)",
+                        [](const std::vector<std::string>& args) {
+                            SystemEnvironment env;
+                            std::string out, err;
+                            const int status = RunServeCommand(args, env, out, err);
                             std::fwrite(out.data(), 1, out.size(), stdout);
                             std::fwrite(err.data(), 1, err.size(), stderr);
                             return status;

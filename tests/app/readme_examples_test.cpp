@@ -1,7 +1,8 @@
 // The examples of README.md, run as a reader would run them: each "$ wendra ..." line of an
 // example block in a shell beside the built program and its installation, its output (standard
 // output, then standard error) against the lines the README shows under it ("..." ends a shown
-// output that goes on); each picture of the render table against the command its row gives.
+// output that goes on; a command sent to the background is passed over); each picture of the render table against the
+// command its row gives.
 
 #include "support/temp_dir.h"
 
@@ -39,6 +40,8 @@ std::vector<Example> ReadmeExamples() {
         const std::size_t indent = lines[i].find("$ wendra ");
         if (indent == std::string::npos || indent < 4 || lines[i].find_first_not_of(' ') != indent) continue;
         Example e{lines[i].substr(indent + 2), {}, false};
+        // A command sent to the background (the server) prints nothing to compare and never ends.
+        if (e.Command.ends_with("&")) continue;
         const std::string margin(indent, ' ');
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
             const std::string& l = lines[j];
