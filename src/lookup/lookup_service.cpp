@@ -7,9 +7,11 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "script/char_info.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
+#include "script/key_map.h"
 #include "script/language_traits.h"
 #include "script/unicode_text.h"
 
@@ -158,6 +160,8 @@ void LookupService::Close() {
     Set.Tables = {};
     places_ = {};
     foldTable_.clear();
+    baseForms_.reset();
+    layout_.reset();
     open_ = false;
 }
 
@@ -202,6 +206,7 @@ LookupAnswer LookupService::LookUp(std::span<const CharNum> word, const LookupOp
         }
     }
     answer.Typed.assign(word.begin(), word.end());
+    if (options.Suggest && answer.Outcome == LookupOutcome::NotFound) answer.Suggestions = Suggestions(word);
     CheckFiles();
     return answer;
 }
@@ -455,6 +460,15 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
             }
         }
     }
+    // Then an inflected word: its base forms.
+    if (results.empty() && !answer.Pattern) {
+        CharText base;
+        results = SearchBaseForms(word, options, base);
+        if (!results.empty()) {
+            answer.Word = base;
+            answer.NationalBaseForm = std::move(base);
+        }
+    }
     Finish(answer, std::move(results), noPatternMatch);
     return answer;
 }
@@ -509,6 +523,81 @@ std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> 
         if (e.Number() != kErrInputPastEnd) throw;
     }
     return std::nullopt;
+}
+
+std::vector<LookupResult> LookupService::SearchBaseForms(std::span<const CharNum> word, const LookupOptions& options,
+                                                         CharText& base) {
+    if (!baseForms_) baseForms_ = std::make_unique<BaseForms>(data_.S.DataDir, data_.S.SourceCode);
+    // The tables of the analysers hold small letters: a capitalised word is tried in them too.
+    std::vector<std::string> bases = baseForms_->Of(Utf8Of(data_.Script, word));
+    const CharText lower = LowerCaseWord(word);
+    if (!std::equal(lower.begin(), lower.end(), word.begin(), word.end()))
+        for (std::string& b : baseForms_->Of(Utf8Of(data_.Script, lower)))
+            if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(std::move(b));
+    for (const std::string& b : bases) {
+        const CharText chars = AsStoredWord(data_.S.SourceCode, WordOfUtf8(b));
+        if (chars.empty() || HasWildcard(chars) || std::equal(chars.begin(), chars.end(), word.begin(), word.end()))
+            continue;
+        bool unused = false;
+        std::vector<LookupResult> results = SearchInMode(chars, options, true, unused);
+        if (results.empty()) continue;
+        base = chars;
+        return results;
+    }
+    return {};
+}
+
+const KeyboardLayout& LookupService::Layout() {
+    if (!layout_) {
+        KeyMap map;
+        // A missing map is no error here: the letters then have no neighbours.
+        if (IsRegularFile(KeyMapPath(data_.S, sourceScript_))) ReadKeyMap(data_.S, sourceScript_, map);
+        layout_ = map.Loaded() ? KeyboardLayout(map) : KeyboardLayout();
+    }
+    return *layout_;
+}
+
+std::vector<CharText> LookupService::Suggestions(std::span<const CharNum> word) {
+    if (!open_ || word.empty() || HasWildcard(word)) return {};
+    if (foldTable_.empty()) ReadFoldTable();
+    CharText folded(word.begin(), word.end());
+    for (CharNum& c : folded) c = Folded(c);
+    NearestWords nearest(folded, Layout());
+    const bool fromEsperanto = data_.Lookup.LookupMode == kLookupFromEsperanto;
+    const LanguageFiles& files = fromEsperanto ? Set.Target : Set.Source;
+    const ByteFile* records = fromEsperanto ? files.VO0.get() : files.ES0.get();
+    const ByteFile* texts = fromEsperanto ? files.VO1.get() : files.ES1.get();
+    if (!records || !texts) return {};
+    CharText shown, key;
+    try {
+        const std::size_t length = fromEsperanto ? kEntryRecordLength : kIndexRecordLength;
+        const std::int64_t last = RecordCountOf(*records, length);
+        for (std::int64_t rec = fromEsperanto ? 2 : 1; rec <= last; ++rec) {
+            int len = 0;
+            std::int32_t pos = 0;
+            if (fromEsperanto) {
+                const EntryRecord e = ReadEntryRecord(*records, rec);
+                len = e.HeadwordLen;
+                pos = e.HeadwordPos;
+            } else {
+                const IndexRecord w = ReadIndexRecord(*records, rec);
+                len = w.WordLen;
+                pos = w.WordPos;
+            }
+            // A headword's homonym digit is no letter of it.
+            if (!nearest.MayTake(static_cast<std::size_t>(len)) && !nearest.MayTake(static_cast<std::size_t>(len) - 1))
+                continue;
+            StoredToNumbers(ReadStoredText(*texts, pos, len), shown);
+            if (fromEsperanto && HomonymOf(shown) > 0) shown.pop_back();
+            key = shown;
+            for (CharNum& c : key) c = Folded(c);
+            nearest.Offer(key, shown);
+        }
+    } catch (const WendraError& e) {
+        // A damaged record ends the search with what it found.
+        if (e.Number() != kErrInputPastEnd) throw;
+    }
+    return nearest.Take();
 }
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {
