@@ -24,12 +24,14 @@ KeyboardLayout PlainLayout() {
 
 TEST(KeyboardLayout, KeysTouchInTheirRowAndTheRowsAboveAndBelow) {
     const KeyboardLayout layout = PlainLayout();
-    auto near = [&](char a, char b) { return layout.Neighbours(Latin(std::string(1, a))[0], Latin(std::string(1, b))[0]); };
+    auto near = [&](char a, char b) {
+        return layout.Neighbours(Latin(std::string(1, a))[0], Latin(std::string(1, b))[0]);
+    };
     EXPECT_TRUE(near('o', 'p'));
     EXPECT_TRUE(near('p', 'o'));
-    EXPECT_TRUE(near('s', 'w'));  // the row above
+    EXPECT_TRUE(near('s', 'w')); // the row above
     EXPECT_TRUE(near('s', 'e'));
-    EXPECT_TRUE(near('s', 'x'));  // the row below
+    EXPECT_TRUE(near('s', 'x')); // the row below
     EXPECT_TRUE(near('s', 'z'));
     EXPECT_FALSE(near('s', 'q')); // two keys apart in the row above
     EXPECT_FALSE(near('s', 'c'));
@@ -47,10 +49,10 @@ TEST(WeightedDistance, NeighbouringKeysCostLessThanOtherEdits) {
         double Distance;
     };
     const Case cases[] = {
-        {"hundo", "hundo", 0},   {"hundp", "hundo", 0.5}, // p beside o
-        {"hundq", "hundo", 1},                            // q far from o
-        {"hudno", "hundo", 1},                            // two letters swapped
-        {"hund", "hundo", 1},    {"hunddo", "hundo", 1},  {"hnd", "hundo", 2}, {"", "abc", 3},
+        {"hundo", "hundo", 0}, {"hundp", "hundo", 0.5}, // p beside o
+        {"hundq", "hundo", 1},                          // q far from o
+        {"hudno", "hundo", 1},                          // two letters swapped
+        {"hund", "hundo", 1},  {"hunddo", "hundo", 1},  {"hnd", "hundo", 2}, {"", "abc", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.A) + " " + c.B);
@@ -66,7 +68,8 @@ TEST(NearestWords, TakesTheNearestFirstEachOnceAndAtMostTheMaximum) {
     const KeyboardLayout layout = PlainLayout();
     NearestWords nearest(Latin("hundp"), layout, 3);
     // Offered in dictionary order: at the same distance the first offered comes first.
-    for (const char* w : {"hando", "hund", "hundo", "hundo", "hunde", "katoj", "hundoj"}) nearest.Offer(Latin(w), Latin(w));
+    for (const char* w : {"hando", "hund", "hundo", "hundo", "hunde", "katoj", "hundoj"})
+        nearest.Offer(Latin(w), Latin(w));
     std::vector<std::string> got;
     for (const CharText& w : nearest.Take()) got.push_back(LatinText(w));
     EXPECT_EQ(got, (std::vector<std::string>{"hundo", "hund", "hunde"}));
@@ -86,8 +89,14 @@ TEST(FormTable, GivesTheLemmasOfAWrittenForm) {
         std::vector<std::string> Lemmas;
     };
     const Case cases[] = {
-        {"cases", {"casa"}}, {"houses", {"house"}}, {"maisons", {"maison"}}, {"saw", {"saw", "see"}},
-        {"house", {}},       {"a", {}},             {"zzz", {}},             {"", {}},
+        {"cases", {"casa"}},
+        {"houses", {"house"}},
+        {"maisons", {"maison"}},
+        {"saw", {"saw", "see"}},
+        {"house", {}},
+        {"a", {}},
+        {"zzz", {}},
+        {"", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Form);

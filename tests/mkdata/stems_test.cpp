@@ -16,7 +16,7 @@ TEST(FormTable, KeepsTheFormsOfTheDictionarysLemmasNounFirst) {
     FormTable table(words);
     table.Add("casas", "casar<vblex><pri><p2><sg>");
     table.Add("casas", "casa<n><f><pl>");
-    table.Add("casa", "casa<n><f><sg>");          // the lemma itself
+    table.Add("casa", "casa<n><f><sg>"); // the lemma itself
     table.Add("houses", "house<n><pl>");
     table.Add("houses", "house<vblex><pri><p3><sg>"); // the same lemma once
     table.Add("went", "go<vblex><past>");

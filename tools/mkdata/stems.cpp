@@ -178,9 +178,8 @@ void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector
             try {
                 const std::set<std::string> words = NationalWords(lex, a.Code);
                 FormTable table(words);
-                WalkTransducerPaths(RunLtPrint(a.Bin), [&](const std::string& in, const std::string& out) {
-                    table.Add(in, out);
-                });
+                WalkTransducerPaths(RunLtPrint(a.Bin),
+                                    [&](const std::string& in, const std::string& out) { table.Add(in, out); });
                 wendra::WriteFileAtomically(dir + a.Code + ".forms", table.Text());
                 w.Report = std::to_string(table.Forms()) + " written forms from " + a.Bin;
             } catch (const std::exception& e) {
