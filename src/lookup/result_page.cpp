@@ -12,6 +12,7 @@
 #include "script/language_traits.h"
 #include "script/output_conversion.h"
 #include "script/text_field.h"
+#include "script/unicode_text.h"
 
 #include <algorithm>
 
@@ -210,7 +211,7 @@ void DictWin::DrawSuggestionLine() {
     SuggestionSpans.clear();
     auto latin = [&](const std::string& text) {
         p.Script.CurrentScript = kScriptLatin;
-        for (CharNum c : lookup_internal::NumbersOfLetters(text)) AppendChar(p.Script, c, NTaalDisp.Pic);
+        for (CharNum c : NumbersOfUtf8(p.Script, text)) AppendChar(p.Script, c, NTaalDisp.Pic);
     };
     // The message on the first line, the suggestions on the second.
     latin(Answer.Message);
