@@ -4,8 +4,6 @@
 #include "platform/files.h"
 #include "platform/record_file.h"
 
-#include <hunspell/hunspell.hxx>
-
 #include <algorithm>
 #include <string_view>
 
@@ -73,8 +71,6 @@ void BaseForms::Load() {
     } catch (const WendraError&) {
         formTable_.reset(); // an unreadable table: no base forms from it
     }
-    if (IsRegularFile(base + ".aff") && IsRegularFile(base + ".dic"))
-        hunspell_ = std::make_unique<Hunspell>((base + ".aff").c_str(), (base + ".dic").c_str());
 }
 
 std::vector<std::string> BaseForms::Of(const std::string& word) {
@@ -86,9 +82,6 @@ std::vector<std::string> BaseForms::Of(const std::string& word) {
                                      static_cast<std::size_t>(formTable_->Size()));
         for (std::string& lemma : LemmasInFormTable(table, word)) AddOnce(out, std::move(lemma), word);
     }
-    // The word lists are in UTF-8 (mkdata converts them).
-    if (hunspell_)
-        for (std::string& stem : hunspell_->stem(word)) AddOnce(out, std::move(stem), word);
     return out;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // The base forms of inflected words of the national languages ("houses" -> "house", "Häuser"
 // -> "Haus"), read from the stems folder of the data installation: a table of written forms
-// and their lemmas that mkdata reads off an Apertium analyser (CODE.forms), or a Hunspell
-// affix file and word list (CODE.aff, CODE.dic) cut down to the dictionary's words. A language
-// without such files has no base forms.
+// and their lemmas (CODE.forms) that mkdata reads off an Apertium analyser or makes with
+// Hunspell. A language without a table has no base forms.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class Hunspell;
 
 namespace wendra {
 
@@ -41,7 +38,6 @@ private:
     std::string dataDir_, code_;
     bool loaded_ = false;
     std::unique_ptr<ByteFile> formTable_; // read in place, as the dictionary files are
-    std::unique_ptr<Hunspell> hunspell_;
 };
 
 } // namespace wendra

@@ -4,9 +4,10 @@
 
 #include "script/char_num.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace wendra {
@@ -29,11 +30,12 @@ public:
     bool Neighbours(CharNum a, CharNum b) const;
 
 private:
-    struct Place {
-        int Row = 0, Column = 0;
-    };
     void Add(CharNum letter, char key);
-    std::unordered_map<CharNum, Place> places_;
+    // The key of each character number as row * kColumns + column, kNoKey for none; looked up
+    // for every pair of letters a suggestion compares, hence a flat table.
+    static constexpr int kColumns = 16;
+    static constexpr std::int8_t kNoKey = -1;
+    std::vector<std::int8_t> places_;
 };
 
 // Costs of the edits: a letter put in, left out, or two letters swapped cost 1; a letter
@@ -66,7 +68,11 @@ private:
         std::size_t Order;
         CharText Word;
     };
+    static constexpr std::size_t kBuckets = 64;
+    bool TooFarByLetters(std::span<const CharNum> other, double limit) const;
+
     CharText word_;
+    std::array<int, kBuckets> letters_{}; // the typed word's letters by bucket
     const KeyboardLayout& layout_;
     std::size_t max_;
     double limit_;

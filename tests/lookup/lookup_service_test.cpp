@@ -200,12 +200,11 @@ TEST_F(LookupServiceTest, AWordStillNotFoundIsMatchedWithTheMarksOfItsLettersLef
 }
 
 TEST_F(LookupServiceTest, AnInflectedWordIsLookedUpAsItsBaseForm) {
-    // A form table as mkdata reads it off an analyser, and a Hunspell word list of one word.
+    // Form tables as mkdata makes them.
     const std::string stems = f.Dir.Path() + kStemsFolder;
     std::filesystem::create_directories(stems);
     std::ofstream(stems + "NL.forms") << "boeken\tboek\nhuizen\thuis\nkatten\tkat\nmuizen\tmuis\n";
-    std::ofstream(stems + "DU.aff") << "SET UTF-8\nSFX A Y 1\nSFX A 0 e .\n";
-    std::ofstream(stems + "DU.dic") << "1\nHund/A\n";
+    std::ofstream(stems + "DU.forms") << "Hunde\tHund\n";
     struct Case {
         const char* From;
         const char* To;

@@ -1,10 +1,14 @@
 #include "mkdata/stems.h"
 
 #include "mkdata/apertium.h"
+#include "mkdata/hunspell_forms.h"
 #include "mkdata/steps.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -63,6 +67,44 @@ TEST(HunspellSubset, AnAffixFileIsPutIntoUtf8) {
 
 TEST(HunspellSubset, OnlyTheInstalledDictionariesAreFound) {
     EXPECT_TRUE(InstalledHunspellDicts("/nonexistent/").empty());
+}
+
+TEST(HunspellForms, TheFlagsOfAnEntryMakeItsForms) {
+    // Suffixes with conditions and a strip, a twofold suffix, and a prefix over a suffix.
+    const std::string aff = "SET UTF-8\n"
+                            "SFX A Y 2\nSFX A 0 e [^e]\nSFX A 0 n e\n"
+                            "SFX B N 1\nSFX B s zen/C s\n"
+                            "SFX C N 1\nSFX C 0 de .\n"
+                            "PFX G Y 1\nPFX G 0 ge .\n";
+    const AffixRules rules = ReadAffixRules(aff);
+    EXPECT_THAT(AffixedForms(rules, "Hund/AG"), ::testing::UnorderedElementsAre("Hunde", "geHund", "geHunde"));
+    EXPECT_THAT(AffixedForms(rules, "Katze/A"), ::testing::UnorderedElementsAre("Katzen"));
+    EXPECT_THAT(AffixedForms(rules, "huis/B"), ::testing::UnorderedElementsAre("huizen", "huizende"));
+    EXPECT_TRUE(AffixedForms(rules, "boom").empty());
+    EXPECT_TRUE(AffixedForms(rules, "boom/Q").empty()); // a flag without rules
+
+    EXPECT_TRUE(MeetsCondition(U"huis", U"s", false));
+    EXPECT_TRUE(MeetsCondition(U"huis", U"[^e]", false));
+    EXPECT_FALSE(MeetsCondition(U"Katze", U"[^e]", false));
+    EXPECT_TRUE(MeetsCondition(U"Katze", U"[ae]", false));
+    EXPECT_TRUE(MeetsCondition(U"boom", U"b.", true));
+    EXPECT_FALSE(MeetsCondition(U"om", U"..o", false));
+    EXPECT_FALSE(MeetsCondition(U"om", U"[o", false));
+
+    EXPECT_EQ(SplitFlags("ZfC1", AffixRules::FlagKind::Long), (std::vector<std::string>{"Zf", "C1"}));
+    EXPECT_EQ(SplitFlags("12,7", AffixRules::FlagKind::Number), (std::vector<std::string>{"12", "7"}));
+    EXPECT_EQ(SplitFlags("Aä", AffixRules::FlagKind::Char), (std::vector<std::string>{"A", "ä"}));
+}
+
+TEST(HunspellForms, KeepsTheFormsThatHunspellLeadsToTheWord) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "wendra-hunspell-forms").string();
+    std::filesystem::create_directories(dir);
+    // The entry without flags has no forms; the prefix of no entry makes none.
+    std::ofstream(dir + "/t.aff") << "SET UTF-8\nSFX A Y 1\nSFX A 0 e .\nPFX G Y 1\nPFX G 0 un .\n";
+    std::ofstream(dir + "/t.dic") << "2\nHund/A\nKatze\n";
+    EXPECT_THAT(HunspellForms(dir + "/t.aff", dir + "/t.dic"),
+                ::testing::ElementsAre(std::pair<std::string, std::string>{"Hunde", "Hund"}));
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

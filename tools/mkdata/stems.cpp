@@ -1,6 +1,7 @@
 #include "mkdata/stems.h"
 
 #include "mkdata/apertium.h"
+#include "mkdata/hunspell_forms.h"
 #include "mkdata/steps.h"
 #include "platform/files.h"
 
@@ -190,17 +191,36 @@ void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector
     for (const HunspellDict& d : hunspell)
         jobs.push_back(std::async(std::launch::async, [&lex, &dir, d] {
             Written w{d.Code, {}, {}};
+            const std::string aff = dir + d.Code + ".aff", dic = dir + d.Code + ".dic";
             try {
-                const std::string aff = wendra::ReadTextFile(d.Aff);
-                const std::string encoding = AffixEncoding(aff);
-                const std::string dic = ToUtf8(wendra::ReadTextFile(d.Dic), encoding);
-                const std::string subset = HunspellSubset(dic, NationalWords(lex, d.Code));
-                wendra::WriteFileAtomically(dir + d.Code + ".aff", AffixInUtf8(aff, encoding));
-                wendra::WriteFileAtomically(dir + d.Code + ".dic", subset);
-                w.Report = subset.substr(0, subset.find('\n')) + " words of " + d.Dic;
+                // The dictionary cut down to the installation's words, in UTF-8, read by
+                // Hunspell for the forms of those words; only their table stays.
+                const std::string affText = wendra::ReadTextFile(d.Aff);
+                const std::string encoding = AffixEncoding(affText);
+                const std::string subset =
+                    HunspellSubset(ToUtf8(wendra::ReadTextFile(d.Dic), encoding), NationalWords(lex, d.Code));
+                wendra::WriteFileAtomically(aff, AffixInUtf8(affText, encoding));
+                wendra::WriteFileAtomically(dic, subset);
+                std::map<std::string, std::vector<std::string>> lemmas;
+                for (auto& [form, word] : HunspellForms(aff, dic)) {
+                    std::vector<std::string>& of = lemmas[form];
+                    if (std::find(of.begin(), of.end(), word) == of.end()) of.push_back(std::move(word));
+                }
+                std::string text;
+                for (const auto& [form, of] : lemmas) {
+                    text += form;
+                    for (const std::string& lemma : of) text += '\t' + lemma;
+                    text += '\n';
+                }
+                wendra::WriteFileAtomically(dir + d.Code + ".forms", text);
+                w.Report = std::to_string(lemmas.size()) + " written forms of " + subset.substr(0, subset.find('\n')) +
+                           " words of " + d.Dic;
             } catch (const std::exception& e) {
                 w.Warning = e.what();
             }
+            std::error_code removed;
+            std::filesystem::remove(aff, removed);
+            std::filesystem::remove(dic, removed);
             return w;
         }));
     for (auto& job : jobs) {

@@ -1,9 +1,9 @@
 #pragma once
 // The stems folder of the installation, which gives the lookup the base forms of inflected
-// words: per language a table of written forms and their lemmas read off an Apertium analyser
-// (CODE.forms, sorted lines "form TAB lemma [TAB lemma ...]"), or a Hunspell affix file and word
-// list (CODE.aff, CODE.dic) cut down to the words of the language's dictionary, both in UTF-8.
-// Only lemmas the dictionary holds are kept: a base form it lacks leads nowhere.
+// words: per language a table of written forms and their lemmas (CODE.forms, sorted lines
+// "form TAB lemma [TAB lemma ...]" in UTF-8), read off an Apertium analyser or made from a
+// Hunspell dictionary cut down to the words of the language's dictionary. Only lemmas the
+// dictionary holds are kept: a base form it lacks leads nowhere.
 
 #include "mkdata/lexicon.h"
 
@@ -63,8 +63,8 @@ std::string AffixInUtf8(const std::string& affText, const std::string& encoding)
 std::string ToUtf8(const std::string& text, const std::string& encoding);
 
 // Writes the stems folder under `outDir` (ending with '/') anew: the form tables of the
-// analysers (read through lt-print, all at once) and the cut-down Hunspell dictionaries. A
-// source that cannot be read is left out with a warning.
+// analysers (read through lt-print) and of the Hunspell dictionaries, all at once. A source that
+// cannot be read is left out with a warning.
 void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector<StemAnalyser>& analysers,
                 const std::vector<HunspellDict>& hunspell, const std::function<void(const std::string&)>& say,
                 const std::function<void(const std::string&)>& warn);
