@@ -13,6 +13,7 @@
 #include "script/display_codes.h"
 #include "script/key_map.h"
 #include "script/language_traits.h"
+#include "script/letter_folding.h"
 #include "script/unicode_text.h"
 
 #include <algorithm>
@@ -56,20 +57,22 @@ CharText WithFirst(std::span<const CharNum> word, CharNum first) {
 // case throughout, capitalised, and with the other case of its first letter only.
 constexpr int kCaseVariants = 3;
 
-std::optional<CharText> CaseVariant(std::span<const CharNum> word, int kind) {
+std::optional<CharText> CaseVariant(const LetterFolding& folding, std::span<const CharNum> word, int kind) {
     if (word.empty()) return std::nullopt;
-    if (kind == 0) return LowerCaseWord(word);
-    if (kind == 1) return CapitalisedWord(word);
-    if (auto other = OtherCase(word[0])) return WithFirst(word, *other);
+    if (kind == 0) return folding.SmallWord(word);
+    if (kind == 1) return folding.CapitalisedWord(word);
+    const CharNum first = word[0], small = folding.Small(first), capital = folding.Capital(first);
+    if (small != first) return WithFirst(word, small);
+    if (capital != first) return WithFirst(word, capital);
     return std::nullopt;
 }
 
 // The kinds of CaseVariant that give a spelling of their own, none the word itself.
-std::vector<int> CaseVariantKinds(std::span<const CharNum> word) {
+std::vector<int> CaseVariantKinds(const LetterFolding& folding, std::span<const CharNum> word) {
     std::vector<int> kinds;
     std::vector<CharText> seen{CharText(word.begin(), word.end())};
     for (int kind = 0; kind < kCaseVariants; ++kind) {
-        std::optional<CharText> v = CaseVariant(word, kind);
+        std::optional<CharText> v = CaseVariant(folding, word, kind);
         if (!v || std::find(seen.begin(), seen.end(), *v) != seen.end()) continue;
         seen.push_back(std::move(*v));
         kinds.push_back(kind);
@@ -160,6 +163,7 @@ void LookupService::Close() {
     Set.Tables = {};
     places_ = {};
     foldTable_.clear();
+    folding_.reset();
     baseForms_.reset();
     layout_.reset();
     open_ = false;
@@ -338,8 +342,9 @@ LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const
     std::vector<LookupResult> results = EsperantoTranslations(answer.Word);
     if (results.empty()) {
         // The word in another letter case, then the place names.
-        for (int kind : CaseVariantKinds(answer.Word)) {
-            const CharText variant = *CaseVariant(answer.Word, kind);
+        const LetterFolding& folding = Folding();
+        for (int kind : CaseVariantKinds(folding, answer.Word)) {
+            const CharText variant = *CaseVariant(folding, answer.Word, kind);
             if (auto row = LookupEsperantoWord(data_.Lookup, Set, variant)) {
                 results.push_back(FromRow(*row));
                 answer.Folded = true;
@@ -424,12 +429,13 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
     std::vector<LookupResult> results = SearchInMode(word, options, true, noPatternMatch);
     // Not found, or a pattern that nothing fits: tried in another letter case.
     if (results.empty()) {
-        const std::vector<int> kinds = CaseVariantKinds(word);
+        const LetterFolding& folding = Folding();
+        const std::vector<int> kinds = CaseVariantKinds(folding, word);
         bool variantNoMatch = false;
         for (int kind : kinds) {
-            results = SearchInMode(*CaseVariant(word, kind), options, false, variantNoMatch);
+            results = SearchInMode(*CaseVariant(folding, word, kind), options, false, variantNoMatch);
             if (results.empty()) continue;
-            answer.Word = *CaseVariant(answer.Word, kind);
+            answer.Word = *CaseVariant(folding, answer.Word, kind);
             answer.Folded = !answer.Pattern;
             if (answer.Folded) answer.MatchedAs = answer.Word;
             noPatternMatch = false;
@@ -473,25 +479,16 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
     return answer;
 }
 
+const LetterFolding& LookupService::Folding() {
+    if (!folding_) folding_.emplace(data_.Script, sourceScript_);
+    return *folding_;
+}
+
 void LookupService::ReadFoldTable() {
-    const std::unordered_map<CharNum, CharNum> bases = AccentBases(data_.S, sourceScript_);
+    const LetterFolding& folding = Folding();
     foldTable_.resize(std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1);
-    constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
-    auto small = [](CharNum c) { return IsCapitalLetter(c) ? *OtherCase(c) : c; };
-    // The letters with a case are numbered low; higher numbers fold only through the table.
-    constexpr std::size_t kCasedBelow = 4096;
-    for (std::size_t i = 0; i < foldTable_.size(); ++i) {
-        const auto n = static_cast<CharNum>(static_cast<std::uint16_t>(i));
-        CharNum c = i < kCasedBelow ? small(n) : n;
-        // A base may carry a mark of its own (a letter of two marks): down to the bare letter,
-        // which may be a capital.
-        for (int step = 0; step < 3; ++step) {
-            const auto base = bases.find(c);
-            if (base == bases.end()) break;
-            c = small(base->second);
-        }
-        foldTable_[i] = c == kFinalSigma ? kSmallSigma : c;
-    }
+    for (std::size_t i = 0; i < foldTable_.size(); ++i)
+        foldTable_[i] = folding.Bare(static_cast<CharNum>(static_cast<std::uint16_t>(i)));
 }
 
 CharNum LookupService::Folded(CharNum c) const { return foldTable_[static_cast<std::uint16_t>(c)]; }
@@ -530,7 +527,7 @@ std::vector<LookupResult> LookupService::SearchBaseForms(std::span<const CharNum
     if (!baseForms_) baseForms_ = std::make_unique<BaseForms>(data_.S.DataDir, data_.S.SourceCode);
     // The tables of the analysers hold small letters: a capitalised word is tried in them too.
     std::vector<std::string> bases = baseForms_->Of(Utf8Of(data_.Script, word));
-    const CharText lower = LowerCaseWord(word);
+    const CharText lower = Folding().SmallWord(word);
     if (!std::equal(lower.begin(), lower.end(), word.begin(), word.end()))
         for (std::string& b : baseForms_->Of(Utf8Of(data_.Script, lower)))
             if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(std::move(b));

@@ -16,6 +16,7 @@
 #include "lookup/pattern_search.h"
 #include "lookup/suggestions.h"
 #include "script/char_num.h"
+#include "script/letter_folding.h"
 
 #include <cstdint>
 #include <memory>
@@ -173,6 +174,7 @@ private:
     LookupResult FromRow(ResultRow row) const;
     void Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch);
     void CheckFiles() const;
+    const LetterFolding& Folding();
     void ReadFoldTable();
     CharNum Folded(CharNum c) const;
     std::optional<CharText> IndexWordFolded(std::span<const CharNum> word);
@@ -182,8 +184,9 @@ private:
 
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
-    // Each character number's folded letter (small, without marks) in the source script, read
-    // from the accent table the first time a word is not found otherwise.
+    // The letter case and marks of the source script's letters, and each character number's
+    // folded letter (small, without marks), made the first time a word is not found as typed.
+    std::optional<LetterFolding> folding_;
     std::vector<CharNum> foldTable_;
     std::unique_ptr<BaseForms> baseForms_; // of the source language, made when first needed
     std::optional<KeyboardLayout> layout_; // of the source script, read when first needed

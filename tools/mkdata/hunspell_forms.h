@@ -17,10 +17,10 @@ struct AffixRules {
     FlagKind Flags = FlagKind::Char;
     struct Rule {
         bool Prefix = false;
-        bool Cross = false;         // combines with an affix of the other kind
-        std::u32string Strip, Add;  // "0" read as empty
+        bool Cross = false;        // combines with an affix of the other kind
+        std::u32string Strip, Add; // "0" read as empty
         std::vector<std::string> Continuation;
-        std::u32string Condition;   // "." and [...] as Hunspell reads them
+        std::u32string Condition; // "." and [...] as Hunspell reads them
     };
     // By flag.
     std::vector<std::pair<std::string, std::vector<Rule>>> Rules;
