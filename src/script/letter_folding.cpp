@@ -21,11 +21,9 @@ constexpr std::uint32_t kSmallSigma = 0x3C3, kFinalSigma = 0x3C2;
 std::uint32_t BareOf(std::uint32_t u) {
     utf8proc_int32_t out[8];
     int last = 0;
-    const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(u), out, 8,
-                                                       static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE |
-                                                                                      UTF8PROC_STRIPMARK |
-                                                                                      UTF8PROC_CASEFOLD),
-                                                       &last);
+    const utf8proc_ssize_t n = utf8proc_decompose_char(
+        static_cast<utf8proc_int32_t>(u), out, 8,
+        static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK | UTF8PROC_CASEFOLD), &last);
     if (n != 1) return static_cast<std::uint32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(u)));
     return static_cast<std::uint32_t>(out[0]);
 }

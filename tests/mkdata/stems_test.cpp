@@ -27,6 +27,7 @@ TEST(FormTable, KeepsTheFormsOfTheDictionarysLemmasNounFirst) {
     table.Add("gone", "begone<vblex><pp>");        // a lemma the dictionary lacks
     table.Add("don't", "do<vbdo><pres>+not<adv>"); // joined
     table.Add("took over", "take# over<vblex><past>");
+    table.Add("house-", "house<n><cmp>"); // a part of a compound
     EXPECT_EQ(table.Text(), "casas\tcasa\tcasar\nhouses\thouse\nwent\tgo\n");
     EXPECT_EQ(table.Forms(), 3u);
 }
@@ -70,14 +71,15 @@ TEST(HunspellSubset, OnlyTheInstalledDictionariesAreFound) {
 }
 
 TEST(HunspellForms, TheFlagsOfAnEntryMakeItsForms) {
-    // Suffixes with conditions and a strip, a twofold suffix, and a prefix over a suffix.
+    // Suffixes with conditions and a strip, a twofold suffix; prefixes make other words, not
+    // forms.
     const std::string aff = "SET UTF-8\n"
                             "SFX A Y 2\nSFX A 0 e [^e]\nSFX A 0 n e\n"
                             "SFX B N 1\nSFX B s zen/C s\n"
                             "SFX C N 1\nSFX C 0 de .\n"
                             "PFX G Y 1\nPFX G 0 ge .\n";
     const AffixRules rules = ReadAffixRules(aff);
-    EXPECT_THAT(AffixedForms(rules, "Hund/AG"), ::testing::UnorderedElementsAre("Hunde", "geHund", "geHunde"));
+    EXPECT_THAT(AffixedForms(rules, "Hund/AG"), ::testing::UnorderedElementsAre("Hunde"));
     EXPECT_THAT(AffixedForms(rules, "Katze/A"), ::testing::UnorderedElementsAre("Katzen"));
     EXPECT_THAT(AffixedForms(rules, "huis/B"), ::testing::UnorderedElementsAre("huizen", "huizende"));
     EXPECT_TRUE(AffixedForms(rules, "boom").empty());
@@ -99,9 +101,11 @@ TEST(HunspellForms, TheFlagsOfAnEntryMakeItsForms) {
 TEST(HunspellForms, KeepsTheFormsThatHunspellLeadsToTheWord) {
     const std::string dir = (std::filesystem::temp_directory_path() / "wendra-hunspell-forms").string();
     std::filesystem::create_directories(dir);
-    // The entry without flags has no forms; the prefix of no entry makes none.
-    std::ofstream(dir + "/t.aff") << "SET UTF-8\nSFX A Y 1\nSFX A 0 e .\nPFX G Y 1\nPFX G 0 un .\n";
-    std::ofstream(dir + "/t.dic") << "2\nHund/A\nKatze\n";
+    // The entry without flags has no forms, the prefix makes none,
+    // and a form with a hyphen last is a part of a compound.
+    std::ofstream(dir + "/t.aff") << "SET UTF-8\nSFX A Y 1\nSFX A 0 e .\nPFX G Y 1\nPFX G 0 un .\n"
+                                     "SFX B Y 1\nSFX B 0 - .\n";
+    std::ofstream(dir + "/t.dic") << "3\nHund/A\nKatze\nStaub/B\n";
     EXPECT_THAT(HunspellForms(dir + "/t.aff", dir + "/t.dic"),
                 ::testing::ElementsAre(std::pair<std::string, std::string>{"Hunde", "Hund"}));
     std::filesystem::remove_all(dir);

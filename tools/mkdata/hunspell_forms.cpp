@@ -90,17 +90,6 @@ AffixRules ReadAffixRules(const std::string& affText) {
         r.Condition = fourth.empty() ? U"." : Points(fourth);
         out.Rules.back().second.push_back(std::move(r));
     }
-    // The cross-product mark of each group, read again from its header.
-    std::istringstream again(affText);
-    while (std::getline(again, line)) {
-        std::istringstream fields(line);
-        std::string kind, flag, cross, count, extra;
-        fields >> kind >> flag >> cross >> count >> extra;
-        if ((kind != "PFX" && kind != "SFX") || !extra.empty() || cross != "Y") continue;
-        for (auto& [f, rules] : out.Rules)
-            if (f == flag)
-                for (auto& r : rules) r.Cross = true;
-    }
     return out;
 }
 
@@ -184,29 +173,19 @@ std::vector<std::string> AffixedForms(const AffixRules& rules, const std::string
     const auto [wordText, flagText] = SplitEntry(dicLine);
     const std::u32string word = Points(wordText);
     const std::vector<std::string> flags = SplitFlags(flagText, rules.Flags);
-    std::vector<std::pair<std::u32string, const AffixRules::Rule*>> suffixed, prefixed;
+    std::vector<std::pair<std::u32string, const AffixRules::Rule*>> suffixed;
     ApplyRules(rules, word, flags, false, suffixed);
     // A suffix's continuation flags once more (twofold suffixes).
     const std::size_t single = suffixed.size();
     for (std::size_t i = 0; i < single; ++i)
         if (!suffixed[i].second->Continuation.empty())
             ApplyRules(rules, suffixed[i].first, suffixed[i].second->Continuation, false, suffixed);
-    ApplyRules(rules, word, flags, true, prefixed);
-    // A prefix over a suffixed form where both allow it.
-    for (const auto& [form, rule] : std::vector(suffixed.begin(), suffixed.begin() + static_cast<long>(single))) {
-        if (!rule->Cross) continue;
-        std::vector<std::pair<std::u32string, const AffixRules::Rule*>> over;
-        ApplyRules(rules, form, flags, true, over);
-        for (auto& o : over)
-            if (o.second->Cross) prefixed.push_back(std::move(o));
-    }
     std::vector<std::string> out;
-    for (const auto* list : {&suffixed, &prefixed})
-        for (const auto& [form, rule] : *list) {
-            std::string text = Text(form);
-            if (form != word && !text.empty() && std::find(out.begin(), out.end(), text) == out.end())
-                out.push_back(std::move(text));
-        }
+    for (const auto& [form, rule] : suffixed) {
+        std::string text = Text(form);
+        if (form != word && !text.empty() && std::find(out.begin(), out.end(), text) == out.end())
+            out.push_back(std::move(text));
+    }
     return out;
 }
 
@@ -222,6 +201,8 @@ std::vector<std::pair<std::string, std::string>> HunspellForms(const std::string
         const std::string word = SplitEntry(line).first;
         if (word.empty()) continue;
         for (const std::string& form : AffixedForms(rules, line)) {
+            // A part of a compound ("Staubecken-", "-strahl") is no word to look up.
+            if (form.front() == '-' || form.back() == '-') continue;
             const std::vector<std::string> stems = hunspell.stem(form);
             if (std::find(stems.begin(), stems.end(), word) != stems.end()) out.emplace_back(form, word);
         }

@@ -51,6 +51,7 @@ int WordClassRank(const LemmaTags& analysis) {
 
 void FormTable::Add(const std::string& written, const std::string& analysis) {
     if (written.empty() || written.find_first_of(" '\t\n") != std::string::npos) return;
+    if (written.front() == '-' || written.back() == '-') return; // a part of a compound
     if (analysis.find_first_of("#+ ") != std::string::npos) return;
     LemmaTags split = SplitLemma(analysis);
     if (split.Lemma.empty() || split.Lemma == written || !words_.count(split.Lemma)) return;
