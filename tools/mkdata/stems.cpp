@@ -1,5 +1,6 @@
 #include "mkdata/stems.h"
 
+#include "lookup/base_forms.h"
 #include "mkdata/apertium.h"
 #include "mkdata/hunspell_forms.h"
 #include "mkdata/steps.h"
@@ -166,7 +167,7 @@ std::string AffixInUtf8(const std::string& affText, const std::string& encoding)
 void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector<StemAnalyser>& analysers,
                 const std::vector<HunspellDict>& hunspell, const std::function<void(const std::string&)>& say,
                 const std::function<void(const std::string&)>& warn) {
-    const std::string dir = outDir + "stems/";
+    const std::string dir = outDir + wendra::kStemsFolder;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec); // no file of an earlier build stays behind
     std::filesystem::create_directories(dir, ec);
@@ -182,7 +183,7 @@ void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector
                 FormTable table(words);
                 WalkTransducerPaths(RunLtPrint(a.Bin),
                                     [&](const std::string& in, const std::string& out) { table.Add(in, out); });
-                wendra::WriteFileAtomically(dir + a.Code + ".forms", table.Text());
+                wendra::WriteFileAtomically(dir + a.Code + wendra::kFormTableExt, table.Text());
                 w.Report = std::to_string(table.Forms()) + " written forms from " + a.Bin;
             } catch (const std::exception& e) {
                 w.Warning = e.what();
@@ -213,7 +214,7 @@ void BuildStems(const std::string& outDir, const Lexicon& lex, const std::vector
                     for (const std::string& lemma : of) text += '\t' + lemma;
                     text += '\n';
                 }
-                wendra::WriteFileAtomically(dir + d.Code + ".forms", text);
+                wendra::WriteFileAtomically(dir + d.Code + wendra::kFormTableExt, text);
                 w.Report = std::to_string(lemmas.size()) + " written forms of " + subset.substr(0, subset.find('\n')) +
                            " words of " + d.Dic;
             } catch (const std::exception& e) {
