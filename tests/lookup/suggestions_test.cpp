@@ -103,6 +103,9 @@ TEST(FormTable, GivesTheLemmasOfAWrittenForm) {
         EXPECT_EQ(LemmasInFormTable(table, c.Form), c.Lemmas);
     }
     EXPECT_TRUE(LemmasInFormTable("", "houses").empty());
+    // A damaged table gives wrong answers at worst, and every search ends.
+    for (const char* damaged : {"zzz\tq\naaa\tb\n", "\n\n\t\t\n", "\t", "no tab at all", "a\tb"})
+        for (const char* form : {"aaa", "zzz", "a", "", "\t"}) LemmasInFormTable(damaged, form);
     // A table cut short in its last line still answers for the lines before.
     EXPECT_EQ(LemmasInFormTable("cats\tcat\nhouses\thou", "cats"), std::vector<std::string>{"cat"});
 }
