@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -232,6 +233,44 @@ void BM_ServiceLookUp(benchmark::State& state) {
     state.SetLabel(std::string(fromEsperanto ? "ES-EN, " : "EN-NL, ") + std::to_string(words.size()) + " words");
 }
 BENCHMARK(BM_ServiceLookUp)->Arg(0)->Arg(1);
+
+// A word that nothing matches, from Dutch into English, with its suggestions: every fallback
+// runs (the other cases, the marks left out, the base forms, the near words). Arg 0: on a
+// service already open, as the window and the server look words up; Arg 1: the service
+// opened anew for the word, as a process of the command line does. Needs the installation.
+void BM_ServiceNotFound(benchmark::State& state) {
+    LookupBench& b = Bench();
+    if (b.Source != "installation") {
+        state.SkipWithError("needs the installation beside the program");
+        return;
+    }
+    const bool fresh = state.range(0) == 1;
+    ListBox from, to;
+    LoadLanguageTable(b.Prog.Data, from, to);
+    b.Prog.SourceCode = "NL";
+    b.Prog.TargetCode = "EN";
+    LookupOptions options;
+    options.Suggest = true;
+    auto service = std::make_unique<LookupService>(b.Prog.Data);
+    std::string currentFile;
+    service->Open(currentFile);
+    const CharText word = service->WordOfUtf8("xyzzyq");
+    const CharText near = service->WordOfUtf8("hiuis");
+    std::size_t suggested = 0;
+    for (auto _ : state) {
+        if (fresh) {
+            b.Prog.SourceCode = "NL";
+            b.Prog.TargetCode = "EN";
+            service = std::make_unique<LookupService>(b.Prog.Data);
+            service->Open(currentFile);
+        }
+        suggested += service->LookUp(word, options).Suggestions.size();
+        suggested += service->LookUp(near, options).Suggestions.size();
+    }
+    benchmark::DoNotOptimize(suggested);
+    state.SetLabel(fresh ? "opened for each word pair" : "open service");
+}
+BENCHMARK(BM_ServiceNotFound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace wendra

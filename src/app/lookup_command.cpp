@@ -63,9 +63,11 @@ struct WordLookup {
     bool Found = false;
     std::vector<std::string> Messages; // what the lookup said, in order (JSON shows the last)
     std::vector<PrintedResult> Results;
-    std::string MatchedAs; // the spelling found when the word was not found as typed
     // A pattern with more results than the limit shows: the results it has in all.
     std::int64_t Total = 0;
+    std::string MatchedAs;                // the spelling found when the word was not found as typed
+    std::string BaseForm;                 // the base form found for an inflected word of another language
+    std::vector<std::string> Suggestions; // the words near one that nothing matched
 };
 
 const char* kUsage =
@@ -188,15 +190,18 @@ WordLookup CollectWord(LookupRun& run, const std::string& word) {
     options.Details = run.Details;
     options.PatternLimit = run.Limit;
     options.CountPatternMatches = true;
+    options.Suggest = true;
     LookupAnswer answer = run.Service.LookUp(chars, options);
     w.Found = answer.Found();
     if (!w.Found) {
         w.Messages.push_back(answer.Message);
+        for (const CharText& s : answer.Suggestions) w.Suggestions.push_back(Utf8Of(run.Script, s));
         return w;
     }
     if (answer.Folded) w.MatchedAs = Utf8Of(run.Script, answer.MatchedAs);
     if (answer.Pattern && answer.PatternTotal > static_cast<std::int64_t>(answer.Results.size()))
         w.Total = answer.PatternTotal;
+    if (!answer.NationalBaseForm.empty()) w.BaseForm = Utf8Of(run.Script, answer.NationalBaseForm);
     for (LookupResult& r : answer.Results) w.Results.push_back(CollectResult(run, r));
     return w;
 }
@@ -223,6 +228,14 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
     if (w.Total > 0) {
         json.Name("total");
         json.Number(w.Total);
+    }
+    if (!w.BaseForm.empty()) {
+        json.Name("baseForm");
+        json.String(w.BaseForm);
+    }
+    if (!w.Suggestions.empty()) {
+        json.Name("suggestions");
+        WriteStrings(json, w.Suggestions);
     }
     json.Name("results");
     json.BeginArray();
@@ -352,6 +365,10 @@ int LookUpWords(LookupRun& run, ConsoleShell& shell, const std::string& from, co
             if (w.Total > 0)
                 err += w.Word + ": " + std::to_string(w.Results.size()) + " of " + std::to_string(w.Total) +
                        " shown (--limit N shows more)\n";
+            if (!w.BaseForm.empty()) err += w.Word + ": shown for " + w.BaseForm + "\n";
+            for (std::size_t s = 0; s < w.Suggestions.size(); ++s)
+                err += (s == 0 ? "Did you mean: " : ", ") + w.Suggestions[s] +
+                       (s + 1 == w.Suggestions.size() ? "?\n" : "");
             // Success is a translation in the target language, not a headword without one.
             for (const auto& result : w.Results)
                 if (result.InTarget) status = 0;

@@ -292,6 +292,8 @@ void DictWin::ResetPage() {
     }
     ExcludeFlags.fill(false);
     lblOpm.Visible = false;
+    ShownSuggestions.clear();
+    SuggestionSpans.clear();
 }
 
 void DictWin::StartNewWord() {
@@ -336,6 +338,10 @@ void DictWin::RetypeField(const CharText& word) {
 }
 
 void DictWin::OpenResultEntry(int i) {
+    if (!ShownSuggestions.empty()) {
+        LookUpSuggestion(i);
+        return;
+    }
     if (i < 0 || i >= PageLines) {
         data_.S.UI.Beep();
         return;
@@ -587,6 +593,20 @@ void DictWin::LookUpFromHistory(std::size_t index) {
         throw;
     }
     fromHistory_ = false;
+}
+
+void DictWin::LookUpSuggestion(int i) {
+    if (i < 0 || i >= static_cast<int>(ShownSuggestions.size())) {
+        data_.S.UI.Beep();
+        return;
+    }
+    const CharText word = ShownSuggestions[static_cast<std::size_t>(i)];
+    ClearField();
+    ResetPage();
+    SetFocus(DictFocus::Other);
+    SetFocus(DictFocus::Input);
+    TypeCharacters(word);
+    if (data_.Script.Field().CharCount > 0) LookUpWord();
 }
 
 void DictWin::HistoryBack() {

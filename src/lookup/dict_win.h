@@ -210,6 +210,17 @@ public:
     void ResultPagePressed(int x, int y);
     // A press on the headword line of page line i (0..2).
     void SelectHeadword(int i);
+    // When nothing was found: the message and the suggestions of the answer as the first two
+    // lines of the page, each suggestion underlined; ShownSuggestions holds them and
+    // SuggestionSpans where each lies on its line (twips, from x to x).
+    void DrawSuggestionLine();
+    std::vector<CharText> ShownSuggestions;
+    std::vector<std::pair<int, int>> SuggestionSpans;
+    // The suggestion (from 0) under x twips on the suggestion line, or -1.
+    int SuggestionAt(int x) const;
+    // Types suggestion i (from 0) into the field and looks it up: a click on it, or Alt+1 ..
+    // Alt+3 while the page shows suggestions; a beep for one that is not shown.
+    void LookUpSuggestion(int i);
     // Alt+1 .. Alt+3: the entry of the headword of page line i (0..2); from Esperanto the first
     // line stands for the typed word, whose entry opens as by a click on the field.
     void OpenResultEntry(int i);

@@ -1,7 +1,8 @@
 // The dictionary window's side of a lookup: the word is taken from the input field, the lookup
 // service looks it up, and the window shows what it gave: the field with the word looked up
 // (its standard spelling or base form typed in), the underline of a typed Esperanto word with
-// an entry, the message, and the first result page.
+// an entry, the message, and the first result page, or the suggestions for a word that
+// nothing matched.
 
 #include "lookup/dict_win.h"
 
@@ -81,13 +82,15 @@ void DictWin::LookUpWord() {
 
     // A standard spelling or a base form is typed into the field in place of the typed word.
     double pen = penX;
-    if (Answer.StandardSpelling || Answer.BaseForm) {
+    if (Answer.StandardSpelling || Answer.BaseForm || !Answer.NationalBaseForm.empty()) {
         RetypeField(Answer.Word);
         pen = f.PenX;
     }
     MarkInputEntry(pen);
     if (Answer.Found())
         DrawResultPage(false);
+    else if (!Answer.Suggestions.empty())
+        DrawSuggestionLine();
     else
         ShowMessage(Answer.Message);
 
@@ -109,6 +112,7 @@ LookupAnswer DictWin::RunLookup(const CharText& word) {
     LookupOptions options;
     options.InputEntry = true;
     options.EsperantoPatterns = false;
+    options.Suggest = true;
     if (!Service.IsPatternScan(word)) return Service.LookUp(word, options);
     // The pattern scan with its progress window (the dictionary window hidden meanwhile).
     DataState& p = data_;

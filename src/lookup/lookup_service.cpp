@@ -7,10 +7,13 @@
 #include "lookup/internal/letters.h"
 #include "lookup/lookup_rules.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "script/char_info.h"
 #include "script/digraphs.h"
 #include "script/display_codes.h"
+#include "script/key_map.h"
 #include "script/language_traits.h"
+#include "script/letter_folding.h"
 #include "script/unicode_text.h"
 
 #include <algorithm>
@@ -55,20 +58,22 @@ CharText WithFirst(std::span<const CharNum> word, CharNum first) {
 // case throughout, capitalised, and with the other case of its first letter only.
 constexpr int kCaseVariants = 3;
 
-std::optional<CharText> CaseVariant(std::span<const CharNum> word, int kind) {
+std::optional<CharText> CaseVariant(const LetterFolding& folding, std::span<const CharNum> word, int kind) {
     if (word.empty()) return std::nullopt;
-    if (kind == 0) return LowerCaseWord(word);
-    if (kind == 1) return CapitalisedWord(word);
-    if (auto other = OtherCase(word[0])) return WithFirst(word, *other);
+    if (kind == 0) return folding.SmallWord(word);
+    if (kind == 1) return folding.CapitalisedWord(word);
+    const CharNum first = word[0], small = folding.Small(first), capital = folding.Capital(first);
+    if (small != first) return WithFirst(word, small);
+    if (capital != first) return WithFirst(word, capital);
     return std::nullopt;
 }
 
 // The kinds of CaseVariant that give a spelling of their own, none the word itself.
-std::vector<int> CaseVariantKinds(std::span<const CharNum> word) {
+std::vector<int> CaseVariantKinds(const LetterFolding& folding, std::span<const CharNum> word) {
     std::vector<int> kinds;
     std::vector<CharText> seen{CharText(word.begin(), word.end())};
     for (int kind = 0; kind < kCaseVariants; ++kind) {
-        std::optional<CharText> v = CaseVariant(word, kind);
+        std::optional<CharText> v = CaseVariant(folding, word, kind);
         if (!v || std::find(seen.begin(), seen.end(), *v) != seen.end()) continue;
         seen.push_back(std::move(*v));
         kinds.push_back(kind);
@@ -159,6 +164,9 @@ void LookupService::Close() {
     Set.Tables = {};
     places_ = {};
     foldTable_.clear();
+    folding_.reset();
+    baseForms_.reset();
+    layout_.reset();
     open_ = false;
 }
 
@@ -203,6 +211,7 @@ LookupAnswer LookupService::LookUp(std::span<const CharNum> word, const LookupOp
         }
     }
     answer.Typed.assign(word.begin(), word.end());
+    if (options.Suggest && answer.Outcome == LookupOutcome::NotFound) answer.Suggestions = Suggestions(word);
     CheckFiles();
     return answer;
 }
@@ -335,8 +344,9 @@ LookupAnswer LookupService::LookUpEsperanto(std::span<const CharNum> word, const
     std::vector<LookupResult> results = EsperantoTranslations(answer.Word);
     if (results.empty()) {
         // The word in another letter case, then the place names.
-        for (int kind : CaseVariantKinds(answer.Word)) {
-            const CharText variant = *CaseVariant(answer.Word, kind);
+        const LetterFolding& folding = Folding();
+        for (int kind : CaseVariantKinds(folding, answer.Word)) {
+            const CharText variant = *CaseVariant(folding, answer.Word, kind);
             if (auto row = LookupEsperantoWord(data_.Lookup, Set, variant)) {
                 results.push_back(FromRow(*row));
                 answer.Folded = true;
@@ -422,12 +432,13 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
     std::vector<LookupResult> results = SearchInMode(word, options, true, noPatternMatch);
     // Not found, or a pattern that nothing fits: tried in another letter case.
     if (results.empty()) {
-        const std::vector<int> kinds = CaseVariantKinds(word);
+        const LetterFolding& folding = Folding();
+        const std::vector<int> kinds = CaseVariantKinds(folding, word);
         bool variantNoMatch = false;
         for (int kind : kinds) {
-            results = SearchInMode(*CaseVariant(word, kind), options, false, variantNoMatch);
+            results = SearchInMode(*CaseVariant(folding, word, kind), options, false, variantNoMatch);
             if (results.empty()) continue;
-            answer.Word = *CaseVariant(answer.Word, kind);
+            answer.Word = *CaseVariant(folding, answer.Word, kind);
             answer.Folded = !answer.Pattern;
             if (answer.Folded) answer.MatchedAs = answer.Word;
             noPatternMatch = false;
@@ -458,29 +469,29 @@ LookupAnswer LookupService::LookUpNational(std::span<const CharNum> typed, const
             }
         }
     }
+    // Then an inflected word: its base forms.
+    if (results.empty() && !answer.Pattern) {
+        CharText base;
+        results = SearchBaseForms(word, options, base);
+        if (!results.empty()) {
+            answer.Word = base;
+            answer.NationalBaseForm = std::move(base);
+        }
+    }
     Finish(answer, std::move(results), noPatternMatch);
     return answer;
 }
 
+const LetterFolding& LookupService::Folding() {
+    if (!folding_) folding_.emplace(data_.Script, sourceScript_);
+    return *folding_;
+}
+
 void LookupService::ReadFoldTable() {
-    const std::unordered_map<CharNum, CharNum> bases = AccentBases(data_.S, sourceScript_);
+    const LetterFolding& folding = Folding();
     foldTable_.resize(std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1);
-    constexpr CharNum kSmallSigma = 409, kFinalSigma = 410;
-    auto small = [](CharNum c) { return IsCapitalLetter(c) ? *OtherCase(c) : c; };
-    // The letters with a case are numbered low; higher numbers fold only through the table.
-    constexpr std::size_t kCasedBelow = 4096;
-    for (std::size_t i = 0; i < foldTable_.size(); ++i) {
-        const auto n = static_cast<CharNum>(static_cast<std::uint16_t>(i));
-        CharNum c = i < kCasedBelow ? small(n) : n;
-        // A base may carry a mark of its own (a letter of two marks): down to the bare letter,
-        // which may be a capital.
-        for (int step = 0; step < 3; ++step) {
-            const auto base = bases.find(c);
-            if (base == bases.end()) break;
-            c = small(base->second);
-        }
-        foldTable_[i] = c == kFinalSigma ? kSmallSigma : c;
-    }
+    for (std::size_t i = 0; i < foldTable_.size(); ++i)
+        foldTable_[i] = folding.Bare(static_cast<CharNum>(static_cast<std::uint16_t>(i)));
 }
 
 CharNum LookupService::Folded(CharNum c) const { return foldTable_[static_cast<std::uint16_t>(c)]; }
@@ -512,6 +523,81 @@ std::optional<CharText> LookupService::IndexWordFolded(std::span<const CharNum> 
         if (e.Number() != kErrInputPastEnd) throw;
     }
     return std::nullopt;
+}
+
+std::vector<LookupResult> LookupService::SearchBaseForms(std::span<const CharNum> word, const LookupOptions& options,
+                                                         CharText& base) {
+    if (!baseForms_) baseForms_ = std::make_unique<BaseForms>(data_.S.DataDir, data_.S.SourceCode);
+    // The tables of the analysers hold small letters: a capitalised word is tried in them too.
+    std::vector<std::string> bases = baseForms_->Of(Utf8Of(data_.Script, word));
+    const CharText lower = Folding().SmallWord(word);
+    if (!std::equal(lower.begin(), lower.end(), word.begin(), word.end()))
+        for (std::string& b : baseForms_->Of(Utf8Of(data_.Script, lower)))
+            if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(std::move(b));
+    for (const std::string& b : bases) {
+        const CharText chars = AsStoredWord(data_.S.SourceCode, WordOfUtf8(b));
+        if (chars.empty() || HasWildcard(chars) || std::equal(chars.begin(), chars.end(), word.begin(), word.end()))
+            continue;
+        bool unused = false;
+        std::vector<LookupResult> results = SearchInMode(chars, options, true, unused);
+        if (results.empty()) continue;
+        base = chars;
+        return results;
+    }
+    return {};
+}
+
+const KeyboardLayout& LookupService::Layout() {
+    if (!layout_) {
+        KeyMap map;
+        // A missing map is no error here: the letters then have no neighbours.
+        if (IsRegularFile(KeyMapPath(data_.S, sourceScript_))) ReadKeyMap(data_.S, sourceScript_, map);
+        layout_ = map.Loaded() ? KeyboardLayout(map) : KeyboardLayout();
+    }
+    return *layout_;
+}
+
+std::vector<CharText> LookupService::Suggestions(std::span<const CharNum> word) {
+    if (!open_ || word.empty() || HasWildcard(word)) return {};
+    if (foldTable_.empty()) ReadFoldTable();
+    CharText folded(word.begin(), word.end());
+    for (CharNum& c : folded) c = Folded(c);
+    NearestWords nearest(folded, Layout());
+    const bool fromEsperanto = data_.Lookup.LookupMode == kLookupFromEsperanto;
+    const LanguageFiles& files = fromEsperanto ? Set.Target : Set.Source;
+    const ByteFile* records = fromEsperanto ? files.VO0.get() : files.ES0.get();
+    const ByteFile* texts = fromEsperanto ? files.VO1.get() : files.ES1.get();
+    if (!records || !texts) return {};
+    CharText shown, key;
+    try {
+        const std::size_t length = fromEsperanto ? kEntryRecordLength : kIndexRecordLength;
+        const std::int64_t last = RecordCountOf(*records, length);
+        for (std::int64_t rec = fromEsperanto ? 2 : 1; rec <= last; ++rec) {
+            int len = 0;
+            std::int32_t pos = 0;
+            if (fromEsperanto) {
+                const EntryRecord e = ReadEntryRecord(*records, rec);
+                len = e.HeadwordLen;
+                pos = e.HeadwordPos;
+            } else {
+                const IndexRecord w = ReadIndexRecord(*records, rec);
+                len = w.WordLen;
+                pos = w.WordPos;
+            }
+            // A headword's homonym digit is no letter of it.
+            if (!nearest.MayTake(static_cast<std::size_t>(len)) && !nearest.MayTake(static_cast<std::size_t>(len) - 1))
+                continue;
+            StoredToNumbers(ReadStoredText(*texts, pos, len), shown);
+            if (fromEsperanto && HomonymOf(shown) > 0) shown.pop_back();
+            key = shown;
+            for (CharNum& c : key) c = Folded(c);
+            nearest.Offer(key, shown);
+        }
+    } catch (const WendraError& e) {
+        // A damaged record ends the search with what it found.
+        if (e.Number() != kErrInputPastEnd) throw;
+    }
+    return nearest.Take();
 }
 
 void LookupService::Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch) {

@@ -11,11 +11,15 @@
 #include "data/dictionary_lookups.h"
 #include "data/dictionary_set.h"
 #include "data/languages.h"
+#include "lookup/base_forms.h"
 #include "lookup/dict_tables.h"
 #include "lookup/pattern_search.h"
+#include "lookup/suggestions.h"
 #include "script/char_num.h"
+#include "script/letter_folding.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,6 +82,12 @@ struct LookupAnswer {
     // h-system). MatchedAs is the word found.
     bool Folded = false;
     CharText MatchedAs;
+    // Found as the base form of an inflected word of another language (Häuser: Haus, houses:
+    // house): the base form whose entries are shown, which is also Word; empty otherwise.
+    CharText NationalBaseForm;
+    // With LookupOptions::Suggest, when nothing was found: up to five words of the dictionary
+    // near the typed one, nearest first.
+    std::vector<CharText> Suggestions;
     // From Esperanto: the typed word's entry in the Esperanto table (0 when it has none), and
     // whether that entry has a description.
     std::int64_t InputEntry = 0;
@@ -99,6 +109,8 @@ struct LookupOptions {
     PatternProgress Progress;         // called while a pattern scan runs; true stops it
     int PatternLimit = kMaxResults;   // the most results a pattern shows
     bool CountPatternMatches = false; // scan on past the limit to count the results (PatternTotal)
+    // When nothing is found, fill LookupAnswer::Suggestions.
+    bool Suggest = false;
 };
 
 inline constexpr const char* kMsgCannotTranslate = "Unable to translate this word into the destination language.";
@@ -141,6 +153,10 @@ public:
     bool IsPatternScan(std::span<const CharNum> word) const;
     // The details of a result (see LookupResult).
     void FillDetails(LookupResult& result);
+    // Up to five headwords (from Esperanto) or index words (otherwise) of the open set nearest
+    // to `word` by the edit distance weighted by the source keyboard's neighbouring keys, with
+    // case and marks left out; none for an empty word or a pattern.
+    std::vector<CharText> Suggestions(std::span<const CharNum> word);
 
     int SourceScript() const { return sourceScript_; }
 
@@ -162,15 +178,22 @@ private:
     LookupResult FromRow(ResultRow row) const;
     void Finish(LookupAnswer& answer, std::vector<LookupResult> results, bool noPatternMatch);
     void CheckFiles() const;
+    const LetterFolding& Folding();
     void ReadFoldTable();
     CharNum Folded(CharNum c) const;
     std::optional<CharText> IndexWordFolded(std::span<const CharNum> word);
+    std::vector<LookupResult> SearchBaseForms(std::span<const CharNum> word, const LookupOptions& options,
+                                              CharText& base);
+    const KeyboardLayout& Layout();
 
     DataState& data_;
     PlaceNameFiles places_; // the place-name set, kept open once a lookup needed it
-    // Each character number's folded letter (small, without marks) in the source script, read
-    // from the accent table the first time a word is not found otherwise.
+    // The letter case and marks of the source script's letters, and each character number's
+    // folded letter (small, without marks), made the first time a word is not found as typed.
+    std::optional<LetterFolding> folding_;
     std::vector<CharNum> foldTable_;
+    std::unique_ptr<BaseForms> baseForms_; // of the source language, made when first needed
+    std::optional<KeyboardLayout> layout_; // of the source script, read when first needed
     bool open_ = false;
     bool spellings_ = false;        // the AltSpellings table holds rows
     std::int64_t patternTotal_ = 0; // the results of the last pattern scan in all

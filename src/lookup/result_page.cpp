@@ -12,6 +12,7 @@
 #include "script/language_traits.h"
 #include "script/output_conversion.h"
 #include "script/text_field.h"
+#include "script/unicode_text.h"
 
 #include <algorithm>
 
@@ -199,6 +200,48 @@ void DictWin::DrawTranslationChar(ResultSlot& slot, std::size_t i) {
     if (withEntry) slot.TransStart[static_cast<std::size_t>(slot.TransCount)] = static_cast<int>(f.PenX);
 }
 
+void DictWin::DrawSuggestionLine() {
+    DataState& p = data_;
+    TextField& f = p.Script.Field();
+    FieldBusyScope busy(f);
+    LastMessage = Answer.Message;
+    StartResultPage(false);
+    NTaalDisp.Pic.Clear();
+    ShownSuggestions = Answer.Suggestions;
+    SuggestionSpans.clear();
+    auto latin = [&](const std::string& text) {
+        p.Script.CurrentScript = kScriptLatin;
+        for (CharNum c : NumbersOfUtf8(p.Script, text)) AppendChar(p.Script, c, NTaalDisp.Pic);
+    };
+    // The message on the first line, the suggestions on the second.
+    latin(Answer.Message);
+    const int px = Px(p.S);
+    f.PenX = kPageX;
+    f.PenY += kLinePitchPixels * px;
+    latin("Did you mean: ");
+    const int y = static_cast<int>(f.PenY) / px;
+    for (std::size_t i = 0; i < ShownSuggestions.size(); ++i) {
+        if (i > 0) latin(", ");
+        const int start = static_cast<int>(f.PenX);
+        p.Script.CurrentScript = SourceScript;
+        f.TextColour = kHeadwordColour;
+        for (CharNum c : ShownSuggestions[i]) AppendChar(p.Script, c, NTaalDisp.Pic);
+        f.TextColour = 0;
+        const int end = static_cast<int>(f.PenX);
+        NTaalDisp.Pic.Line(start / px, y + 26, end / px, y + 26, PaletteColour(kHeadwordLineColour));
+        SuggestionSpans.emplace_back(start, end);
+    }
+    latin("?");
+    p.Script.CurrentScript = SourceScript;
+    p.S.UI.SetPointer(Pointer::Normal);
+}
+
+int DictWin::SuggestionAt(int x) const {
+    for (std::size_t i = 0; i < SuggestionSpans.size(); ++i)
+        if (x >= SuggestionSpans[i].first && x <= SuggestionSpans[i].second) return static_cast<int>(i);
+    return -1;
+}
+
 std::string DictWin::TranslationKeyOf(const ResultSlot& slot, int t) const {
     if (slot.EspEntryNumber == 0 || t < 1) return "";
     const std::vector<CharText> parts = SplitTranslations(slot.TransLine);
@@ -276,6 +319,11 @@ PageHit DictWin::HitTestResultPage(int x, int y) const {
 
 void DictWin::ResultPageMoved(int x, int y) {
     const PageHit hit = HitTestResultPage(x, y);
+    if (!ShownSuggestions.empty()) {
+        const bool on = hit.What == PageHit::Line::Translation && hit.Slot == 1 && SuggestionAt(x) >= 0;
+        CurrentPointer = on ? Pointer::Hand : Pointer::Normal;
+        return;
+    }
     if (hit.What == PageHit::Line::Translation) {
         ShowRemark(hit.Slot - 1, x, hit.YInLine);
         return;
@@ -285,6 +333,13 @@ void DictWin::ResultPageMoved(int x, int y) {
 
 void DictWin::ResultPagePressed(int x, int y) {
     const PageHit hit = HitTestResultPage(x, y);
+    if (!ShownSuggestions.empty()) {
+        if (hit.What == PageHit::Line::Translation && hit.Slot == 1) {
+            const int i = SuggestionAt(x);
+            if (i >= 0) LookUpSuggestion(i);
+        }
+        return;
+    }
     if (hit.What == PageHit::Line::Translation) {
         SelectTranslation(hit.Slot - 1, x);
         return;

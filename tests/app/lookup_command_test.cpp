@@ -198,11 +198,12 @@ TEST_F(LookupCommand, JsonEscapesTheWordsAsGiven) {
     struct Case {
         std::string Word;
         std::string Json;
+        std::string Suggestions = ""; // the words near it, as JSON gives them
     } cases[] = {
         {"say \"hi\"", R"("say \"hi\"")"},
         {"back\\slash", R"("back\\slash")"},
         {"tab\there", R"("tab\there")"},
-        {"bell\x07", R"("bell\u0007")"},
+        {"bell\x07", R"("bell\u0007")", R"("suggestions": ["bela"], )"},
         {"\xC4\x89"
          "evalo \xF0\x9F\x98\x80",
          "\"\xC4\x89"
@@ -212,8 +213,9 @@ TEST_F(LookupCommand, JsonEscapesTheWordsAsGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Json);
         EXPECT_EQ(Run({"--json", "ES", "EN", c.Word}), 1);
-        EXPECT_EQ(out, "[\n  {\"word\": " + c.Json +
-                           R"(, "found": false, "message": "No translations found.", "results": []})"
+        EXPECT_EQ(out, "[\n  {\"word\": " + c.Json + R"(, "found": false, "message": "No translations found.", )" +
+                           c.Suggestions +
+                           R"("results": []})"
                            "\n]\n");
     }
 }

@@ -1,6 +1,6 @@
 // wendra lookup on the installation beside the program with words typed as people type them:
-// in capitals, capitalised, without the marks of their letters, and Esperanto in the x-system
-// and the h-system.
+// in capitals, capitalised, without the marks of their letters, Esperanto in the x-system and
+// the h-system, inflected, and misspelt.
 
 #include "app/lookup_command.h"
 #include "platform/environment.h"
@@ -79,6 +79,53 @@ TEST_F(ForgivingLookup, AWordFoundAsTypedSaysNothingAndJsonGivesTheMatchedWord) 
     EXPECT_EQ(Run({"--json", "ES", "EN", "cxevalo", "hundo"}), 0);
     EXPECT_THAT(out, HasSubstr(R"({"word": "cxevalo", "found": true, "matchedAs": "ĉevalo", )"));
     EXPECT_THAT(out, HasSubstr(R"({"word": "hundo", "found": true, "results")"));
+}
+
+TEST_F(ForgivingLookup, AnInflectedWordIsShownForItsBaseForm) {
+    struct Case {
+        const char* From;
+        const char* Word;
+        const char* Base;
+        const char* Result;
+    };
+    const Case cases[] = {
+        // Through the Apertium analysers.
+        {"EN", "houses", "house", "domo\t"},
+        {"EN", "went", "go", "iri\t"},
+        {"FR", "maisons", "maison", "domo\t"},
+        {"FR", "chevaux", "cheval", "ĉevalo\t"},
+        {"SP", "casas", "casa", "domo\t"},
+        {"CA", "cases", "casa", "domo\t"},
+        // Through Hunspell's stems.
+        {"DU", "Häuser", "Haus", "domo\t"},
+        {"NL", "huizen", "huis", "domo\t"},
+        {"RU", "собаки", "собака", "hundo\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        EXPECT_EQ(Run({c.From, "ES", c.Word}), 0) << err;
+        EXPECT_THAT(out, HasSubstr(c.Result));
+        EXPECT_EQ(err, std::string(c.Word) + ": shown for " + c.Base + "\n");
+    }
+    EXPECT_EQ(Run({"--json", "NL", "EN", "huizen"}), 0);
+    EXPECT_THAT(out, HasSubstr(R"({"word": "huizen", "found": true, "baseForm": "huis", "results": [)"));
+    // A word found as typed is not taken for a form of another.
+    EXPECT_EQ(Run({"EN", "ES", "dogs"}), 0);
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(ForgivingLookup, AWordThatNothingMatchesGetsSuggestionsFromTheDictionary) {
+    EXPECT_EQ(Run({"NL", "EN", "hiuis"}), 1);
+    EXPECT_THAT(err, HasSubstr("\nDid you mean: huis, "));
+    EXPECT_EQ(Run({"ES", "EN", "hundp"}), 1);
+    EXPECT_THAT(err, HasSubstr("\nDid you mean: hundo, "));
+    EXPECT_EQ(Run({"--json", "ES", "EN", "hundp"}), 1);
+    EXPECT_THAT(out, HasSubstr(R"("suggestions": ["hundo", )"));
+    // Nothing near: no line of suggestions.
+    EXPECT_EQ(Run({"NL", "EN", "xyzzyq"}), 1);
+    EXPECT_EQ(err, "Unable to translate this word into the destination language.\n");
+    EXPECT_EQ(Run({"--json", "NL", "EN", "xyzzyq"}), 1);
+    EXPECT_THAT(out, ::testing::Not(HasSubstr("suggestions")));
 }
 
 } // namespace

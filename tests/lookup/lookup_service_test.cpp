@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace wendra {
 namespace {
@@ -196,6 +197,88 @@ TEST_F(LookupServiceTest, AWordStillNotFoundIsMatchedWithTheMarksOfItsLettersLef
             EXPECT_FALSE(s.LookUp(a.MatchedAs).Folded);
         }
     }
+}
+
+TEST_F(LookupServiceTest, AnInflectedWordIsLookedUpAsItsBaseForm) {
+    // Form tables as mkdata makes them.
+    const std::string stems = f.Dir.Path() + kStemsFolder;
+    std::filesystem::create_directories(stems);
+    std::ofstream(stems + "NL.forms") << "boeken\tboek\nhuizen\thuis\nkatten\tkat\nmuizen\tmuis\n";
+    std::ofstream(stems + "DU.forms") << "Hunde\tHund\n";
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+        std::vector<std::string> Results;
+        const char* Base; // empty: no base form used
+    };
+    const std::vector<Case> cases = {
+        {"NL", "EN", "huizen", {"domo=house"}, "huis"},
+        {"NL", "ES", "boeken", {"libro=boek"}, "boek"},
+        // Capitalised, the word is found in the table's small letters.
+        {"NL", "EN", "Katten", {"kato=cat"}, "kat"},
+        {"DU", "EN", "Hunde", {"hundo=dog;hound"}, "Hund"},
+        // Found as typed, or by another rule first: no base form.
+        {"NL", "EN", "huis", {"domo=house"}, ""},
+        {"NL", "EN", "HUIS", {"domo=house"}, ""},
+        // No table for English here, and a form whose base the dictionary lacks.
+        {"EN", "NL", "houses", {}, ""},
+        {"NL", "EN", "muizen", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.Word);
+        LookupService& s = Open(c.From, c.To);
+        const LookupAnswer a = s.LookUp(Latin(c.Word));
+        EXPECT_EQ(Lines(a), c.Results);
+        EXPECT_EQ(LatinText(a.NationalBaseForm), c.Base);
+        if (*c.Base) {
+            EXPECT_EQ(LatinText(a.Word), c.Base);
+            EXPECT_FALSE(a.Folded);
+        }
+    }
+}
+
+TEST_F(LookupServiceTest, AWordThatNothingMatchesGetsTheNearestWordsOfTheDictionary) {
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Word;
+        std::vector<std::string> Suggestions;
+    };
+    const std::vector<Case> cases = {
+        // From Esperanto the headwords, a homonym by its word alone; p lies beside o.
+        {"ES", "EN", "hundp", {"hundo"}},
+        {"ES", "EN", "bankp", {"banko"}},
+        // Otherwise the source's index words, with case and marks left out.
+        {"NL", "EN", "boes", {"boek"}},
+        {"NL", "EN", "HUSI", {"huis"}},
+        {"NL", "ES", "hondd", {"hond"}},
+        {"NL", "EN", "qqqqqq", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.From) + " " + c.To + " " + c.Word);
+        LookupService& s = Open(c.From, c.To);
+        LookupOptions options;
+        options.Suggest = true;
+        const LookupAnswer a = s.LookUp(Latin(c.Word), options);
+        EXPECT_EQ(a.Outcome, LookupOutcome::NotFound);
+        std::vector<std::string> got;
+        for (const CharText& w : a.Suggestions) got.push_back(LatinText(w));
+        EXPECT_EQ(got, c.Suggestions);
+        EXPECT_EQ(got, [&] {
+            std::vector<std::string> direct;
+            for (const CharText& w : s.Suggestions(Latin(c.Word))) direct.push_back(LatinText(w));
+            return direct;
+        }());
+        // Without the option the answer has none.
+        EXPECT_TRUE(s.LookUp(Latin(c.Word)).Suggestions.empty());
+    }
+    LookupService& s = Open("NL", "EN");
+    LookupOptions options;
+    options.Suggest = true;
+    EXPECT_TRUE(s.LookUp(Latin("huis"), options).Suggestions.empty());
+    EXPECT_TRUE(s.LookUp(Word("hx*"), options).Suggestions.empty());
+    EXPECT_TRUE(s.Suggestions({}).empty());
 }
 
 TEST_F(LookupServiceTest, TheAnswerSaysWhichRuleGaveTheWord) {

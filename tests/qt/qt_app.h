@@ -29,11 +29,7 @@ public:
                ("wendra-qt-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        for (const auto& entry : std::filesystem::directory_iterator(WENDRA_DATA_DIR)) {
-            if (!entry.is_regular_file()) continue;
-            const std::string name = entry.path().filename().string();
-            std::filesystem::copy_file(entry.path(), dir_ / name);
-        }
+        std::filesystem::copy(WENDRA_DATA_DIR, dir_, std::filesystem::copy_options::recursive);
     }
     ~InstallationCopy() {
         std::error_code ec;

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -154,8 +155,9 @@ bool IsSingleLetterOrDigit(const std::string& s) {
     return cps && cps->size() == 1 && (*cps)[0] >= 0xC0;
 }
 
-void WalkSection(const Section& sec, TransducerWalkStats& stats, std::size_t maxPaths,
-                 std::vector<TransducerPath>& out) {
+// Walks the paths of a section, each given to `emit` (false stops the walk).
+void WalkSection(const Section& sec, TransducerWalkStats& stats, bool keepFans,
+                 const std::function<bool(const std::string&, const std::string&)>& emit) {
     const std::size_t n = sec.Arcs.size();
     if (n == 0) return;
     std::vector<bool> onCycle = StatesOnCycles(sec);
@@ -172,7 +174,8 @@ void WalkSection(const Section& sec, TransducerWalkStats& stats, std::size_t max
                 ++stats.CycleArcs;
             } else if (a.In == "<re>" || a.Out == "<re>") {
                 ++stats.RegexArcs;
-            } else if (a.In == a.Out && IsSingleLetterOrDigit(a.In) && identityFan[a.To] >= kFanThreshold) {
+            } else if (!keepFans && a.In == a.Out && IsSingleLetterOrDigit(a.In) &&
+                       identityFan[a.To] >= kFanThreshold) {
                 ++stats.FanArcs;
             } else {
                 kept[s].push_back(&a);
@@ -214,7 +217,7 @@ void WalkSection(const Section& sec, TransducerWalkStats& stats, std::size_t max
     };
     std::vector<Frame> frames{{0, 0, 0, 0}};
     std::string in, out1;
-    if (sec.Final[0]) out.push_back({in, out1});
+    if (sec.Final[0] && !emit(in, out1)) return;
     while (!frames.empty()) {
         Frame& f = frames.back();
         if (f.Next >= kept[f.State].size()) {
@@ -228,11 +231,7 @@ void WalkSection(const Section& sec, TransducerWalkStats& stats, std::size_t max
         in += a->In;
         out1 += a->Out;
         if (sec.Final[a->To]) {
-            if (out.size() >= maxPaths) {
-                stats.Truncated = true;
-                return;
-            }
-            out.push_back({in, out1});
+            if (!emit(in, out1)) return;
             ++stats.Paths;
         }
         frames.push_back({a->To, 0, in.size(), out1.size()});
@@ -245,12 +244,30 @@ std::vector<TransducerPath> WalkTransducerText(std::string_view text, Transducer
                                                std::size_t maxPaths) {
     TransducerWalkStats local;
     std::vector<TransducerPath> out;
+    auto keep = [&](const std::string& in, const std::string& o) {
+        if (out.size() >= maxPaths) {
+            local.Truncated = true;
+            return false;
+        }
+        out.push_back({in, o});
+        return true;
+    };
     for (const Section& sec : ParseSections(text)) {
-        WalkSection(sec, local, maxPaths, out);
+        WalkSection(sec, local, false, keep);
         if (local.Truncated) break;
     }
     if (stats) *stats = local;
     return out;
+}
+
+void WalkTransducerPaths(std::string_view text,
+                         const std::function<void(const std::string&, const std::string&)>& visit) {
+    TransducerWalkStats stats;
+    auto each = [&](const std::string& in, const std::string& out) {
+        visit(in, out);
+        return true;
+    };
+    for (const Section& sec : ParseSections(text)) WalkSection(sec, stats, true, each);
 }
 
 bool LemmaTags::Has(std::string_view tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }

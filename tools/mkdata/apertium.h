@@ -10,6 +10,7 @@
 
 #include "mkdata/lexicon.h"
 
+#include <functional>
 #include <optional>
 
 #include <cstddef>
@@ -46,6 +47,11 @@ inline constexpr int kFanThreshold = 5;
 // `maxPaths` paths are returned.
 std::vector<TransducerPath> WalkTransducerText(std::string_view text, TransducerWalkStats* stats = nullptr,
                                                std::size_t maxPaths = 5'000'000);
+// The same walk that keeps the character-class fans (an analyser's states share their endings,
+// so that many letters lead to one state there) and hands each path's input and output to
+// `visit` as it goes instead of keeping them: an analyser has millions.
+void WalkTransducerPaths(std::string_view text,
+                         const std::function<void(const std::string&, const std::string&)>& visit);
 
 // A lemma and its tags: "take# over<vblex><sep>" gives "take over" and {"vblex", "sep"}. The "#"
 // that marks the fixed part of a multi-word entry is removed; it also parts two words

@@ -280,6 +280,8 @@ DictionarySources DictionarySources::Installed() {
     s.Derived = DefaultDerivedLanguages();
     s.Analysers = AnalyserFiles::Installed();
     s.Names = NameSources{};
+    s.Stems = true;
+    s.Hunspell = InstalledHunspellDicts();
     return s;
 }
 
@@ -405,6 +407,15 @@ void BuildDictionaries(const Context& ctx, const DictionarySources& sources) {
             std::to_string(n.FrenchNouns) + " French nouns from the analyser, " + std::to_string(n.FrenchMadeUp) +
             " made-up plurals of the analyser left to the rule; " + std::to_string(n.FrenchElided) +
             " French nouns take l'");
+    }
+
+    if (sources.Stems) {
+        // English from its own analyser, the others from their pairs'.
+        std::vector<StemAnalyser> stemAnalysers;
+        if (!sources.Analysers.English.empty()) stemAnalysers.push_back({"EN", sources.Analysers.English});
+        for (const ApertiumPair& pair : sources.Apertium)
+            if (!pair.MorphPath.empty() && pair.Code != "EN") stemAnalysers.push_back({pair.Code, pair.MorphPath});
+        BuildStems(ctx.OutDir, lex, stemAnalysers, sources.Hunspell, say, warn);
     }
 
     std::vector<LanguageTarget> targets;

@@ -6,6 +6,7 @@
 #include "mkdata/derived.h"
 #include "mkdata/inflection_forms.h"
 #include "mkdata/standard_names.h"
+#include "mkdata/stems.h"
 #include "mkdata/steps.h"
 
 #include <optional>
@@ -20,6 +21,10 @@ struct DictionarySources {
     std::vector<DerivedLanguage> Derived; // languages derived through a pivot; empty = none
     AnalyserFiles Analysers;              // irregular English and French forms; "" = none
     std::optional<NameSources> Names;     // CLDR and iso-codes; none = no such names
+    // The base forms of inflected words (the stems folder): the analysers of the Apertium
+    // pairs when on, and the Hunspell dictionaries.
+    bool Stems = false;
+    std::vector<HunspellDict> Hunspell;
 
     // The Debian packages' files.
     static DictionarySources Installed();
