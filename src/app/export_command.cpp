@@ -4,6 +4,7 @@
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
+#include "app/pair_export.h"
 #include "app/program.h"
 #include "data/languages.h"
 #include "export/export_list.h"
@@ -19,6 +20,8 @@ namespace wendra {
 namespace {
 
 const char* kUsage = "usage: wendra export FROM TO [--charset BASE] [--format 1A|1B|2A|2B|tsv] [--sorted] OUT\n"
+                     "       wendra export FROM TO --format stardict|dictd DIR\n"
+                     "       wendra export FROM TO --format csv OUT\n"
                      "       (TO may be - for a list of one language; BASE as in EXPORT.GEG, e.g. LATIN1,\n"
                      "       ALLCHAR for Unicode, UTF8 for UTF-8, the default)\n";
 
@@ -96,6 +99,8 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
         err += "wendra: You cannot select Esperanto here.\n";
         return 2;
     }
+    // The dictionaries for other programs are the lookups of every word, not a word list.
+    if (IsPairExportFormat(a.Format)) return RunPairExport(a.From, a.To, a.Format, a.Out, env, err);
     // The list replaces only a regular file; a link, a device or a FIFO of that name is left as
     // it is (the list is renamed over the old file, which would replace a device itself).
     if (!MayReplaceWithFile(a.Out)) {
