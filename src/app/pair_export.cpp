@@ -219,10 +219,9 @@ int RunPairExport(const std::string& from, const std::string& to, const std::str
         const std::vector<ExportedWord> words =
             CollectPairWords(run->Service, run->Script, format == "csv" ? WordFormsProvider() : std::ref(forms));
         const std::string base = "wendra-" + Lower(from) + "-" + Lower(to);
-        const DictionaryInfo info{"Wendra " + from + "-" + to,
-                                  "The " + from + "-" + to + " dictionary of " + kProgramTitle +
-                                      ", translated through Esperanto.",
-                                  ""};
+        const DictionaryInfo info{
+            "Wendra " + from + "-" + to,
+            "The " + from + "-" + to + " dictionary of " + kProgramTitle + ", translated through Esperanto.", ""};
         WriteFormat(format, out, base, words, info);
     } catch (const ProgramEnd&) {
         for (const auto& m : shell.Messages) err += "wendra: " + m + "\n";

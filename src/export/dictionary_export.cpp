@@ -53,10 +53,10 @@ std::map<std::string, std::vector<std::string>> AlternativeSpellings(LookupServi
     try {
         for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
             if (!t.HasCurrent()) continue;
-            const std::string variant = Utf8Of(script, StandardSpellingChars(t.Field(db::kAltSpelling).Text(), code,
-                                                                             scriptNumber));
-            const std::string standard = Utf8Of(
-                script, StandardSpellingChars(t.Field(db::kStandaardSpelling).Text(), code, scriptNumber));
+            const std::string variant =
+                Utf8Of(script, StandardSpellingChars(t.Field(db::kAltSpelling).Text(), code, scriptNumber));
+            const std::string standard =
+                Utf8Of(script, StandardSpellingChars(t.Field(db::kStandaardSpelling).Text(), code, scriptNumber));
             if (!variant.empty() && !standard.empty() && variant != standard) out[standard].push_back(variant);
         }
     } catch (const WendraError& e) {
@@ -80,8 +80,8 @@ std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& 
     const auto spellings = AlternativeSpellings(service, script, code);
     std::vector<ExportedWord> words;
     std::set<CharText> seen;
-    const std::size_t total = entries.Last >= entries.First ? static_cast<std::size_t>(entries.Last - entries.First + 1)
-                                                            : 0;
+    const std::size_t total =
+        entries.Last >= entries.First ? static_cast<std::size_t>(entries.Last - entries.First + 1) : 0;
     LookupOptions options;
     options.Details = true;
     options.EsperantoPatterns = false;

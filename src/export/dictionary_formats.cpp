@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <locale.h>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <wctype.h>
@@ -22,6 +23,12 @@ constexpr std::string_view kDictdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 void PutBig32(std::string& out, std::size_t v) {
     if (v > 0xffffffffu) throw std::length_error("the dictionary is too large for 32-bit offsets");
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+}
+
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
 }
 
 bool StarDictWordFits(const std::string& word) {
@@ -122,6 +129,10 @@ StarDictFiles StarDictOf(const std::vector<DictionaryEntry>& entries, const Dict
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return StarDictBefore(entries[a].Word, entries[b].Word); });
 
+    // A form that is a word of its own, in any letter case, is left to that word: the readers
+    // search the forms without regard to case and show a form's word instead of the word typed.
+    std::set<std::string> words;
+    for (std::size_t i : order) words.insert(AsciiLower(entries[i].Word));
     StarDictFiles f;
     std::string dict;
     std::vector<std::pair<std::string, std::size_t>> forms; // a form and the .idx number of its entry
@@ -133,7 +144,7 @@ StarDictFiles StarDictOf(const std::vector<DictionaryEntry>& entries, const Dict
         PutBig32(f.Idx, e.Text.size());
         dict += e.Text;
         for (const std::string& form : e.Forms)
-            if (form != e.Word && StarDictWordFits(form)) forms.emplace_back(form, k);
+            if (!words.count(AsciiLower(form)) && StarDictWordFits(form)) forms.emplace_back(form, k);
     }
     std::sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return StarDictBefore(a.first, b.first);

@@ -27,38 +27,46 @@ void PutLittle32(std::string& out, std::uint32_t v) {
     PutLittle16(out, v >> 16);
 }
 
-// Deflates the chunks one after the other through one stream, with a full flush after each
-// (so each starts with a fresh dictionary) and the finish after the last; the compressed size
-// of each chunk goes to `sizes`.
+// Runs deflate with `flush` until it has taken all its input and given all its output.
+std::size_t DeflateAll(z_stream& z, int flush, std::vector<unsigned char>& buffer, std::string& out) {
+    std::size_t produced = 0;
+    int rc = Z_OK;
+    do {
+        z.next_out = buffer.data();
+        z.avail_out = static_cast<uInt>(buffer.size());
+        rc = deflate(&z, flush);
+        if (rc == Z_STREAM_ERROR) throw std::runtime_error("zlib failed while compressing");
+        const std::size_t n = buffer.size() - z.avail_out;
+        out.append(reinterpret_cast<const char*>(buffer.data()), n);
+        produced += n;
+    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    return produced;
+}
+
+// Deflates the chunks one after the other through one stream, each ended by a full flush (so
+// that each starts afresh and ends on a byte boundary); the compressed size of each goes to
+// `sizes`. The end of the stream comes after the last chunk, outside the table, as the
+// readers expect: they inflate a chunk up to its flush and no further.
 std::string DeflateChunks(std::string_view text, std::vector<std::size_t>& sizes) {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("zlib could not start the compression");
     std::string out;
     std::vector<unsigned char> buffer(deflateBound(&z, kDictZipChunkLength) + 64);
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min(kDictZipChunkLength, text.size() - pos);
-        const bool last = pos + n >= text.size();
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + pos));
-        z.avail_in = static_cast<uInt>(n);
-        std::size_t chunkSize = 0;
-        int rc = Z_OK;
+    try {
+        std::size_t pos = 0;
         do {
-            z.next_out = buffer.data();
-            z.avail_out = static_cast<uInt>(buffer.size());
-            rc = deflate(&z, last ? Z_FINISH : Z_FULL_FLUSH);
-            if (rc == Z_STREAM_ERROR) {
-                deflateEnd(&z);
-                throw std::runtime_error("zlib failed while compressing");
-            }
-            const std::size_t produced = buffer.size() - z.avail_out;
-            out.append(reinterpret_cast<const char*>(buffer.data()), produced);
-            chunkSize += produced;
-        } while (z.avail_out == 0 || (last && rc != Z_STREAM_END));
-        sizes.push_back(chunkSize);
-        pos += n;
-    } while (pos < text.size());
+            const std::size_t n = std::min(kDictZipChunkLength, text.size() - pos);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + pos));
+            z.avail_in = static_cast<uInt>(n);
+            sizes.push_back(DeflateAll(z, Z_FULL_FLUSH, buffer, out));
+            pos += n;
+        } while (pos < text.size());
+        DeflateAll(z, Z_FINISH, buffer, out);
+    } catch (...) {
+        deflateEnd(&z);
+        throw;
+    }
     deflateEnd(&z);
     return out;
 }
@@ -91,8 +99,8 @@ std::string DictZip(std::string_view text, std::string_view name, std::uint32_t 
         out += '\0';
     }
     out += body;
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()),
-                            static_cast<uInt>(text.size()));
+    const uLong crc =
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
     PutLittle32(out, static_cast<std::uint32_t>(crc));
     PutLittle32(out, static_cast<std::uint32_t>(text.size() & 0xffffffffu));
     return out;
