@@ -3,6 +3,7 @@
 #include "app/export_command.h"
 #include "app/lookup_command.h"
 #include "app/render_command.h"
+#include "app/userdict_command.h"
 #include "platform/environment.h"
 #include "platform/version.h"
 
@@ -56,6 +57,16 @@ std::vector<CliCommand> CliCommands() {
                             SystemEnvironment env;
                             std::string out, err;
                             int status = RunExportCommand(args, env, err, &out);
+                            std::fwrite(out.data(), 1, out.size(), stdout);
+                            std::fwrite(err.data(), 1, err.size(), stderr);
+                            return status;
+                        }});
+    commands.push_back({"userdict import|export LANG FILE",
+                        "bring words into a user dictionary, or write it out (wendra userdict --help)",
+                        [](const std::vector<std::string>& args) {
+                            SystemEnvironment env;
+                            std::string out, err;
+                            int status = RunUserDictCommand(args, env, out, err);
                             std::fwrite(out.data(), 1, out.size(), stdout);
                             std::fwrite(err.data(), 1, err.size(), stderr);
                             return status;

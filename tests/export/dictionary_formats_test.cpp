@@ -172,8 +172,12 @@ TEST(Dictd, KeysAreSmallLettersDigitsAndBlanks) {
     struct Case {
         const char *word, *key;
     } cases[] = {
-        {"huis", "huis"},         {"Adam's apple", "adams apple"}, {"Ĉinio", "ĉinio"},
-        {"ΑΘΗΝΑ", "αθηνα"},       {"Москва", "москва"},            {"e-mail 2", "email 2"},
+        {"huis", "huis"},
+        {"Adam's apple", "adams apple"},
+        {"Ĉinio", "ĉinio"},
+        {"ΑΘΗΝΑ", "αθηνα"},
+        {"Москва", "москва"},
+        {"e-mail 2", "email 2"},
         {"00-database-short", "00databaseshort"},
     };
     for (const Case& c : cases) EXPECT_EQ(DictdKey(c.word), c.key) << c.word;
@@ -210,8 +214,8 @@ TEST(Dictd, IndexIsSortedByKeyAndFormsShareTheirWordsText) {
         keys.push_back(line.substr(0, t1));
         texts[keys.back()] = dict.substr(number(line.substr(t1 + 1, t2 - t1 - 1)), number(line.substr(t2 + 1)));
     }
-    const std::vector<std::string> expected = {"00databaseinfo", "00databaseshort", "00databaseurl", "00databaseutf8",
-                                               "abessinië",      "huis",            "huizen"};
+    const std::vector<std::string> expected = {
+        "00databaseinfo", "00databaseshort", "00databaseurl", "00databaseutf8", "abessinië", "huis", "huizen"};
     EXPECT_EQ(keys, expected); // "Huis" folds onto the word's own key: no second line
     EXPECT_EQ(texts["huis"], "huis\n   domo (noun): house\n");
     EXPECT_EQ(texts["huizen"], texts["huis"]);
