@@ -202,7 +202,8 @@ ImportFile ReadImportFile(ScriptState& script, const std::string& path) {
             return file;
         }
         int n = 0;
-        for (const StarDictWord& w : dict.Words) AddPair(script, w.Word, DefinitionTranslation(w.Word, w.Definition), ++n, file);
+        for (const StarDictWord& w : dict.Words)
+            AddPair(script, w.Word, DefinitionTranslation(w.Word, w.Definition), ++n, file);
         return file;
     }
     std::ifstream in(path, std::ios::binary);
@@ -246,7 +247,8 @@ std::string ImportSummary(const ImportReport& r) {
     std::string s = std::to_string(r.Added) + " added, " + std::to_string(r.Skipped) +
                     " skipped (not in the Esperanto dictionary), " + std::to_string(r.AlreadyThere) + " already there";
     if (!r.Malformed.empty())
-        s += ", " + std::to_string(r.Malformed.size()) + (r.Malformed.size() == 1 ? " malformed line" : " malformed lines");
+        s += ", " + std::to_string(r.Malformed.size()) +
+             (r.Malformed.size() == 1 ? " malformed line" : " malformed lines");
     return s + ".";
 }
 
