@@ -216,8 +216,8 @@ int RunPairExport(const std::string& from, const std::string& to, const std::str
         }
         if (format != "csv" && !PrepareDirectory(out, err)) return 1;
         SourceForms forms(*run, reverse.get(), from);
-        const std::vector<ExportedWord> words =
-            CollectPairWords(run->Service, run->Script, format == "csv" ? WordFormsProvider() : std::ref(forms));
+        const std::vector<ExportedWord> words = CollectPairWords(
+            run->Service, run->Script, to == kEsperantoCode, format == "csv" ? WordFormsProvider() : std::ref(forms));
         const std::string base = "wendra-" + Lower(from) + "-" + Lower(to);
         const DictionaryInfo info{
             "Wendra " + from + "-" + to,

@@ -72,8 +72,8 @@ std::string RemarkSuffix(const std::string& remark) {
 
 } // namespace
 
-std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& script, const WordFormsProvider& forms,
-                                           const ExportProgress& progress) {
+std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& script, bool intoEsperanto,
+                                           const WordFormsProvider& forms, const ExportProgress& progress) {
     const std::string code = service.Set.Source.Code;
     const bool fromEsperanto = code == kEsperantoCode && service.Set.Target.VO0;
     const EntrySource entries = fromEsperanto ? EsperantoEntries(service.Set) : IndexEntries(service.Set);
@@ -97,7 +97,16 @@ std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& 
         ExportedWord w;
         w.Word = Utf8Of(script, chars);
         w.Chars = chars;
-        for (LookupResult& r : answer.Results) w.Results.push_back(ResultOf(service, script, r));
+        for (LookupResult& r : answer.Results) {
+            w.Results.push_back(ResultOf(service, script, r));
+            // The lookup's translation line into Esperanto holds the source words themselves.
+            if (intoEsperanto) {
+                ExportedResult& e = w.Results.back();
+                e.InTarget = e.HeadwordOnly = true;
+                e.Translations = {e.Headword};
+                e.Remarks = {""};
+            }
+        }
         if (auto it = spellings.find(w.Word); it != spellings.end()) w.Forms = it->second;
         if (forms)
             for (std::string& f : forms(w)) w.Forms.push_back(std::move(f));
@@ -114,6 +123,10 @@ std::string ExportedText(const ExportedWord& word) {
     for (const ExportedResult& r : word.Results) {
         out += r.Headword;
         if (!r.PartOfSpeech.empty()) out += " (" + r.PartOfSpeech + ")";
+        if (r.HeadwordOnly) {
+            out += '\n';
+            continue;
+        }
         out += ":";
         if (!r.InTarget) out += " ?";
         for (std::size_t i = 0; i < r.Translations.size(); ++i) {

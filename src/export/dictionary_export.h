@@ -7,7 +7,8 @@
 // The text of a word, one line per result:
 //   hundo (noun): dog; hound (via English)
 // the Esperanto headword, its part of speech in brackets when known, and the translations
-// separated by "; ", each followed by its remark; "?" for a headword the target lacks.
+// separated by "; ", each followed by its remark; "?" for a headword the target lacks. Into
+// Esperanto a line holds the headword and its part of speech alone.
 //
 // The CSV has one record per translation, without a header line, in the columns
 //   source word, translation, Esperanto headword, part of speech, remarks
@@ -29,6 +30,7 @@ struct ExportedResult {
     std::string Headword;
     std::string PartOfSpeech;
     bool InTarget = true;
+    bool HeadwordOnly = false; // into Esperanto: the headword is the translation
     std::vector<std::string> Translations;
     std::vector<std::string> Remarks; // one for each translation, "" for none
 };
@@ -48,8 +50,9 @@ using ExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Every word of the open pair with its results; a word the lookup does not translate is left
 // out. The alternative spellings of the source's AltSpellings table become forms of their
-// standard spelling; `forms`, when given, adds the inflected forms.
-std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& script,
+// standard spelling; `forms`, when given, adds the inflected forms. Into Esperanto
+// (`intoEsperanto`) the translation of a result is its Esperanto headword.
+std::vector<ExportedWord> CollectPairWords(LookupService& service, ScriptState& script, bool intoEsperanto = false,
                                            const WordFormsProvider& forms = {}, const ExportProgress& progress = {});
 
 // The text of a word as the StarDict and dictd dictionaries hold it.

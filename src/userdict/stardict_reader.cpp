@@ -1,7 +1,5 @@
 #include "userdict/stardict_reader.h"
 
-#include "platform/files.h"
-
 #include <zlib.h>
 
 #include <charconv>
@@ -125,20 +123,12 @@ StarDictRead ReadStarDict(const std::string& path) {
     StarDictRead r;
     const std::string base = BaseOf(path);
     const auto ifo = ReadWhole(base + ".ifo");
-    if (!ifo || ifo->compare(0, kIfoMagic.size(), kIfoMagic) != 0) {
+    if (!ifo) {
         r.Refusal = base + ".ifo is not the .ifo file of a StarDict dictionary";
         return r;
     }
-    const auto values = IfoValues(*ifo);
-    const auto wordCount = Number(values, "wordcount");
-    const auto idxSize = Number(values, "idxfilesize");
-    const auto offsetBits = values.count("idxoffsetbits") ? Number(values, "idxoffsetbits") : std::uint64_t{32};
-    if (!wordCount || !idxSize || !offsetBits || (*offsetBits != 32 && *offsetBits != 64)) {
-        r.Refusal = base + ".ifo lacks a valid wordcount, idxfilesize or idxoffsetbits";
-        return r;
-    }
     const auto idx = ReadWhole(base + ".idx");
-    if (!idx || idx->size() != *idxSize) {
+    if (!idx) {
         r.Refusal = base + ".idx is missing or not of the size its .ifo gives";
         return r;
     }
@@ -151,21 +141,43 @@ StarDictRead ReadStarDict(const std::string& path) {
         r.Refusal = base + ".dict.dz (or .dict) is missing or damaged";
         return r;
     }
+    return ParseStarDict(*ifo, *idx, *dict, base);
+}
+
+StarDictRead ParseStarDict(const std::string& ifo, const std::string& idx, const std::string& dict,
+                           const std::string& base) {
+    StarDictRead r;
+    if (ifo.compare(0, kIfoMagic.size(), kIfoMagic) != 0) {
+        r.Refusal = base + ".ifo is not the .ifo file of a StarDict dictionary";
+        return r;
+    }
+    const auto values = IfoValues(ifo);
+    const auto wordCount = Number(values, "wordcount");
+    const auto idxSize = Number(values, "idxfilesize");
+    const auto offsetBits = values.count("idxoffsetbits") ? Number(values, "idxoffsetbits") : std::uint64_t{32};
+    if (!wordCount || !idxSize || !offsetBits || (*offsetBits != 32 && *offsetBits != 64)) {
+        r.Refusal = base + ".ifo lacks a valid wordcount, idxfilesize or idxoffsetbits";
+        return r;
+    }
+    if (idx.size() != *idxSize) {
+        r.Refusal = base + ".idx is missing or not of the size its .ifo gives";
+        return r;
+    }
     const std::string types = values.count("sametypesequence") ? values.at("sametypesequence") : std::string();
     const int offsetBytes = *offsetBits == 64 ? 8 : 4;
-    for (std::size_t p = 0; p < idx->size();) {
-        const std::size_t nul = idx->find('\0', p);
-        if (nul == std::string::npos || nul + 1 + offsetBytes + 4 > idx->size()) {
+    for (std::size_t p = 0; p < idx.size();) {
+        const std::size_t nul = idx.find('\0', p);
+        if (nul == std::string::npos || nul + 1 + offsetBytes + 4 > idx.size()) {
             r.Refusal = base + ".idx ends inside a record";
             return r;
         }
-        const std::uint64_t offset = BigEndian(*idx, nul + 1, offsetBytes);
-        const std::uint64_t size = BigEndian(*idx, nul + 1 + static_cast<std::size_t>(offsetBytes), 4);
-        if (offset > dict->size() || size > dict->size() - offset) {
-            r.Refusal = base + ".idx points outside the .dict at the word \"" + idx->substr(p, nul - p) + "\"";
+        const std::uint64_t offset = BigEndian(idx, nul + 1, offsetBytes);
+        const std::uint64_t size = BigEndian(idx, nul + 1 + static_cast<std::size_t>(offsetBytes), 4);
+        if (offset > dict.size() || size > dict.size() - offset) {
+            r.Refusal = base + ".idx points outside the .dict at the word \"" + idx.substr(p, nul - p) + "\"";
             return r;
         }
-        const std::string_view data = std::string_view(*dict).substr(offset, size);
+        const std::string_view data = std::string_view(dict).substr(offset, size);
         std::optional<std::string> text;
         if (types.empty()) {
             text = FirstTextField(data);
@@ -174,7 +186,7 @@ StarDictRead ReadStarDict(const std::string& path) {
             const std::size_t end = types.size() > 1 ? data.find('\0') : std::string_view::npos;
             text = std::string(data.substr(0, end));
         }
-        r.Words.push_back({idx->substr(p, nul - p), text.value_or(std::string())});
+        r.Words.push_back({idx.substr(p, nul - p), text.value_or(std::string())});
         p = nul + 1 + static_cast<std::size_t>(offsetBytes) + 4;
     }
     if (r.Words.size() != *wordCount) {

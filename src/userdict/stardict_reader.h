@@ -22,6 +22,11 @@ struct StarDictRead {
 // `path` is the .ifo (or a name beside it: NAME.idx, NAME.dict.dz).
 StarDictRead ReadStarDict(const std::string& path);
 
+// The same for the three files' contents (the text already inflated); `base` names them in
+// the refusal.
+StarDictRead ParseStarDict(const std::string& ifo, const std::string& idx, const std::string& dict,
+                           const std::string& base);
+
 // Whether the path names a part of a StarDict dictionary by its extension.
 bool IsStarDictPath(const std::string& path);
 

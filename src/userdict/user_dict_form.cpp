@@ -376,6 +376,7 @@ void UserDictForm::ImportClick() {
         return;
     }
     UpdateStates();
+    data_.S.Windows.Changed(*this); // the new count shows behind the message
     // The first malformed lines by number; the rest only counted.
     constexpr std::size_t kShownLines = 10;
     std::string text = ImportSummary(report);

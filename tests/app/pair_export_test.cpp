@@ -35,6 +35,11 @@ TEST_F(PairExport, CsvHasOneRecordPerTranslationInTheDocumentedColumns) {
                                "oever,shore,banko\u00b9,noun,[of a river]\r\n", "ding,go,iri,intransitive verb,\r\n"})
         EXPECT_NE(csv.find(record), std::string::npos) << record << csv;
     EXPECT_EQ(csv.find("source word"), std::string::npos); // no header line
+
+    // Into Esperanto the translation is the Esperanto headword, not the source word again.
+    ASSERT_EQ(Run({"NL", "ES", "--format", "csv", f.Dir.Path() + "nl-es.csv"}), 0) << err;
+    EXPECT_NE(ReadTextFile(f.Dir.Path() + "nl-es.csv").find("hond,hundo,hundo,noun,\r\n"), std::string::npos)
+        << ReadTextFile(f.Dir.Path() + "nl-es.csv");
 }
 
 // From Esperanto: the headwords of the target's entries, the homonyms under one word, and the

@@ -55,7 +55,6 @@ TEST_F(UserDictCommand, AnExportedDictionaryImportsBackTheSame) {
     EXPECT_EQ(out, "2 added, 0 skipped (not in the Esperanto dictionary), 0 already there.\n");
     ASSERT_EQ(Run({"export", "NG", f.Dir.Path() + "again.tsv"}), 0);
     EXPECT_EQ(ReadTextFile(f.Dir.Path() + "again.tsv"), list);
-
 }
 
 // The lookups of both directions find an imported word.
