@@ -28,7 +28,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 
 namespace wendra {
 
@@ -80,15 +82,36 @@ std::unique_ptr<PairRun> NewRun(ConsoleShell& shell, Environment& env) {
     return run;
 }
 
-// The forms of a table that are one word each (a line like "ik ren" or "to dog" is a phrase,
-// not a form a reader would type), in UTF-8.
+// The forms of a table's lines, in UTF-8. A remark in brackets ("(archaic)") is no form; a
+// line holds forms separated by commas, each a word alone or a word after a pronoun ("ik
+// liep", "I ran"). A first word that opens two parts or more of the table is taken for a
+// pronoun; one that opens a single part ("to run", "hebben gerend", "rent u") is not, and
+// that part is left out rather than guessed.
 void AddTableForms(ScriptState& script, const std::vector<std::string>& lines, std::vector<std::string>& out) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::map<std::string, int> firstWords;
     for (const std::string& line : lines) {
-        std::string text = Utf8Of(script, MarkupToNumbers(line, kScriptLatin));
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        if (text.empty() || text.find_first_of(" ,()/") != std::string::npos) continue;
-        out.push_back(std::move(text));
+        std::string text;
+        int depth = 0;
+        for (char c : Utf8Of(script, MarkupToNumbers(line, kScriptLatin))) {
+            if (c == '(') ++depth;
+            if (depth == 0) text += c;
+            if (c == ')' && depth > 0) --depth;
+        }
+        std::istringstream parts(text);
+        for (std::string part; std::getline(parts, part, ',');) {
+            std::istringstream words(part);
+            std::vector<std::string> w;
+            for (std::string word; words >> word;) w.push_back(word);
+            if (w.size() == 1 && w[0].find('/') == std::string::npos) out.push_back(w[0]);
+            if (w.size() == 2) {
+                pairs.emplace_back(w[0], w[1]);
+                ++firstWords[w[0]];
+            }
+        }
     }
+    for (const auto& [first, form] : pairs)
+        if (firstWords[first] >= 2) out.push_back(form);
 }
 
 std::optional<InflectionTable> NationalTable(const std::string& code, Database& db, const std::string& markup,
