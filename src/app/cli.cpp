@@ -52,7 +52,8 @@ std::vector<CliCommand> CliCommands() {
                             print();
                             return status;
                         }});
-    commands.push_back({"export FROM TO [...] OUT", "write a word list (wendra export --help)",
+    commands.push_back({"export FROM TO [...] OUT",
+                        "write a word list, or a StarDict, dictd or CSV dictionary (wendra export --help)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;

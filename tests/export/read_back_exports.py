@@ -23,6 +23,11 @@ import time
 
 SAMPLE = 1000
 BATCH = 200
+# Inflected forms and the word each leads to, in both readers.
+FORMS = {
+    ("NL", "EN"): [("huizen", "huis"), ("liep", "lopen"), ("rende", "rennen")],
+    ("ES", "EN"): [("domojn", "domo"), ("iris", "iri"), ("grandajn", "granda")],
+}
 # The readers print in the encoding of the locale.
 os.environ["LC_ALL"] = "C.UTF-8"
 
@@ -153,6 +158,24 @@ def check_dictd(work, name, words, texts, failures):
         server.wait(timeout=10)
 
 
+def check_forms(stardict, dictd, name, forms, failures):
+    if not forms:
+        return
+    output = run(["sdcv", "-n", "-j", "-e", "--data-dir", stardict, "--"] + [f for f, _ in forms]).splitlines()
+    for (form, word), line in zip(forms, [l for l in output if l.startswith("[")]):
+        if word not in [a["word"] for a in json.loads(line)]:
+            failures.append("sdcv %r: %r, expected the entry of %r" % (form, line, word))
+    server, port = start_dictd(dictd, name)
+    try:
+        for form, word in forms:
+            shown = run(["dict", "-h", "127.0.0.1", "-p", str(port), "-d", name, "--", form])
+            if not any(d.startswith(word + "\n") for d in dict_definitions(shown)):
+                failures.append("dict %r: %r, expected the entry of %r" % (form, shown, word))
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+
+
 def check_csv(path, words, rows, failures):
     raw = open(path, "rb").read()
     if raw and (not raw.endswith(b"\r\n") or raw.count(b"\n") != raw.count(b"\r\n")):
@@ -192,6 +215,7 @@ def check_pair(wendra, src, dst, work, failures):
     check_stardict(stardict, sample, texts, failures)
     check_dictd(dictd, name, sample, texts, failures)
     check_csv(os.path.join(work, name + ".csv"), sample, rows, failures)
+    check_forms(stardict, dictd, name, FORMS.get((src, dst)), failures)
     print("%s-%s: %d words exported, %d sampled, %d differences" % (src, dst, len(words), SAMPLE, len(failures) - before))
 
 
