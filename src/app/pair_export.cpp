@@ -231,11 +231,18 @@ int RunPairExport(const std::string& from, const std::string& to, const std::str
     try {
         if (!OpenPair(*run, shell, from, to, err)) return 2;
         // The tables of the source's translations, for the forms of its words.
+        // Its own shell: a pair that does not open only leaves the words without their forms.
+        ConsoleShell reverseShell;
+        reverseShell.Quiet = true;
         std::unique_ptr<PairRun> reverse;
         if (from != kEsperantoCode && TraitsOf(from).Inflection != InflectionKind::None) {
-            reverse = NewRun(shell, env);
+            reverse = NewRun(reverseShell, env);
             std::string ignored;
-            if (!OpenPair(*reverse, shell, kEsperantoCode, from, ignored)) reverse.reset();
+            try {
+                if (!OpenPair(*reverse, reverseShell, kEsperantoCode, from, ignored)) reverse.reset();
+            } catch (const ProgramEnd&) {
+                reverse.reset();
+            }
         }
         if (format != "csv" && !PrepareDirectory(out, err)) return 1;
         SourceForms forms(*run, reverse.get(), from);

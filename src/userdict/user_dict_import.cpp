@@ -220,7 +220,10 @@ ImportFile ReadImportFile(ScriptState& script, const std::string& path) {
     }
     std::string ext = std::filesystem::path(path).extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string firstLine = text.substr(0, text.find('\n'));
+    // The first line that holds something tells a TSV file by its tab.
+    std::string firstLine;
+    std::istringstream lines(text);
+    while (std::getline(lines, firstLine) && Trimmed(firstLine).empty()) {}
     const bool csv = ext == ".csv" || (ext != ".tsv" && firstLine.find('\t') == std::string::npos);
     return ReadDelimitedPairs(script, text, csv);
 }

@@ -88,14 +88,15 @@ TEST_F(UserDictImportTest, TheWindowImportsTheChosenFileAndSaysWhatCameOfIt) {
     UserDictForm& w = OpenWithDictionary("EN");
     ASSERT_TRUE(w.mnuImport.Enabled);
     ASSERT_TRUE(w.Dictionary().Store(Latin("kato"), Latin("moggy")));
-    const std::string path = f.Dir.Write("mine.tsv", "hundo\tpuppy\nkato\tkitty\nnenioajxo\tthing\nbroken\n");
+    // Named .txt and opening with an empty line: the tab of its first pair makes it TSV.
+    const std::string path = f.Dir.Write("mine.txt", "\nhundo\tpuppy, pup\nkato\tkitty\nnenioajxo\tthing\nbroken\n");
     f.Shell.DialogAnswers.push_back(path);
     w.ImportClick();
     EXPECT_EQ(f.Shell.LastMessage(), "1 added, 1 skipped (not in the Esperanto dictionary), 1 already there, 1 "
-                                     "malformed line.\nline 4: 1 field instead of an Esperanto word and a translation");
+                                     "malformed line.\nline 5: 1 field instead of an Esperanto word and a translation");
     EXPECT_EQ(w.UserDictCount, 2);
     EXPECT_EQ(w.txtEntries.Caption, "2");
-    EXPECT_EQ(w.Dictionary().Find(Latin("hundo")), Latin("puppy"));
+    EXPECT_EQ(Utf8Of(f.Prog.Script, w.Dictionary().Find(Latin("hundo")).value_or(CharText())), "puppy, pup");
     EXPECT_EQ(w.Dictionary().Find(Latin("kato")), Latin("moggy"));
 
     // A cancelled dialog imports nothing and says nothing.
