@@ -17,7 +17,7 @@ _wendra() {
     local -a operands=()
     # The command, the --data-dir and the operands before the word being completed; an option's
     # value is no operand.
-    local takes_value='--data-dir|--send|--output|--limit|--charset|--format|--script|--width|--zoom'
+    local takes_value='--data-dir|--send|--output|--limit|--charset|--format|--script|--width|--zoom|--listen|--port|--workers|--max-connections|--idle-timeout|--open-pairs'
     local options_end=0
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
@@ -51,7 +51,7 @@ _wendra() {
         return
         ;;
     --format)
-        COMPREPLY=($(compgen -W '1A 1B 2A 2B tsv' -- "$cur"))
+        COMPREPLY=($(compgen -W '1A 1B 2A 2B tsv stardict dictd csv' -- "$cur"))
         return
         ;;
     --charset)
@@ -62,7 +62,7 @@ _wendra() {
         COMPREPLY=($(compgen -W 'latin greek cyrillic irish thai lao phonetic hebrew arabic devanagari runic' -- "$cur"))
         return
         ;;
-    --limit | --width | --zoom)
+    --limit | --width | --zoom | --listen | --port | --workers | --max-connections | --idle-timeout | --open-pairs)
         return
         ;;
     esac
@@ -70,13 +70,15 @@ _wendra() {
     local -a options
     case $command in
     '')
-        COMPREPLY=($(compgen -W 'lookup languages export render --data-dir --send --version --help' -- "$cur"))
+        COMPREPLY=($(compgen -W 'lookup languages export render serve userdict --data-dir --send --version --help' -- "$cur"))
         return
         ;;
     lookup) options=(--json --forms --remarks --output --limit --data-dir --help) ;;
     languages) options=(--json --data-dir --help) ;;
     export) options=(--charset --format --sorted --data-dir --help) ;;
     render) options=(--script --width --zoom --data-dir --help) ;;
+    serve) options=(--listen --port --workers --max-connections --idle-timeout --open-pairs --data-dir --help) ;;
+    userdict) options=(--data-dir --help) ;;
     *) return ;;
     esac
     if [[ $cur == -* ]] && ((!options_end)); then
@@ -96,6 +98,15 @@ _wendra() {
         ;;
     render)
         ((${#operands[@]} == 1)) && COMPREPLY=($(compgen -f -- "$cur"))
+        ;;
+    userdict)
+        if ((${#operands[@]} == 0)); then
+            COMPREPLY=($(compgen -W 'import export' -- "$cur"))
+        elif ((${#operands[@]} == 1)); then
+            COMPREPLY=($(compgen -W "$(_wendra_languages "$program" "$dir")" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -f -- "$cur"))
+        fi
         ;;
     esac
 }

@@ -5,6 +5,7 @@
 #include "app/lookup_command.h"
 #include "app/render_command.h"
 #include "app/serve_command.h"
+#include "app/userdict_command.h"
 #include "platform/environment.h"
 #include "platform/version.h"
 
@@ -64,7 +65,8 @@ std::vector<CliCommand> CliCommands() {
                             return status;
                         }});
     commands.push_back(LanguagesCommand());
-    commands.push_back({"export FROM TO [...] OUT", "write a word list (wendra export --help)",
+    commands.push_back({"export FROM TO [...] OUT",
+                        "write a word list, or a StarDict, dictd or CSV dictionary (wendra export --help)",
                         [](const std::vector<std::string>& args) {
                             SystemEnvironment env;
                             std::string out, err;
@@ -78,6 +80,16 @@ std::vector<CliCommand> CliCommands() {
                             SystemEnvironment env;
                             std::string out, err;
                             const int status = RunServeCommand(args, env, out, err);
+                            std::fwrite(out.data(), 1, out.size(), stdout);
+                            std::fwrite(err.data(), 1, err.size(), stderr);
+                            return status;
+                        }});
+    commands.push_back({"userdict import|export LANG FILE",
+                        "bring words into a user dictionary, or write it out (wendra userdict --help)",
+                        [](const std::vector<std::string>& args) {
+                            SystemEnvironment env;
+                            std::string out, err;
+                            int status = RunUserDictCommand(args, env, out, err);
                             std::fwrite(out.data(), 1, out.size(), stdout);
                             std::fwrite(err.data(), 1, err.size(), stderr);
                             return status;

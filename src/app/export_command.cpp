@@ -4,6 +4,7 @@
 #include "app/console_shell.h"
 #include "app/installation_check.h"
 #include "app/main_win.h"
+#include "app/pair_export.h"
 #include "app/program.h"
 #include "data/languages.h"
 #include "export/export_list.h"
@@ -20,6 +21,8 @@ namespace {
 
 const char* kUsage = "usage: wendra export FROM TO [--charset BASE] [--format 1A|1B|2A|2B|tsv] [--sorted]\n"
                      "                     [--data-dir DIR] OUT\n"
+                     "       wendra export FROM TO --format stardict|dictd [--data-dir DIR] DIR\n"
+                     "       wendra export FROM TO --format csv [--data-dir DIR] OUT\n"
                      "       (TO may be - for a list of one language; BASE as in EXPORT.GEG, e.g. LATIN1,\n"
                      "       ALLCHAR for Unicode, UTF8 for UTF-8, the default)\n";
 
@@ -104,6 +107,9 @@ int RunExportCommand(const std::vector<std::string>& args, Environment& env, std
         err += "wendra: no file name was given for the list\n";
         return 2;
     }
+    // The dictionaries for other programs are the lookups of every word, not a word list.
+    if (IsPairExportFormat(a.Format))
+        return RunPairExport(a.From, a.To, a.Format, a.Out, CommandDataDir(a.Read, env), env, err);
     // The list goes through the output writer: "-" is standard output, a link's target, a pipe
     // or a device is written as it is; a folder or an empty name is refused there.
     ExportShell shell;

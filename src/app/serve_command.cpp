@@ -1,8 +1,11 @@
 #include "app/serve_command.h"
 
 #include "app/command_options.h"
+#include "app/console_shell.h"
 #include "app/main_win.h"
+#include "app/user_data.h"
 #include "platform/environment.h"
+#include "platform/session.h"
 #include "server/dict_server.h"
 #include "server/lookup_backend.h"
 
@@ -19,7 +22,7 @@ namespace {
 
 const char* kUsage =
     "usage: wendra serve [--listen ADDR:PORT] [--port N] [--workers N] [--max-connections N] [--idle-timeout S]\n"
-    "                    [--open-pairs N]\n"
+    "                    [--open-pairs N] [--data-dir DIR]\n"
     "       a DICT server (RFC 2229) on 127.0.0.1:2628; databases FROM-TO by language code in small letters\n"
     "       (nl-en, es-en, en-es ...) and places; SIGTERM ends it\n";
 
@@ -59,6 +62,7 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
                                   {"max-connections", required_argument, nullptr, kMaxConnections},
                                   {"idle-timeout", required_argument, nullptr, kIdle},
                                   {"open-pairs", required_argument, nullptr, kOpenPairs},
+                                  kDataDirLongOption,
                                   {"help", no_argument, nullptr, 'h'},
                                   {nullptr, 0, nullptr, 0}};
     const CommandOptions read = ReadCommandOptions("serve", args, "h", longOptions);
@@ -99,10 +103,15 @@ int RunServeCommand(const std::vector<std::string>& args, Environment& env, std:
             return 2;
         }
     }
-    const std::string dataDir = DataDirFrom(env.Get("WDR"), env.ProgramDir());
+    ConsoleShell shell;
+    shell.Quiet = true;
+    Session folders(shell, env);
+    folders.DataDir = CommandDataDir(read, env);
+    ChooseUserFolders(folders); // the user dictionaries of an installed program are in the user's folder
     std::unique_ptr<LookupDictionaries> dictionaries;
     try {
-        dictionaries = std::make_unique<LookupDictionaries>(dataDir, env);
+        dictionaries = std::make_unique<LookupDictionaries>(folders.DataDir, env);
+        dictionaries->SetUserDir(folders.UserDir);
     } catch (const std::exception& e) {
         err += std::string("wendra serve: ") + e.what() + "\n";
         return 2;

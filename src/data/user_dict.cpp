@@ -98,6 +98,12 @@ std::optional<CharText> UserDictionary::Find(std::span<const CharNum> esperanto)
     return UserDictNumbers(table_.Field(db::kVertaling).AsText());
 }
 
+bool UserDictionary::HoldsInAnyCase(std::span<const CharNum> esperanto) {
+    if (!table_.IsOpen()) return false;
+    table_.Seek("=", FieldValue(UserDictEsperanto(esperanto)));
+    return !table_.NoMatch() && table_.HasCurrent();
+}
+
 bool UserDictionary::Store(std::span<const CharNum> esperanto, std::span<const CharNum> translation) {
     const std::string word = UserDictEsperanto(esperanto);
     const bool added = !SeekWord(table_, word);

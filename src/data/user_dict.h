@@ -36,10 +36,15 @@ public:
     void Close();
     bool IsOpen() const { return table_.IsOpen(); }
     const std::string& Path() const { return path_; }
+    // The database, for a transaction around many changes.
+    Database& Db() { return db_; }
 
     std::int64_t Count();
     // The stored translation of an Esperanto word, or nullopt.
     std::optional<CharText> Find(std::span<const CharNum> esperanto);
+    // Whether the word, or one that differs from it only in letter case, has an entry: the
+    // index does not tell them apart, so storing the word would replace that entry.
+    bool HoldsInAnyCase(std::span<const CharNum> esperanto);
     // Stores the pair: replaces the word's translation when it has one, else adds it. True when
     // it was added.
     bool Store(std::span<const CharNum> esperanto, std::span<const CharNum> translation);

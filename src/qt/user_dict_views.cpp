@@ -30,10 +30,12 @@ UserDictFormView::UserDictFormView(UserDictForm& model, QtWindowHost& host) : Mo
     mnuErase = dictionary->addAction(Q(model.mnuErase.Caption));
     mnuPurge = dictionary->addAction(Q(model.mnuPurge.Caption));
     mnuExport = dictionary->addAction(Q(model.mnuExport.Caption));
+    mnuImport = dictionary->addAction(Q(model.mnuImport.Caption));
     connect(mnuCreate, &QAction::triggered, this, [this] { Dispatch([this] { form_.CreateClick(); }); });
     connect(mnuErase, &QAction::triggered, this, [this] { Dispatch([this] { form_.EraseClick(); }); });
     connect(mnuPurge, &QAction::triggered, this, [this] { Dispatch([this] { form_.PurgeClick(); }); });
     connect(mnuExport, &QAction::triggered, this, [this] { Dispatch([this] { form_.ExportClick(); }); });
+    connect(mnuImport, &QAction::triggered, this, [this] { Dispatch([this] { form_.ImportClick(); }); });
 
     const int twips = TwipsPerPixel();
     UIn = new PictureBox(&model.UIn.Pic, twips, this);
@@ -146,6 +148,7 @@ void UserDictFormView::Sync() {
     Mirror(form_.mnuErase, mnuErase);
     Mirror(form_.mnuPurge, mnuPurge);
     Mirror(form_.mnuExport, mnuExport);
+    Mirror(form_.mnuImport, mnuImport);
     UIn->setEnabled(form_.UIn.Enabled);
     XWord->setEnabled(form_.XWord.Enabled);
     // The focus follows the model: back to the Esperanto field after a store or an unknown

@@ -42,6 +42,7 @@ public:
     QAction* mnuErase;
     QAction* mnuPurge;
     QAction* mnuExport;
+    QAction* mnuImport;
     QTimer* Timer1;
 
 protected:

@@ -93,9 +93,10 @@ struct LookupBackend::PlaceRun {
 namespace {
 
 // Opens the run's pair; throws std::runtime_error with the reason when it cannot.
-void OpenPairRun(LookupBackend::PairRun& run, const std::string& dataDir, const std::string& from,
+void OpenPairRun(LookupBackend::PairRun& run, const LookupDictionaries& dictionaries, const std::string& from,
                  const std::string& to) {
-    run.S.DataDir = dataDir;
+    run.S.DataDir = dictionaries.DataDir();
+    run.S.UserDir = dictionaries.UserDir();
     run.S.Headless = true;
     std::string currentFile;
     try {
@@ -225,7 +226,7 @@ LookupBackend::PairRun& LookupBackend::Open(std::size_t db) {
     }
     auto run = std::make_unique<PairRun>(dictionaries_.Env());
     const LookupDictionaries::Pair& pair = dictionaries_.PairOf(db);
-    OpenPairRun(*run, dictionaries_.DataDir(), pair.From, pair.To);
+    OpenPairRun(*run, dictionaries_, pair.From, pair.To);
     run->Db = db;
     open_.push_front(std::move(run));
     // The pair used longest ago closes, which bounds the files and memory a client can make

@@ -40,6 +40,9 @@ public:
     const std::vector<DictDatabaseInfo>& Databases() const { return databases_; }
     const Pair& PairOf(std::size_t db) const { return pairs_[db]; }
     const std::string& DataDir() const { return dataDir_; }
+    // The folder of the user dictionaries when it is not the data directory ("" when it is).
+    const std::string& UserDir() const { return userDir_; }
+    void SetUserDir(std::string dir) { userDir_ = std::move(dir); }
     Environment& Env() const { return env_; }
 
     // The words a MATCH on database `db` searches: the source language's words, the Esperanto
@@ -48,6 +51,7 @@ public:
 
 private:
     std::string dataDir_;
+    std::string userDir_;
     Environment& env_;
     std::vector<DictDatabaseInfo> databases_;
     std::vector<Pair> pairs_;

@@ -16,6 +16,7 @@
 #include "script/scripts.h"
 #include "script/text_field.h"
 #include "script/unicode_text.h"
+#include "userdict/user_dict_import.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +54,7 @@ UserDictForm::UserDictForm(DataState& data, int& infoLanguage)
     mnuErase.Caption = "&Erase";
     mnuPurge.Caption = "&Purge";
     mnuExport.Caption = "E&xport";
+    mnuImport.Caption = "&Import...";
     Timer1.Interval = 300;
     Timer1.Enabled = true;
     const int ps = std::max(1, data.S.PixelSize);
@@ -99,6 +101,7 @@ void UserDictForm::UpdateStates() {
     mnuCreate.Enabled = !UserDictExists;
     mnuErase.Enabled = UserDictExists;
     mnuPurge.Enabled = UserDictExists;
+    mnuImport.Enabled = UserDictExists;
     UIn.Enabled = XWord.Enabled = UserDictExists;
     lblNoDict.Visible = !UserDictExists;
     StoreBut.Enabled = CancelBut.Enabled = DeleteBut.Enabled = UserDictExists;
@@ -351,6 +354,42 @@ void UserDictForm::PurgeClick() {
                                  : std::to_string(removed) + (removed == 1 ? " entry" : " entries") +
                                        " whose Esperanto word is no longer in the dictionary " +
                                        (removed == 1 ? "was" : "were") + " removed.");
+}
+
+void UserDictForm::ImportClick() {
+    if (!UserDictExists || !dict_.IsOpen()) return;
+    SaveActiveField();
+    FileDialogRequest request;
+    request.Title = "Import into the user dictionary";
+    request.InitialDir = data_.S.DataDir;
+    if (request.InitialDir.size() > 1 && request.InitialDir.back() == '/') request.InitialDir.pop_back();
+    request.Filter = "Word lists (*.tsv;*.csv;*.txt;*.imp)|*.tsv;*.csv;*.txt;*.imp|StarDict dictionaries "
+                     "(*.ifo)|*.ifo|All files (*.*)|*.*";
+    auto chosen = data_.S.UI.FileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    const ImportFile file = ReadImportFile(data_.Script, *chosen);
+    if (!file.Refusal.empty()) {
+        data_.S.Message(file.Refusal + "\nNothing was imported.", MsgIcon::Exclamation);
+        return;
+    }
+    ImportReport report;
+    try {
+        HourglassPointer hourglass(data_.S.UI);
+        report = StoreImportedPairs(dict_, espTable_, file);
+        UserDictCount = dict_.Count();
+    } catch (const WendraError& e) {
+        data_.S.Message("The words could not be imported into " + path_ + ": " + e.what() + "\nNothing was imported.",
+                        MsgIcon::Stop);
+        return;
+    }
+    UpdateStates();
+    data_.S.Windows.Changed(*this); // the new count shows behind the message
+    // The first malformed lines by number; the rest only counted.
+    constexpr std::size_t kShownLines = 10;
+    std::string text = ImportSummary(report);
+    for (std::size_t i = 0; i < report.Malformed.size() && i < kShownLines; ++i) text += "\n" + report.Malformed[i];
+    if (report.Malformed.size() > kShownLines) text += "\n...";
+    data_.S.Message(text);
 }
 
 void UserDictForm::ExportClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The user dictionary window of a language: an Esperanto word typed in its field is checked
 // against the Esperanto table, its stored translation shown in the second field, and the pair
-// stored, changed or deleted; the menu creates, erases, purges and exports the dictionary.
+// stored, changed or deleted; the menu creates, erases, purges, exports and imports into the
+// dictionary.
 // The export window writes its entries as a list in a chosen character set or as an import
 // file (tab-separated UTF-8).
 
@@ -28,7 +29,7 @@ public:
     Label lblNoDict; // why the fields take no typing while there is no user dictionary
     PictureBox UIn, XWord;
     Button StoreBut, CancelBut, DeleteBut, CloseBut;
-    MenuItem mnuDictionary, mnuCreate, mnuErase, mnuPurge, mnuExport;
+    MenuItem mnuDictionary, mnuCreate, mnuErase, mnuPurge, mnuExport, mnuImport;
     Timer Timer1;
 
     bool UserDictExists = false;
@@ -62,6 +63,9 @@ public:
     void EraseClick();
     void PurgeClick();
     void ExportClick();
+    // Brings the pairs of a file chosen in the open dialog into the dictionary (see
+    // user_dict_import.h) and shows what came of it.
+    void ImportClick();
 
     UserDictionary& Dictionary() { return dict_; }
 

@@ -52,7 +52,7 @@ TEST(BashCompletion, OffersCommandsOptionsValuesAndLanguageCodes) {
         std::string Words, Offered;
     };
     const Case cases[] = {
-        {"''", "--data-dir --help --send --version export languages lookup render "},
+        {"''", "--data-dir --help --send --version export languages lookup render serve userdict "},
         {"l", "languages lookup "},
         {"lookup --", "--data-dir --forms --help --json --limit --output --remarks "},
         {"lookup --output ''", "latin phonetic "},
@@ -64,10 +64,13 @@ TEST(BashCompletion, OffersCommandsOptionsValuesAndLanguageCodes) {
         // Past the codes come the words, which are not completed.
         {"lookup NL EN h", ""},
         {"export - S", "SA SP "},
-        {"export ES EN --format ''", "1A 1B 2A 2B tsv "},
+        {"export ES EN --format ''", "1A 1B 2A 2B csv dictd stardict tsv "},
         {"render --script gr", "greek "},
         {"languages --", "--data-dir --help --json "},
         {"export ES EN README.m", "README.md "},
+        {"export ES EN --format s", "stardict "},
+        {"userdict i", "import "},
+        {"serve --o", "--open-pairs "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Words);
@@ -83,7 +86,7 @@ TEST(CommandLineDocuments, KnowEveryOptionOfTheCommands) {
     const std::string zsh = SourceFile("packaging/completion/_wendra");
     std::set<std::string> options;
     const std::regex option("--[a-z][a-z-]*");
-    for (const char* command : {"", "lookup ", "languages ", "export ", "render "}) {
+    for (const char* command : {"", "lookup ", "languages ", "export ", "render ", "serve ", "userdict "}) {
         const std::string usage = Output(std::string("'" WENDRA_BIN_DIR "/wendra' ") + command + "--help");
         for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it)
             options.insert(it->str());

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace wendra::qt {
 namespace {
 
@@ -89,6 +91,52 @@ TEST(UserDictFormView, AGreekWordTypedWithTheKeyboardIsStoredAndShownAgain) {
     QApplication::processEvents();
     prog.Windows.SetHost(nullptr);
     EXPECT_EQ(prog.Windows.Find(WindowKind::UserDictForm), nullptr);
+}
+
+// "Import..." in the menu: the file chosen in the dialog goes in, the count and the message
+// show it, and the menu item is on only while there is a dictionary to import into.
+TEST(UserDictFormView, ImportFromTheMenuBringsTheFileIn) {
+    App();
+    InstallationCopy data;
+    test::FakeShell shell;
+    MapEnvironment env;
+    Program prog(shell, env);
+    QtWindowHost host(prog);
+    prog.DataDir = data.DataDir();
+    RegisterWindows(prog);
+    RegisterViews(host);
+    prog.Windows.SetHost(&host);
+    ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Show(WindowKind::MainWin); }));
+    prog.InfoLanguage = LanguageRowOf(prog.Data, "EN");
+    ASSERT_TRUE(host.Dispatch([&] { prog.Windows.Show(WindowKind::UserDictForm); }));
+    auto* model = prog.Windows.FindAs<UserDictForm>(WindowKind::UserDictForm);
+    ASSERT_NE(model, nullptr);
+    auto* view = dynamic_cast<UserDictFormView*>(host.ViewOf(*model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mnuImport->text(), "&Import...");
+    if (!model->UserDictExists) {
+        EXPECT_FALSE(view->mnuImport->isEnabled());
+        shell.Answers.push_back(MsgResult::Yes);
+        view->mnuCreate->trigger();
+    }
+    ASSERT_TRUE(view->mnuImport->isEnabled());
+    const std::int64_t before = model->UserDictCount;
+    const std::string file = data.DataDir() + "mine.csv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "hundo,puppy\r\nnenioajxo,thing\r\n";
+    }
+    shell.DialogAnswers.push_back(file);
+    view->mnuImport->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(shell.Dialogs.size(), 1u);
+    EXPECT_EQ(shell.Dialogs.back().Title, "Import into the user dictionary");
+    EXPECT_NE(shell.LastMessage().find("skipped (not in the Esperanto dictionary)"), std::string::npos)
+        << shell.LastMessage();
+    EXPECT_EQ(view->txtEntries->text(), QString::number(model->UserDictCount));
+    EXPECT_GE(model->UserDictCount, before);
+    EXPECT_TRUE(model->Dictionary().Find(CharText{66, 79, 72, 62, 73}).has_value()); // hundo
+    prog.Windows.SetHost(nullptr);
 }
 
 } // namespace
