@@ -448,19 +448,22 @@ void DictWin::ShowPreviousPage() {
     Focus = focus;
 }
 
+CharText DictWin::ShownTranslation(const CharText& line) const {
+    if (OutputConversion == kConvertNone) return line;
+    OutputConversionState state;
+    return ConvertLineForOutput(state, OutputConversion, data_.S.TargetCode, line);
+}
+
 std::string DictWin::ShownResultsText() {
     std::string out;
     if (!Searched || PageLines == 0) return out;
-    const std::vector<LookupResult>& results = Answer.Results;
-    const int count = static_cast<int>(results.size());
-    for (int k = PageStart + 1; k <= ShownCount && k <= count; ++k) {
-        const LookupResult& r = results[static_cast<std::size_t>(k - 1)];
+    for (const LookupResult& r : Answer.Results) {
         // From Esperanto every line stands for the word looked up.
         const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
         out += Utf8Of(data_.Script, head);
         out += '\t';
         bool first = true;
-        for (const CharText& t : SplitTranslations(r.Translation)) {
+        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
             if (t.empty()) continue;
             if (!first) out += "; ";
             out += Utf8Of(data_.Script, t);

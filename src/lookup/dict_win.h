@@ -179,9 +179,11 @@ public:
     void ShowNextPage();
     // The page before the current one (PageUp); a beep on the first page.
     void ShowPreviousPage();
-    // The results on the shown page as text: the headword, a tab and the translations
-    // separated by "; ", one result a line.
+    // Every result of the lookup (not only the page) as text: the headword, a tab and the
+    // translations in the chosen output script separated by "; ", one result a line.
     std::string ShownResultsText();
+    // A translation line as the page draws it: through the output script's conversion.
+    CharText ShownTranslation(const CharText& line) const;
     // Puts ShownResultsText on the clipboard (a beep when no result is shown).
     void CopyResults();
 

@@ -75,6 +75,8 @@ void DictWin::LookUpWord() {
         Answer = {};
         Answer = RunLookup(typed);
     }
+    // The page of the word looked up before goes: glyphs are drawn over what is there.
+    NTaalDisp.Pic.Clear();
     SearchChars.assign(1, kNoChar);
     SearchChars.insert(SearchChars.end(), Answer.Word.begin(), Answer.Word.end());
     SearchLength = static_cast<int>(Answer.Word.size());

@@ -400,9 +400,11 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     d.LookUp(view, "house");
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(d.shell.Clipboard, "domo\thouse; villa; building; home\nendomigi\thouse\nentenigi\thouse\n");
+    // Every result of the lookup, not only the three of the page.
+    EXPECT_EQ(d.shell.Clipboard, "domo\thouse; villa; building; home\nendomigi\thouse\nentenigi\thouse\n"
+                                 "enremizigi\thouse\nlo\xC4\x9Digi\taccommodate; give a home to; house; install\n");
 
-    // "water" has seven results: three pages down and back up, each page copied as shown.
+    // "water" has seven results: three pages down and back up, the whole lookup copied from each.
     Type(QApplication::focusWidget(), "water");
     PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
     ASSERT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
@@ -412,7 +414,8 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
         pages.push_back(d.shell.Clipboard);
         if (i < 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     }
-    EXPECT_EQ(std::count(pages[2].begin(), pages[2].end(), '\n'), 1);
+    EXPECT_EQ(std::count(pages[2].begin(), pages[2].end(), '\n'), 7);
+    EXPECT_EQ(pages[0], pages[2]);
     EXPECT_FALSE(d.dict->NewVocPage.Enabled);
     for (int i = 1; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
