@@ -40,9 +40,13 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         connect(a, &QAction::triggered, this, [this, s] { Dispatch([this, s] { dict_.ChooseOutputScript(s); }); });
     }
     PasteMen = Menu->addAction(Q(model.PasteMen.Caption));
+    // Ctrl with a letter is an accent key in the field, so paste and copy take the other keys
+    // people know: Shift+Insert and Ctrl+Shift+V, Ctrl+Insert and Ctrl+Shift+C.
+    PasteMen->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+    PasteMen->setShortcutContext(Qt::WindowShortcut);
     connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteText(); }); });
     CopyMen = Menu->addAction(Q(model.CopyMen.Caption));
-    CopyMen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyMen->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     CopyMen->setShortcutContext(Qt::WindowShortcut);
     addAction(CopyMen);
     connect(CopyMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.CopyResults(); }); });
@@ -186,6 +190,12 @@ bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         if (WindowCommandKey(*ke)) return true;
         HandleKey(*ke);
+        return true;
+    } else if (event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(watched)) {
+        // An Alt accelerator presses its button at once, not after the button's click animation,
+        // so that a key typed right after Alt+W already goes to the new word.
+        auto* button = static_cast<QPushButton*>(watched);
+        if (button->isEnabled()) button->click();
         return true;
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
         auto* ke = static_cast<QKeyEvent*>(event);

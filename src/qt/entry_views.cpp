@@ -26,7 +26,7 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     Fleksioj = new QPushButton(this);
     connect(Fleksioj, &QPushButton::clicked, this, [this] { Dispatch([this] { form_.OpenFlexion(); }); });
     CopyEntry = new QAction("Cop&y", this);
-    CopyEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyEntry->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     addAction(CopyEntry);
     connect(CopyEntry, &QAction::triggered, this, [this] { Dispatch([this] { form_.CopyEntry(); }); });
     for (PictureBox* box : {WordBox, DefKader}) {
@@ -83,6 +83,17 @@ FlexionView::FlexionView(FlexionForm& model, QtWindowHost& host) : ModelView(mod
     Paradigmas->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
     CloseButton = new QPushButton("&Close", this);
     connect(CloseButton, &QPushButton::clicked, this, [this] { Host().CloseRequested(Model()); });
+    auto* copy = new QAction("Cop&y", this);
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                        QKeySequence(Qt::CTRL | Qt::Key_C)});
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { Dispatch([this] { flex_.CopyTable(); }); });
+    Paradigmas->ContextMenu = [this, copy](const QPoint& at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(copy);
+        menu->popup(at);
+    };
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ItemDescr, 1);
     buttons->addWidget(CloseButton);

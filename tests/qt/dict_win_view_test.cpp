@@ -351,11 +351,22 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
         QApplication::setActiveWindow(entryView);
         QTest::keyClick(entryView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
+        d.shell.Clipboard.clear();
+        QTest::keyClick(entryView, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
         QTest::mouseClick(entryView->Fleksioj, Qt::LeftButton);
         auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
         ASSERT_NE(flex, nullptr);
         auto* flexView = dynamic_cast<EspFlexionView*>(d.host.ViewOf(*flex));
         ASSERT_NE(flexView, nullptr);
+        // The table copies as its lines, the empty line between the numbers kept.
+        QApplication::setActiveWindow(flexView);
+        QTest::keyClick(flexView, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(d.shell.Clipboard,
+                  esperanto ? "hundo\nhundon\n\nhundoj\nhundojn\n" : "akvo\nakvon\n\nakvoj\nakvojn\n");
+        d.shell.Clipboard.clear();
+        QTest::keyClick(flexView, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(d.shell.Clipboard.empty());
         QTest::keyClick(flexView, Qt::Key_Escape);
         QTest::qWait(10);
         EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspFlexion), nullptr);
@@ -391,6 +402,35 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
         EXPECT_LT(ink, 20);
         ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
     }
+}
+
+// Shift+Insert and Ctrl+Shift+V paste into the field, Ctrl+Insert copies; Ctrl with a letter
+// stays an accent key (Ctrl+V is no paste).
+TEST(DictWinView, PasteAndCopyWithTheInsertKeys) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QApplication::setActiveWindow(view);
+    view->VTaalInv->setFocus();
+    struct Case {
+        QKeyCombination keys;
+        const char* field;
+    };
+    for (const Case& c : {Case{Qt::SHIFT | Qt::Key_Insert, "hundo"}, Case{Qt::CTRL | Qt::SHIFT | Qt::Key_V, "hundo"},
+                          Case{Qt::CTRL | Qt::Key_V, ""}}) {
+        SCOPED_TRACE(QKeySequence(c.keys).toString().toStdString());
+        QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
+        view->VTaalInv->setFocus();
+        d.shell.Clipboard = "hundo";
+        QTest::keyClick(view->VTaalInv, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(FieldWord(d.prog), c.field);
+    }
+    QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
+    d.LookUp(view, "kato");
+    d.shell.Clipboard.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(d.shell.Clipboard.substr(0, 5), "kato\t");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
 TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
