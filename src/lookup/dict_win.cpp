@@ -208,7 +208,7 @@ void DictWin::WindowKeyDown(int keyCode, int shift) {
     if (f.InputFull) return;
     int code = keyCode;
     if (!TranslateKeyDown(p.Script, code, shift)) {
-        ComposeKey(p.Script, code, VTaalInv.Pic);
+        AtCaret([&] { ComposeKey(p.Script, code, VTaalInv.Pic); });
         KeyDownHandled = true;
         if (f.CharCount >= kInputLimit) f.InputFull = true;
     } else {
@@ -220,7 +220,7 @@ void DictWin::FieldKeyPress(int charCode) {
     DataState& p = data_;
     if (Focus != DictFocus::Input) return;
     if (p.Script.Field().InputFull || KeyDownHandled) return;
-    ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed);
+    AtCaret([&] { ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed); });
     if (p.Script.Field().CharCount >= kInputLimit) p.Script.Field().InputFull = true;
 }
 
@@ -231,10 +231,12 @@ bool DictWin::TypeLayoutCharacter(const std::string& utf8) {
     const CharText unknown = LetterNumbersOfUtf8(data_.Script, "?");
     if (chars.empty() || chars == unknown) return false;
     if (f.InputFull) return true;
-    for (CharNum c : chars) {
-        if (f.CharCount >= kInputLimit) break;
-        ComposeChar(data_.Script, c, VTaalInv.Pic);
-    }
+    AtCaret([&] {
+        for (CharNum c : chars) {
+            if (f.CharCount >= kInputLimit) break;
+            ComposeChar(data_.Script, c, VTaalInv.Pic);
+        }
+    });
     if (f.CharCount >= kInputLimit) f.InputFull = true;
     return true;
 }
@@ -248,6 +250,7 @@ void DictWin::SetFocus(DictFocus focus) {
 }
 
 void DictWin::ClearField() {
+    Caret = -1;
     VTaalInv.Pic.Clear();
     data_.Script.Field().CharCount = 0;
     data_.Script.Field().InputFull = false;

@@ -15,6 +15,7 @@
 #include "script/output_conversion.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,15 @@ public:
     void HistoryBack();
     void HistoryForward();
 
+    // Editing the word in the field as in a text field: the caret moves over the typed
+    // characters, and Backspace, Delete, typing and paste act at the caret. Caret is the number
+    // of characters before the caret, or -1 with the caret after the last one (the pen then
+    // stands where the next character goes, as without editing).
+    enum class CaretMove { Left, Right, Home, End };
+    int Caret = -1;
+    void MoveCaret(CaretMove move);
+    void DeleteAtCaret();
+
     // The lookup.
     void LookUpWord();
     void ShowNextPage();
@@ -238,6 +248,14 @@ private:
 
     void ClearField();
     void ResetPage();
+    // Runs `edit` (a key of the field) at the caret: the characters before the caret are
+    // typed again, `edit` acts after them, and the characters after the caret follow.
+    void AtCaret(const std::function<void()>& edit);
+    // The word drawn again with the caret after `caret` characters (-1 or the count: the end).
+    void PlaceCaret(const CharText& word, int caret);
+    // Leaves the caret after the last character, where a lookup and the underlines want the pen.
+    void CaretToEnd();
+    double caretEndPen_ = 0; // the pen after the last character while Caret >= 0
     void RememberLookup(const CharText& word);
     // Types `word` into the emptied field from its start, in the source script.
     void RetypeField(const CharText& word);

@@ -62,6 +62,7 @@ private:
 void DictWin::LookUpWord() {
     DataState& p = data_;
     TextField& f = p.Script.Field();
+    CaretToEnd();
     Searched = true;
     f.InputFull = false;
     const double penX = f.PenX;
@@ -104,7 +105,9 @@ void DictWin::LookUpWord() {
         AddWord.Enabled = true;
         if (PracticeCount > 0) DelWord.Enabled = true;
     }
-    SetFocus(DictFocus::NewWord);
+    // A word not found stays in the field to be corrected; after results the next letter
+    // starts a new word.
+    if (Answer.Found() || Focus != DictFocus::Input) SetFocus(DictFocus::NewWord);
 }
 
 LookupAnswer DictWin::RunLookup(const CharText& word) {

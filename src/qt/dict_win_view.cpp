@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace wendra::qt {
 
@@ -152,6 +153,21 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
 
 void DictWinView::HandleKey(const QKeyEvent& event) {
     bool fieldHasFocus = VTaalInv->hasFocus();
+    if (fieldHasFocus && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        std::optional<DictWin::CaretMove> move;
+        switch (event.key()) {
+        case Qt::Key_Left: move = DictWin::CaretMove::Left; break;
+        case Qt::Key_Right: move = DictWin::CaretMove::Right; break;
+        case Qt::Key_Home: move = DictWin::CaretMove::Home; break;
+        case Qt::Key_End: move = DictWin::CaretMove::End; break;
+        case Qt::Key_Delete: Dispatch([this] { dict_.DeleteAtCaret(); }); return;
+        default: break;
+        }
+        if (move) {
+            Dispatch([this, move] { dict_.MoveCaret(*move); });
+            return;
+        }
+    }
     // A letter of the desktop's layout that the Western code page lacks (ĉ, в) is that letter.
     const QString text = event.text();
     const char32_t c = text.isEmpty() ? 0 : text.toUcs4().value(0);

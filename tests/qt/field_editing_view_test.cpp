@@ -1,0 +1,137 @@
+// The dictionary window's field edited as a text field, with the keys people use.
+#include "app/program.h"
+#include "lookup/dict_win.h"
+#include "qt/desktop.h"
+#include "qt/dict_win_view.h"
+#include "qt/picture_box.h"
+#include "qt/qt_app.h"
+#include "script/unicode_text.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace wendra::qt {
+namespace {
+
+std::string FieldWord(Program& prog) {
+    const TextField& f = prog.Script.Field();
+    return Utf8Of(prog.Script, CharText(f.CharStack.begin() + 1, f.CharStack.begin() + 1 + f.CharCount));
+}
+
+void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, key == Qt::Key_Backspace ? QString("\b") : QString());
+    QApplication::sendEvent(target, &press);
+}
+
+// One editing session: the keys from a fresh field and the word they leave in it.
+struct EditCase {
+    const char* name;
+    std::function<void(QWidget*)> keys;
+    const char* word;
+};
+
+// Types `word` straight through; ĉ as c with the accent key Ctrl+C.
+void TypeStraight(QWidget* field, const QString& word) {
+    for (QChar c : word) {
+        if (c == QChar(0x0109)) {
+            Type(field, "c");
+            QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            Type(field, QString(c));
+        }
+    }
+}
+
+TEST(FieldEditingView, TheCaretMovesAndEditsActAtIt) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QWidget* field = view->VTaalInv;
+    const EditCase cases[] = {
+        {"Delete and typing in the middle",
+         [](QWidget* f) {
+             Type(f, "hnudo");
+             Key(f, Qt::Key_Home);
+             Key(f, Qt::Key_Right);
+             Key(f, Qt::Key_Delete);
+             Key(f, Qt::Key_Right);
+             Type(f, "n");
+         },
+         "hundo"},
+        {"Backspace before the caret",
+         [](QWidget* f) {
+             Type(f, "hunddo");
+             Key(f, Qt::Key_Left);
+             Key(f, Qt::Key_Left);
+             Key(f, Qt::Key_Backspace);
+         },
+         "hundo"},
+        // An accent key works at the caret as at the end: Ctrl+C gives c its circumflex before
+        // "evalo".
+        {"an accent key at the start",
+         [](QWidget* f) {
+             Type(f, "evalo");
+             Key(f, Qt::Key_Home);
+             Type(f, "c");
+             QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+         },
+         "ĉevalo"},
+        {"End after moving, and keys that go nowhere",
+         [](QWidget* f) {
+             Type(f, "kat");
+             Key(f, Qt::Key_Right); // already at the end
+             Key(f, Qt::Key_Home);
+             Key(f, Qt::Key_Left); // already at the start
+             Key(f, Qt::Key_End);
+             Type(f, "o");
+         },
+         "kato"},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(field, Qt::Key_W, Qt::AltModifier);
+        field->setFocus();
+        ASSERT_EQ(d.dict->Focus, DictFocus::Input);
+        c.keys(field);
+        EXPECT_EQ(FieldWord(d.prog), c.word);
+        // The field shows the same word as typed straight through.
+        const Picture edited = d.dict->VTaalInv.Pic;
+        QTest::keyClick(field, Qt::Key_W, Qt::AltModifier);
+        TypeStraight(field, QString::fromUtf8(c.word));
+        EXPECT_TRUE(d.dict->VTaalInv.Pic.Pixels() == edited.Pixels()) << "the edited field differs";
+        // Enter with the caret inside the word looks the whole word up.
+        Key(field, Qt::Key_Home);
+        PressEnter(field);
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        EXPECT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+// After "not found" the word stays in the field to be corrected; after results Alt+W starts a
+// new word before the next key, so letters typed right after it all arrive.
+TEST(FieldEditingView, AWordNotFoundStaysToBeCorrectedAndNewWordTakesEffectAtOnce) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "hundoq");
+    ASSERT_EQ(d.shell.Messages.size(), 1u);
+    EXPECT_TRUE(d.dict->Answer.Results.empty());
+    EXPECT_EQ(d.dict->Focus, DictFocus::Input);
+    EXPECT_EQ(FieldWord(d.prog), "hundoq");
+    Key(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(FieldWord(d.prog), "hundo");
+    PressEnter(QApplication::focusWidget());
+    EXPECT_EQ(d.shell.Messages.size(), 1u) << d.shell.LastMessage();
+    ASSERT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
+    EXPECT_EQ(d.dict->Focus, DictFocus::NewWord);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    Type(QApplication::focusWidget(), "kato");
+    EXPECT_EQ(FieldWord(d.prog), "kato");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+} // namespace
+} // namespace wendra::qt
