@@ -401,7 +401,10 @@ void DictWin::SaveInputImage() {
     std::optional<std::string> path = data_.S.UI.FileDialog(request);
     if (!path || path->empty()) return;
     try {
-        VTaalInv.Pic.SaveBitmap(*path);
+        // The picture of the word, without the caret that may be blinking in it.
+        Picture word = VTaalInv.Pic;
+        DrawCaret(data_.Script, kErase, word, CaretSideOf(SourceScript));
+        word.SaveBitmap(*path);
     } catch (const WendraError&) {
         data_.S.Message("The picture of the input field could not be saved as " + *path + ".", MsgIcon::Exclamation);
     }

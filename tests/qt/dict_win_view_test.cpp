@@ -586,15 +586,28 @@ TEST(DictWinView, TheFieldPictureIsSavedOnlyByTheMenuCommand) {
     DictWinView* view = d.OpenDictionary("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     Type(view->VTaalInv, "huis");
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 5, view->height() - 5));
-    EXPECT_FALSE(std::filesystem::exists(d.data.Path() / "IMAGE.BMP"));
 
+    // The caret blinks in the field; the saved picture has the word alone.
+    const TextField& f = d.prog.Script.Field();
+    for (int i = 0; i < 2 && f.BlinkState != kDraw; ++i) ASSERT_TRUE(d.host.Dispatch([&] { d.dict->TimerTick(); }));
+    ASSERT_EQ(f.BlinkState, kDraw);
+    const Picture& pic = d.dict->VTaalInv.Pic;
+    const int px = d.prog.PixelSize;
+    const QPoint caret(static_cast<int>(std::lround((f.PenX + 1) / px)),
+                       static_cast<int>(std::lround(f.PenY / px)) + 10);
+    ASSERT_NE(pic.Point(caret.x(), caret.y()), pic.Background());
     const std::string saved = (d.data.Path() / "field.bmp").string();
     d.shell.DialogAnswers.push_back(saved);
     view->SavePicture->trigger();
     ASSERT_EQ(d.shell.Dialogs.size(), 1u);
     EXPECT_TRUE(d.shell.Dialogs[0].Save);
-    EXPECT_TRUE(std::filesystem::exists(saved));
+    const QImage image(QString::fromStdString(saved));
+    ASSERT_EQ(image.width(), pic.Width());
+    EXPECT_EQ(image.pixel(caret) & 0xffffffu, pic.Background() & 0xffffffu);
+    EXPECT_NE(pic.Point(caret.x(), caret.y()), pic.Background()) << "the caret stays on the screen";
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 5, view->height() - 5));
+    EXPECT_FALSE(std::filesystem::exists(d.data.Path() / "IMAGE.BMP"));
     view->SavePicture->trigger(); // cancelled: nothing written, nothing said
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));

@@ -8,6 +8,9 @@
 #include "script/unicode_text.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +133,34 @@ TEST(FieldEditingView, AWordNotFoundStaysToBeCorrectedAndNewWordTakesEffectAtOnc
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
     Type(QApplication::focusWidget(), "kato");
     EXPECT_EQ(FieldWord(d.prog), "kato");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
+// The help names the dictionary window's buttons with their Alt keys: each such key is the one
+// the button underlines.
+TEST(FieldEditingView, TheHelpGivesTheButtonsTheirOwnAltKeys) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QFile help(QString(WENDRA_SOURCE_DIR) + "/installation/help/wendra-help.html");
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(help.readAll());
+    const int start = html.indexOf("<p>The buttons of the dictionary window:</p>");
+    ASSERT_GE(start, 0);
+    const QString table = html.mid(start, html.indexOf("</table>", start) - start);
+    int named = 0;
+    for (QPushButton* b : view->findChildren<QPushButton*>()) {
+        const QString caption = b->text();
+        const int amp = caption.indexOf('&');
+        if (amp < 0) continue;
+        const QString name = QString(caption).remove('&');
+        const QRegularExpression row("<b>" + QRegularExpression::escape(name) + R"(</b> \(Alt\+(.)\))");
+        const QRegularExpressionMatch m = row.match(table);
+        if (!m.hasMatch()) continue;
+        ++named;
+        EXPECT_EQ(m.captured(1).toUpper(), caption.mid(amp + 1, 1).toUpper()) << name.toStdString();
+    }
+    EXPECT_GE(named, 4);
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
