@@ -164,5 +164,32 @@ TEST(FieldEditingView, TheHelpGivesTheButtonsTheirOwnAltKeys) {
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
+// The blinking caret keeps one blank column between itself and the last glyph.
+TEST(FieldEditingView, TheCaretKeepsClearOfTheLastGlyph) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    for (const char* word : {"kato", "mi", "domo"}) {
+        SCOPED_TRACE(word);
+        QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
+        Type(view->VTaalInv, word);
+        const TextField& f = d.prog.Script.Field();
+        for (int i = 0; i < 2 && f.BlinkState != kDraw; ++i) ASSERT_TRUE(d.host.Dispatch([&] { d.dict->TimerTick(); }));
+        const Picture& pic = d.dict->VTaalInv.Pic;
+        auto inkIn = [&](int x, Rgb colour) {
+            for (int y = 0; y < pic.Height(); ++y)
+                if (pic.Point(x, y) == colour) return true;
+            return false;
+        };
+        int caret = -1;
+        for (int x = pic.Width() - 1; x >= 0 && caret < 0; --x)
+            if (inkIn(x, PaletteColour(1))) caret = x;
+        ASSERT_GT(caret, 2);
+        EXPECT_FALSE(inkIn(caret - 1, PaletteColour(0)));
+        EXPECT_TRUE(inkIn(caret - 2, PaletteColour(0))) << "the last glyph ends two columns before the caret";
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 } // namespace
 } // namespace wendra::qt
