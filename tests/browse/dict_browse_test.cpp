@@ -194,34 +194,38 @@ TEST_F(DictBrowseTest, PagesGoDownAndUpWithoutRepeatsHomonymsOrDescriptions) {
     EXPECT_EQ(b.PageLines(), first);
 }
 
-TEST_F(DictBrowseTest, LetterButtonsAndTheEsperantoLettersInEitherFont) {
+// The Esperanto browser shows the Esperanto letters, whatever the fonts: the buttons Ĉ Ĝ Ĥ Ĵ Ŝ
+// Ŭ after their plain letters, each jumping to the words with its letter.
+TEST_F(DictBrowseTest, TheEsperantoBrowserShowsTheEsperantoLettersInAnyFont) {
     DictBrowse& b = Browse("ES");
-    int visible = 0;
-    for (const Button& k : b.LetterKnop) visible += k.Visible ? 1 : 0;
-    EXPECT_EQ(visible, 28);
-    EXPECT_EQ(b.LetterKnop[3].Caption, "CH");
+    std::vector<std::string> captions;
+    for (const Button& k : b.LetterKnop)
+        if (k.Visible) captions.push_back(k.Caption);
+    EXPECT_EQ(captions, (Lines{"A", "B", "C", "Ĉ", "D", "E", "F", "G", "Ĝ", "H", "Ĥ", "I", "J", "Ĵ",
+                               "K", "L", "M", "N", "O", "P", "R", "S", "Ŝ", "T", "U", "Ŭ", "V", "Z"}));
     EXPECT_EQ(b.SearchLetters[3], "Q");
     b.LetterKnopClick(3);
-    EXPECT_EQ(b.PageLines().front(), "chevalo");
+    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n")) << b.PageUtf8();
     // A capital letter lands on the first word with that letter in lower case.
     b.LetterKnopClick(1);
     EXPECT_EQ(b.PageLines().front(), "banko");
-    // A Latin-3 key font shows the letters themselves; a Latin-3 list font the page too.
-    b.KeyButtonSettingsClick();
-    auto* fonts = f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
-    ASSERT_NE(fonts, nullptr);
-    EXPECT_TRUE(fonts->Modal);
-    fonts->cmbTypeface.ListIndex = 2;
-    fonts->btnOkayClick();
+    // Another font changes nothing of the letters.
+    for (auto click : {&DictBrowse::KeyButtonSettingsClick, &DictBrowse::ListBoxSettingsClick}) {
+        (b.*click)();
+        auto* fonts = f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_TRUE(fonts->Modal);
+        fonts->cmbTypeface.ListIndex = 1;
+        fonts->btnOkayClick();
+    }
     EXPECT_EQ(b.LetterKnop[3].Caption, "Ĉ");
     EXPECT_EQ(b.LetterKnop[25].Caption, "Ŭ");
-    b.ListBoxSettingsClick();
-    f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbTypeface.ListIndex = 2;
-    f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->btnOkayClick();
     b.LetterKnopClick(3);
-    EXPECT_EQ(b.PageLines().front(), "\xE6"
-                                     "evalo");
-    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n"));
+    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n")) << b.PageUtf8();
+    // Ŭ is a letter of its own, after U: its button does not land on the words with u.
+    b.LetterKnopClick(25);
+    const std::string page = b.PageUtf8();
+    EXPECT_FALSE(page.starts_with("u")) << page;
 }
 
 TEST_F(DictBrowseTest, LanguagesBrowseInTheirOwnCollation) {

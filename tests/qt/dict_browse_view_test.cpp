@@ -68,15 +68,15 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     EXPECT_EQ(view->BrowseVenster->verticalScrollBar()->maximum(), 0)
         << view->BrowseVenster->minimumHeight() << " " << view->BrowseVenster->height() << " "
         << view->BrowseVenster->fontMetrics().lineSpacing();
-    EXPECT_EQ(view->LetterKnop[3]->text(), "CH");
+    EXPECT_EQ(view->LetterKnop[3]->text(), "Ĉ");
+    EXPECT_EQ(view->LetterKnop[25]->text(), "Ŭ");
     EXPECT_FALSE(view->LetterKnop[28]->isVisible());
 
     // PageDown turns the page; the letter button for Ĉ jumps to the words with ĉ.
     Key(view->WBegin, Qt::Key_PageDown);
     EXPECT_NE(view->BrowseVenster->toPlainText().split('\n').front().trimmed(), "hundo");
     QTest::mouseClick(view->LetterKnop[3], Qt::LeftButton);
-    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ch"))
-        << view->BrowseVenster->toPlainText().toStdString();
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ĉ")) << view->BrowseVenster->toPlainText().toStdString();
 
     // Typing in the field moves the page at every key.
     view->WBegin->setFocus(Qt::MouseFocusReason);
