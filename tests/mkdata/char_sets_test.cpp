@@ -57,17 +57,18 @@ TEST(CharSetTables, TypographicPunctuationFallsBackToAscii) {
     for (int b = 0x20; b < 0x7F; ++b) ascii[static_cast<std::size_t>(b)] = static_cast<char32_t>(b);
     ByteValues western = ascii;
     western[0x92] = 0x2019;
-    const std::vector<CharEntry> entries = {Entry(351, 0x2019),  Entry(352, 0x2018), Entry(1313, 0x201C),
-                                            Entry(1312, 0x201D), Entry(46, 0x2013),  Entry(47, 0x2014),
-                                            Entry(368, 0x2026),  Entry(1050, 0x0259)};
+    const std::vector<CharEntry> entries = {Entry(351, 0x2019),  Entry(352, 0x2018),  Entry(1313, 0x201C),
+                                            Entry(1312, 0x201D), Entry(46, 0x2013),   Entry(47, 0x2014),
+                                            Entry(368, 0x2026),  Entry(1050, 0x0259), Entry(98, 0x0153)};
     struct Case {
         const ByteValues& Bytes;
         int Number;
         std::vector<int> Codes; // empty: no row
     };
-    for (const Case& c : {Case{ascii, 351, {'\''}}, Case{ascii, 352, {'\''}}, Case{ascii, 1313, {'"'}},
-                          Case{ascii, 1312, {'"'}}, Case{ascii, 46, {'-'}}, Case{ascii, 47, {'-'}},
-                          Case{ascii, 368, {'.', '.', '.'}}, Case{ascii, 1050, {}}, Case{western, 351, {0x92}}}) {
+    for (const Case& c :
+         {Case{ascii, 351, {'\''}}, Case{ascii, 352, {'\''}}, Case{ascii, 1313, {'"'}}, Case{ascii, 1312, {'"'}},
+          Case{ascii, 46, {'-'}}, Case{ascii, 47, {'-'}}, Case{ascii, 368, {'.', '.', '.'}},
+          Case{ascii, 98, {'o', 'e'}}, Case{ascii, 1050, {}}, Case{western, 351, {0x92}}}) {
         SCOPED_TRACE(c.Number);
         const wendra::CharSetTable table =
             wendra::ParseCharSetTable(BuildCharSetTable("Test set", c.Bytes, entries).Text, "T.NTT");

@@ -38,15 +38,16 @@ bool ParseHex(const std::string& s, unsigned long& out) {
 // Control codes and the soft hyphen have no glyph of their own in a chart.
 bool IsPrintable(char32_t u) { return u >= 0x20 && !(u >= 0x7F && u <= 0x9F) && u != 0xAD; }
 
-// Typographic punctuation that a set without it writes in the plain signs of ASCII (a set
-// that has the sign writes its own code): quotes, dashes and the ellipsis of translations.
+// Typographic punctuation and ligatures that a set without them writes in the plain signs
+// and letters of ASCII (a set that has them writes its own code): quotes, dashes, the
+// ellipsis, and the digraphs œ and ĳ stand for.
 struct PlainForm {
     char32_t Value;
     const char* Ascii;
 };
 constexpr PlainForm kPlainForms[] = {
-    {0x2018, "'"},  {0x2019, "'"}, {0x201A, ","}, {0x201C, "\""},  {0x201D, "\""},
-    {0x201E, "\""}, {0x2013, "-"}, {0x2014, "-"}, {0x2026, "..."},
+    {0x2018, "'"}, {0x2019, "'"},   {0x201A, ","},  {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""}, {0x2013, "-"},
+    {0x2014, "-"}, {0x2026, "..."}, {0x0152, "OE"}, {0x0153, "oe"}, {0x0132, "IJ"}, {0x0133, "ij"},
 };
 
 // The ASCII apostrophe and grave accent have no character numbers of their own: the program
