@@ -593,8 +593,8 @@ TEST(DictWinView, TheFieldPictureIsSavedOnlyByTheMenuCommand) {
     ASSERT_EQ(f.BlinkState, kDraw);
     const Picture& pic = d.dict->VTaalInv.Pic;
     const int px = d.prog.PixelSize;
-    const QPoint caret(static_cast<int>(std::lround((f.PenX + 1) / px)),
-                       static_cast<int>(std::lround(f.PenY / px)) + 10);
+    // The caret's column, one pixel right of the pen.
+    const QPoint caret(static_cast<int>(std::lround(f.PenX / px)) + 1, static_cast<int>(std::lround(f.PenY / px)) + 10);
     ASSERT_NE(pic.Point(caret.x(), caret.y()), pic.Background());
     const std::string saved = (d.data.Path() / "field.bmp").string();
     d.shell.DialogAnswers.push_back(saved);

@@ -191,5 +191,53 @@ TEST(FieldEditingView, TheCaretKeepsClearOfTheLastGlyph) {
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
+// Thai น้ำ as the desktop's Thai layout sends it (consonant, tone mark, sara am) and in the
+// other order: the same word in the field, found, and drawn the same; the result page draws
+// sara am's aa after the consonant.
+TEST(FieldEditingView, ThaiSaraAmIsTypedInEitherOrderFromTheDesktopLayout) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("TH", "ES");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    std::vector<Picture> fields;
+    for (const char* order : {"\u0E19\u0E49\u0E33", "\u0E19\u0E33\u0E49"}) {
+        SCOPED_TRACE(order);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        view->VTaalInv->setFocus();
+        for (QChar c : QString::fromUtf8(order)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(view->VTaalInv, &press);
+        }
+        EXPECT_EQ(d.shell.Beeps, 0);
+        EXPECT_EQ(FieldWord(d.prog), "\u0E19\u0E49\u0E33");
+        fields.push_back(d.dict->VTaalInv.Pic);
+        PressEnter(view->VTaalInv);
+        EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
+        ASSERT_GE(static_cast<int>(d.dict->Answer.Results.size()), 1);
+        EXPECT_NE(d.dict->ShownResultsText().find("akvo"), std::string::npos) << d.dict->ShownResultsText();
+    }
+    EXPECT_TRUE(fields[0].Pixels() == fields[1].Pixels());
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+
+    // From Esperanto: น้ำ and ดำ on the page, each as wide as its consonant and sara aa.
+    DictWinView* back = d.OpenDictionary("ES", "TH");
+    ASSERT_NE(back, nullptr) << d.shell.LastMessage();
+    for (const char* word : {"akvo", "nigra"}) {
+        SCOPED_TRACE(word);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        d.LookUp(back, word);
+        const Picture& page = d.dict->NTaalDisp.Pic;
+        int left = page.Width(), right = -1;
+        for (int y = 0; y < page.Height(); ++y)
+            for (int x = 0; x < page.Width(); ++x)
+                if (page.Point(x, y) == PaletteColour(0)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0);
+        EXPECT_GE(right - left + 1, 12) << "sara aa stands beside the consonant, not on it";
+    }
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 } // namespace
 } // namespace wendra::qt
