@@ -480,6 +480,38 @@ std::string DictWin::ShownResultsText() {
     return out;
 }
 
+std::string DictWin::PageText() const {
+    std::string out;
+    if (!Searched || PageLines == 0) return out;
+    const int count = static_cast<int>(Answer.Results.size());
+    for (int k = PageStart + 1; k <= ShownCount && k <= count; ++k) {
+        const LookupResult& r = Answer.Results[static_cast<std::size_t>(k - 1)];
+        const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
+        out += Utf8Of(data_.Script, head) + "\n";
+        bool first = true;
+        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
+            if (t.empty()) continue;
+            if (!first) out += "; ";
+            out += Utf8Of(data_.Script, t);
+            first = false;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string DictWin::FieldText() const {
+    const TextField& f = data_.Script.Field();
+    CharText word;
+    for (int i = 1; i <= f.CharCount; ++i) word.push_back(f.CharAt(i));
+    return Utf8Of(data_.Script, word);
+}
+
+int DictWin::FieldCaret() const {
+    const TextField& f = data_.Script.Field();
+    return Caret < 0 ? f.CharCount : Caret;
+}
+
 void DictWin::CopyResults() {
     std::string text = ShownResultsText();
     if (text.empty()) {

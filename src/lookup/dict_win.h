@@ -192,6 +192,12 @@ public:
     // Every result of the lookup (not only the page) as text: the headword, a tab and the
     // translations in the chosen output script separated by "; ", one result a line.
     std::string ShownResultsText();
+    // The results on the page as lines of text, as a screen reader reads them: for each the
+    // headword, then its translations separated by "; ".
+    std::string PageText() const;
+    // The word in the field as text, and the caret's place in it (characters before it).
+    std::string FieldText() const;
+    int FieldCaret() const;
     // A translation line as the page draws it: through the output script's conversion.
     CharText ShownTranslation(const CharText& line) const;
     // Puts ShownResultsText on the clipboard (a beep when no result is shown).

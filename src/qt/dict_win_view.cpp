@@ -4,6 +4,7 @@
 #include "lookup/dict_win.h"
 #include "qt/frame_layout.h"
 #include "qt/key_translation.h"
+#include "qt/picture_accessible.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 #include "script/key_codes.h"
@@ -76,6 +77,10 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         });
     });
     VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
+    SetAccessibleText(VTaalInv, {.Role = QAccessible::EditableText,
+                                 .Name = "Word",
+                                 .Text = [this] { return Q(dict_.FieldText()); },
+                                 .Caret = [this] { return dict_.FieldCaret(); }});
     NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
     NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };
     NTaalDisp->Moved = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPageMoved(x, y); }); };
@@ -83,6 +88,10 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
     NTaalDisp->FollowWidth(model.NTaalDisp.Pic.Width(),
                            [this](int w) { Dispatch([this, w] { dict_.ResizeResultPage(w); }); });
     NTaalDisp->ContextMenu = [this](const QPoint& at) { PageMenu->popup(at); };
+    SetAccessibleText(NTaalDisp, {.Role = QAccessible::StaticText,
+                                  .Name = "Results",
+                                  .Text = [this] { return Q(dict_.PageText()).trimmed(); },
+                                  .Caret = nullptr});
 
     EnterWord = new QPushButton(this);
     NewWord = new QPushButton(this);
@@ -322,6 +331,8 @@ void DictWinView::Sync() {
     NTaalDisp->FitToPicture();
     VTaalInv->update();
     NTaalDisp->update();
+    AccessibleTextChanged(VTaalInv);
+    AccessibleTextChanged(NTaalDisp);
     setCursor(dict_.CurrentPointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     MirrorFocus();
 }

@@ -4,8 +4,10 @@
 #include "entry/entry_forms.h"
 #include "entry/flexion_form.h"
 #include "qt/frame_layout.h"
+#include "qt/picture_accessible.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
+#include "script/unicode_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -21,6 +23,14 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     const int twips = host.Prog().PixelSize;
     WordBox = new PictureBox(&model.WordBox.Pic, twips, this);
     DefKader = new PictureBox(&model.DefKader.Pic, twips, this);
+    SetAccessibleText(WordBox, {.Role = QAccessible::StaticText,
+                                .Name = "Headword",
+                                .Text = [this] { return Q(Utf8Of(Host().Prog().Script, form_.Word())); },
+                                .Caret = nullptr});
+    SetAccessibleText(DefKader, {.Role = QAccessible::StaticText,
+                                 .Name = "Description",
+                                 .Text = [this] { return Q(form_.DescriptionText()).trimmed(); },
+                                 .Caret = nullptr});
     Label2 = new QLabel(this);
     WordType = new QLabel(this);
     Fleksioj = new QPushButton(this);
@@ -74,6 +84,8 @@ void EntryFormView::Sync() {
     Mirror(form_.Fleksioj, Fleksioj);
     WordBox->update();
     DefKader->update();
+    AccessibleTextChanged(WordBox);
+    AccessibleTextChanged(DefKader);
     if (Fleksioj->isEnabled() && form_.Lang() != EntryForm::Language::Esperanto) Fleksioj->setFocus();
 }
 
