@@ -121,7 +121,7 @@ void AccessibleTextChanged(PictureBox* box) {
             QAccessibleTextUpdateEvent update(box, 0, before, now);
             QAccessible::updateAccessibility(&update);
             QAccessibleEvent changed(box, s.Text.Role == QAccessible::EditableText ? QAccessible::ValueChanged
-                                                                                     : QAccessible::NameChanged);
+                                                                                   : QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
     }

@@ -14,9 +14,9 @@ class PictureBox;
 
 struct PictureText {
     QAccessible::Role Role = QAccessible::StaticText;
-    QString Name;                     // what the box is ("Word", "Results")
-    std::function<QString()> Text;    // the text shown, lines separated by "\n"
-    std::function<int()> Caret;       // the caret's offset in Text, or null for no caret
+    QString Name;                  // what the box is ("Word", "Results")
+    std::function<QString()> Text; // the text shown, lines separated by "\n"
+    std::function<int()> Caret;    // the caret's offset in Text, or null for no caret
 };
 
 // Gives `box` its accessible text; installs the interface factory on first use.

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 namespace wendra::qt {
 namespace {
 
@@ -41,7 +40,8 @@ TEST(AccessibilityView, TheFieldThePageAndTheEntryHaveTheirTextForScreenReaders)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->role(), QAccessible::StaticText);
     // The page as lines: the headword, then its translations.
-    EXPECT_TRUE(page->text(QAccessible::Name).startsWith("hundo\ndog; hound")) << page->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(page->text(QAccessible::Name).startsWith("hundo\ndog; hound"))
+        << page->text(QAccessible::Name).toStdString();
     EXPECT_EQ(page->textInterface()->text(0, 5), "hundo");
 
     // The entry of the word: its headword and description boxes.

@@ -87,6 +87,35 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     EXPECT_TRUE(main->Visible);
 }
 
+// The table of a transitive verb holds every participle, the adverbial ones last, and the
+// whole of it fits the window.
+TEST(DictWinView, TheVerbTableShowsEveryParticiple) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "ami");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.dict->ClickInputField(); }));
+    auto* entry = d.prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(d.host.Dispatch([&] { entry->OpenFlexion(); }));
+    auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+    ASSERT_NE(flex, nullptr);
+    EXPECT_EQ(flex->FlexTable.Lines.size(), 24u);
+    const std::string copied = flex->CopyText();
+    for (const char* form : {"amata\n", "amante\n", "amote\n"}) EXPECT_NE(copied.find(form), std::string::npos) << form;
+    // The last line is drawn inside the picture.
+    const TextField& f = d.prog.Script.Field();
+    EXPECT_LT(f.LineTop(static_cast<int>(flex->FlexTable.Lines.size())) / d.prog.PixelSize + 21,
+              flex->ShowFlex.Pic.Height());
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    d.host.ViewOf(*flex)->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/esperanto-verb-flexion.png");
+    ASSERT_TRUE(d.host.Dispatch([&] {
+        d.prog.Windows.Unload(WindowKind::EspFlexion);
+        d.prog.Windows.Unload(WindowKind::EspDefFrm);
+        d.prog.Windows.Unload(WindowKind::DictWin);
+    }));
+}
+
 TEST(DictWinView, AClickOnAHeadwordOfTheResultPageOpensItsEntry) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
