@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Prints the accessibility tree of the running Wendra program as a screen reader reads it
 through AT-SPI: one line per object with its role, its name and, where it has text, the text
-(line breaks as "|") and the caret offset. Used by scripts/e2e_x11."""
+(line breaks as "|") and the caret offset. With --events SECONDS it prints instead the text and
+caret events of the program's objects that arrive within that time. Used by scripts/e2e_x11."""
 import sys
 
 import pyatspi
@@ -15,7 +16,23 @@ def walk(acc, depth=0):
         yield from walk(acc.getChildAtIndex(i), depth + 1)
 
 
+def listen(seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        source = event.source
+        print(f"{event.type}\t{source.getRoleName()}\t{source.name}", flush=True)
+
+    for kind in ("object:text-changed", "object:text-caret-moved", "object:property-change:accessible-name"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--events":
+        return listen(float(sys.argv[2]))
     desktop = pyatspi.Registry.getDesktop(0)
     apps = [a for a in desktop if a is not None and "wendra" in (a.name or "").lower()]
     if not apps:
