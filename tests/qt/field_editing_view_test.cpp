@@ -27,7 +27,7 @@ void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
     QApplication::sendEvent(target, &press);
 }
 
-// One editing session: the keys from a fresh field and the word they leave in it.
+// One round of editing: the keys from a fresh field and the word they leave in it.
 struct EditCase {
     const char* name;
     std::function<void(QWidget*)> keys;
