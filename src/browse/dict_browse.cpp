@@ -31,10 +31,6 @@ constexpr int kFieldPenX = 100;
 constexpr int kFieldPenY = 220;
 constexpr int kBackPages = 40; // distinct headwords walked back by "&Up": the page before the shown one
 constexpr const char* kLineBreak = "\r\n";
-constexpr const char* kLatin3Suffix = "SudEuro";
-
-bool IsLatin3Font(const std::string& name) { return name.ends_with(kLatin3Suffix); }
-
 // The display encoding of a language's typed words (its font's code page); the Cyrillic one
 // goes with the script typed in, not with the language.
 DisplayEncoding EncodingOf(const std::string& code, int script) {
@@ -126,8 +122,6 @@ void DictBrowse::ReadFontSettings() {
     ApplyFont(ListFont,
               fontOf(db::kBrowseFontName, db::kBrowseFontBold, db::kBrowseFontItalic, db::kBrowseFontSize, ListFont));
     ApplyFont(KeyFont, fontOf(db::kKeyFontName, db::kKeyFontBold, db::kKeyFontItalic, db::kKeyFontSize, KeyFont));
-    ListLatin3 = IsLatin3Font(ListFont.Name);
-    KeyLatin3 = IsLatin3Font(KeyFont.Name);
 }
 
 void DictBrowse::LabelLetterButtons() {
@@ -389,7 +383,6 @@ void DictBrowse::KeyButtonSettingsClick() {
 void DictBrowse::ApplyEditedFont() {
     if (Editing == FontTarget::List) {
         ListFont = EditFont;
-        ListLatin3 = IsLatin3Font(ListFont.Name);
         // The page is shown again in the new font's letters.
         if (pageStart_ >= 0) {
             LastShown = pageStartPrevious_;
@@ -397,7 +390,6 @@ void DictBrowse::ApplyEditedFont() {
         }
     } else if (Editing == FontTarget::Keys) {
         KeyFont = EditFont;
-        KeyLatin3 = IsLatin3Font(KeyFont.Name);
         if (code_ == kEsperantoCode) LabelLetterButtons();
     }
     Editing = FontTarget::None;

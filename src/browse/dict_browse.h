@@ -38,7 +38,10 @@ public:
 
     // Fonts: the list's and the buttons' (all 37 buttons have button 0's font).
     FontSetting ListFont, KeyFont;
-    bool ListLatin3 = false, KeyLatin3 = false; // the font has the Esperanto letters at their Latin-3 places
+    // The page and the letter buttons hold the Esperanto letters themselves (the list's 8-bit
+    // text in Latin-3), not their h-system spellings: the desktop's fonts are Unicode fonts,
+    // and every one of them shows ĉ and ŭ, so no font choice takes the letters away.
+    bool ListLatin3 = true, KeyLatin3 = true;
     // The font being edited by the Fonts dialog, and which one it is.
     enum class FontTarget { None, List, Keys };
     FontSetting EditFont;

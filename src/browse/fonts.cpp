@@ -3,14 +3,33 @@
 #include "platform/session.h"
 #include "platform/window_positions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace wendra {
 
 namespace {
 
-const char* const kSizes[] = {"8.25", "9.75", "12", "13.5"};
+// The sizes a font dialog usually offers, in points; the size being edited is offered too.
+const double kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28};
+
+// A family the desktop lists once per foundry ("Sans [Foundry]") or twice is offered once,
+// under its own name, in the desktop's order.
+std::vector<std::string> FamiliesOnce(const std::vector<std::string>& fonts) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (std::string name : fonts) {
+        const std::size_t bracket = name.find(" [");
+        if (bracket != std::string::npos && name.back() == ']') name.erase(bracket);
+        if (name.empty() || !seen.insert(name).second) continue;
+        names.push_back(name);
+    }
+    return names;
+}
 
 // A size written with a point as the decimal separator ("9.75", "12").
 std::string SizeText(double size) {
@@ -40,14 +59,19 @@ void Fonts::Load() {
     FontEditor* editor = Editor();
     const FontSetting edit = editor ? editor->EditedFont() : FontSetting{};
     cmbTypeface.Clear();
-    for (const std::string& name : session_.UI.ScreenFonts()) {
+    for (const std::string& name : FamiliesOnce(session_.UI.ScreenFonts())) {
         if (name == edit.Name) cmbTypeface.ListIndex = static_cast<int>(cmbTypeface.Items.size());
         cmbTypeface.AddItem(name);
     }
     cmbSize.Clear();
-    for (const char* size : kSizes) {
-        if (SizeText(edit.Size) == size) cmbSize.ListIndex = static_cast<int>(cmbSize.Items.size());
-        cmbSize.AddItem(size);
+    std::vector<double> sizes(std::begin(kSizes), std::end(kSizes));
+    if (edit.Size > 0 && std::find(sizes.begin(), sizes.end(), edit.Size) == sizes.end()) {
+        sizes.push_back(edit.Size);
+        std::sort(sizes.begin(), sizes.end());
+    }
+    for (double size : sizes) {
+        if (size == edit.Size) cmbSize.ListIndex = static_cast<int>(cmbSize.Items.size());
+        cmbSize.AddItem(SizeText(size));
     }
     chkBold.Value = edit.Bold;
     chkItalic.Value = edit.Italic;

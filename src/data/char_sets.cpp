@@ -1,6 +1,7 @@
 #include "data/char_sets.h"
 
 #include "data/data_state.h"
+#include "data/language_notes.h"
 #include "platform/file_checks.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
@@ -93,6 +94,29 @@ std::string Convert(ScriptState& script, std::span<const CharNum> text, const Ch
 }
 
 } // namespace
+
+int CharSetLevel(const DataState& data, const std::string& base, const std::string& fileBase) {
+    const LanguageNotes notes = ReadLanguageNotes(LanguageNotesPath(data, fileBase));
+    for (const auto& set : notes.CharSets)
+        if (set.Name == base) return set.Level;
+    return 3;
+}
+
+bool RefuseCharSet(DataState& data, const std::string& languageName, int level) {
+    if (level == 0) return false;
+    if (level == 1)
+        return data.S.Message("The chosen character set is not quite suitable for the language " + languageName +
+                                  ". Some characters may be substituted by digraphs or by @-characters.",
+                              MsgIcon::Exclamation, MsgButtons::OkCancel) != MsgResult::Ok;
+    if (level == 2) {
+        data.S.Message("The chosen character set is unsuitable for the language " + languageName +
+                           ". It is impossible to generate a wordlist using this set.",
+                       MsgIcon::Stop);
+        return true;
+    }
+    return data.S.Message("It is unknown whether this character set is suitable for the language " + languageName + ".",
+                          MsgIcon::Exclamation, MsgButtons::OkCancel) != MsgResult::Ok;
+}
 
 std::vector<ExportCharSet> ParseExportCharSets(std::string text, const std::string& fileName) {
     ItemReader r(std::move(text), fileName);

@@ -88,6 +88,14 @@ struct ChartEntry {
 // whole numbers throws WendraError 13 naming the file and the line.
 std::vector<ChartEntry> ParseCharSetChart(std::string_view text, const std::string& fileName);
 
+// How well set `base` suits the language whose notes file base is `fileBase`: the level its
+// notes give the set (0 suitable, 1 not quite, 2 unsuitable), 3 when they do not name it.
+// Throws WendraError for notes that cannot be read.
+int CharSetLevel(const DataState& data, const std::string& base, const std::string& fileBase);
+// Tells of a set of level 1 to 3 (asking whether to go on where it may do); true when the
+// export stops there.
+bool RefuseCharSet(DataState& data, const std::string& languageName, int level);
+
 // The bytes of a text in the set: for Unicode two bytes per character, high byte first; for an
 // 8-bit set the codes of each character's first row ("@" for a character without one). At most
 // 120 bytes, trailing blanks removed.

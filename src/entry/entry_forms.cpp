@@ -176,12 +176,8 @@ void EntryForm::OpenFlexion() {
     data_.S.Windows.Show(FlexionKind(), true);
 }
 
-std::string EntryForm::CopyText() {
-    if (word_.empty()) return "";
-    std::string text = Utf8Of(data_.Script, word_);
-    if (!WordType.Caption.empty()) text += "\t" + WordType.Caption;
-    text += "\n";
-    // The description as it is shown: a line of text for each of its lines.
+std::string EntryForm::DescriptionText() const {
+    std::string text;
     CharText line;
     for (CharNum c : MarkupToNumbers(description_, kScriptLatin)) {
         if (c != kCharLineBreak) {
@@ -193,6 +189,13 @@ std::string EntryForm::CopyText() {
     }
     if (!line.empty()) text += Utf8Of(data_.Script, line) + "\n";
     return text;
+}
+
+std::string EntryForm::CopyText() {
+    if (word_.empty()) return "";
+    std::string text = Utf8Of(data_.Script, word_);
+    if (!WordType.Caption.empty()) text += "\t" + WordType.Caption;
+    return text + "\n" + DescriptionText();
 }
 
 void EntryForm::CopyEntry() {

@@ -42,6 +42,8 @@ public:
     // Ctrl+Shift+C and the context menu: the word and its part of speech, separated by a tab,
     // then the lines of the description, on the clipboard as Unicode text.
     std::string CopyText();
+    // The description as shown, one line of text for each of its lines (each ending in "\n").
+    std::string DescriptionText() const;
     void CopyEntry();
 
 private:

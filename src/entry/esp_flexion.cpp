@@ -13,7 +13,7 @@ namespace wendra {
 
 EspFlexion::EspFlexion(DataState& data, EntryState& entry)
     : FlexionForm(WindowKind::EspFlexion, data, entry, kRecEspFlexion) {
-    ShowFlex.Pic = Picture(360, 400, MakeRgb(255, 255, 255));
+    ShowFlex.Pic = Picture(360, 520, MakeRgb(255, 255, 255));
 }
 
 std::string EspFlexion::BuildTable() {

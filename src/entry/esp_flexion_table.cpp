@@ -38,6 +38,8 @@ std::string FlexionTable::Text() const {
 
 namespace {
 
+constexpr int kIntransitiveVerb = 1; // the SubType of an intransitive verb
+
 // The blank-separated words of the headword. The table is written for any number of words.
 std::vector<std::string> WordParts(const std::string& headword) {
     std::vector<std::string> parts;
@@ -69,9 +71,13 @@ FlexionTable BuildFlexionTable(const std::string& headword, int type, int subTyp
         std::string s = w.empty() ? w : w.substr(0, w.size() - 1);
         table.Lines = {w,  "",       s + "as", s + "is",   s + "os",   "",        s + "u",
                        "", s + "us", "",       s + "anta", s + "inta", s + "onta"};
-        if (subType == 2) {
-            table.Lines.insert(table.Lines.end(), {"", s + "ata", s + "ita", s + "ota"});
-        }
+        // An intransitive verb has no passive; every other verb shows the passive participles
+        // and, after the adjectival participles, the adverbial ones.
+        const bool passive = subType != kIntransitiveVerb;
+        if (passive) table.Lines.insert(table.Lines.end(), {"", s + "ata", s + "ita", s + "ota"});
+        table.Lines.insert(table.Lines.end(), {"", s + "ante", s + "inte", s + "onte"});
+        if (passive) table.Lines.insert(table.Lines.end(), {s + "ate", s + "ite", s + "ote"});
+        if (!passive) table.Kind = kFlexIntransitiveVerb;
         return table;
     }
     std::vector<std::string> parts = WordParts(w);
@@ -117,8 +123,17 @@ std::string FlexionLineDescription(FlexTableKind kind, int line) {
         case 15: return "passive imperfect participle";
         case 16: return "passive perfect participle";
         case 17: return "passive future participle";
+        case 19: return "active imperfect adverbial participle";
+        case 20: return "active perfect adverbial participle";
+        case 21: return "active future adverbial participle";
+        case 22: return "passive imperfect adverbial participle";
+        case 23: return "passive perfect adverbial participle";
+        case 24: return "passive future adverbial participle";
         default: return "";
         }
+    case kFlexIntransitiveVerb:
+        if (line >= 15 && line <= 17) return FlexionLineDescription(kFlexVerb, line + 4);
+        return line <= 13 ? FlexionLineDescription(kFlexVerb, line) : "";
     }
     return "";
 }

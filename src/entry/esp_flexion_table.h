@@ -7,9 +7,10 @@
 namespace wendra {
 
 enum FlexTableKind : int {
-    kFlexCase = 0,          // nominative, accusative
-    kFlexCaseAndNumber = 1, // singular and plural, nominative and accusative
-    kFlexVerb = 2,          // tenses, moods and participles
+    kFlexCase = 0,             // nominative, accusative
+    kFlexCaseAndNumber = 1,    // singular and plural, nominative and accusative
+    kFlexVerb = 2,             // tenses, moods, adjectival and adverbial participles, active and passive
+    kFlexIntransitiveVerb = 3, // as kFlexVerb without the passive participles
 };
 
 // The headword's letter code (ĉ written "q", ŭ "w" ...) as display markup ("^c", "*u"), with

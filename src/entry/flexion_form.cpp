@@ -6,7 +6,9 @@
 #include "lookup/dict_win.h"
 #include "platform/errors.h"
 #include "platform/window_positions.h"
+#include "script/markup.h"
 #include "script/text_field.h"
+#include "script/unicode_text.h"
 
 namespace wendra {
 
@@ -33,6 +35,7 @@ void FlexionForm::Activate() {
     TextField& field = data_.Script.Field();
     field.FieldBusy = true;
     const std::string text = BuildTable();
+    table_ = text;
     PictureBox& box = Surface();
     box.Pic.Clear();
     field.PenX = 0;
@@ -55,6 +58,38 @@ void FlexionForm::PointerMoved(double y) {
         }
     }
     ItemDescr.Caption = " " + description;
+}
+
+std::string FlexionForm::CopyText() const {
+    std::string text;
+    CharText line;
+    bool any = false;
+    for (CharNum c : MarkupToNumbers(table_, kScriptLatin)) {
+        if (c != kCharLineBreak) {
+            line.push_back(c);
+            continue;
+        }
+        // The lines end in the blank the endings are written with; the copy does without.
+        std::string utf8 = Utf8Of(data_.Script, line);
+        while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
+        any = any || !utf8.empty();
+        text += utf8 + "\n";
+        line.clear();
+    }
+    if (!line.empty()) {
+        text += Utf8Of(data_.Script, line) + "\n";
+        any = true;
+    }
+    return any ? text : "";
+}
+
+void FlexionForm::CopyTable() {
+    const std::string text = CopyText();
+    if (text.empty()) {
+        data_.S.UI.Beep();
+        return;
+    }
+    data_.S.UI.SetClipboardText(text);
 }
 
 DictWin* FlexionForm::Dict() const { return data_.S.Windows.FindAs<DictWin>(WindowKind::DictWin); }

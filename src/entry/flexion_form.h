@@ -43,6 +43,10 @@ public:
     void PointerMoved(double y);
     // The picture box that holds the table.
     virtual PictureBox& Surface() = 0;
+    // The table as text, one line of it a line (empty lines kept between the groups), or "".
+    std::string CopyText() const;
+    // Puts CopyText on the clipboard (a beep when there is no table).
+    void CopyTable();
 
 protected:
     // Builds the table and returns its text (lines ending in carriage returns).
@@ -62,6 +66,7 @@ protected:
 private:
     int record_;
     bool filled_ = false;
+    std::string table_; // the markup of the table on show
 };
 
 // A text field of the record the cursor stands on; Null or a missing field is "".

@@ -1,5 +1,6 @@
 #include "export/export_list.h"
 
+#include "data/char_sets.h"
 #include "data/data_state.h"
 #include "data/language_notes.h"
 #include "data/languages.h"
@@ -210,26 +211,11 @@ void ExportList::CloseExpClick() {
 }
 
 int ExportList::CharSetLevel(const std::string& base, const std::string& fileBase) {
-    const LanguageNotes notes = ReadLanguageNotes(LanguageNotesPath(data_, fileBase));
-    for (const auto& set : notes.CharSets)
-        if (set.Name == base) return set.Level;
-    return 3;
+    return wendra::CharSetLevel(data_, base, fileBase);
 }
 
 bool ExportList::ConfirmCharSet(const std::string& languageName, int level) {
-    if (level == 1)
-        return data_.S.Message("The chosen character set is not quite suitable for the language " + languageName +
-                                   ". Some characters may be substituted by digraphs or by @-characters.",
-                               MsgIcon::Exclamation, MsgButtons::OkCancel) != MsgResult::Ok;
-    if (level == 2) {
-        data_.S.Message("The chosen character set is unsuitable for the language " + languageName +
-                            ". It is impossible to generate a wordlist using this set.",
-                        MsgIcon::Stop);
-        return true;
-    }
-    return data_.S.Message("It is unknown whether this character set is suitable for the language " + languageName +
-                               ".",
-                           MsgIcon::Exclamation, MsgButtons::OkCancel) != MsgResult::Ok;
+    return RefuseCharSet(data_, languageName, level);
 }
 
 void RegisterExportList(DataState& data, ExportChoices choices) {

@@ -406,7 +406,8 @@ bool WordlistRun::VisitInRankOrder() {
     const RankKey key = [this](std::span<const CharNum> word) {
         return req_.Mode == 3 ? NumbersToLetters(word) : DatabaseLetters(sourceCode_, word);
     };
-    const RankedEntries ranked = RankOrder(data_, *rankFile, progress, ranking, entries_, key, w_.BreakFlag);
+    const char* keyField = req_.Mode == 3 ? db::kEntry : db::kXEntry;
+    const RankedEntries ranked = RankOrder(data_, *rankFile, progress, ranking, keyField, entries_, key, w_.BreakFlag);
     if (ranked.Interrupted) interrupted_ = true;
     for (std::int64_t n : ranked.Order)
         if (!WriteEntryAt(n)) break;

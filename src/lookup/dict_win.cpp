@@ -232,7 +232,7 @@ void DictWin::WindowKeyDown(int keyCode, int shift) {
     if (f.InputFull) return;
     int code = keyCode;
     if (!TranslateKeyDown(p.Script, code, shift)) {
-        ComposeKey(p.Script, code, VTaalInv.Pic);
+        AtCaret([&] { ComposeKey(p.Script, code, VTaalInv.Pic); });
         KeyDownHandled = true;
         if (f.CharCount >= kInputLimit) f.InputFull = true;
     } else {
@@ -244,7 +244,7 @@ void DictWin::FieldKeyPress(int charCode) {
     DataState& p = data_;
     if (Focus != DictFocus::Input) return;
     if (p.Script.Field().InputFull || KeyDownHandled) return;
-    ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed);
+    AtCaret([&] { ComposeKey(p.Script, charCode, VTaalInv.Pic, KeySource::Typed); });
     if (p.Script.Field().CharCount >= kInputLimit) p.Script.Field().InputFull = true;
 }
 
@@ -255,10 +255,12 @@ bool DictWin::TypeLayoutCharacter(const std::string& utf8) {
     const CharText unknown = LetterNumbersOfUtf8(data_.Script, "?");
     if (chars.empty() || chars == unknown) return false;
     if (f.InputFull) return true;
-    for (CharNum c : chars) {
-        if (f.CharCount >= kInputLimit) break;
-        ComposeChar(data_.Script, c, VTaalInv.Pic);
-    }
+    AtCaret([&] {
+        for (CharNum c : chars) {
+            if (f.CharCount >= kInputLimit) break;
+            ComposeChar(data_.Script, c, VTaalInv.Pic);
+        }
+    });
     if (f.CharCount >= kInputLimit) f.InputFull = true;
     return true;
 }
@@ -272,6 +274,7 @@ void DictWin::SetFocus(DictFocus focus) {
 }
 
 void DictWin::ClearField() {
+    Caret = -1;
     VTaalInv.Pic.Clear();
     data_.Script.Field().CharCount = 0;
     data_.Script.Field().InputFull = false;
@@ -428,7 +431,10 @@ void DictWin::SaveInputImage() {
     std::optional<std::string> path = data_.S.UI.FileDialog(request);
     if (!path || path->empty()) return;
     try {
-        VTaalInv.Pic.SaveBitmap(*path);
+        // The picture of the word, without the caret that may be blinking in it.
+        Picture word = VTaalInv.Pic;
+        DrawCaret(data_.Script, kErase, word, CaretSideOf(SourceScript));
+        word.SaveBitmap(*path);
     } catch (const WendraError&) {
         data_.S.Message("The picture of the input field could not be saved as " + *path + ".", MsgIcon::Exclamation);
     }
@@ -484,19 +490,22 @@ void DictWin::ShowPreviousPage() {
     Focus = focus;
 }
 
+CharText DictWin::ShownTranslation(const CharText& line) const {
+    if (OutputConversion == kConvertNone) return line;
+    OutputConversionState state;
+    return ConvertLineForOutput(state, OutputConversion, data_.S.TargetCode, line);
+}
+
 std::string DictWin::ShownResultsText() {
     std::string out;
     if (!Searched || PageLines == 0) return out;
-    const std::vector<LookupResult>& results = Answer.Results;
-    const int count = static_cast<int>(results.size());
-    for (int k = PageStart + 1; k <= ShownCount && k <= count; ++k) {
-        const LookupResult& r = results[static_cast<std::size_t>(k - 1)];
+    for (const LookupResult& r : Answer.Results) {
         // From Esperanto every line stands for the word looked up.
         const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
         out += Utf8Of(data_.Script, head);
         out += '\t';
         bool first = true;
-        for (const CharText& t : SplitTranslations(r.Translation)) {
+        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
             if (t.empty()) continue;
             if (!first) out += "; ";
             out += Utf8Of(data_.Script, t);
@@ -505,6 +514,38 @@ std::string DictWin::ShownResultsText() {
         out += '\n';
     }
     return out;
+}
+
+std::string DictWin::PageText() const {
+    std::string out;
+    if (!Searched || PageLines == 0) return out;
+    const int count = static_cast<int>(Answer.Results.size());
+    for (int k = PageStart + 1; k <= ShownCount && k <= count; ++k) {
+        const LookupResult& r = Answer.Results[static_cast<std::size_t>(k - 1)];
+        const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
+        out += Utf8Of(data_.Script, head) + "\n";
+        bool first = true;
+        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
+            if (t.empty()) continue;
+            if (!first) out += "; ";
+            out += Utf8Of(data_.Script, t);
+            first = false;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string DictWin::FieldText() const {
+    const TextField& f = data_.Script.Field();
+    CharText word;
+    for (int i = 1; i <= f.CharCount; ++i) word.push_back(f.CharAt(i));
+    return Utf8Of(data_.Script, word);
+}
+
+int DictWin::FieldCaret() const {
+    const TextField& f = data_.Script.Field();
+    return Caret < 0 ? f.CharCount : Caret;
 }
 
 void DictWin::CopyResults() {

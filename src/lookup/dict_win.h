@@ -15,6 +15,7 @@
 #include "script/output_conversion.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,14 +188,31 @@ public:
     // Takes the history of the source language from the settings.
     void LoadHistory();
 
+    // Editing the word in the field as in a text field: the caret moves over the typed
+    // characters, and Backspace, Delete, typing and paste act at the caret. Caret is the number
+    // of characters before the caret, or -1 with the caret after the last one (the pen then
+    // stands where the next character goes, as without editing).
+    enum class CaretMove { Left, Right, Home, End };
+    int Caret = -1;
+    void MoveCaret(CaretMove move);
+    void DeleteAtCaret();
+
     // The lookup.
     void LookUpWord();
     void ShowNextPage();
     // The page before the current one (PageUp); a beep on the first page.
     void ShowPreviousPage();
-    // The results on the shown page as text: the headword, a tab and the translations
-    // separated by "; ", one result a line.
+    // Every result of the lookup (not only the page) as text: the headword, a tab and the
+    // translations in the chosen output script separated by "; ", one result a line.
     std::string ShownResultsText();
+    // The results on the page as lines of text, as a screen reader reads them: for each the
+    // headword, then its translations separated by "; ".
+    std::string PageText() const;
+    // The word in the field as text, and the caret's place in it (characters before it).
+    std::string FieldText() const;
+    int FieldCaret() const;
+    // A translation line as the page draws it: through the output script's conversion.
+    CharText ShownTranslation(const CharText& line) const;
     // Puts ShownResultsText on the clipboard (a beep when no result is shown).
     void CopyResults();
 
@@ -260,6 +278,14 @@ private:
 
     void ClearField();
     void ResetPage();
+    // Runs `edit` (a key of the field) at the caret: the characters before the caret are
+    // typed again, `edit` acts after them, and the characters after the caret follow.
+    void AtCaret(const std::function<void()>& edit);
+    // The word drawn again with the caret after `caret` characters (-1 or the count: the end).
+    void PlaceCaret(const CharText& word, int caret);
+    // Leaves the caret after the last character, where a lookup and the underlines want the pen.
+    void CaretToEnd();
+    double caretEndPen_ = 0; // the pen after the last character while Caret >= 0
     void RememberLookup(const CharText& word);
     // Types `word` into the emptied field from its start, in the source script.
     void RetypeField(const CharText& word);

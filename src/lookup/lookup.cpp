@@ -63,6 +63,7 @@ private:
 void DictWin::LookUpWord() {
     DataState& p = data_;
     TextField& f = p.Script.Field();
+    CaretToEnd();
     Searched = true;
     f.InputFull = false;
     const double penX = f.PenX;
@@ -76,6 +77,8 @@ void DictWin::LookUpWord() {
         Answer = {};
         Answer = RunLookup(typed);
     }
+    // The page of the word looked up before goes: glyphs are drawn over what is there.
+    NTaalDisp.Pic.Clear();
     SearchChars.assign(1, kNoChar);
     SearchChars.insert(SearchChars.end(), Answer.Word.begin(), Answer.Word.end());
     SearchLength = static_cast<int>(Answer.Word.size());
@@ -105,7 +108,9 @@ void DictWin::LookUpWord() {
         AddWord.Enabled = true;
         if (PracticeCount > 0) DelWord.Enabled = true;
     }
-    SetFocus(DictFocus::NewWord);
+    // A word not found stays in the field to be corrected; after results the next letter
+    // starts a new word.
+    if (Answer.Found() || Focus != DictFocus::Input) SetFocus(DictFocus::NewWord);
 }
 
 LookupAnswer DictWin::RunLookup(const CharText& word) {

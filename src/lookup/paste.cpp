@@ -122,10 +122,12 @@ void DictWin::PasteText() {
     }
     if (pasted.Dropped > 0) p.S.UI.Beep();
     TextField& f = p.Script.Field();
-    for (CharNum c : pasted.Chars) {
-        if (f.CharCount >= kInputLimit) break;
-        TypeChar(p.Script, c, VTaalInv.Pic);
-    }
+    AtCaret([&] {
+        for (CharNum c : pasted.Chars) {
+            if (f.CharCount >= kInputLimit) break;
+            TypeChar(p.Script, c, VTaalInv.Pic);
+        }
+    });
     if (f.CharCount >= kInputLimit) f.InputFull = true;
 }
 

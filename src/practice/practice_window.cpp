@@ -124,7 +124,7 @@ WordTest::WordTest(DataState& data) : Window(WindowKind::WordTest), data_(data) 
     SDict.Caption = "Dictionary";
     SDict.Value = true;
     SPrac.Caption = "Practice file";
-    SelPra.Caption = "Select  file";
+    SelPra.Caption = "Select file";
     SelPra.Enabled = false;
     SourceL.Caption = "Source:";
     VanafWoord.Caption = "From word:";

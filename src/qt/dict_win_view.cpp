@@ -4,6 +4,7 @@
 #include "lookup/dict_win.h"
 #include "qt/frame_layout.h"
 #include "qt/key_translation.h"
+#include "qt/picture_accessible.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 #include "script/key_codes.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace wendra::qt {
 
@@ -51,9 +53,13 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         connect(a, &QAction::triggered, this, [this, s] { Dispatch([this, s] { dict_.ChooseOutputScript(s); }); });
     }
     PasteMen = Menu->addAction(Q(model.PasteMen.Caption));
+    // Ctrl with a letter is an accent key in the field, so paste and copy take the other keys
+    // people know: Shift+Insert and Ctrl+Shift+V, Ctrl+Insert and Ctrl+Shift+C.
+    PasteMen->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+    PasteMen->setShortcutContext(Qt::WindowShortcut);
     connect(PasteMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.PasteText(); }); });
     CopyMen = Menu->addAction(Q(model.CopyMen.Caption));
-    CopyMen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyMen->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     CopyMen->setShortcutContext(Qt::WindowShortcut);
     addAction(CopyMen);
     connect(CopyMen, &QAction::triggered, this, [this] { Dispatch([this] { dict_.CopyResults(); }); });
@@ -82,6 +88,10 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         });
     });
     VTaalInv->Pressed = [this](int, int) { Dispatch([this] { dict_.ClickInputField(); }); };
+    SetAccessibleText(VTaalInv, {.Role = QAccessible::EditableText,
+                                 .Name = "Word",
+                                 .Text = [this] { return Q(dict_.FieldText()); },
+                                 .Caret = [this] { return dict_.FieldCaret(); }});
     NTaalDisp = new PictureBox(&model.NTaalDisp.Pic, twips, this);
     NTaalDisp->Pressed = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPagePressed(x, y); }); };
     NTaalDisp->Moved = [this](int x, int y) { Dispatch([this, x, y] { dict_.ResultPageMoved(x, y); }); };
@@ -93,6 +103,10 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
         PlaceExcludes();
     });
     NTaalDisp->ContextMenu = [this](const QPoint& at) { PageMenu->popup(at); };
+    SetAccessibleText(NTaalDisp, {.Role = QAccessible::StaticText,
+                                  .Name = "Results",
+                                  .Text = [this] { return Q(dict_.PageText()).trimmed(); },
+                                  .Caret = nullptr});
 
     EnterWord = new QPushButton(this);
     NewWord = new QPushButton(this);
@@ -170,6 +184,21 @@ DictWinView::DictWinView(DictWin& model, QtWindowHost& host)
 
 void DictWinView::HandleKey(const QKeyEvent& event) {
     bool fieldHasFocus = VTaalInv->hasFocus();
+    if (fieldHasFocus && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        std::optional<DictWin::CaretMove> move;
+        switch (event.key()) {
+        case Qt::Key_Left: move = DictWin::CaretMove::Left; break;
+        case Qt::Key_Right: move = DictWin::CaretMove::Right; break;
+        case Qt::Key_Home: move = DictWin::CaretMove::Home; break;
+        case Qt::Key_End: move = DictWin::CaretMove::End; break;
+        case Qt::Key_Delete: Dispatch([this] { dict_.DeleteAtCaret(); }); return;
+        default: break;
+        }
+        if (move) {
+            Dispatch([this, move] { dict_.MoveCaret(*move); });
+            return;
+        }
+    }
     // A letter of the desktop's layout that the Western code page lacks (ĉ, в) is that letter.
     const QString text = event.text();
     const char32_t c = text.isEmpty() ? 0 : text.toUcs4().value(0);
@@ -208,6 +237,12 @@ bool DictWinView::eventFilter(QObject* watched, QEvent* event) {
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         if (WindowCommandKey(*ke)) return true;
         HandleKey(*ke);
+        return true;
+    } else if (event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(watched)) {
+        // An Alt accelerator presses its button at once, not after the button's click animation,
+        // so that a key typed right after Alt+W already goes to the new word.
+        auto* button = static_cast<QPushButton*>(watched);
+        if (button->isEnabled()) button->click();
         return true;
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
         auto* ke = static_cast<QKeyEvent*>(event);
@@ -332,6 +367,8 @@ void DictWinView::Sync() {
     NTaalDisp->FitToPicture();
     VTaalInv->update();
     NTaalDisp->update();
+    AccessibleTextChanged(VTaalInv);
+    AccessibleTextChanged(NTaalDisp);
     setCursor(dict_.CurrentPointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     MirrorFocus();
 }

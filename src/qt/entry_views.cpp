@@ -4,8 +4,10 @@
 #include "entry/entry_forms.h"
 #include "entry/flexion_form.h"
 #include "qt/frame_layout.h"
+#include "qt/picture_accessible.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
+#include "script/unicode_text.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,12 +24,20 @@ EntryFormView::EntryFormView(EntryForm& model, QtWindowHost& host) : ModelView(m
     const int twips = host.Prog().PixelSize;
     WordBox = new PictureBox(&model.WordBox.Pic, twips, this);
     DefKader = new PictureBox(&model.DefKader.Pic, twips, this);
+    SetAccessibleText(WordBox, {.Role = QAccessible::StaticText,
+                                .Name = "Headword",
+                                .Text = [this] { return Q(Utf8Of(Host().Prog().Script, form_.Word())); },
+                                .Caret = nullptr});
+    SetAccessibleText(DefKader, {.Role = QAccessible::StaticText,
+                                 .Name = "Description",
+                                 .Text = [this] { return Q(form_.DescriptionText()).trimmed(); },
+                                 .Caret = nullptr});
     Label2 = new QLabel(this);
     WordType = new QLabel(this);
     Fleksioj = new QPushButton(this);
     connect(Fleksioj, &QPushButton::clicked, this, [this] { Dispatch([this] { form_.OpenFlexion(); }); });
     CopyEntry = new QAction("Cop&y", this);
-    CopyEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    CopyEntry->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     addAction(CopyEntry);
     connect(CopyEntry, &QAction::triggered, this, [this] { Dispatch([this] { form_.CopyEntry(); }); });
     for (PictureBox* box : {WordBox, DefKader}) {
@@ -75,6 +85,8 @@ void EntryFormView::Sync() {
     Mirror(form_.Fleksioj, Fleksioj);
     WordBox->update();
     DefKader->update();
+    AccessibleTextChanged(WordBox);
+    AccessibleTextChanged(DefKader);
     if (Fleksioj->isEnabled() && form_.Lang() != EntryForm::Language::Esperanto) Fleksioj->setFocus();
 }
 
@@ -90,6 +102,17 @@ FlexionView::FlexionView(FlexionForm& model, QtWindowHost& host) : ModelView(mod
     Paradigmas->Moved = [this](int, int y) { Dispatch([this, y] { flex_.PointerMoved(y); }); };
     CloseButton = new QPushButton("&Close", this);
     connect(CloseButton, &QPushButton::clicked, this, [this] { Host().CloseRequested(Model()); });
+    auto* copy = new QAction("Cop&y", this);
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                        QKeySequence(Qt::CTRL | Qt::Key_C)});
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { Dispatch([this] { flex_.CopyTable(); }); });
+    Paradigmas->ContextMenu = [this, copy](const QPoint& at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(copy);
+        menu->popup(at);
+    };
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ItemDescr, 1);
     buttons->addWidget(CloseButton);

@@ -12,8 +12,9 @@
 namespace wendra::qt {
 
 class PictureBox : public QWidget {
-public:
-    PictureBox(const Picture* picture, int twipsPerPixel, QWidget* parent = nullptr);
+    Q_OBJECT // its own class name, under which its accessible interface is made
+
+        public : PictureBox(const Picture* picture, int twipsPerPixel, QWidget* parent = nullptr);
 
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }

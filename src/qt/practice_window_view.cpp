@@ -1,11 +1,14 @@
 #include "qt/practice_window_view.h"
 
+#include "app/program.h"
 #include "practice/practice_window.h"
 #include "qt/frame_layout.h"
 #include "qt/key_translation.h"
+#include "qt/picture_accessible.h"
 #include "qt/picture_box.h"
 #include "qt/widgets.h"
 #include "script/key_codes.h"
+#include "script/unicode_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -145,6 +148,22 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     EDisp = new PictureBox(&model.EDisp.Pic, twips, this);
     VTaalDisp = new PictureBox(&model.VTaalDisp.Pic, twips, this);
     AnsPict = new PictureBox(&model.AnsPict.Pic, twips, this);
+    // The question as a screen reader reads it: the words the boxes show, nothing while blank.
+    auto shown = [this](const PictureBox* box, const wendra::PictureBox& pic, const CharText& text) {
+        SetAccessibleText(const_cast<PictureBox*>(box), {.Role = QAccessible::StaticText,
+                                                         .Name = box == EDisp ? "Esperanto word" : "Translations",
+                                                         .Text =
+                                                             [this, &pic, &text] {
+                                                                 if (pic.Pic.IsBlank()) return QString();
+                                                                 QString t =
+                                                                     Q(Utf8Of(Host().Prog().Script, text)).trimmed();
+                                                                 while (t.endsWith(';')) t.chop(1);
+                                                                 return t;
+                                                             },
+                                                         .Caret = nullptr});
+    };
+    shown(EDisp, model.EDisp, model.EspWord);
+    shown(VTaalDisp, model.VTaalDisp, model.SourceTrans);
     // The answer box takes the focus from the window, not from a click: a click shows the
     // solution.
     AnsPict->setFocusPolicy(Qt::NoFocus);
@@ -279,6 +298,8 @@ void WordTestView::Sync() {
     EDisp->update();
     VTaalDisp->update();
     AnsPict->update();
+    AccessibleTextChanged(EDisp);
+    AccessibleTextChanged(VTaalDisp);
     MirrorFocus();
 }
 

@@ -97,6 +97,17 @@ void GreekRules(ScriptState& state, int key, CharNum& c, Picture& surface) {
     }
 }
 
+// Sara am typed after a tone mark (the order people type น้ำ in, and the desktop's layout
+// sends): the field keeps sara am before the tone mark, which is drawn above it, so the tone
+// mark is taken off, sara am goes onto the letter and the tone mark follows it.
+void SaraAmAfterToneMark(ScriptState& state, CharNum& c, Picture& surface) {
+    if (!AnyTyped(state) || !IsToneMarkAfterSaraAm(c, Last(state))) return;
+    const CharNum tone = Last(state);
+    DeleteLast(state, surface);
+    TypeChar(state, c, surface);
+    c = tone;
+}
+
 // The rules of the language being typed; false when the key adds no character.
 bool LanguageRules(ScriptState& state, const std::string& language, int key, CharNum& c, Picture& surface) {
     switch (TraitsOf(language).Typing) {
@@ -106,12 +117,14 @@ bool LanguageRules(ScriptState& state, const std::string& language, int key, Cha
             c = kCharThaiSaraAe;
             DeleteLast(state, surface);
         }
+        SaraAmAfterToneMark(state, c, surface);
         break;
     case TypingRule::Lao:
         if (c == kCharLaoSaraE && AnyTyped(state) && Last(state) == kCharLaoSaraE) {
             c = kCharLaoSaraAe;
             DeleteLast(state, surface);
         }
+        SaraAmAfterToneMark(state, c, surface);
         break;
     case TypingRule::Devanagari:
         c = ComposeDevanagari(state, c, surface);

@@ -106,7 +106,9 @@ void DrawCaret(FieldContext ctx, DrawMode mode, Picture& surface, CaretSide side
     if (f.FieldBusy || !surface.KeepsPixels()) return;
     const int ps = PixelSizeOf(ctx);
     Rgb colour = mode == kErase ? surface.Background() : PaletteColour(1);
-    int x = ToPixel(side == kSideLeftToRight ? f.PenX + 1 : f.PenX - 1, ps);
+    // Left to right the caret stands in the middle of the two blank columns after the last
+    // glyph (the next glyph's first column is never drawn), so it touches neither glyph.
+    int x = side == kSideLeftToRight ? ToPixel(f.PenX, ps) + 1 : ToPixel(f.PenX - 1, ps);
     int top = ToPixel(f.PenY, ps);
     for (int r = 18; r >= 5; --r) surface.PSet(x, top + r, colour);
 }

@@ -17,7 +17,8 @@ constexpr CharNum kVirama = 1999;
 constexpr CharNum kNga = 2004;
 constexpr CharNum kHalfKa = 2034; // ka with virama, the spacing part of 2035-2037
 
-constexpr CharNum kThaiSaraAm = 694;
+constexpr CharNum kThaiSaraAm = 694; // drawn as sara aa, with the nikhahit on the letter before it
+constexpr CharNum kThaiNikhahit = 1249;
 constexpr CharNum kLaoSaraAm = 951;
 
 bool In(CharNum c, int lo, int hi) { return c >= lo && c <= hi; }
@@ -27,7 +28,6 @@ int PixelSizeOf(FieldContext ctx) { return std::max(1, ctx.S.PixelSize); }
 // Where a character is drawn from the pen, and how far the pen then moves (pixels). The
 // advance kSpacing means the glyph's width + 2.
 constexpr int kSpacing = -1000;
-constexpr int kWidthLess6 = -1001; // sara am: it overlaps the letter before it
 struct Placement {
     bool Valid = true;
     int X = 0;
@@ -36,6 +36,9 @@ struct Placement {
 };
 
 bool IsThaiUpper(CharNum c) { return In(c, 689, 693); }
+constexpr int kSaraAaAdvance = 7; // the pen's advance over sara aa (and sara am): width 5 + 2
+// The nikhahit of sara am sits where an upper vowel sits on the letter before it.
+constexpr Placement kNikhahitPlacement = {true, 10, -20, 0};
 bool IsThaiLower(CharNum c) { return c == 695 || c == 696; }
 bool IsThaiTop(CharNum c) { return In(c, 697, 700); }
 bool IsThaiLeadingVowel(CharNum c) { return In(c, 685, 688) || c == kCharThaiSaraAe; }
@@ -49,17 +52,19 @@ Placement ThaiPlacement(CharNum c, CharNum prev) {
     if (In(c, 690, 693) || c == 701) return {cons, 10, -20, 0};
     if (c == 702) return {cons || prev == 690, 10, prev == 690 ? -26 : -20, 0};
     if (c == 695 || c == 696) return {cons, c == 695 ? 9 : 10, In(prev, 651, 653) ? 5 : 3, 0};
-    if (c == kThaiSaraAm) return {cons, 9, -3, kWidthLess6};
+    // Sara am spaces as sara aa; its nikhahit is drawn on the letter (ThaiSaraAmRing), and a
+    // tone mark after it stands above the nikhahit, over the letter.
+    if (c == kThaiSaraAm) return {cons, 0, 0, kSpacing};
     if (IsThaiTop(c)) {
         int y = -22;
         bool valid = true;
         if (IsThaiUpper(prev))
             y = -30;
         else if (prev == kThaiSaraAm)
-            y = -28;
+            y = -26; // the nikhahit is lower than an upper vowel
         else if (!cons && !IsThaiLower(prev))
             valid = false;
-        return {valid, prev == kThaiSaraAm ? 15 : 5, y, 0};
+        return {valid, prev == kThaiSaraAm ? 5 + kSaraAaAdvance : 5, y, 0};
     }
     if (c == 683 || c == 684) p.Valid = cons || IsThaiTop(prev) || prev == 684;
     if (IsThaiLeadingVowel(c)) p.Valid = !IsThaiLeadingVowel(prev) || (c == 685 && prev == 685);
@@ -84,7 +89,6 @@ Placement LaoPlacement(CharNum c, CharNum prev) {
 
 int AdvanceOf(const Placement& p, int width) {
     if (p.Advance == kSpacing) return width + 2;
-    if (p.Advance == kWidthLess6) return width - 6;
     return p.Advance;
 }
 
@@ -103,6 +107,13 @@ void Place(FieldContext ctx, PlaceMode mode, const Placement& p, Picture& surfac
         return;
     }
     DrawPlaced(ctx, mode, p, surface);
+}
+
+// The nikhahit of Thai sara am, drawn (or erased) on the letter before the pen; the current
+// glyph is sara am's again afterwards.
+void ThaiSaraAmRing(FieldContext ctx, PlaceMode mode, Picture& surface) {
+    if (LoadGlyph(ctx, kThaiNikhahit)) DrawPlaced(ctx, mode, kNikhahitPlacement, surface);
+    LoadGlyph(ctx, kThaiSaraAm);
 }
 
 // Devanagari glyph placement.
@@ -246,6 +257,10 @@ void DeletePlaced(FieldContext ctx, Picture& surface, bool lao) {
     f.PenX -= (c == kCharBlank ? kBlankAdvance : AdvanceOf(p, width)) * ps;
     f.CharCount = std::max(0, f.CharCount - 1);
     if (c != kCharBlank && c != kCharLineBreak) DrawPlaced(ctx, kPlaceErase, p, surface);
+    if (c == kThaiSaraAm) {
+        ThaiSaraAmRing(ctx, kPlaceErase, surface);
+        if (f.CharCount > 0) RedrawLast(ctx, surface); // the ring's pixels were the letter's too
+    }
     // Erasing a sign may have cleared pixels of its letter.
     if (IsNonSpacingSign(c) && f.CharCount > 0) RedrawLast(ctx, surface);
     DrawCaret(ctx, kDraw, surface, kSideLeftToRight);
@@ -266,7 +281,9 @@ bool IsLaoChar(CharNum c) { return In(c, kCharLaoFirst, 964); }
 bool IsDevanagariChar(CharNum c) { return c > 1984; }
 
 void PlaceThai(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
-    Place(ctx, mode, ThaiPlacement(c, prev), surface);
+    const Placement p = ThaiPlacement(c, prev);
+    if (c == kThaiSaraAm && (p.Valid || mode != kPlaceDraw)) ThaiSaraAmRing(ctx, mode, surface);
+    Place(ctx, mode, p, surface);
 }
 
 void PlaceLao(FieldContext ctx, PlaceMode mode, CharNum c, CharNum prev, Picture& surface) {
@@ -374,6 +391,7 @@ void RedrawLast(FieldContext ctx, Picture& surface) {
     const int width = LoadWidth(ctx, c);
     const Placement p = lao ? LaoPlacement(c, prev) : ThaiPlacement(c, prev);
     f.PenX -= AdvanceOf(p, width) * PixelSizeOf(ctx);
+    if (c == kThaiSaraAm) ThaiSaraAmRing(ctx, kPlaceRedraw, surface);
     DrawPlaced(ctx, kPlaceRedraw, p, surface);
     f.PenX = penX;
 }

@@ -27,7 +27,7 @@ CharNum LookUp(std::initializer_list<Run> runs, unsigned char c) {
 CharNum LatinPlain(unsigned char c, bool& quote) {
     if (c == '"') {
         quote = !quote;
-        return quote ? kCharOpeningDoubleQuote : kCharApostrophe;
+        return quote ? kCharOpeningDoubleQuote : kCharClosingDoubleQuote;
     }
     return LookUp({{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1},
                    {"0123456789", 27},

@@ -40,7 +40,7 @@ int ScriptOfEscape(char upper, int current);
 // pilcrow 182) gives the line break, a line feed -1 and a blank the blank, all three leaving
 // `kind` as it was; anything else is looked up in the script's table for the kind (-1 when
 // there is no entry) and resets `kind` to 0. `quote` is the text's quote flag: in Latin a
-// double quote opens (1313) and closes (351) in turn.
+// double quote opens (1313) and closes (1312) in turn.
 CharNum MarkupToNumber(unsigned char c, int script, int& kind, bool& quote);
 
 // Western 8-bit text as markup: accented letters become their prefix and base letter, the

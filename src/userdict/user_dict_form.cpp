@@ -452,8 +452,17 @@ void frmUserDictExport::btnExportClick() {
     CharSetTable table;
     if (import) {
         LoadCharSetTable(data_, kUtf8CharSetBase, table);
-    } else if (LoadCharSetTable(data_, Bases[static_cast<std::size_t>(CharSets.ListIndex)], table) == 0) {
-        return;
+    } else {
+        // The same question about the set as the word-list export asks.
+        const std::string& base = Bases[static_cast<std::size_t>(CharSets.ListIndex)];
+        try {
+            const std::string levelBase = base == kUtf8CharSetBase ? std::string(kUnicodeCharSetBase) : base;
+            if (RefuseCharSet(data_, row->Name, CharSetLevel(data_, levelBase, row->FileBase))) return;
+        } catch (const WendraError& e) {
+            data_.S.Message(std::string(e.what()), MsgIcon::Exclamation);
+            return;
+        }
+        if (LoadCharSetTable(data_, base, table) == 0) return;
     }
     FileDialogRequest request;
     request.Save = true;

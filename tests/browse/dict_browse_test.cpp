@@ -194,34 +194,38 @@ TEST_F(DictBrowseTest, PagesGoDownAndUpWithoutRepeatsHomonymsOrDescriptions) {
     EXPECT_EQ(b.PageLines(), first);
 }
 
-TEST_F(DictBrowseTest, LetterButtonsAndTheEsperantoLettersInEitherFont) {
+// The Esperanto browser shows the Esperanto letters, whatever the fonts: the buttons Ĉ Ĝ Ĥ Ĵ Ŝ
+// Ŭ after their plain letters, each jumping to the words with its letter.
+TEST_F(DictBrowseTest, TheEsperantoBrowserShowsTheEsperantoLettersInAnyFont) {
     DictBrowse& b = Browse("ES");
-    int visible = 0;
-    for (const Button& k : b.LetterKnop) visible += k.Visible ? 1 : 0;
-    EXPECT_EQ(visible, 28);
-    EXPECT_EQ(b.LetterKnop[3].Caption, "CH");
+    std::vector<std::string> captions;
+    for (const Button& k : b.LetterKnop)
+        if (k.Visible) captions.push_back(k.Caption);
+    EXPECT_EQ(captions, (Lines{"A", "B", "C", "Ĉ", "D", "E", "F", "G", "Ĝ", "H", "Ĥ", "I", "J", "Ĵ",
+                               "K", "L", "M", "N", "O", "P", "R", "S", "Ŝ", "T", "U", "Ŭ", "V", "Z"}));
     EXPECT_EQ(b.SearchLetters[3], "Q");
     b.LetterKnopClick(3);
-    EXPECT_EQ(b.PageLines().front(), "chevalo");
+    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n")) << b.PageUtf8();
     // A capital letter lands on the first word with that letter in lower case.
     b.LetterKnopClick(1);
     EXPECT_EQ(b.PageLines().front(), "banko");
-    // A Latin-3 key font shows the letters themselves; a Latin-3 list font the page too.
-    b.KeyButtonSettingsClick();
-    auto* fonts = f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
-    ASSERT_NE(fonts, nullptr);
-    EXPECT_TRUE(fonts->Modal);
-    fonts->cmbTypeface.ListIndex = 2;
-    fonts->btnOkayClick();
+    // Another font changes nothing of the letters.
+    for (auto click : {&DictBrowse::KeyButtonSettingsClick, &DictBrowse::ListBoxSettingsClick}) {
+        (b.*click)();
+        auto* fonts = f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_TRUE(fonts->Modal);
+        fonts->cmbTypeface.ListIndex = 1;
+        fonts->btnOkayClick();
+    }
     EXPECT_EQ(b.LetterKnop[3].Caption, "Ĉ");
     EXPECT_EQ(b.LetterKnop[25].Caption, "Ŭ");
-    b.ListBoxSettingsClick();
-    f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbTypeface.ListIndex = 2;
-    f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->btnOkayClick();
     b.LetterKnopClick(3);
-    EXPECT_EQ(b.PageLines().front(), "\xE6"
-                                     "evalo");
-    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n"));
+    EXPECT_TRUE(b.PageUtf8().starts_with("ĉevalo\r\n")) << b.PageUtf8();
+    // Ŭ is a letter of its own, after U: its button does not land on the words with u.
+    b.LetterKnopClick(25);
+    const std::string page = b.PageUtf8();
+    EXPECT_FALSE(page.starts_with("u")) << page;
 }
 
 TEST_F(DictBrowseTest, LanguagesBrowseInTheirOwnCollation) {
@@ -294,14 +298,16 @@ TEST_F(DictBrowseTest, FontsAreChosenSavedAndReadBackPerLanguage) {
     ASSERT_NE(fonts, nullptr);
     EXPECT_EQ(fonts->Caption, "Fonts");
     EXPECT_EQ(fonts->cmbTypeface.Items, f.Shell.InstalledFonts);
-    EXPECT_EQ(fonts->cmbSize.Items, (std::vector<std::string>{"8.25", "9.75", "12", "13.5"}));
+    // The usual sizes, and the size being edited among them.
+    EXPECT_EQ(fonts->cmbSize.Items,
+              (std::vector<std::string>{"8", "9", "9.75", "10", "11", "12", "14", "16", "18", "20", "24", "28"}));
     EXPECT_EQ(fonts->cmbSize.Text(), "9.75");
     fonts->cmbTypeface.ListIndex = 1;
-    fonts->cmbSize.ListIndex = 3;
+    fonts->cmbSize.ListIndex = 6;
     fonts->chkBold.Value = true;
     fonts->btnOkayClick();
     EXPECT_EQ(f.Prog.Windows.Find(WindowKind::Fonts), nullptr);
-    EXPECT_EQ(b.ListFont, (FontSetting{"DejaVu Serif", true, false, 13.5}));
+    EXPECT_EQ(b.ListFont, (FontSetting{"DejaVu Serif", true, false, 14}));
     // Cancel changes nothing.
     b.KeyButtonSettingsClick();
     f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->chkItalic.Value = true;
@@ -315,12 +321,12 @@ TEST_F(DictBrowseTest, FontsAreChosenSavedAndReadBackPerLanguage) {
     b.SaveSettingsClick();
     f.Prog.Windows.Unload(WindowKind::DictBrowse);
     DictBrowse& again = Browse("SP");
-    EXPECT_EQ(again.ListFont, (FontSetting{"DejaVu Serif", true, false, 13.5}));
+    EXPECT_EQ(again.ListFont, (FontSetting{"DejaVu Serif", true, false, 14}));
     EXPECT_EQ(again.KeyFont, FontSetting{});
     // The dialog opens on the stored values.
     again.ListBoxSettingsClick();
     EXPECT_EQ(f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbTypeface.Text(), "DejaVu Serif");
-    EXPECT_EQ(f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbSize.Text(), "13.5");
+    EXPECT_EQ(f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->cmbSize.Text(), "14");
     EXPECT_TRUE(f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->chkBold.Value);
     f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts)->btnCancelClick();
     // A stored font that is gone from the desktop is named, and the designed font stays.
@@ -329,6 +335,22 @@ TEST_F(DictBrowseTest, FontsAreChosenSavedAndReadBackPerLanguage) {
     DictBrowse& third = Browse("SP");
     EXPECT_EQ(f.Shell.LastMessage(), "The font \"DejaVu Serif\" is not installed.");
     EXPECT_EQ(third.ListFont, FontSetting{});
+}
+
+// The desktop lists a family once per foundry and sometimes twice: the dialog offers it once.
+// A stored size that is not one of the usual ones is offered among them.
+TEST_F(DictBrowseTest, TheFontsDialogListsEachFamilyOnce) {
+    f.Shell.InstalledFonts = {"DejaVu Sans", "Noto Sans [GOOG]", "DejaVu Serif", "Noto Sans [Monotype]", "DejaVu Sans"};
+    DictBrowse& b = Browse("SP");
+    b.ListFont = FontSetting{"Noto Sans", false, false, 13.5};
+    b.ListBoxSettingsClick();
+    auto* fonts = f.Prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->cmbTypeface.Items, (std::vector<std::string>{"DejaVu Sans", "Noto Sans", "DejaVu Serif"}));
+    EXPECT_EQ(fonts->cmbTypeface.Text(), "Noto Sans");
+    EXPECT_EQ(fonts->cmbSize.Text(), "13.5");
+    EXPECT_EQ(fonts->cmbSize.Items[6], "14");
+    fonts->btnCancelClick();
 }
 
 TEST_F(DictBrowseTest, CopyPutsTheSelectionOnTheClipboard) {

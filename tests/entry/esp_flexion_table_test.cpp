@@ -33,15 +33,19 @@ TEST(BuildFlexionTable, ProperNamesAndSomePronounsGetOnlyTheCases) {
     EXPECT_EQ(BuildFlexionTable("dua", 4, 2).Kind, kFlexCaseAndNumber);
 }
 
-TEST(BuildFlexionTable, Verbs) {
+TEST(BuildFlexionTable, VerbsShowTensesMoodsAndEveryParticiple) {
     FlexionTable ami = BuildFlexionTable("ami", 3, 2);
     EXPECT_EQ(ami.Kind, kFlexVerb);
-    ASSERT_EQ(ami.Lines.size(), 17u);
-    EXPECT_EQ(ami.Lines, (Lines{"ami", "", "amas", "amis", "amos", "", "amu", "", "amus", "", "amanta", "aminta",
-                                "amonta", "", "amata", "amita", "amota"}));
+    EXPECT_EQ(ami.Lines, (Lines{"ami",   "", "amas",   "amis",   "amos",   "",      "amu",   "",
+                                "amus",  "", "amanta", "aminta", "amonta", "",      "amata", "amita",
+                                "amota", "", "amante", "aminte", "amonte", "amate", "amite", "amote"}));
+    // A verb of no stated transitivity and a reflexive one take the passive too.
+    for (int sub : {0, 3}) EXPECT_EQ(BuildFlexionTable("lavi", 3, sub).Lines, BuildFlexionTable("lavi", 3, 2).Lines);
+    // An intransitive verb has no passive: its adverbial participles follow the active ones.
     FlexionTable iri = BuildFlexionTable("iri", 3, 1);
-    ASSERT_EQ(iri.Lines.size(), 13u);
-    EXPECT_EQ(iri.Lines.back(), "ironta");
+    EXPECT_EQ(iri.Kind, kFlexIntransitiveVerb);
+    EXPECT_EQ(std::vector<std::string>(iri.Lines.begin() + 10, iri.Lines.end()),
+              (Lines{"iranta", "irinta", "ironta", "", "irante", "irinte", "ironte"}));
 }
 
 TEST(BuildFlexionTable, OtherTypesGiveAnEmptyTable) {
@@ -63,6 +67,13 @@ TEST(FlexionLineDescription, NamesTheLinesOfEachTable) {
     EXPECT_EQ(FlexionLineDescription(kFlexVerb, 9), "subjunctive");
     EXPECT_EQ(FlexionLineDescription(kFlexVerb, 17), "passive future participle");
     EXPECT_EQ(FlexionLineDescription(kFlexVerb, 0), "");
+    EXPECT_EQ(FlexionLineDescription(kFlexVerb, 18), "");
+    EXPECT_EQ(FlexionLineDescription(kFlexVerb, 19), "active imperfect adverbial participle");
+    EXPECT_EQ(FlexionLineDescription(kFlexVerb, 24), "passive future adverbial participle");
+    EXPECT_EQ(FlexionLineDescription(kFlexIntransitiveVerb, 12), "active perfect participle");
+    EXPECT_EQ(FlexionLineDescription(kFlexIntransitiveVerb, 14), "");
+    EXPECT_EQ(FlexionLineDescription(kFlexIntransitiveVerb, 15), "active imperfect adverbial participle");
+    EXPECT_EQ(FlexionLineDescription(kFlexIntransitiveVerb, 18), "");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "app/window_registry.h"
 #include "data/char_sets.h"
+#include "data/dictionary_writer.h"
 #include "data/languages.h"
+#include "data/sort_index.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/file_checks.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace wendra::test {
 namespace {
@@ -375,6 +378,44 @@ TEST_F(ExportTest, TheRankFileIsMadeUnderAFreshNameAndRemovedAfterASortedExport)
     EXPECT_EQ(ReadTextFile(temp + "WDR#0000.TMP"), "another program's file");
     EXPECT_FALSE(FileExists(temp + "WDR#0001.TMP"));
     EXPECT_NE(Written().find("\r\nhond\r\n"), std::string::npos);
+}
+
+// A word and its capitalised twin ("bank", "Bank") share one key of the case-blind index:
+// each keeps its place in the language's order, and none falls to the end of the list.
+TEST_F(ExportTest, CapitalisedTwinsStayInTheLanguagesOrder) {
+    f.Env.Vars["TEMP"] = f.Dir.Path();
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"banko", "bank"}, {"banko1", "Bank"}, {"pomo", "appel"}, {"suno", "zon"}, {"kato", "Kat"}, {"kato", "kat"}};
+    DictionaryWriter writer;
+    for (const auto& [esperanto, word] : rows)
+        writer.AddIndexWord(Latin(word), writer.AddEntry(Latin(esperanto), Latin(word)));
+    writer.Write(f.Dir.Path(), "Dutch");
+    {
+        std::filesystem::remove(f.Dir.Path() + "Dutch.MDB");
+        Database db = Database::Create(f.Dir.Path() + "Dutch.MDB");
+        db.CreateTable("Dutch", {FieldDef::Long("Nummer"), FieldDef::Text("XEntry")},
+                       {{"XEntry", {"XEntry"}, false, false}});
+        Table t = db.OpenTable("Dutch");
+        long number = 0;
+        for (const auto& row : rows) {
+            t.AddNew();
+            t.SetField("Nummer", FieldValue(++number));
+            t.SetField("XEntry", FieldValue(row.second));
+            t.Update();
+        }
+        t.Close();
+        CreateVersionTable(db, 2026, 12, 1);
+        IndexLanguageTable(db, "Dutch", "NL");
+    }
+    ExportList& w = Open("NL", "");
+    ChooseSet(w, "SMALL");
+    Proceed(1);
+    w.ExportClick();
+    ASSERT_EQ(w.LastOutcome, ExportOutcome::Written) << f.Shell.LastMessage();
+    const std::string list = Written();
+    const std::size_t start = list.find("\r\nappel\r\n");
+    ASSERT_NE(start, std::string::npos) << list;
+    EXPECT_EQ(list.substr(start), "\r\nappel\r\nbank\r\nBank\r\nkat\r\nKat\r\nzon\r\n");
 }
 
 TEST_F(ExportTest, AnUnwritableTempFolderStopsTheSortedExportWithoutAList) {

@@ -62,15 +62,15 @@ TEST(CharNumbering, NamedNumbersAreTheCharactersTheModulesExpect) {
              {94, 0x132},    {97, 0x133},    {103, 0xB3},    {52, 0x2083},   {122, 0xC5},    {164, 0x108},
              {183, 0x15D},   {220, 0x16C},   {224, 0x16D},   {225, 0x10C},   {242, 0x17E},   {247, 0x110},
              {332, 0x150},   {336, 0x171},   {337, 0x14A},   {343, 0x3F},    {351, 0x2019},  {352, 0x2018},
-             {358, 0x2A},    {1313, 0x201C}, {369, 0x391},   {388, 0x3A5},   {392, 0x3A9},   {393, 0x3B1},
-             {409, 0x3C3},   {410, 0x3C2},   {416, 0x3C9},   {431, 0x3B9},   {618, 0x38E},   {441, 0x410},
-             {447, 0x401},   {473, 0x42F},   {506, 0x44F},   {511, 0x40B},   {523, 0x45B},   {626, 0x2020},
-             {639, 0xE01},   {682, 0xE2E},   {685, 0xE40},   {1009, 0xE41},  {909, 0xEC0},   {950, 0xEC1},
-             {722, 0x20},    {723, 0x2029},  {760, 0x1E02},  {787, 0xFA},    {788, 0x2D},    {789, 0xF0},
-             {790, 0xD0},    {1095, 0x5DB},  {1096, 0x5DA},  {1106, 0x5E6},  {1107, 0x5E5},  {1114, 0xFE8D},
-             {1116, 0xFE8F}, {1117, 0xFE90}, {1118, 0xFE92}, {1119, 0xFE91}, {1190, 0xFEE1}, {1292, 0xFEE5},
-             {1347, 0xFC88}, {1348, 0xFC08}, {1351, 0xFC9F}, {1250, 0x207F}, {1985, 0x200C}, {2000, 0x915},
-             {2032, 0x939},  {2052, 0x915}}) {
+             {358, 0x2A},    {1313, 0x201C}, {1312, 0x201D}, {369, 0x391},   {388, 0x3A5},   {392, 0x3A9},
+             {393, 0x3B1},   {409, 0x3C3},   {410, 0x3C2},   {416, 0x3C9},   {431, 0x3B9},   {618, 0x38E},
+             {441, 0x410},   {447, 0x401},   {473, 0x42F},   {506, 0x44F},   {511, 0x40B},   {523, 0x45B},
+             {626, 0x2020},  {639, 0xE01},   {682, 0xE2E},   {685, 0xE40},   {1009, 0xE41},  {909, 0xEC0},
+             {950, 0xEC1},   {722, 0x20},    {723, 0x2029},  {760, 0x1E02},  {787, 0xFA},    {788, 0x2D},
+             {789, 0xF0},    {790, 0xD0},    {1095, 0x5DB},  {1096, 0x5DA},  {1106, 0x5E6},  {1107, 0x5E5},
+             {1114, 0xFE8D}, {1116, 0xFE8F}, {1117, 0xFE90}, {1118, 0xFE92}, {1119, 0xFE91}, {1190, 0xFEE1},
+             {1292, 0xFEE5}, {1347, 0xFC88}, {1348, 0xFC08}, {1351, 0xFC9F}, {1250, 0x207F}, {1985, 0x200C},
+             {2000, 0x915},  {2032, 0x939},  {2052, 0x915}}) {
         ASSERT_TRUE(list.count(n)) << n;
         EXPECT_EQ(list.at(n).Value, value) << n << " " << list.at(n).Name;
     }
@@ -117,6 +117,8 @@ TEST(CharNumbering, GlyphsDecodeBackToTheirPictures) {
     GlyphRecord c = Glyph(164); // Ĉ: the circumflex above the letter, the letter on the baseline
     EXPECT_EQ(test::GlyphPicture(c, 3, 16), "\n..##..\n.#..#.\n......\n......\n.####.\n#....#\n#....#\n#.....\n#....."
                                             "\n#.....\n#.....\n#....#\n#....#\n.####.\n");
+    // The closing double quote has a glyph of its own, not the apostrophe's.
+    EXPECT_NE(Glyph(1312).Pixels, Glyph(351).Pixels);
     // Letters of every script end on the same row, Thai and Lao higher.
     auto bottom = [](int n) {
         GlyphRecord g = Glyph(n);

@@ -50,6 +50,44 @@ TEST(CharSetTables, MapCharacterNumbersThroughTheirUnicodeValues) {
     EXPECT_EQ(chart[0xFF].Code, 255);
 }
 
+// A set without the typographic quotes, dashes and the ellipsis writes them in ASCII; a set
+// with them writes its own codes.
+TEST(CharSetTables, TypographicPunctuationFallsBackToAscii) {
+    ByteValues ascii{};
+    for (int b = 0x20; b < 0x7F; ++b) ascii[static_cast<std::size_t>(b)] = static_cast<char32_t>(b);
+    ByteValues western = ascii;
+    western[0x92] = 0x2019;
+    const std::vector<CharEntry> entries = {Entry(351, 0x2019),  Entry(352, 0x2018),  Entry(1313, 0x201C),
+                                            Entry(1312, 0x201D), Entry(46, 0x2013),   Entry(47, 0x2014),
+                                            Entry(368, 0x2026),  Entry(1050, 0x0259), Entry(98, 0x0153)};
+    struct Case {
+        const ByteValues& Bytes;
+        int Number;
+        std::vector<int> Codes; // empty: no row
+    };
+    for (const Case& c :
+         {Case{ascii, 351, {'\''}}, Case{ascii, 352, {'\''}}, Case{ascii, 1313, {'"'}}, Case{ascii, 1312, {'"'}},
+          Case{ascii, 46, {'-'}}, Case{ascii, 47, {'-'}}, Case{ascii, 368, {'.', '.', '.'}},
+          Case{ascii, 98, {'o', 'e'}}, Case{ascii, 1050, {}}, Case{western, 351, {0x92}}}) {
+        SCOPED_TRACE(c.Number);
+        const wendra::CharSetTable table =
+            wendra::ParseCharSetTable(BuildCharSetTable("Test set", c.Bytes, entries).Text, "T.NTT");
+        const wendra::CharSetRow* row = table.RowOf(static_cast<wendra::CharNum>(c.Number));
+        if (c.Codes.empty()) {
+            EXPECT_EQ(row, nullptr);
+            continue;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::vector<int>(row->Codes.begin(), row->Codes.begin() + row->Count), c.Codes);
+    }
+    // The chart shows the ASCII apostrophe and grave accent as the program's apostrophe and
+    // opening quote, not as bytes without a character; other bytes keep their own.
+    const auto chart = wendra::ParseCharSetChart(BuildCharSetTable("Test set", ascii, entries).Text, "T.NTT");
+    EXPECT_EQ(chart[0x27].Value, 351);
+    EXPECT_EQ(chart[0x60].Value, 352);
+    EXPECT_EQ(chart[0x22].Value, 0) << "no entry of the test has the double quote";
+}
+
 TEST(CharSetTables, IconvAndListingsGiveTheBytesOfASet) {
     const ByteValues latin1 = ByteValuesFromIconv("ISO-8859-1");
     EXPECT_EQ(latin1[0xC0], char32_t{0xC0});

@@ -87,7 +87,7 @@ TEST_F(WordTestTest, LoadSetsCaptionsRangeAndErrorOptions) {
     EXPECT_EQ(w.VTaal.Caption, "Dutch words visible");
     EXPECT_EQ(w.LReq.Caption, "Dutch translation required");
     EXPECT_EQ(w.Source.Caption, " English dictionary");
-    EXPECT_EQ(w.SelPra.Caption, "Select  file");
+    EXPECT_EQ(w.SelPra.Caption, "Select file");
     EXPECT_FALSE(w.SelPra.Enabled);
     EXPECT_EQ(w.VWoord.Text, "1");
     EXPECT_EQ(w.TMWoord.Text, std::to_string(kEnglish.size()));

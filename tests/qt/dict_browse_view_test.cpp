@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,15 +68,15 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     EXPECT_EQ(view->BrowseVenster->verticalScrollBar()->maximum(), 0)
         << view->BrowseVenster->minimumHeight() << " " << view->BrowseVenster->height() << " "
         << view->BrowseVenster->fontMetrics().lineSpacing();
-    EXPECT_EQ(view->LetterKnop[3]->text(), "CH");
+    EXPECT_EQ(view->LetterKnop[3]->text(), "Ĉ");
+    EXPECT_EQ(view->LetterKnop[25]->text(), "Ŭ");
     EXPECT_FALSE(view->LetterKnop[28]->isVisible());
 
     // PageDown turns the page; the letter button for Ĉ jumps to the words with ĉ.
     Key(view->WBegin, Qt::Key_PageDown);
     EXPECT_NE(view->BrowseVenster->toPlainText().split('\n').front().trimmed(), "hundo");
     QTest::mouseClick(view->LetterKnop[3], Qt::LeftButton);
-    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ch"))
-        << view->BrowseVenster->toPlainText().toStdString();
+    EXPECT_TRUE(view->BrowseVenster->toPlainText().startsWith("ĉ")) << view->BrowseVenster->toPlainText().toStdString();
 
     // Typing in the field moves the page at every key.
     view->WBegin->setFocus(Qt::MouseFocusReason);
@@ -86,7 +87,7 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
         << view->BrowseVenster->toPlainText().toStdString();
     EXPECT_FALSE(model->WBegin.Pic.IsBlank());
 
-    // The list font: the Fonts dialog lists the desktop's fonts; a bold 13.5 point one is applied.
+    // The list font: the Fonts dialog lists the desktop's fonts; a bold 14 point one is applied.
     ASSERT_TRUE(d.host.Dispatch([&] { model->ListBoxSettingsClick(); }));
     auto* fonts = d.prog.Windows.FindAs<Fonts>(WindowKind::Fonts);
     ASSERT_NE(fonts, nullptr);
@@ -95,11 +96,15 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     EXPECT_EQ(fontsView->windowTitle(), "Fonts");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fontsView));
     ASSERT_GT(fontsView->cmbTypeface->count(), 0);
-    EXPECT_EQ(fontsView->cmbSize->count(), 4);
+    QSet<QString> families;
+    for (int i = 0; i < fontsView->cmbTypeface->count(); ++i) families.insert(fontsView->cmbTypeface->itemText(i));
+    EXPECT_EQ(families.size(), fontsView->cmbTypeface->count()) << "a family listed twice";
     const int last = fontsView->cmbTypeface->count() - 1;
     fontsView->cmbTypeface->setCurrentIndex(last);
     const QString family = fontsView->cmbTypeface->currentText();
-    fontsView->cmbSize->setCurrentIndex(3);
+    const int fourteen = fontsView->cmbSize->findText("14");
+    ASSERT_GE(fourteen, 0);
+    fontsView->cmbSize->setCurrentIndex(fourteen);
     // On the box itself: a check box reaching across the dialog is not pressed at its middle.
     QTest::mouseClick(fontsView->chkBold, Qt::LeftButton, {}, QPoint(6, fontsView->chkBold->height() / 2));
     EXPECT_TRUE(fonts->chkBold.Value);
@@ -107,7 +112,7 @@ TEST(DictBrowseView, BrowsesFromTheLookedUpWordAndChangesTheListFont) {
     EXPECT_EQ(d.prog.Windows.Find(WindowKind::Fonts), nullptr);
     EXPECT_EQ(model->ListFont.Name, family.toStdString());
     EXPECT_TRUE(view->BrowseVenster->font().bold());
-    EXPECT_DOUBLE_EQ(view->BrowseVenster->font().pointSizeF(), 13.5);
+    EXPECT_DOUBLE_EQ(view->BrowseVenster->font().pointSizeF(), 14);
 
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/browser.png");

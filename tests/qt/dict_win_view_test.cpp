@@ -90,6 +90,35 @@ TEST(DictWinView, LooksUpATypedWordAndDrawsTheResultPage) {
     EXPECT_TRUE(main->Visible);
 }
 
+// The table of a transitive verb holds every participle, the adverbial ones last, and the
+// whole of it fits the window.
+TEST(DictWinView, TheVerbTableShowsEveryParticiple) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "ami");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.dict->ClickInputField(); }));
+    auto* entry = d.prog.Windows.FindAs<EntryForm>(WindowKind::EspDefFrm);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(d.host.Dispatch([&] { entry->OpenFlexion(); }));
+    auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
+    ASSERT_NE(flex, nullptr);
+    EXPECT_EQ(flex->FlexTable.Lines.size(), 24u);
+    const std::string copied = flex->CopyText();
+    for (const char* form : {"amata\n", "amante\n", "amote\n"}) EXPECT_NE(copied.find(form), std::string::npos) << form;
+    // The last line is drawn inside the picture.
+    const TextField& f = d.prog.Script.Field();
+    EXPECT_LT(f.LineTop(static_cast<int>(flex->FlexTable.Lines.size())) / d.prog.PixelSize + 21,
+              flex->ShowFlex.Pic.Height());
+    std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
+    d.host.ViewOf(*flex)->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/esperanto-verb-flexion.png");
+    ASSERT_TRUE(d.host.Dispatch([&] {
+        d.prog.Windows.Unload(WindowKind::EspFlexion);
+        d.prog.Windows.Unload(WindowKind::EspDefFrm);
+        d.prog.Windows.Unload(WindowKind::DictWin);
+    }));
+}
+
 TEST(DictWinView, AClickOnAHeadwordOfTheResultPageOpensItsEntry) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
@@ -354,11 +383,22 @@ TEST(DictWinView, EntriesOpenFromTheKeyboardAndEscapeClosesThemAndTheTable) {
         QApplication::setActiveWindow(entryView);
         QTest::keyClick(entryView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
+        d.shell.Clipboard.clear();
+        QTest::keyClick(entryView, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(d.shell.Clipboard, esperanto ? "hundo\tnoun\n" : "akvo\tnoun\n");
         QTest::mouseClick(entryView->Fleksioj, Qt::LeftButton);
         auto* flex = d.prog.Windows.FindAs<EspFlexion>(WindowKind::EspFlexion);
         ASSERT_NE(flex, nullptr);
         auto* flexView = dynamic_cast<EspFlexionView*>(d.host.ViewOf(*flex));
         ASSERT_NE(flexView, nullptr);
+        // The table copies as its lines, the empty line between the numbers kept.
+        QApplication::setActiveWindow(flexView);
+        QTest::keyClick(flexView, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(d.shell.Clipboard,
+                  esperanto ? "hundo\nhundon\n\nhundoj\nhundojn\n" : "akvo\nakvon\n\nakvoj\nakvojn\n");
+        d.shell.Clipboard.clear();
+        QTest::keyClick(flexView, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(d.shell.Clipboard.empty());
         QTest::keyClick(flexView, Qt::Key_Escape);
         QTest::qWait(10);
         EXPECT_EQ(d.prog.Windows.Find(WindowKind::EspFlexion), nullptr);
@@ -468,6 +508,35 @@ TEST(DictWinView, TheExcludeBoxesOfAPracticeFileDoNotWidenTheWindow) {
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
 }
 
+// Shift+Insert and Ctrl+Shift+V paste into the field, Ctrl+Insert copies; Ctrl with a letter
+// stays an accent key (Ctrl+V is no paste).
+TEST(DictWinView, PasteAndCopyWithTheInsertKeys) {
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("ES", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    QApplication::setActiveWindow(view);
+    view->VTaalInv->setFocus();
+    struct Case {
+        QKeyCombination keys;
+        const char* field;
+    };
+    for (const Case& c : {Case{Qt::SHIFT | Qt::Key_Insert, "hundo"}, Case{Qt::CTRL | Qt::SHIFT | Qt::Key_V, "hundo"},
+                          Case{Qt::CTRL | Qt::Key_V, ""}}) {
+        SCOPED_TRACE(QKeySequence(c.keys).toString().toStdString());
+        QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
+        view->VTaalInv->setFocus();
+        d.shell.Clipboard = "hundo";
+        QTest::keyClick(view->VTaalInv, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(FieldWord(d.prog), c.field);
+    }
+    QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
+    d.LookUp(view, "kato");
+    d.shell.Clipboard.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(d.shell.Clipboard.substr(0, 5), "kato\t");
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));
+}
+
 TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     Desktop d;
     DictWinView* view = d.OpenDictionary("EN", "ES");
@@ -475,9 +544,11 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
     d.LookUp(view, "house");
     ASSERT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(d.shell.Clipboard, "domo\thouse; villa; building; home\nendomigi\thouse\nentenigi\thouse\n");
+    // Every result of the lookup, not only the three of the page.
+    EXPECT_EQ(d.shell.Clipboard, "domo\thouse; villa; building; home\nendomigi\thouse\nentenigi\thouse\n"
+                                 "enremizigi\thouse\nlo\xC4\x9Digi\taccommodate; give a home to; house; install\n");
 
-    // "water" has seven results: three pages down and back up, each page copied as shown.
+    // "water" has seven results: three pages down and back up, the whole lookup copied from each.
     Type(QApplication::focusWidget(), "water");
     PressKey(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
     ASSERT_EQ(static_cast<int>(d.dict->Answer.Results.size()), 7);
@@ -487,7 +558,8 @@ TEST(DictWinView, CopyPagingAndHistoryFromTheKeyboard) {
         pages.push_back(d.shell.Clipboard);
         if (i < 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     }
-    EXPECT_EQ(std::count(pages[2].begin(), pages[2].end(), '\n'), 1);
+    EXPECT_EQ(std::count(pages[2].begin(), pages[2].end(), '\n'), 7);
+    EXPECT_EQ(pages[0], pages[2]);
     EXPECT_FALSE(d.dict->NewVocPage.Enabled);
     for (int i = 1; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
@@ -618,15 +690,28 @@ TEST(DictWinView, TheFieldPictureIsSavedOnlyByTheMenuCommand) {
     DictWinView* view = d.OpenDictionary("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
     Type(view->VTaalInv, "huis");
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 5, view->height() - 5));
-    EXPECT_FALSE(std::filesystem::exists(d.data.Path() / "IMAGE.BMP"));
 
+    // The caret blinks in the field; the saved picture has the word alone.
+    const TextField& f = d.prog.Script.Field();
+    for (int i = 0; i < 2 && f.BlinkState != kDraw; ++i) ASSERT_TRUE(d.host.Dispatch([&] { d.dict->TimerTick(); }));
+    ASSERT_EQ(f.BlinkState, kDraw);
+    const Picture& pic = d.dict->VTaalInv.Pic;
+    const int px = d.prog.PixelSize;
+    // The caret's column, one pixel right of the pen.
+    const QPoint caret(static_cast<int>(std::lround(f.PenX / px)) + 1, static_cast<int>(std::lround(f.PenY / px)) + 10);
+    ASSERT_NE(pic.Point(caret.x(), caret.y()), pic.Background());
     const std::string saved = (d.data.Path() / "field.bmp").string();
     d.shell.DialogAnswers.push_back(saved);
     view->SavePicture->trigger();
     ASSERT_EQ(d.shell.Dialogs.size(), 1u);
     EXPECT_TRUE(d.shell.Dialogs[0].Save);
-    EXPECT_TRUE(std::filesystem::exists(saved));
+    const QImage image(QString::fromStdString(saved));
+    ASSERT_EQ(image.width(), pic.Width());
+    EXPECT_EQ(image.pixel(caret) & 0xffffffu, pic.Background() & 0xffffffu);
+    EXPECT_NE(pic.Point(caret.x(), caret.y()), pic.Background()) << "the caret stays on the screen";
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 5, view->height() - 5));
+    EXPECT_FALSE(std::filesystem::exists(d.data.Path() / "IMAGE.BMP"));
     view->SavePicture->trigger(); // cancelled: nothing written, nothing said
     EXPECT_TRUE(d.shell.Messages.empty()) << d.shell.LastMessage();
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.Unload(WindowKind::DictWin); }));

@@ -59,11 +59,22 @@ TEST(OutputScriptView, TheMenuChoiceConvertsTheDrawnTranslations) {
     ASSERT_TRUE(view->OutputItems[kScriptLatin]->isEnabled());
     view->OutputItems[kScriptLatin]->trigger();
     EXPECT_EQ(dict->OutputConversion, kConvertCyrillicToLatin);
+    // Back into the field with Tab and Enter on the same word: the page shows the Latin letters
+    // alone, not drawn over the Cyrillic ones.
+    view->VTaalInv->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(dict->Focus, DictFocus::Input);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(view->VTaalInv, &enter);
+    const QImage again = view->NTaalDisp->grab().toImage();
+    EXPECT_NE(cyrillic, again);
+    // The copy gives what the page shows.
+    view->CopyMen->trigger();
+    EXPECT_EQ(shell.Clipboard, "hundo\tsobaka; pës\n");
     QTest::keyClick(view->VTaalInv, Qt::Key_W, Qt::AltModifier);
     view->VTaalInv->setFocus();
     Type(view->VTaalInv, "hundo");
     const QImage latin = view->NTaalDisp->grab().toImage();
-    EXPECT_NE(cyrillic, latin);
+    EXPECT_EQ(again, latin);
     // The letters kept for the underlines are the converted ones: "sobaka" and "pës".
     const ResultSlot& slot = dict->Slots[1];
     EXPECT_EQ(dict->TranslationKeyOf(slot, 1), "sobaka");

@@ -12,6 +12,7 @@
 #include "script/unicode_text.h"
 #include "support/fake_shell.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,17 @@ TEST(WordTestView, AsksAWordFromAPracticeFileAndScoresTheTypedAnswer) {
     EXPECT_TRUE(view->AnsPict->hasFocus());
     EXPECT_FALSE(d.test->EDisp.Pic.IsBlank());
     EXPECT_FALSE(d.test->VTaalDisp.Pic.IsBlank());
+    // A screen reader reads the question: the Esperanto word and the source's translations.
+    QAccessibleInterface* esperanto = QAccessible::queryAccessibleInterface(view->EDisp);
+    ASSERT_NE(esperanto, nullptr);
+    EXPECT_EQ(esperanto->role(), QAccessible::StaticText);
+    const std::string word = Utf8Of(d.prog.Script, d.test->EspWord);
+    EXPECT_FALSE(esperanto->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(QString::fromStdString(word).startsWith(esperanto->text(QAccessible::Name)))
+        << esperanto->text(QAccessible::Name).toStdString() << " / " << word;
+    QAccessibleInterface* source = QAccessible::queryAccessibleInterface(view->VTaalDisp);
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->text(QAccessible::Name).isEmpty());
     const QString answer = d.RightAnswer();
     ASSERT_FALSE(answer.isEmpty());
     Type(view->AnsPict, answer);

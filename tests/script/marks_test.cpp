@@ -73,8 +73,6 @@ TEST_F(MarksTest, ThaiSignsSitOnTheirConsonant) {
         {"ki1", 5, -30, "a tone mark over an upper vowel, 30 pixels up"},
         {"ku", 9, 3, "a lower vowel"},
         {"tu", 9, 5, "a lower vowel under a consonant with a tail"},
-        {"km", 9, -3, "sara am overlaps the consonant"},
-        {"km1", 15, -28, "a tone mark over sara am"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -86,9 +84,46 @@ TEST_F(MarksTest, ThaiSignsSitOnTheirConsonant) {
         Key(keys.back());
         EXPECT_EQ(Stack().size(), keys.size());
         EXPECT_EQ(OnlyPixel(), std::make_pair(penX - c.X + 2, PenPixelY() + c.Y + 1));
-        if (keys.back() != 'm') {
-            EXPECT_EQ(PenPixelX(), penX) << "a sign does not move the pen";
-        }
+        EXPECT_EQ(PenPixelX(), penX) << "a sign does not move the pen";
+    }
+}
+
+// Sara am is drawn as its two parts: the nikhahit on the consonant where an upper vowel sits,
+// and sara aa after it, which moves the pen; a tone mark after it stands above the nikhahit.
+// Typed in either order (tone mark first, as the desktop's layout sends it), the field holds
+// consonant, sara am, tone mark.
+TEST_F(MarksTest, SaraAmDrawsTheNikhahitOnTheConsonantAndSpacesAsSaraAa) {
+    constexpr CharNum kNikhahit = 1249;
+    OnePixelGlyphs({kKoKai, kSaraAm, kMaiEk, kNikhahit});
+    Start("TH", kScriptThai, {{'k', kKoKai}, {'m', kSaraAm}, {'1', kMaiEk}});
+    auto inkAt = [&](int x, int y) { return surface.Point(x, y) == PaletteColour(0); };
+    Key('k');
+    surface.Clear();
+    const int penX = PenPixelX(), penY = PenPixelY();
+    Key('m');
+    EXPECT_EQ(GlyphPixels(), 2);
+    EXPECT_TRUE(inkAt(penX - 10 + 2, penY - 20 + 1)) << "the nikhahit on the consonant";
+    EXPECT_TRUE(inkAt(penX + 2, penY + 1)) << "sara aa at the pen";
+    EXPECT_EQ(PenPixelX(), penX + 3) << "sara aa's width and two";
+    surface.Clear();
+    Key('1');
+    EXPECT_EQ(OnlyPixel(), std::make_pair(penX + 3 - 12 + 2, penY - 26 + 1));
+    EXPECT_EQ(Stack(), (CharText{kKoKai, kSaraAm, kMaiEk}));
+
+    for (const char* keys : {"km1", "k1m"}) {
+        SCOPED_TRACE(keys);
+        Clear();
+        for (const char* k = keys; *k; ++k) Key(*k);
+        EXPECT_EQ(Stack(), (CharText{kKoKai, kSaraAm, kMaiEk}));
+        EXPECT_EQ(UI.Beeps, 0);
+        const int drawn = GlyphPixels();
+        EXPECT_EQ(drawn, 4);
+        // Backspace takes the tone mark, then sara am with its nikhahit; the consonant stays.
+        Key('\b');
+        EXPECT_EQ(GlyphPixels(), 3);
+        Key('\b');
+        EXPECT_EQ(GlyphPixels(), 1);
+        EXPECT_EQ(Stack(), (CharText{kKoKai}));
     }
 }
 

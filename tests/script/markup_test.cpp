@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, MarkupTextTest,
                              MarkupCase{"{$_~<>", kScriptCyrillic, {468, 471, 472, 504, 363, 364}},
                              MarkupCase{"Sobaka", kScriptCyrillic, {459, 489, 475, 474, 485, 474}},
                              // Two double quotes open and close; every text starts with the flag cleared.
-                             MarkupCase{"\"\"", kScriptLatin, {1313, 351}},
-                             MarkupCase{"\"a\" \"b\"", kScriptLatin, {1313, 59, 351, 722, 1313, 60, 351}},
+                             MarkupCase{"\"\"", kScriptLatin, {1313, 1312}},
+                             MarkupCase{"\"a\" \"b\"", kScriptLatin, {1313, 59, 1312, 722, 1313, 60, 1312}},
                              // "#" reads five characters whatever they are.
                              MarkupCase{"#00790", kScriptLatin, {790}}, MarkupCase{"#7abcdX", kScriptLatin, {7, 24}},
                              MarkupCase{"#12", kScriptLatin, {12}}, MarkupCase{"#", kScriptLatin, {}},

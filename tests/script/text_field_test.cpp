@@ -294,13 +294,15 @@ TEST_F(TextFieldTest, RightToLeftStartIsInnerWidthLessAHundredTwipsAndSixPixels)
     EXPECT_EQ(RightToLeftStart(Ctx(), pic), 40 * 15 - 100 - 6 * 15);
 }
 
-TEST_F(TextFieldTest, CaretIsAColumnOfFourteenDotsAtThePen) {
+// Left to right the caret stands one pixel right of the pen: a blank column separates it from
+// the last glyph's last column, and the next glyph's first column is never drawn.
+TEST_F(TextFieldTest, CaretIsAColumnOfFourteenDotsJustRightOfThePen) {
     field.PenX = 3 * 15;
     field.PenY = 15;
     DrawCaret(Ctx(), kDraw, pic, kSideLeftToRight);
     std::map<Rgb, char> legend{{PaletteColour(1), 'c'}};
     std::vector<std::string> expected(20, "...");
-    for (int r = 6; r <= 19; ++r) expected[static_cast<std::size_t>(r)] = ".c.";
+    for (int r = 6; r <= 19; ++r) expected[static_cast<std::size_t>(r)] = "..c";
     EXPECT_EQ(PixelText(pic, 2, 0, 3, 20, legend), Rows(expected));
     DrawCaret(Ctx(), kErase, pic, kSideLeftToRight);
     EXPECT_TRUE(pic.IsBlank());
@@ -317,7 +319,7 @@ TEST_F(TextFieldTest, BlinkCaretTogglesTheCaretOfTheFieldTaggedA) {
     BlinkCaret(Ctx(), surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, kDraw);
     EXPECT_TRUE(other.IsBlank());
-    EXPECT_EQ(active.Point(10, 10), PaletteColour(1));
+    EXPECT_EQ(active.Point(11, 10), PaletteColour(1));
     BlinkCaret(Ctx(), surfaces, kScriptLatin);
     EXPECT_EQ(field.BlinkState, kErase);
     EXPECT_TRUE(active.IsBlank());
@@ -328,7 +330,7 @@ TEST_F(TextFieldTest, BlinkCaretTogglesTheCaretOfTheFieldTaggedA) {
 TEST_F(TextFieldTest, DeleteLastInAnEmptyFieldOnlyBeeps) {
     DeleteLast(Ctx(), pic);
     EXPECT_EQ(shell.Beeps, 1);
-    EXPECT_EQ(pic.Point(0, 10), PaletteColour(1)); // the caret is shown again
+    EXPECT_EQ(pic.Point(1, 10), PaletteColour(1)); // the caret is shown again
     EXPECT_EQ(field.CharCount, 0);
 }
 

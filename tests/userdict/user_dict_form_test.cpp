@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+
 namespace wendra::test {
 namespace {
 
@@ -149,6 +152,55 @@ TEST_F(UserDictFormTest, TheExportWritesEveryEntryInTheChosenSet) {
     f.Shell.DialogAnswers.push_back(out);
     e->btnExportClick();
     EXPECT_EQ(ReadTextFile(out), "domo\thome\nhundo\tdoggy\n");
+}
+
+// The export of a user dictionary asks about the set as the word-list export does: an
+// unsuitable set stops before the file is chosen, a set that is not quite suitable asks, and
+// Cancel stops there too.
+TEST_F(UserDictFormTest, TheExportAsksAboutASetThatDoesNotSuitTheLanguage) {
+    UserDictForm& w = Open("EN");
+    f.Shell.Answers.push_back(MsgResult::Yes);
+    w.CreateClick();
+    Enter(w, "hundo", Latin("dog"));
+    w.StoreClick();
+    f.Dir.Write("EXPORT.GEG", "2\r\n\"Bad set\",\"BAD\"\r\n\"Near set\",\"NEAR\"\r\n");
+    std::string table = "\"Test\",0\r\n";
+    for (int i = 0; i < 26; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "\"%05d%05d\",0\r\n", 59 + i, 'a' + i);
+        table += line;
+    }
+    f.Dir.Write("BAD.NTT", table + "*\r\n");
+    f.Dir.Write("NEAR.NTT", table + "*\r\n");
+    f.Dir.Write("English.INF", "1\r\n\"Germanic\"\r\n2\r\n\"BAD\",2\r\n\"NEAR\",1\r\n0,\"\"\r\n#\r\n");
+    w.ExportClick();
+    auto* e = f.Prog.Windows.FindAs<frmUserDictExport>(WindowKind::frmUserDictExport);
+    ASSERT_NE(e, nullptr);
+    const std::string out = f.Dir.Path() + "en.txt";
+    struct Case {
+        int Set;
+        std::optional<MsgResult> Answer;
+        const char* Message;
+        bool Written;
+    };
+    for (const Case& c :
+         {Case{0, std::nullopt, "The chosen character set is unsuitable for the language English.", false},
+          Case{1, MsgResult::Cancel, "The chosen character set is not quite suitable", false},
+          Case{1, MsgResult::Ok, "The chosen character set is not quite suitable", true}}) {
+        SCOPED_TRACE(c.Message);
+        f.Shell.Messages.clear();
+        f.Shell.Dialogs.clear();
+        if (c.Answer) f.Shell.Answers.push_back(*c.Answer);
+        f.Shell.DialogAnswers.push_back(out);
+        e->CharSets.ListIndex = c.Set;
+        e->btnExportClick();
+        ASSERT_FALSE(f.Shell.Messages.empty());
+        EXPECT_TRUE(f.Shell.Messages.front().Text.starts_with(c.Message)) << f.Shell.Messages.front().Text;
+        EXPECT_EQ(f.Shell.Dialogs.size(), c.Written ? 1u : 0u);
+        EXPECT_EQ(FileExists(out), c.Written);
+        f.Shell.DialogAnswers.clear();
+    }
+    EXPECT_EQ(ReadTextFile(out).substr(0, 5), "hundo");
 }
 
 } // namespace

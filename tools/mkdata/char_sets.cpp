@@ -38,6 +38,33 @@ bool ParseHex(const std::string& s, unsigned long& out) {
 // Control codes and the soft hyphen have no glyph of their own in a chart.
 bool IsPrintable(char32_t u) { return u >= 0x20 && !(u >= 0x7F && u <= 0x9F) && u != 0xAD; }
 
+// Typographic punctuation and ligatures that a set without them writes in the plain signs
+// and letters of ASCII (a set that has them writes its own code): quotes, dashes, the
+// ellipsis, and the digraphs œ and ĳ stand for.
+struct PlainForm {
+    char32_t Value;
+    const char* Ascii;
+};
+constexpr PlainForm kPlainForms[] = {
+    {0x2018, "'"}, {0x2019, "'"},   {0x201A, ","},  {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""}, {0x2013, "-"},
+    {0x2014, "-"}, {0x2026, "..."}, {0x0152, "OE"}, {0x0153, "oe"}, {0x0132, "IJ"}, {0x0133, "ij"},
+};
+
+// The ASCII apostrophe and grave accent have no character numbers of their own: the program
+// reads and writes them as its apostrophe (U+2019) and opening quote (U+2018), which the chart
+// shows for their bytes.
+char32_t StandInOf(char32_t u) {
+    if (u == U'\'') return 0x2019;
+    if (u == U'`') return 0x2018;
+    return 0;
+}
+
+const char* PlainFormOf(char32_t u) {
+    for (const PlainForm& p : kPlainForms)
+        if (p.Value == u) return p.Ascii;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<CharSetSource> ParseCharSetSources(const std::string& text, const std::string& fileName) {
@@ -127,9 +154,23 @@ CharSetTableText BuildCharSetTable(const std::string& displayName, const ByteVal
     for (const auto& e : entries) {
         if (e.Value.size() != 1) continue;
         auto it = codeOf.find(e.Value[0]);
-        if (it == codeOf.end()) continue;
-        std::snprintf(digits, sizeof digits, "%05d%05d", e.Number, it->second);
-        w.String(digits).Number(0).EndLine();
+        if (it != codeOf.end()) {
+            std::snprintf(digits, sizeof digits, "%05d%05d", e.Number, it->second);
+            w.String(digits).Number(0).EndLine();
+            continue;
+        }
+        const char* plain = PlainFormOf(e.Value[0]);
+        if (!plain) continue;
+        std::string row = std::to_string(100000 + e.Number).substr(1);
+        bool written = true;
+        for (const char* c = plain; *c; ++c) {
+            auto code = codeOf.find(static_cast<char32_t>(*c));
+            if (code == codeOf.end())
+                written = false;
+            else
+                row += std::to_string(100000 + code->second).substr(1);
+        }
+        if (written) w.String(row).Number(0).EndLine();
     }
     out.Text = w.Text() + "*\r\n";
     for (int b = 0; b < 256; ++b) {
@@ -141,6 +182,7 @@ CharSetTableText BuildCharSetTable(const std::string& displayName, const ByteVal
             value = -2;
         } else if (u && IsPrintable(*u)) {
             auto it = numberOf.find(*u);
+            if (it == numberOf.end() && StandInOf(*u)) it = numberOf.find(StandInOf(*u));
             if (it != numberOf.end())
                 value = it->second;
             else

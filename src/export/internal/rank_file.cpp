@@ -5,6 +5,7 @@
 #include "data/msg_sorting.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/text_order.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -97,19 +98,37 @@ void ClearRanks(Session& s, RankFile& ranks, RankProgress& progress, const bool&
     }
 }
 
-// Puts each entry at its rank; marks the entries that have one.
-void ReadRanks(Session& s, RankFile& ranks, RankProgress& progress, Table& ranking, const EntrySource& entries,
-               const RankKey& key, const bool& breakFlag, std::vector<bool>& ranked) {
-    progress.Phase("Building a sort index...");
-    for (std::int64_t n = entries.First; n <= entries.Last && !breakFlag; ++n) {
-        const std::string letters = key(entries.Word(n));
-        if (letters.empty()) continue;
-        ranking.Seek("=", FieldValue(letters));
-        if (ranking.NoMatch() || !ranking.HasCurrent()) continue;
+// The rank of the word `letters`, not yet taken by another entry, or 0. The key index ignores
+// case, so the records of "Bath" and "bath" stand together under one key: the word takes the
+// rank of a record spelt as it is, else the first free one of the key, so that each twin keeps
+// its place in the order.
+std::int64_t FreeRank(const RankFile& ranks, Table& ranking, const char* keyField, const std::string& letters) {
+    ranking.Seek("=", FieldValue(letters));
+    if (ranking.NoMatch()) return 0;
+    std::int64_t first = 0;
+    for (; !ranking.Eof() && ranking.HasCurrent(); ranking.MoveNext()) {
+        const FieldValue word = ranking.Field(keyField);
+        const std::string spelt = word.IsNull() ? std::string() : word.AsText();
+        if (CompareIndexText(spelt, letters) != 0) break;
         const FieldValue v = ranking.Field(db::kVolgorde);
         if (v.IsNull()) continue;
         const std::int64_t r = v.AsLong() + 1;
         if (r < 1 || r > ranks.Records() || ranks.Get(r) >= 0) continue;
+        if (spelt == letters) return r;
+        if (first == 0) first = r;
+    }
+    return first;
+}
+
+// Puts each entry at its rank; marks the entries that have one.
+void ReadRanks(Session& s, RankFile& ranks, RankProgress& progress, Table& ranking, const char* keyField,
+               const EntrySource& entries, const RankKey& key, const bool& breakFlag, std::vector<bool>& ranked) {
+    progress.Phase("Building a sort index...");
+    for (std::int64_t n = entries.First; n <= entries.Last && !breakFlag; ++n) {
+        const std::string letters = key(entries.Word(n));
+        if (letters.empty()) continue;
+        const std::int64_t r = FreeRank(ranks, ranking, keyField, letters);
+        if (r < 1) continue;
         ranks.Set(r, static_cast<std::int32_t>(n));
         ranked[static_cast<std::size_t>(n)] = true;
         if (n % 1024 == 0) {
@@ -121,11 +140,11 @@ void ReadRanks(Session& s, RankFile& ranks, RankProgress& progress, Table& ranki
 
 } // namespace
 
-RankedEntries RankOrder(DataState& data, RankFile& ranks, RankProgress& progress, Table& ranking,
+RankedEntries RankOrder(DataState& data, RankFile& ranks, RankProgress& progress, Table& ranking, const char* keyField,
                         const EntrySource& entries, const RankKey& key, const bool& breakFlag) {
     ClearRanks(data.S, ranks, progress, breakFlag);
     std::vector<bool> ranked(static_cast<std::size_t>(entries.Last + 1), false);
-    ReadRanks(data.S, ranks, progress, ranking, entries, key, breakFlag, ranked);
+    ReadRanks(data.S, ranks, progress, ranking, keyField, entries, key, breakFlag, ranked);
     RankedEntries out;
     if (breakFlag) {
         out.Interrupted = true;

@@ -63,10 +63,11 @@ struct RankedEntries {
     bool Interrupted = false; // the break flag was set while the ranks were read
 };
 
-// Fills the rank file from the sort ranks (field Volgorde) of `ranking` and returns the entries
-// in rank order, then those without a rank in file order, so that none is lost; no entries
-// when interrupted. Pending events run now and then, and `breakFlag` is read after them.
-RankedEntries RankOrder(DataState& data, RankFile& ranks, RankProgress& progress, Table& ranking,
+// Fills the rank file from the sort ranks (field Volgorde) of `ranking`, whose current index is
+// on `keyField`, and returns the entries in rank order, then those without a rank in file
+// order, so that none is lost; no entries when interrupted. Pending events run now and then,
+// and `breakFlag` is read after them.
+RankedEntries RankOrder(DataState& data, RankFile& ranks, RankProgress& progress, Table& ranking, const char* keyField,
                         const EntrySource& entries, const RankKey& key, const bool& breakFlag);
 
 } // namespace wendra::export_internal
