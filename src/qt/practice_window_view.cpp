@@ -145,6 +145,43 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
     options->addWidget(VTaalReq, 1, 1);
     options->addWidget(AutoCorrect, 1, 0);
 
+    MakeQuestionBoxes(model, twips);
+
+    Label3 = new QLabel(this);
+    WType = new QLabel(this);
+    WAantal = new QLabel(this);
+    VWords = new QLabel(this);
+    FoutLab = new QLabel(this);
+    AantalFouten = new QLabel(this);
+    ScoringsPerc = new QLabel(this);
+    ScoreVeld = new QLabel(this);
+    // Room for the longest part of speech, so that the row does not move with each word.
+    WType->setMinimumWidth(WType->fontMetrics().horizontalAdvance("interrogative pronoun"));
+    auto* counts = new QHBoxLayout;
+    for (QLabel* l : {Label3, WType}) counts->addWidget(l);
+    counts->addStretch(1);
+    for (QLabel* l : {WAantal, VWords, FoutLab, AantalFouten, ScoringsPerc, ScoreVeld}) counts->addWidget(l);
+
+    NewWord = new QPushButton(this);
+    BreakGen = new QPushButton(this);
+    SluitTestForm = new QPushButton(this);
+    NewWord->installEventFilter(this);
+    connect(NewWord, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.NextQuestion(); }); });
+    connect(BreakGen, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.BreakClick(); }); });
+    connect(SluitTestForm, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.CloseClick(); }); });
+
+    BuildFrame(*this, {.Body = Column({Frame1, range, order, options, EDisp, VTaalDisp, AnsPict, counts}),
+                       .Side = ButtonColumn({NewWord, BreakGen, WisFouten, InitPoint}, {SluitTestForm})});
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { test_.TimerTick(); }); });
+    Timer1->start(model.Timer1.Interval);
+    installEventFilter(this);
+    PlaceFromModel();
+}
+
+// The boxes of the question (the Esperanto word, its translations) and of the answer.
+void WordTestView::MakeQuestionBoxes(WordTest& model, int twips) {
     EDisp = new PictureBox(&model.EDisp.Pic, twips, this);
     VTaalDisp = new PictureBox(&model.VTaalDisp.Pic, twips, this);
     AnsPict = new PictureBox(&model.AnsPict.Pic, twips, this);
@@ -183,38 +220,6 @@ WordTestView::WordTestView(WordTest& model, QtWindowHost& host)
             }
         });
     });
-
-    Label3 = new QLabel(this);
-    WType = new QLabel(this);
-    WAantal = new QLabel(this);
-    VWords = new QLabel(this);
-    FoutLab = new QLabel(this);
-    AantalFouten = new QLabel(this);
-    ScoringsPerc = new QLabel(this);
-    ScoreVeld = new QLabel(this);
-    // Room for the longest part of speech, so that the row does not move with each word.
-    WType->setMinimumWidth(WType->fontMetrics().horizontalAdvance("interrogative pronoun"));
-    auto* counts = new QHBoxLayout;
-    for (QLabel* l : {Label3, WType}) counts->addWidget(l);
-    counts->addStretch(1);
-    for (QLabel* l : {WAantal, VWords, FoutLab, AantalFouten, ScoringsPerc, ScoreVeld}) counts->addWidget(l);
-
-    NewWord = new QPushButton(this);
-    BreakGen = new QPushButton(this);
-    SluitTestForm = new QPushButton(this);
-    NewWord->installEventFilter(this);
-    connect(NewWord, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.NextQuestion(); }); });
-    connect(BreakGen, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.BreakClick(); }); });
-    connect(SluitTestForm, &QPushButton::clicked, this, [this] { Dispatch([this] { test_.CloseClick(); }); });
-
-    BuildFrame(*this, {.Body = Column({Frame1, range, order, options, EDisp, VTaalDisp, AnsPict, counts}),
-                       .Side = ButtonColumn({NewWord, BreakGen, WisFouten, InitPoint}, {SluitTestForm})});
-
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { test_.TimerTick(); }); });
-    Timer1->start(model.Timer1.Interval);
-    installEventFilter(this);
-    PlaceFromModel();
 }
 
 void WordTestView::HandleKey(const QKeyEvent& event) {

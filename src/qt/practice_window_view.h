@@ -72,6 +72,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void MakeQuestionBoxes(WordTest& model, int twips);
     void MirrorFocus();
     WordTest& test_;
     TestFocus mirroredFocus_;
