@@ -38,6 +38,8 @@ void MsgSortingView::Sync() {
 
 void MsgSortingView::MirrorNow() {
     pending_->stop();
+    // A frame still pending when the creation ended: the model is gone, the view waits to be deleted.
+    if (Detached()) return;
     sinceMirror_.start();
     phase_ = Q(sorting_.Tekst.Caption);
     setWindowTitle(Q(sorting_.Caption));
