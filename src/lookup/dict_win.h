@@ -234,8 +234,9 @@ public:
     void DrawSuggestionLine();
     std::vector<CharText> ShownSuggestions;
     std::vector<std::pair<int, int>> SuggestionSpans;
+    int SuggestionLineTop = 0, SuggestionLineBottom = 0; // the suggestions' line, twips from y to y
     // The suggestion (from 0) under x twips on the suggestion line, or -1.
-    int SuggestionAt(int x) const;
+    int SuggestionAt(int x, int y) const;
     // Types suggestion i (from 0) into the field and looks it up: a click on it, or Alt+1 ..
     // Alt+3 while the page shows suggestions; a beep for one that is not shown.
     void LookUpSuggestion(int i);

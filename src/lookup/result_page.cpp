@@ -213,11 +213,29 @@ void DictWin::DrawSuggestionLine() {
         p.Script.CurrentScript = kScriptLatin;
         for (CharNum c : NumbersOfUtf8(p.Script, text)) AppendChar(p.Script, c, NTaalDisp.Pic);
     };
-    // The message on the first line, the suggestions on the second.
-    latin(Answer.Message);
+    // The message first, wrapped at the page's width (its letters are Latin glyphs eight pixels
+    // wide), the suggestions on the line after it.
     const int px = Px(p.S);
+    const int right = (NTaalDisp.Pic.Width() - 8) * px;
+    std::size_t from = 0;
+    while (from < Answer.Message.size()) {
+        std::size_t end = Answer.Message.find(' ', from);
+        if (end == std::string::npos) end = Answer.Message.size();
+        const std::string word = Answer.Message.substr(from, end - from);
+        const int wide = static_cast<int>(word.size()) * 8 * px;
+        if (from > 0 && static_cast<int>(f.PenX) + wide > right) {
+            f.PenX = kPageX;
+            f.PenY += kLinePitchPixels * px;
+        } else if (from > 0) {
+            latin(" ");
+        }
+        latin(word);
+        from = end + 1;
+    }
     f.PenX = kPageX;
     f.PenY += kLinePitchPixels * px;
+    SuggestionLineTop = static_cast<int>(f.PenY);
+    SuggestionLineBottom = SuggestionLineTop + kLinePitchPixels * px;
     latin("Did you mean: ");
     const int y = static_cast<int>(f.PenY) / px;
     for (std::size_t i = 0; i < ShownSuggestions.size(); ++i) {
@@ -236,7 +254,8 @@ void DictWin::DrawSuggestionLine() {
     p.S.UI.SetPointer(Pointer::Normal);
 }
 
-int DictWin::SuggestionAt(int x) const {
+int DictWin::SuggestionAt(int x, int y) const {
+    if (y < SuggestionLineTop || y >= SuggestionLineBottom) return -1;
     for (std::size_t i = 0; i < SuggestionSpans.size(); ++i)
         if (x >= SuggestionSpans[i].first && x <= SuggestionSpans[i].second) return static_cast<int>(i);
     return -1;
@@ -320,7 +339,7 @@ PageHit DictWin::HitTestResultPage(int x, int y) const {
 void DictWin::ResultPageMoved(int x, int y) {
     const PageHit hit = HitTestResultPage(x, y);
     if (!ShownSuggestions.empty()) {
-        const bool on = hit.What == PageHit::Line::Translation && hit.Slot == 1 && SuggestionAt(x) >= 0;
+        const bool on = SuggestionAt(x, y) >= 0;
         CurrentPointer = on ? Pointer::Hand : Pointer::Normal;
         return;
     }
@@ -334,10 +353,8 @@ void DictWin::ResultPageMoved(int x, int y) {
 void DictWin::ResultPagePressed(int x, int y) {
     const PageHit hit = HitTestResultPage(x, y);
     if (!ShownSuggestions.empty()) {
-        if (hit.What == PageHit::Line::Translation && hit.Slot == 1) {
-            const int i = SuggestionAt(x);
-            if (i >= 0) LookUpSuggestion(i);
-        }
+        const int i = SuggestionAt(x, y);
+        if (i >= 0) LookUpSuggestion(i);
         return;
     }
     if (hit.What == PageHit::Line::Translation) {

@@ -29,20 +29,30 @@ TEST(SuggestionLineView, AClickOnASuggestionOrAltAndItsNumberLooksItUp) {
     ASSERT_GE(d.dict->ShownSuggestions.size(), 2u);
     EXPECT_EQ(Utf8Of(d.prog.Script, d.dict->ShownSuggestions[0]), "huis");
     EXPECT_FALSE(d.dict->NTaalDisp.Pic.IsBlank());
+    // The message wraps at the page's width instead of running off its right edge.
+    const Picture& page = d.dict->NTaalDisp.Pic;
+    int inkAtTheEdge = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = page.Width() - 6; x < page.Width(); ++x) inkAtTheEdge += page.Point(x, y) != page.Background();
+    EXPECT_EQ(inkAtTheEdge, 0);
     std::filesystem::create_directories(WENDRA_ARTIFACT_DIR);
     view->grab().save(QString(WENDRA_ARTIFACT_DIR) + "/dictionary-suggestions.png");
 
-    // The middle of the first suggestion on the second line of the page, in pixels.
+    // The middle of the first suggestion on its line, below the message's lines, in pixels.
     const int px = d.prog.PixelSize;
     const auto [start, end] = d.dict->SuggestionSpans[0];
-    const QPoint onFirst((start + end) / 2 / px, (170 + 50 * px) / px);
+    const QPoint onFirst((start + end) / 2 / px, d.dict->SuggestionLineTop / px + 20);
     const QPoint beforeAll(start / 2 / px, onFirst.y());
+    const QPoint onTheMessage(onFirst.x(), onFirst.y() - DictWin::kSlotPixels / 2);
     QTest::mouseMove(view->NTaalDisp, beforeAll);
+    EXPECT_EQ(d.dict->CurrentPointer, Pointer::Normal);
+    QTest::mouseMove(view->NTaalDisp, onTheMessage);
     EXPECT_EQ(d.dict->CurrentPointer, Pointer::Normal);
     QTest::mouseMove(view->NTaalDisp, onFirst);
     EXPECT_EQ(d.dict->CurrentPointer, Pointer::Hand);
     // A click beside the suggestions does nothing.
     QTest::mouseClick(view->NTaalDisp, Qt::LeftButton, Qt::NoModifier, beforeAll);
+    QTest::mouseClick(view->NTaalDisp, Qt::LeftButton, Qt::NoModifier, onTheMessage);
     EXPECT_FALSE(d.dict->Answer.Found());
     QTest::mouseClick(view->NTaalDisp, Qt::LeftButton, Qt::NoModifier, onFirst);
     ASSERT_TRUE(d.dict->Answer.Found()) << d.shell.LastMessage();
