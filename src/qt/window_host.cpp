@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -166,11 +167,46 @@ void ModelView::InstallZoom() {
     if (zoom > 1) SetTextZoom(zoom);
 }
 
+namespace {
+
+// The least size of the window with its frame, once its layout has taken the pictures' sizes.
+QSize LeastFramedSize(QWidget& window) {
+    if (QLayout* l = window.layout()) l->activate();
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    return window.minimumSizeHint().expandedTo(window.minimumSize()) + frame;
+}
+
+} // namespace
+
 void ModelView::SetTextZoom(int zoom) {
     zoom = std::clamp(zoom, 1, kMaxZoom);
     if (zoom == zoom_) return;
+    const int before = zoom_;
+    const QSize sizeBefore = size();
+    auto apply = [this](int z) {
+        ForEachPicture(*this, [&](auto& w) { w.SetZoom(std::max(1, w.property(kBaseZoom).toInt()) * z); });
+    };
+    apply(zoom);
+    const QScreen* s = screen();
+    const QRect room = s ? s->availableGeometry() : QRect();
+    const QSize least = LeastFramedSize(*this);
+    // A step that would make the window larger than the screen is not taken: its buttons
+    // would be out of reach.
+    if (zoom > before && s && (least.width() > room.width() || least.height() > room.height())) {
+        apply(before);
+        LeastFramedSize(*this);
+        resize(sizeBefore);
+        QApplication::beep();
+        return;
+    }
     zoom_ = zoom;
-    ForEachPicture(*this, [&](auto& w) { w.SetZoom(std::max(1, w.property(kBaseZoom).toInt()) * zoom); });
+    // A window grown past the screen's edge moves back inside it.
+    if (s && isVisible()) {
+        const QPoint at = frameGeometry().topLeft();
+        const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - least.width()));
+        const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - least.height()));
+        if (x != at.x() || y != at.y()) move(x, y);
+    }
     if (!detached_) WriteSetting(host_.Prog(), ZoomKey(model_), zoom == 1 ? "" : std::to_string(zoom));
 }
 

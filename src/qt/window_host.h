@@ -37,7 +37,8 @@ public:
     int TwipsPerPixel() const;
     // The zoom of the window's own text (its glyph pictures) in whole steps, 1 to kMaxZoom;
     // each window keeps its own with the settings. Ctrl+Plus, Ctrl+Minus and Ctrl+0 (and the
-    // Zoom menu of a window with a menu bar) change it.
+    // Zoom menu of a window with a menu bar) change it. A step that would make the window larger
+    // than its screen beeps and is not taken; a window grown past the screen's edge moves inside.
     static constexpr int kMaxZoom = 4;
     int TextZoom() const { return zoom_; }
     void SetTextZoom(int zoom);

@@ -222,7 +222,9 @@ private:
     void AnswerLines(Connection& c);
     void Pump(int fd, Connection& c);
     void AcceptAll();
-    void TurnAwayWithSpare();
+    bool TurnAwayWithSpare();
+    void PauseListening();
+    void ResumeListeningWhenDue();
     void ReadFrom(int fd, Connection& c);
     void CloseIdle();
 
@@ -233,6 +235,9 @@ private:
     const std::string host_;
     int spare_; // a descriptor kept for TurnAwayWithSpare
     int ep_ = -1;
+    // Out of descriptors with no spare, the loop stops watching the listening socket a while.
+    bool listenPaused_ = false;
+    std::chrono::steady_clock::time_point resumeAt_;
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
     std::uint64_t served_ = 0;
 };
@@ -311,7 +316,12 @@ void EventLoop::AcceptAll() {
         const int fd = accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            if ((errno == EMFILE || errno == ENFILE) && spare_ >= 0) TurnAwayWithSpare();
+            if (errno == EMFILE || errno == ENFILE) {
+                if (spare_ < 0) spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+                // The other workers share the descriptors: one may take the spare's as soon as it
+                // is closed, and the client then still waits.
+                if (spare_ < 0 || !TurnAwayWithSpare()) PauseListening();
+            }
             return; // EAGAIN: another worker took it
         }
         if (stats_.Connections.fetch_add(1) >= options_.MaxConnections) {
@@ -345,7 +355,8 @@ void EventLoop::AcceptAll() {
 
 // Out of file descriptors, the waiting client would keep the listening socket readable and the
 // loop spinning: the spare descriptor makes room to accept it and turn it away.
-void EventLoop::TurnAwayWithSpare() {
+// True when a client was turned away.
+bool EventLoop::TurnAwayWithSpare() {
     close(spare_);
     const int fd = accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd >= 0) {
@@ -353,6 +364,25 @@ void EventLoop::TurnAwayWithSpare() {
         close(fd);
     }
     spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    return fd >= 0;
+}
+
+void EventLoop::PauseListening() {
+    if (listenPaused_) return;
+    epoll_ctl(ep_, EPOLL_CTL_DEL, listen_, nullptr);
+    listenPaused_ = true;
+    resumeAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+}
+
+void EventLoop::ResumeListeningWhenDue() {
+    if (!listenPaused_ || std::chrono::steady_clock::now() < resumeAt_) return;
+    epoll_event ev{};
+    ev.events = EPOLLIN | EPOLLEXCLUSIVE;
+    ev.data.fd = listen_;
+    if (epoll_ctl(ep_, EPOLL_CTL_ADD, listen_, &ev) == 0)
+        listenPaused_ = false;
+    else
+        resumeAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
 }
 
 void EventLoop::ReadFrom(int fd, Connection& c) {
@@ -399,7 +429,7 @@ std::string EventLoop::Run() {
     std::vector<epoll_event> events(64);
     std::int64_t lastSweep = NowSeconds();
     for (;;) {
-        const int n = epoll_wait(ep_, events.data(), static_cast<int>(events.size()), 1000);
+        const int n = epoll_wait(ep_, events.data(), static_cast<int>(events.size()), listenPaused_ ? 50 : 1000);
         if (n < 0 && errno != EINTR) return std::string("the event loop failed: ") + std::strerror(errno);
         for (int i = 0; i < n; ++i) {
             const int fd = events[static_cast<std::size_t>(i)].data.fd;
@@ -420,6 +450,7 @@ std::string EventLoop::Run() {
             if (what & EPOLLOUT) c.LastActive = NowSeconds();
             Pump(fd, c);
         }
+        ResumeListeningWhenDue();
         if (const std::int64_t now = NowSeconds(); now != lastSweep) {
             lastSweep = now;
             CloseIdle();

@@ -12,8 +12,10 @@
 #include "qt/picture_view.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,7 +48,14 @@ QAction* ZoomAction(QWidget* view, const QString& text) {
     return nullptr;
 }
 
+bool LargeScreen() {
+    App();
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->availableGeometry().width() >= 2400 && s->availableGeometry().height() >= 1500;
+}
+
 TEST(ZoomView, CtrlPlusMinusAndZeroZoomTheDictionaryWindowInWholeStepsAndTheWindowKeepsIt) {
+    if (!LargeScreen()) GTEST_SKIP() << "runs on a large screen (ZoomView.OnALargeScreen)";
     Desktop d;
     DictWinView* view = d.OpenDictionary("NL", "EN");
     ASSERT_NE(view, nullptr) << d.shell.LastMessage();
@@ -101,6 +110,30 @@ TEST(ZoomView, CtrlPlusMinusAndZeroZoomTheDictionaryWindowInWholeStepsAndTheWind
     QTest::qWait(10);
     EXPECT_EQ(entryView->TextZoom(), 1);
     EXPECT_NE(ZoomAction(entryView, "&Larger text"), nullptr) << "every window with drawn text zooms";
+    ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.UnloadAll(); }));
+}
+
+// On a screen too small for the next step the window keeps its zoom and its size, and
+// says so with a beep, instead of growing past the screen's edge with its buttons.
+TEST(ZoomStep, AStepTheScreenHasNoRoomForIsNotTaken) {
+    if (LargeScreen()) GTEST_SKIP() << "runs on the small default screen";
+    Desktop d;
+    DictWinView* view = d.OpenDictionary("NL", "EN");
+    ASSERT_NE(view, nullptr) << d.shell.LastMessage();
+    d.LookUp(view, "huis");
+    QTest::qWait(10);
+    const QSize before = view->size();
+    const QRect room = view->screen()->availableGeometry();
+    for (int i = 0; i < ModelView::kMaxZoom; ++i) QTest::keyClick(view->VTaalInv, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_LT(view->TextZoom(), ModelView::kMaxZoom);
+    EXPECT_LE(view->frameGeometry().width(), room.width());
+    EXPECT_LE(view->frameGeometry().right(), room.right());
+    EXPECT_LE(view->frameGeometry().bottom(), room.bottom());
+    QTest::keyClick(view->VTaalInv, Qt::Key_0, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_EQ(view->TextZoom(), 1);
+    EXPECT_EQ(view->size(), before);
     ASSERT_TRUE(d.host.Dispatch([&] { d.prog.Windows.UnloadAll(); }));
 }
 
