@@ -11,10 +11,7 @@
 #include "data/dictionary_lookups.h"
 #include "data/esperanto_db.h"
 #include "data/languages.h"
-#include "entry/en_flexion.h"
-#include "entry/esp_flexion_table.h"
-#include "entry/fr_flexion.h"
-#include "entry/nl_flexion.h"
+#include "entry/forms_text.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/lookup_service.h"
 #include "platform/controls.h"
@@ -38,12 +35,6 @@ namespace wendra {
 namespace {
 
 // A table of forms as it is printed: the word, its language and the lines in Unicode.
-struct FormsTable {
-    std::string Word;
-    std::string Language;
-    std::vector<std::string> Lines;
-};
-
 // One result of a word as it is printed.
 struct PrintedResult {
     std::string Headword;
@@ -54,7 +45,7 @@ struct PrintedResult {
     // the translation line, empty ones included, and the part of speech.
     std::vector<std::string> Remarks;
     std::string PartOfSpeech;
-    std::vector<FormsTable> Forms; // with --forms
+    std::vector<FormsText> Forms; // with --forms
 };
 
 // What the lookup of one word gave.
@@ -82,55 +73,6 @@ constexpr int kMaxLimit = 1000000;
 
 // How the command shows the translations: as stored, or in Latin or phonetic letters.
 enum class OutputChoice { Stored, Latin, Phonetic };
-
-// A table's lines in Unicode, without the blanks that end some of them.
-FormsTable PrintedTable(ScriptState& script, const std::string& word, const std::string& language,
-                        const std::vector<std::string>& lines) {
-    FormsTable t{word, language, {}};
-    for (const std::string& line : lines) {
-        std::string text = Utf8Of(script, MarkupToNumbers(line, kScriptLatin));
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        t.Lines.push_back(std::move(text));
-    }
-    return t;
-}
-
-// The table of a translation in the target language, or nullopt for a language without
-// tables and a word that has nothing beyond itself.
-std::optional<InflectionTable> TranslationTable(const std::string& code, Database& db, const std::string& markup,
-                                                const TranslationClass& c) {
-    InflectionTable t;
-    switch (TraitsOf(code).Inflection) {
-    case InflectionKind::Dutch: t = BuildNLTableFromDatabase(db, markup, c); break;
-    case InflectionKind::French: t = BuildFRTableFromDatabase(db, markup, c); break;
-    case InflectionKind::English: t = BuildENTableFromDatabase(db, markup, c); break;
-    case InflectionKind::None: return std::nullopt;
-    }
-    if (t.Kind == -1) return std::nullopt;
-    return t;
-}
-
-// The tables of forms of a result: the Esperanto headword's, then each translation's.
-void AddForms(ScriptState& script, const std::string& targetCode, DictTables& tables, PrintedResult& result,
-              const CharText& head, const CharText& line) {
-    const std::string letters = NumbersToLetters(head);
-    if (!SeekEsperantoEntry(tables.EspTable, letters)) return;
-    Table& esp = tables.EspTable;
-    const int type = static_cast<int>(esp.Field(db::kType).AsLong());
-    const int subType = static_cast<int>(esp.Field(db::kSubType).AsLong());
-    const std::int64_t number = esp.Field(db::kNummer).AsLong();
-    FlexionTable own = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
-    if (!own.Lines.empty()) result.Forms.push_back(PrintedTable(script, result.Headword, "ES", own.Lines));
-    if (!tables.TransTableOpen) return;
-    for (const CharText& t : SplitTranslations(line)) {
-        if (t.empty() || !SeekTranslation(tables.TransTable, number, targetCode, t)) continue;
-        std::string markup;
-        for (CharNum c : t) markup += TextToMarkup(NumberToLetter(c));
-        const TranslationClass c = ReadTranslationClass(tables.TransTable);
-        if (auto table = TranslationTable(targetCode, tables.TargetDb, markup, c))
-            result.Forms.push_back(PrintedTable(script, Utf8Of(script, t), targetCode, table->Lines));
-    }
-}
 
 // What the command needs of one run: the session, the script and data state (the character
 // tables and the language list, no glyph font and no window), and the lookup service of the
@@ -171,7 +113,7 @@ PrintedResult CollectResult(LookupRun& run, LookupResult& r) {
     }
     if (run.Forms) {
         try {
-            AddForms(run.Script, run.S.TargetCode, run.Service.Tables, result, r.Headword, r.Translation);
+            result.Forms = FormsOf(run.Script, run.S.TargetCode, run.Service.Tables, r.Headword, r.Translation, true);
         } catch (const WendraError&) {} // a damaged record: the result without its tables
     }
     return result;
@@ -254,7 +196,7 @@ void WriteJsonWord(JsonWriter& json, const WordLookup& w) {
         if (!result.Forms.empty()) {
             json.Name("forms");
             json.BeginArray();
-            for (const FormsTable& t : result.Forms) {
+            for (const FormsText& t : result.Forms) {
                 json.BeginObject();
                 json.Name("word");
                 json.String(t.Word);
@@ -287,7 +229,7 @@ void WriteTextWord(std::string& out, const WordLookup& w, bool remarks) {
         }
         out += '\n';
         // The tables under the result: the word and its language, then the lines indented.
-        for (const FormsTable& t : result.Forms) {
+        for (const FormsText& t : result.Forms) {
             out += "  " + t.Word + " (" + t.Language + ")\n";
             for (const std::string& line : t.Lines)
                 if (!line.empty()) out += "    " + line + "\n";

@@ -10,6 +10,7 @@
 #include "entry/en_flexion.h"
 #include "entry/esp_flexion_table.h"
 #include "entry/flexion_form.h"
+#include "entry/forms_text.h"
 #include "entry/fr_flexion.h"
 #include "entry/nl_flexion.h"
 #include "export/dictionary_export.h"
@@ -116,19 +117,6 @@ void AddTableForms(ScriptState& script, const std::vector<std::string>& lines, s
         if (firstWords[first] >= 2) out.push_back(form);
 }
 
-std::optional<InflectionTable> NationalTable(const std::string& code, Database& db, const std::string& markup,
-                                             const TranslationClass& c) {
-    InflectionTable t;
-    switch (TraitsOf(code).Inflection) {
-    case InflectionKind::Dutch: t = BuildNLTableFromDatabase(db, markup, c); break;
-    case InflectionKind::French: t = BuildFRTableFromDatabase(db, markup, c); break;
-    case InflectionKind::English: t = BuildENTableFromDatabase(db, markup, c); break;
-    case InflectionKind::None: return std::nullopt;
-    }
-    if (t.Kind == -1) return std::nullopt;
-    return t;
-}
-
 // The inflected forms of the source's words: for Esperanto the regular tables of the
 // headword, for a language with tables those of the word as a translation of each of its
 // headwords, read through the tables of the pair from Esperanto into it (`reverse`).
@@ -166,7 +154,7 @@ private:
         if (!SeekTranslation(t.TransTable, number, code_, w.Chars)) return;
         std::string markup;
         for (CharNum c : w.Chars) markup += TextToMarkup(NumberToLetter(c));
-        if (auto table = NationalTable(code_, t.TargetDb, markup, ReadTranslationClass(t.TransTable)))
+        if (auto table = NationalInflectionTable(code_, t.TargetDb, markup, ReadTranslationClass(t.TransTable)))
             AddTableForms(run_.Script, table->Lines, out);
     }
 

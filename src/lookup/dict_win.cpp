@@ -496,6 +496,16 @@ CharText DictWin::ShownTranslation(const CharText& line) const {
     return ConvertLineForOutput(state, OutputConversion, data_.S.TargetCode, line);
 }
 
+// The result's translations as the output script shows them, separated by "; ".
+std::string DictWin::ShownTranslations(const LookupResult& r) const {
+    std::string out;
+    for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
+        if (t.empty()) continue;
+        if (!out.empty()) out += "; ";
+        out += Utf8Of(data_.Script, t);
+    }
+    return out;
+}
 std::string DictWin::ShownResultsText() {
     std::string out;
     if (!Searched || PageLines == 0) return out;
@@ -504,13 +514,7 @@ std::string DictWin::ShownResultsText() {
         const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
         out += Utf8Of(data_.Script, head);
         out += '\t';
-        bool first = true;
-        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
-            if (t.empty()) continue;
-            if (!first) out += "; ";
-            out += Utf8Of(data_.Script, t);
-            first = false;
-        }
+        out += ShownTranslations(r);
         out += '\n';
     }
     return out;
@@ -524,13 +528,7 @@ std::string DictWin::PageText() const {
         const LookupResult& r = Answer.Results[static_cast<std::size_t>(k - 1)];
         const CharText& head = data_.Lookup.LookupMode == kLookupFromEsperanto ? Answer.Word : r.Headword;
         out += Utf8Of(data_.Script, head) + "\n";
-        bool first = true;
-        for (const CharText& t : SplitTranslations(ShownTranslation(r.Translation))) {
-            if (t.empty()) continue;
-            if (!first) out += "; ";
-            out += Utf8Of(data_.Script, t);
-            first = false;
-        }
+        out += ShownTranslations(r);
         out += "\n";
     }
     return out;

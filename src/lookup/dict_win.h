@@ -208,6 +208,8 @@ public:
     // The results on the page as lines of text, as a screen reader reads them: for each the
     // headword, then its translations separated by "; ".
     std::string PageText() const;
+    // A result's translations as the output script shows them, separated by "; ".
+    std::string ShownTranslations(const LookupResult& r) const;
     // The word in the field as text, and the caret's place in it (characters before it).
     std::string FieldText() const;
     int FieldCaret() const;

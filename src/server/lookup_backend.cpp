@@ -4,6 +4,7 @@
 #include "data/dictionary_files.h"
 #include "data/dictionary_lookups.h"
 #include "data/languages.h"
+#include "entry/forms_text.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/lookup_service.h"
 #include "platform/controls.h"
@@ -16,7 +17,6 @@
 #include "script/script_state.h"
 #include "script/scripts.h"
 #include "script/unicode_text.h"
-#include "server/internal/forms_text.h"
 
 #include <algorithm>
 #include <cctype>

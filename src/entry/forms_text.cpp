@@ -1,4 +1,4 @@
-#include "server/internal/forms_text.h"
+#include "entry/forms_text.h"
 
 #include "data/esperanto_db.h"
 #include "entry/en_flexion.h"
@@ -19,19 +19,21 @@ namespace wendra {
 
 namespace {
 
-FormsText TableText(ScriptState& script, std::string word, std::string language,
-                    const std::vector<std::string>& lines) {
+FormsText TableText(ScriptState& script, std::string word, std::string language, const std::vector<std::string>& lines,
+                    bool keepBlankLines) {
     FormsText t{std::move(word), std::move(language), {}};
     for (const std::string& line : lines) {
         std::string text = Utf8Of(script, MarkupToNumbers(line, kScriptLatin));
         while (!text.empty() && text.back() == ' ') text.pop_back();
-        if (!text.empty()) t.Lines.push_back(std::move(text));
+        if (keepBlankLines || !text.empty()) t.Lines.push_back(std::move(text));
     }
     return t;
 }
 
-std::optional<InflectionTable> TranslationTable(const std::string& code, Database& db, const std::string& markup,
-                                                const TranslationClass& c) {
+} // namespace
+
+std::optional<InflectionTable> NationalInflectionTable(const std::string& code, Database& db, const std::string& markup,
+                                                       const TranslationClass& c) {
     InflectionTable t;
     switch (TraitsOf(code).Inflection) {
     case InflectionKind::Dutch: t = BuildNLTableFromDatabase(db, markup, c); break;
@@ -43,10 +45,8 @@ std::optional<InflectionTable> TranslationTable(const std::string& code, Databas
     return t;
 }
 
-} // namespace
-
 std::vector<FormsText> FormsOf(ScriptState& script, const std::string& targetCode, DictTables& tables,
-                               const CharText& head, const CharText& line) {
+                               const CharText& head, const CharText& line, bool keepBlankLines) {
     std::vector<FormsText> out;
     const std::string letters = NumbersToLetters(head);
     if (!SeekEsperantoEntry(tables.EspTable, letters)) return out;
@@ -55,15 +55,15 @@ std::vector<FormsText> FormsOf(ScriptState& script, const std::string& targetCod
     const int subType = static_cast<int>(esp.Field(db::kSubType).AsLong());
     const std::int64_t number = esp.Field(db::kNummer).AsLong();
     const FlexionTable own = BuildFlexionTable(EsperantoLetterCodeToMarkup(letters), type, subType);
-    if (!own.Lines.empty()) out.push_back(TableText(script, Utf8Of(script, head), "ES", own.Lines));
+    if (!own.Lines.empty()) out.push_back(TableText(script, Utf8Of(script, head), "ES", own.Lines, keepBlankLines));
     if (!tables.TransTableOpen) return out;
     for (const CharText& t : SplitTranslations(line)) {
         if (t.empty() || !SeekTranslation(tables.TransTable, number, targetCode, t)) continue;
         std::string markup;
         for (CharNum c : t) markup += TextToMarkup(NumberToLetter(c));
         const TranslationClass c = ReadTranslationClass(tables.TransTable);
-        if (auto table = TranslationTable(targetCode, tables.TargetDb, markup, c))
-            out.push_back(TableText(script, Utf8Of(script, t), targetCode, table->Lines));
+        if (auto table = NationalInflectionTable(targetCode, tables.TargetDb, markup, c))
+            out.push_back(TableText(script, Utf8Of(script, t), targetCode, table->Lines, keepBlankLines));
     }
     return out;
 }
