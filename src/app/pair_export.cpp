@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/installation_files.h"
+#include "platform/output_file.h"
 #include "platform/session.h"
 #include "script/language_traits.h"
 #include "script/letter_conversion.h"
@@ -167,9 +168,6 @@ std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-
-// The files are written whole, each replacing the file of its name at once.
-void WriteOutputFile(const std::string& path, const std::string& bytes) { WriteFileAtomically(path, bytes); }
 
 // The directory of the dictionary files, made when missing.
 bool PrepareDirectory(const std::string& dir, std::string& err) {

@@ -135,6 +135,15 @@ IndexRecord ReadIndexRecord(const ByteFile& es0, std::int64_t n) {
     return DecodeIndexRecord(RecordBytes(es0, kIndexRecordLength, n).data());
 }
 
+StoredWordPlace ReadWordPlace(const ByteFile& records, std::int64_t n, bool entries) {
+    if (entries) {
+        const EntryRecord e = ReadEntryRecord(records, n);
+        return {e.HeadwordPos, e.HeadwordLen};
+    }
+    const IndexRecord w = ReadIndexRecord(records, n);
+    return {w.WordPos, w.WordLen};
+}
+
 std::int32_t ReadPointerRecord(const ByteFile& es2, std::int64_t n) {
     return ReadInt32(RecordBytes(es2, kPointerRecordLength, n).data());
 }

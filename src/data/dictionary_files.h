@@ -95,6 +95,13 @@ bool HasWholeRecords(const ByteFile& file, std::string_view extension);
 std::int64_t RecordCountOf(const ByteFile& file, std::size_t recordLength);
 EntryRecord ReadEntryRecord(const ByteFile& vo0, std::int64_t n);
 IndexRecord ReadIndexRecord(const ByteFile& es0, std::int64_t n);
+// Where record n keeps its word: an entry's headword in a .VO0 (`entries`), or an index word
+// in an .ES0.
+struct StoredWordPlace {
+    std::int32_t Pos = 0;
+    int Length = 0; // in characters
+};
+StoredWordPlace ReadWordPlace(const ByteFile& records, std::int64_t n, bool entries);
 std::int32_t ReadPointerRecord(const ByteFile& es2, std::int64_t n);
 TranscriptionRecord ReadTranscriptionRecord(const ByteFile& tr0, std::int64_t n);
 // The stored text at a 1-based byte position, `length` characters long.

@@ -573,17 +573,7 @@ std::vector<CharText> LookupService::Suggestions(std::span<const CharNum> word) 
         const std::size_t length = fromEsperanto ? kEntryRecordLength : kIndexRecordLength;
         const std::int64_t last = RecordCountOf(*records, length);
         for (std::int64_t rec = fromEsperanto ? 2 : 1; rec <= last; ++rec) {
-            int len = 0;
-            std::int32_t pos = 0;
-            if (fromEsperanto) {
-                const EntryRecord e = ReadEntryRecord(*records, rec);
-                len = e.HeadwordLen;
-                pos = e.HeadwordPos;
-            } else {
-                const IndexRecord w = ReadIndexRecord(*records, rec);
-                len = w.WordLen;
-                pos = w.WordPos;
-            }
+            const auto [pos, len] = ReadWordPlace(*records, rec, fromEsperanto);
             // A headword's homonym digit is no letter of it.
             if (!nearest.MayTake(static_cast<std::size_t>(len)) && !nearest.MayTake(static_cast<std::size_t>(len) - 1))
                 continue;

@@ -152,17 +152,7 @@ void ScanRecords(const ByteFile& records, const ByteFile& texts, SearchedFile ki
         ++read;
         // The text's length is its record's length in characters: a character whose low byte
         // is a blank (32 and its kin) is a character like any other.
-        int length = 0;
-        std::int32_t pos = 0;
-        if (entries) {
-            const EntryRecord e = ReadEntryRecord(records, rec);
-            length = e.HeadwordLen;
-            pos = e.HeadwordPos;
-        } else {
-            const IndexRecord w = ReadIndexRecord(records, rec);
-            length = w.WordLen;
-            pos = w.WordPos;
-        }
+        const auto [pos, length] = ReadWordPlace(records, rec, entries);
         if (!prefix.empty() || length >= info.MinLength) {
             const std::span<const std::uint8_t> stored = ReadStoredText(texts, pos, length);
             if (!prefix.empty() && PastPrefix(stored, prefix)) break;

@@ -128,17 +128,7 @@ void ReadWords(ScriptState& script, const std::string& base, bool index, WordLis
     const std::int64_t count = RecordCountOf(*records, length);
     std::string last;
     for (std::int64_t n = index ? 1 : 2; n <= count; ++n) {
-        std::int32_t pos = 0;
-        int chars = 0;
-        if (index) {
-            const IndexRecord r = ReadIndexRecord(*records, n);
-            pos = r.WordPos;
-            chars = r.WordLen;
-        } else {
-            const EntryRecord r = ReadEntryRecord(*records, n);
-            pos = r.HeadwordPos;
-            chars = r.HeadwordLen;
-        }
+        const auto [pos, chars] = ReadWordPlace(*records, n, !index);
         if (!texts->Contains(pos, static_cast<std::int64_t>(chars) * 2)) break;
         std::string utf8 = Utf8Of(script, StoredToNumbers(ReadStoredText(*texts, pos, chars)));
         // The files are sorted: the same word twice lies side by side.
